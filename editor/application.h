@@ -1,0 +1,12 @@
+#pragma once
+// Starts the program: single-instance check, application title and help file, the windows
+// created once in their fixed order, and the message loop.
+#include <QString>
+
+// The name of the single-instance guard and of the application's title.
+inline const QString ProgramMutexName = "Dadariru Marvolen 010";
+inline const QString ProgramTitle = "Dadariru Marvolen 010";
+inline const QString HelpFileName = "dadariru.chm";
+
+// Runs the program and returns its exit code when the message loop ends.
+int RunApplication(int argc, char** argv);

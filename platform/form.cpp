@@ -1,0 +1,72 @@
+#include "platform/form.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+std::function<int()>& osVersionProvider()
+{
+    static std::function<int()> provider;
+    return provider;
+}
+
+bool isFamily(const QFont& font, const QString& family)
+{
+    return QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int OsMajorVersion()
+{
+    // The desktops this program runs on are all current; only tests pretend otherwise.
+    return osVersionProvider() ? osVersionProvider()() : 6;
+}
+
+void SetOsMajorVersionForTests(std::function<int()> provider)
+{
+    osVersionProvider() = std::move(provider);
+}
+
+void AdjustFormFont(QWidget* form)
+{
+    if (!form || OsMajorVersion() <= 5)
+        return;
+    QFont font = form->font();
+    if (font.family().compare("Segoe UI", Qt::CaseInsensitive) == 0)
+        return;
+    const qreal size = font.pointSizeF();
+    font.setFamily("Segoe UI");
+    if (isFamily(font, "Segoe UI")) {
+        if (size > 0)
+            font.setPointSizeF(size + 1);
+    } else {
+        font.setFamily("Tahoma");
+    }
+    form->setFont(font);
+}
+
+TForm::TForm(QWidget* parent) : QDialog(parent)
+{
+    AdjustFormFont(this);
+}
+
+int TForm::ShowModal()
+{
+    adjustSize();
+    const QWidget* owner = parentWidget();
+    const QRect area = owner ? owner->frameGeometry()
+                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                 : QRect());
+    if (area.isValid())
+        move(area.center() - rect().center());
+    return exec();
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    AdjustFormFont(this);
+    QDialog::showEvent(event);
+}

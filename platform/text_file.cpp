@@ -1,0 +1,134 @@
+#include "platform/text_file.h"
+
+#include "platform/errors.h"
+
+#include <QFile>
+#include <array>
+
+namespace {
+
+// Windows-1252 assigns these characters to 0x80..0x9F; the other bytes equal Latin-1.
+// Zero marks the five bytes the code page leaves undefined (kept as the C1 control).
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+char encodeChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (size_t i = 0; i < HighControls.size(); ++i) {
+        const char16_t mapped = HighControls[i] ? HighControls[i] : char16_t(0x80 + i);
+        if (mapped == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+} // namespace
+
+QByteArray EncodeAnsi(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        out.append(encodeChar(c));
+    return out;
+}
+
+QString DecodeAnsi(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F && HighControls[b - 0x80])
+            out.append(QChar(HighControls[b - 0x80]));
+        else
+            out.append(QChar(b));
+    }
+    return out;
+}
+
+QString ReadTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(path, "Cannot open the file for reading (" + file.errorString() + ")");
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IoError(path, "Cannot read the file (" + file.errorString() + ")");
+    return DecodeAnsi(bytes);
+}
+
+QStringList SplitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\n')
+            continue;
+        qsizetype end = i;
+        if (end > start && text[end - 1] == u'\r')
+            --end;
+        lines.append(text.mid(start, end - start));
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList ReadTextLines(const QString& path)
+{
+    return SplitTextLines(ReadTextFile(path));
+}
+
+TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
+{
+    if (!file_->open(QIODevice::WriteOnly))
+        throw IoError(path, "Cannot create the file (" + file_->errorString() + ")");
+}
+
+TextFileWriter::~TextFileWriter()
+{
+    if (file_)
+        file_->cancelWriting();
+}
+
+void TextFileWriter::write(const QString& text)
+{
+    if (!file_)
+        throw IoError(path_, "Cannot write to a file that is already closed");
+    const QByteArray bytes = EncodeAnsi(text);
+    if (file_->write(bytes) != bytes.size())
+        throw IoError(path_, "Cannot write to the file (" + file_->errorString() + ")");
+}
+
+void TextFileWriter::writeLine(const QString& text)
+{
+    write(text + "\r\n");
+}
+
+void TextFileWriter::commit()
+{
+    if (!file_)
+        throw IoError(path_, "Cannot write to a file that is already closed");
+    const bool ok = file_->commit();
+    const QString reason = file_->errorString();
+    file_.reset();
+    if (!ok)
+        throw IoError(path_, "Cannot save the file (" + reason + ")");
+}
+
+void WriteTextLines(const QString& path, const QStringList& lines)
+{
+    TextFileWriter writer(path);
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    writer.commit();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Text files as the program exchanges them: Windows-1252 bytes with CR LF line ends.
+// Every operation is checked; a failure raises IoError naming the file.
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Windows-1252 bytes of a text; a character the code page lacks becomes '?'.
+QByteArray EncodeAnsi(const QString& text);
+// The text that Windows-1252 bytes stand for.
+QString DecodeAnsi(const QByteArray& bytes);
+
+// Whole file as text.
+QString ReadTextFile(const QString& path);
+// The lines of a file, split on CR LF and on a bare LF; a final line end adds no empty line.
+QStringList ReadTextLines(const QString& path);
+// Splits text the way ReadTextLines splits a file.
+QStringList SplitTextLines(const QString& text);
+
+// Writes a text file beside its final name and puts it in place only on commit(), so that a
+// failed or interrupted write never destroys the file it replaces.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(const QString& path);
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void write(const QString& text);
+    void writeLine(const QString& text = QString());
+    // Puts the written file in place of the old one; raises IoError when it cannot.
+    void commit();
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+};
+
+// Writes the lines, each ending in CR LF, as one whole file.
+void WriteTextLines(const QString& path, const QStringList& lines);

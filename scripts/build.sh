@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the build needs, then configures and builds into build/ (or $BUILD_DIR).
+# Extra arguments are passed to the build step (for example a --target).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build_dir=${BUILD_DIR:-build}
+jobs=${JOBS:-$(nproc)}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} > /dev/null
+cmake --build "$build_dir" -j "$jobs" "$@"

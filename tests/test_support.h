@@ -1,0 +1,33 @@
+#pragma once
+// Shared helpers of the test programs.
+#include "platform/message_dlg.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+// Replaces every message box while it lives: records each text and answers from a script,
+// or with the box's default button once the script is used up.
+class ScriptedMessages {
+public:
+    explicit ScriptedMessages(std::deque<int> answers = {});
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    const QList<MessageRecord>& shown() const { return shown_; }
+    QStringList texts() const;
+    void answerNext(int answer) { answers_.push_back(answer); }
+
+private:
+    std::deque<int> answers_;
+    QList<MessageRecord> shown_;
+    MessageDlgHook previous_;
+};
+
+// The private folder that this test program's HOME points at.
+QString TestHomeDir();
+// A fresh empty folder below the test program's private temporary folder.
+QString MakeTestDir(const QString& name);
+// Path of a file in tests/fixtures.
+QString FixturePath(const QString& name);
