@@ -1,19 +1,24 @@
 #include "editor/application.h"
 
 #include "editor/main_window.h"
-#include "platform/instance_guard.h"
 #include "platform/message_dlg.h"
 
 #include <QApplication>
+
+bool AdmitSingleInstance(const InstanceGuard& guard)
+{
+    if (guard.acquired())
+        return true;
+    MessageDlg(ProgramMutexName + " is already running.", MsgDlgType::Information, mbOK);
+    return false;
+}
 
 int RunApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstanceGuard guard(ProgramMutexName);
-    if (!guard.acquired()) {
-        MessageDlg(ProgramMutexName + " is already running.", MsgDlgType::Information, mbOK);
+    if (!AdmitSingleInstance(guard))
         return 0;
-    }
     QApplication::setApplicationName(ProgramTitle);
     QApplication::setApplicationDisplayName(ProgramTitle);
 
