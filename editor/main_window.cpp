@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 
+#include "drawing/render_state.h"
 #include "platform/form.h"
 
 #include <QCheckBox>
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 bool FirstActivation = false;
-double ZoomFactor = 1.0;
 bool PlayListReady = false;
 bool ShowListPlay = false;
 bool PlayListChanged = false;

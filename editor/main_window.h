@@ -18,8 +18,6 @@ class QWidget;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
-// Scale of the editor's views; 1.0 whenever the main window is active.
-extern double ZoomFactor;
 // Play list state of the main window's module.
 extern bool PlayListReady;
 extern bool ShowListPlay;

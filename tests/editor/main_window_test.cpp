@@ -1,4 +1,5 @@
 #include "editor/application.h"
+#include "drawing/render_state.h"
 #include "editor/main_window.h"
 #include "test_support.h"
 

@@ -1,0 +1,191 @@
+#include "data/interface1.h"
+
+#include "data/folders.h"
+#include "data/play_datasets.h"
+#include "platform/datapacket_file.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+#include <QFileInfo>
+
+const QString GraphicFileName = QStringLiteral("bgraphic.xml");
+const QString ParamFileName = QStringLiteral("bparam.xml");
+const QString ControlFileName = QStringLiteral("bcontrol.cds");
+
+TInterface1* Interface1 = nullptr;
+
+namespace {
+
+const QString BadControlRowMessage = QStringLiteral("Something went wrong CDS");
+const QString KeyCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+constexpr int LowestChunkNumber = 0;
+constexpr int HighestChunkNumber = 100;
+
+struct DataFileLayout {
+    FieldDefList fields;
+    QString uniqueKey;
+};
+
+DataFileLayout layoutOf(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.compare(GraphicFileName, Qt::CaseInsensitive) == 0)
+        return {{{"Graphicnr", FieldType::Integer, 0, true},
+                 {"Type", FieldType::Text, 8, true},
+                 {"Graphic", FieldType::Picture, 0, false}},
+                "Graphicnr;Type"};
+    if (name.compare(ParamFileName, Qt::CaseInsensitive) == 0)
+        return {{{"Type", FieldType::Text, 8, true},
+                 {"Filled", FieldType::Boolean, 0, false},
+                 {"Color", FieldType::Integer, 0, false},
+                 {"Htext", FieldType::Text, 255, false}},
+                "Type"};
+    if (name.compare(ControlFileName, Qt::CaseInsensitive) == 0)
+        return {{{"Type", FieldType::Text, 15, true},
+                 {"TypeCount", FieldType::Integer, 0, true},
+                 {"LoginName", FieldType::Text, 255, true},
+                 {"ComputerName", FieldType::Text, 255, true},
+                 {"InfoString", FieldType::Text, 255, false},
+                 {"InfoValue", FieldType::Text, 255, false}},
+                "Type;TypeCount;LoginName;ComputerName"};
+    throw ProgramError("Not a dataset file of the program: " + fileName);
+}
+
+bool sameKind(FieldType a, FieldType b)
+{
+    auto number = [](FieldType t) { return t == FieldType::Integer || t == FieldType::SmallInt; };
+    return a == b || (number(a) && number(b));
+}
+
+// Fields a copy loop reads: every one of the layout must be there with a fitting type.
+void checkFields(const TClientDataSet& table, const DataFileLayout& layout, const QString& path)
+{
+    for (const FieldDef& wanted : layout.fields) {
+        const int index = table.FieldIndex(wanted.name);
+        if (index < 0 || !sameKind(table.FieldDefs()[index].type, wanted.type))
+            throw FormatError(QStringLiteral("%1 has no field %2 of the right type").arg(path, wanted.name));
+    }
+}
+
+void copyFields(TClientDataSet& from, TClientDataSet& to, const QStringList& names)
+{
+    to.Append();
+    for (const QString& name : names)
+        to.FieldByName(name).setAsVariant(from.FieldByName(name).AsVariant());
+    to.Post();
+}
+
+void copyAllRows(TClientDataSet& from, TClientDataSet& to, const QStringList& names)
+{
+    auto rows = from.CloneCursor();
+    for (rows->First(); !rows->Eof(); rows->Next())
+        copyFields(*rows, to, names);
+}
+
+const QStringList ParamFields = {"Type", "Htext", "Filled", "Color"};
+const QStringList ControlFields = {"Type", "TypeCount", "LoginName", "ComputerName", "InfoString", "InfoValue"};
+const QStringList GraphicFields = {"Graphicnr", "Type", "Graphic"};
+
+} // namespace
+
+void DefineDataFileTable(TClientDataSet& table, const QString& fileName)
+{
+    const DataFileLayout layout = layoutOf(fileName);
+    table.CreateDataSet(layout.fields);
+    table.setUniqueKey(layout.uniqueKey);
+    table.setIndexFieldNames(layout.uniqueKey);
+}
+
+void LoadDataFile(TClientDataSet& table, const QString& Path)
+{
+    const DataFileLayout layout = layoutOf(Path);
+    LoadDatapacket(table, Path);
+    checkFields(table, layout, Path);
+    try {
+        table.setUniqueKey(layout.uniqueKey);
+        table.setIndexFieldNames(layout.uniqueKey);
+    } catch (const ProgramError& error) {
+        throw FormatError(Path + ": " + error.message());
+    }
+}
+
+void SaveDataFile(const TClientDataSet& table, const QString& Path)
+{
+    const bool privateFile = QFileInfo(Path).fileName().compare(ControlFileName, Qt::CaseInsensitive) == 0;
+    SaveDatapacket(table, Path, privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
+}
+
+TInterface1::TInterface1()
+{
+    XMLGraphicDataSet1.setName("XMLGraphicDataSet1");
+    XMLParamDataSet1.setName("XMLParamDataSet1");
+    CDSControlDataSet1.setName("CDSControlDataSet1");
+    DefineDataFileTable(XMLGraphicDataSet1, GraphicFileName);
+    DefineDataFileTable(XMLParamDataSet1, ParamFileName);
+    DefineDataFileTable(CDSControlDataSet1, ControlFileName);
+}
+
+void TInterface1::SetDatasets()
+{
+    XMLGraphicFile = GraphicFileDir + GraphicFileName;
+    XMLParamFile = ParamFileDir + ParamFileName;
+    CDSControlFile = ControlFileDir + ControlFileName;
+    LoadDataFile(XMLGraphicDataSet1, XMLGraphicFile);
+    LoadDataFile(XMLParamDataSet1, XMLParamFile);
+    LoadDataFile(CDSControlDataSet1, CDSControlFile);
+}
+
+void TInterface1::FillParamDataset()
+{
+    LoadDataFile(XMLParamDataSet1, XMLParamFile);
+    copyAllRows(XMLParamDataSet1, Data1->ParamDataSet1, ParamFields);
+}
+
+void TInterface1::FillControlDataset()
+{
+    LoadDataFile(CDSControlDataSet1, CDSControlFile);
+    auto rows = CDSControlDataSet1.CloneCursor();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const int chunk = rows->FieldByName("TypeCount").AsInteger();
+        const bool valid = testfield(rows->FieldByName("Type").AsString())
+            && testfield(rows->FieldByName("LoginName").AsString())
+            && testfield(rows->FieldByName("ComputerName").AsString())
+            && chunk >= LowestChunkNumber && chunk <= HighestChunkNumber;
+        if (!valid) {
+            MessageDlg(BadControlRowMessage, MsgDlgType::Information, mbOK);
+            continue;
+        }
+        copyFields(*rows, Data1->ControlDataSet1, ControlFields);
+    }
+}
+
+void TInterface1::FillGraphDataset()
+{
+    LoadDataFile(XMLGraphicDataSet1, XMLGraphicFile);
+    copyAllRows(XMLGraphicDataSet1, Data1->GraphDataSet1, GraphicFields);
+}
+
+void TInterface1::SaveParamDataset()
+{
+    DefineDataFileTable(XMLParamDataSet1, ParamFileName);
+    copyAllRows(Data1->ParamDataSet1, XMLParamDataSet1, ParamFields);
+    SaveDataFile(XMLParamDataSet1, XMLParamFile);
+}
+
+void TInterface1::SaveControlDataset()
+{
+    DefineDataFileTable(CDSControlDataSet1, ControlFileName);
+    copyAllRows(Data1->ControlDataSet1, CDSControlDataSet1, ControlFields);
+    SaveDataFile(CDSControlDataSet1, CDSControlFile);
+}
+
+bool TInterface1::testfield(const QString& Text)
+{
+    if (Text.isEmpty())
+        return false;
+    for (QChar c : Text) {
+        if (!KeyCharacters.contains(c.toUpper()))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,165 @@
+#include "data/first_run.h"
+
+#include "data/default_settings.h"
+#include "data/folders.h"
+#include "data/graphics_library.h"
+#include "data/interface1.h"
+#include "data/play_datasets.h"
+#include "data/settings_store.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+
+bool FreshInstall = false;
+int CreatedDataFileCount = 0;
+
+namespace {
+
+const QString CounterKey = QStringLiteral("Counter");
+const QString PrintModeKey = QStringLiteral("Printmod");
+const QString BadFileSuffix = QStringLiteral(".bad");
+const char* const HpNameParts[] = {"HP", "HEWLET", "PACKER"};
+constexpr int HpPrintMode = 1;
+constexpr int GraphicFileWeight = 2;
+constexpr int OtherFileWeight = 1;
+
+DefaultPrinterQuery& printerQuery()
+{
+    static DefaultPrinterQuery query;
+    return query;
+}
+
+// Keeps the unreadable file for whoever wants to look at it; an older one gives way.
+void moveAside(const QString& path)
+{
+    const QString bad = path + BadFileSuffix;
+    if (QFileInfo::exists(bad) && !QFile::remove(bad))
+        throw IoError(bad, "Cannot remove the older damaged copy");
+    if (!QFile::rename(path, bad))
+        throw IoError(path, "Cannot move the damaged file aside to " + bad);
+}
+
+void createDataFile(const QString& path, int weight)
+{
+    TClientDataSet table;
+    table.setName(QFileInfo(path).fileName());
+    DefineDataFileTable(table, path);
+    SaveDataFile(table, path);
+    FreshInstall = true;
+    CreatedDataFileCount += weight;
+}
+
+} // namespace
+
+void CheckDataFile(const QString& Path)
+{
+    bool readable = true;
+    int rows = 0;
+    try {
+        TClientDataSet table;
+        table.setName(QFileInfo(Path).fileName());
+        LoadDataFile(table, Path);
+        auto reader = table.CloneCursor();
+        for (reader->First(); !reader->Eof(); reader->Next())
+            ++rows;
+    } catch (const ProgramError&) {
+        readable = false;
+    }
+    if (readable && rows > 0)
+        return;
+    if (readable) {
+        // Nothing is lost with a file that holds no row.
+        if (!QFile::remove(Path))
+            throw IoError(Path, "Cannot remove the empty dataset file");
+    } else {
+        moveAside(Path);
+    }
+    FreshInstall = true;
+    --CreatedDataFileCount;
+}
+
+void CreateDataFiles()
+{
+    CreatedDataFileCount = 0;
+    const struct {
+        QString path;
+        int weight;
+    } files[] = {
+        {GraphicFileDir + GraphicFileName, GraphicFileWeight},
+        {ParamFileDir + ParamFileName, OtherFileWeight},
+        {ControlFileDir + ControlFileName, OtherFileWeight},
+    };
+    for (const auto& file : files) {
+        if (QFileInfo::exists(file.path))
+            CheckDataFile(file.path);
+        if (!QFileInfo::exists(file.path))
+            createDataFile(file.path, file.weight);
+    }
+}
+
+QString DefaultPrinterName()
+{
+    if (printerQuery())
+        return printerQuery()();
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
+DefaultPrinterQuery SetDefaultPrinterQuery(DefaultPrinterQuery query)
+{
+    DefaultPrinterQuery previous = std::move(printerQuery());
+    printerQuery() = std::move(query);
+    return previous;
+}
+
+bool IsHpPrinterName(const QString& name)
+{
+    const QString upper = name.toUpper();
+    for (const char* part : HpNameParts) {
+        if (upper.contains(QLatin1StringView(part)))
+            return true;
+    }
+    return false;
+}
+
+void InitParams()
+{
+    QString text;
+    bool filled = false;
+    int starts = 0;
+    if (Data1->ParamDataSet1.Locate("Type", {CounterKey})) {
+        ReadParam(CounterKey, text, filled, starts);
+        WriteParam(CounterKey, QString(), true, starts + 1);
+    } else {
+        AddParamDefault(CounterKey, QString(), true, 0);
+        FreshInstall = true;
+    }
+    if (FreshInstall) {
+        for (const DefaultSetting& setting : DefaultSettings)
+            AddParamDefault(QString::fromLatin1(setting.key), QString::fromLatin1(setting.htext), setting.filled, setting.color);
+    }
+    // HP printers print the playing field best in their own print mode.
+    try {
+        const QString printer = DefaultPrinterName();
+        if (!printer.isEmpty() && IsHpPrinterName(printer))
+            WriteParam(PrintModeKey, QString(), true, HpPrintMode);
+    } catch (const std::exception&) {
+        // A printer that cannot be asked changes nothing.
+    }
+}
+
+void FirstInit()
+{
+    FreshInstall = false;
+    if (!ProgramFolder.isEmpty())
+        QDir::setCurrent(ProgramFolder);
+    CreateDataFiles();
+    Interface1->SetDatasets();
+    Interface1->FillParamDataset();
+    Interface1->FillControlDataset();
+    InitParams();
+    if (FreshInstall)
+        InitGraphics();
+}

@@ -1,0 +1,76 @@
+#include "data/folder_provider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// The system's answers. Local application data is the XDG data folder and documents the XDG
+// documents folder; there are no folders shared by all users, because per-user values and
+// plays must not lie where other users can write. The temporary folder is a private one made
+// for this run (mode 0700), so that nobody else can plant the fixed scratch-file names; it is
+// removed when the program ends.
+class SystemFolderProvider : public FolderProvider {
+public:
+    QString programFolder() override
+    {
+        QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                   : QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath();
+        return dir.isEmpty() ? QString() : withSlash(dir);
+    }
+
+    QString specialFolder(int csidl) override
+    {
+        switch (csidl) {
+        case CSIDL_LOCAL_APPDATA: return withoutSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        case CSIDL_PERSONAL: return withoutSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        default: return QString();
+        }
+    }
+
+    QString tempPath() override
+    {
+        if (!temp_) {
+            temp_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/dadariru-XXXXXX");
+            temp_->setAutoRemove(true);
+        }
+        return temp_->isValid() ? withSlash(temp_->path()) : QString();
+    }
+
+private:
+    static QString withSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }
+    static QString withoutSlash(QString dir)
+    {
+        while (dir.size() > 1 && dir.endsWith('/'))
+            dir.chop(1);
+        return dir;
+    }
+
+    std::unique_ptr<QTemporaryDir> temp_;
+};
+
+SystemFolderProvider& systemProvider()
+{
+    static SystemFolderProvider provider;
+    return provider;
+}
+
+FolderProvider* replacement = nullptr;
+
+} // namespace
+
+FolderProvider& CurrentFolderProvider()
+{
+    return replacement ? *replacement : systemProvider();
+}
+
+FolderProvider* SetFolderProvider(FolderProvider* provider)
+{
+    FolderProvider* previous = replacement;
+    replacement = provider;
+    return previous;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The data module that keeps the program's files: the three dataset files (graphics library,
+// settings, per-user values), each loaded into a table of its own and copied to and from the
+// tables of Data1.
+#include "platform/dataset.h"
+
+#include <QHash>
+#include <QString>
+
+// Names of the dataset files.
+extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
+extern const QString ParamFileName;   // "bparam.xml", in ParamFileDir
+extern const QString ControlFileName; // "bcontrol.cds", in ControlFileDir
+
+class TInterface1 {
+public:
+    TInterface1();
+    TInterface1(const TInterface1&) = delete;
+    TInterface1& operator=(const TInterface1&) = delete;
+
+    // The tables bound to the dataset files, and the files they are bound to.
+    TClientDataSet XMLGraphicDataSet1;
+    TClientDataSet XMLParamDataSet1;
+    TClientDataSet CDSControlDataSet1;
+    QString XMLGraphicFile;
+    QString XMLParamFile;
+    QString CDSControlFile;
+
+    // Binds each table to its file in the folders worked out at start and loads the files.
+    // IoError or FormatError when a file cannot be read.
+    void SetDatasets();
+    // Copies the rows of the settings file into Data1's settings store.
+    void FillParamDataset();
+    // Copies the rows of the control file into Data1's per-user store; a row with a bad key or
+    // chunk number is skipped with the message "Something went wrong CDS".
+    void FillControlDataset();
+    // Copies the graphics file into Data1's graphics library.
+    void FillGraphDataset();
+    // Write the stores of Data1 back to their files (a new file first, then renamed over the
+    // old one; the control file is readable by its owner only).
+    void SaveParamDataset();
+    void SaveControlDataset();
+    // True when the text, in upper case, is not empty and made of 0-9 and A-Z only.
+    static bool testfield(const QString& Text);
+
+    // The play store (data/play_store.cpp): one play data file per play in a folder per play
+    // type and category below the play root's "data" folder.
+    // Rebuilds PlayDataSet1 from the headers of all play data files.
+    void FillPlayDataset();
+    // FillPlayDataset; true when the collection then holds no play.
+    bool nodrill();
+    // Reads the play's file into the sequence and part tables; a missing file is reported and
+    // the boxes refilled, a corrupt one is reported, moved aside and taken off the play list.
+    void FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // The parts are read with the sequences; kept for the callers' order of calls.
+    void FillPartsDataset();
+    // Writes the loaded play under the key as a play data file at FileName, replacing the file
+    // only once the new one is complete.
+    void storeplay(const QString& FileName, const QString& Playtype, const QString& Category,
+                   const QString& Drillname);
+    // Stores the loaded play in its file, the old file becoming ".~at" once the new one is
+    // complete. Refused (ProgramError) when the file belongs to another play.
+    void DBUpdate(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // Stores the loaded play under a new key (its play row must exist under it); the old file
+    // becomes the old ".~at".
+    void updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
+                    const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname);
+    // Moves the play's file to ".~at"; the play row stays.
+    void DeletePlay(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // Makes sure the folder exists below the store folder; raises "Cannot create " + path.
+    void checkdir(const QString& Folder);
+    // Takes the play (when named) off the play list grid and deletes it, then refills the boxes.
+    void refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // The base of new drawing numbers.
+    int get_max_dbdrawingnr();
+
+    // The play's file: where the last scan or store found or put it, else the file of that
+    // name in the store (letter case ignored), else the path its cleaned key gives.
+    QString PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // Raises ProgramError when the file at path holds another play than any of the given keys.
+    void CheckFileOwner(const QString& path, const QString& Playtype, const QString& Category,
+                        const QString& Drillname, const QString& OtherPlaytype = QString(),
+                        const QString& OtherCategory = QString(), const QString& OtherDrillname = QString());
+
+private:
+    // Writes the loaded play beside target, then keeps the old target as ".~at" and puts the
+    // new file in place.
+    void replaceWithPrevious(const QString& target, const QString& Playtype, const QString& Category,
+                             const QString& Drillname);
+    void remember(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& path);
+    void forget(const QString& Playtype, const QString& Category, const QString& Drillname);
+    void reportCorrupt(const QString& path, int message, const QString& Playtype, const QString& Category,
+                       const QString& Drillname);
+
+    // Lower-case play key -> the file the scan or a store found for it.
+    QHash<QString, QString> files_;
+};
+
+// The single instance, made at start-up.
+extern TInterface1* Interface1;
+
+// Empties the table and gives it the fields and unique index of a dataset file
+// (by its file name: the graphics, settings or control file).
+void DefineDataFileTable(TClientDataSet& table, const QString& fileName);
+// Loads a dataset file into the table (XML or binary by its name) and checks that it has the
+// fields of its kind. IoError or FormatError naming the file when it cannot be used.
+void LoadDataFile(TClientDataSet& table, const QString& Path);
+// Saves the table as a dataset file in the form its name asks for; the control file is made
+// readable and writable by its owner only.
+void SaveDataFile(const TClientDataSet& table, const QString& Path);

@@ -1,0 +1,49 @@
+#include "data/logo_path.h"
+
+#include "data/folders.h"
+#include "data/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString LogoFileName = QStringLiteral("logo.bmp");
+const QString LogoPathKey = QStringLiteral("Logopath");
+
+bool isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// A court pack's folder name comes from the settings; it must name a folder directly inside
+// the program folder.
+bool isPlainFolderName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
+}
+
+} // namespace
+
+QString LogoPath()
+{
+    QString result;
+    QString setting;
+    bool filled = false;
+    int number = 0;
+    ReadParam(LogoPathKey, setting, filled, number);
+    if (isFile(setting))
+        result = setting;
+    else if (isFile(ProgramFolder + LogoFileName))
+        result = ProgramFolder + LogoFileName;
+    else if (isFile(LogoFileName))
+        result = QFileInfo(LogoFileName).absoluteFilePath();
+
+    QString prefix;
+    int pack = 0;
+    ReadActivePlugin(prefix, pack);
+    const QString packFolder = prefix + QString::number(pack);
+    if (!prefix.isEmpty() && isPlainFolderName(packFolder) && isFile(ProgramFolder + packFolder + '/' + LogoFileName))
+        result = ProgramFolder + packFolder + '/' + LogoFileName;
+    return result;
+}

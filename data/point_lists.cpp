@@ -1,0 +1,60 @@
+// Point, segment and colour lists; grid snapping; greying of colours.
+#include "data/point_lists.h"
+#include "platform/rounding.h"
+
+namespace {
+
+constexpr int SmallestGrid = 5;
+
+int snapOne(int value, int grid)
+{
+    return Round(double(value) / grid) * grid;
+}
+
+} // namespace
+
+void AddPunt(int X, int Y, TPuntList& List)
+{
+    List.append(TPunt{X, Y});
+}
+
+void AddLine(int X1, int Y1, int X2, int Y2, TLineList& List)
+{
+    List.append(TLine{X1, Y1, X2, Y2});
+}
+
+void AddKleur(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, TKleurList& List)
+{
+    List.append(Tkleur{Red, Green, Blue, Count});
+}
+
+void FreePuntList(TPuntList* List)
+{
+    if (List)
+        List->clear();
+}
+
+void FreeLineList(TLineList* List)
+{
+    if (List)
+        List->clear();
+}
+
+void FreeKleurList(TKleurList* List)
+{
+    if (List)
+        List->clear();
+}
+
+void SnapToGrid(int& x, int& y, int16_t Grid)
+{
+    const int grid = Grid < SmallestGrid ? SmallestGrid : Grid;
+    x = snapOne(x, grid);
+    y = snapOne(y, grid);
+}
+
+TColor GrayColor(TColor Color)
+{
+    const int v = Round((RedOf(Color) + GreenOf(Color) + BlueOf(Color)) / 3.0);
+    return MakeColor(v, v, v);
+}

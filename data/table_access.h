@@ -1,0 +1,10 @@
+#pragma once
+// Reading a table without moving its current row: a reading copy, restricted by a condition.
+#include "platform/dataset.h"
+
+#include <memory>
+
+// A reading copy of the table (its rows in the order they were added, none of the table's
+// filter, order or current row) that shows only the rows meeting the condition, on its
+// first row. Freed when the pointer goes.
+std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const Condition& condition);

@@ -1,0 +1,3 @@
+#include "data/zoom_factor.h"
+
+double ZoomFactor = 1.0;

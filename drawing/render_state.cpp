@@ -1,0 +1,3 @@
+#include "drawing/render_state.h"
+
+bool AntialiasElements = false;

@@ -1,0 +1,18 @@
+#pragma once
+// Windows bitmap files: 1, 4 and 8 bits with a palette, 24 and 32 bits, rows bottom-up.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Reads a bitmap: an indexed picture (Format_Indexed8 with the file's palette) for 1, 4 and
+// 8 bits, Format_RGB32 otherwise. The header is checked before anything is allocated; a file
+// that does not hold what its header says raises FormatError naming `name`, a picture too
+// large raises PictureTooLargeError.
+QImage DecodeBmp(const QByteArray& bytes, const QString& name);
+QImage LoadBmp(const QString& path);
+
+// Writes a bitmap of 1, 4, 8, 24 or 32 bits per pixel. For 1 to 8 bits an indexed picture
+// keeps its palette and indices; any other picture gets a palette of its own colours, and
+// raises FormatError when it has more colours than the depth holds.
+QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel);
+void SaveBmp(const QImage& picture, const QString& path, int bitsPerPixel);

@@ -1,0 +1,164 @@
+#include "platform/jpeg_file.h"
+
+#include "platform/errors.h"
+#include "platform/picture_file.h"
+#include "platform/picture_memory.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports errors by calling error_exit; we jump back to the call and raise there, so
+// that no exception has to pass through the C library.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr info)
+{
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    longjmp(err->jump, 1);
+}
+
+void OnMessage(j_common_ptr, int) {}
+
+constexpr UINT16 DotsPerInch = 96;
+
+// Compresses packed RGB rows; returns false with the message filled on failure.
+bool Compress(const std::vector<unsigned char>& rgb, int width, int height, int quality,
+              unsigned char** buffer, unsigned long* size, ErrorManager& err)
+{
+    jpeg_compress_struct info;
+    info.err = jpeg_std_error(&err.base);
+    err.base.error_exit = OnError;
+    err.base.emit_message = OnMessage;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.density_unit = 1;
+    info.X_density = DotsPerInch;
+    info.Y_density = DotsPerInch;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(info.next_scanline) * width * 3);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+}  // namespace
+
+QByteArray EncodeJpeg(const QImage& picture, int quality)
+{
+    if (picture.isNull())
+        throw FormatError("An empty picture cannot be written as JPEG");
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        throw PictureTooLargeError(picture.width(), picture.height());
+    const int width = rgb.width(), height = rgb.height();
+    std::vector<unsigned char> rows(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rgb.constScanLine(y), size_t(width) * 3, rows.data() + size_t(y) * width * 3);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    ErrorManager err;
+    const bool ok = Compress(rows, width, height, std::clamp(quality, 1, 100), &buffer, &size, err);
+    QByteArray out;
+    if (ok)
+        out = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    free(buffer);
+    if (!ok)
+        throw FormatError(QString("Cannot write the JPEG picture: %1").arg(err.message));
+    return out;
+}
+
+void SaveJpeg(const QImage& picture, const QString& path, int quality)
+{
+    WritePictureBytes(path, EncodeJpeg(picture, quality));
+}
+
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    bool tooLarge = false;
+};
+
+bool Decompress(const QByteArray& bytes, Decoded& out, ErrorManager& err)
+{
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&err.base);
+    err.base.error_exit = OnError;
+    err.base.emit_message = OnMessage;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    out.width = int(info.image_width);
+    out.height = int(info.image_height);
+    if (!PictureSizeAllowed(out.width, out.height)) {
+        out.tooLarge = true;
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    jpeg_start_decompress(&info);
+    out.rgb.resize(size_t(out.width) * out.height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.rgb.data() + size_t(info.output_scanline) * out.width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& bytes, const QString& name)
+{
+    Decoded decoded;
+    ErrorManager err;
+    if (!Decompress(bytes, decoded, err))
+        throw FormatError(QString("Not a readable JPEG picture (%1): %2").arg(err.message, name));
+    if (decoded.tooLarge)
+        throw PictureTooLargeError(decoded.width, decoded.height);
+    QImage picture = NewPicture(decoded.width, decoded.height, QImage::Format_RGB32);
+    for (int y = 0; y < decoded.height; ++y) {
+        const unsigned char* src = decoded.rgb.data() + size_t(y) * decoded.width * 3;
+        QRgb* dst = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < decoded.width; ++x)
+            dst[x] = qRgb(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+    return picture;
+}
+
+QImage LoadJpeg(const QString& path)
+{
+    return DecodeJpeg(ReadPictureBytes(path), path);
+}

@@ -1,0 +1,271 @@
+#include "platform/canvas.h"
+#include "platform/picture_memory.h"
+
+#include <QFontInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr TColor Red = 0x0000FF;  // red sits in the low byte
+constexpr TColor Blue = 0xFF0000;
+
+// The bounding box of the pixels that differ from white.
+QRect PaintedBox(const Canvas& c)
+{
+    QRect box;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.pixel(x, y) != ColorWhite)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+int CountColor(const Canvas& c, TColor color)
+{
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            n += c.pixel(x, y) == color;
+    return n;
+}
+
+}  // namespace
+
+TEST(Canvas, ColoursAreConvertedWithRedInTheLowByte)
+{
+    Canvas c(4, 4);
+    c.setPixel(1, 1, Red);
+    EXPECT_EQ(c.image().pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(c.pixel(1, 1), Red);
+    EXPECT_EQ(c.pixel(0, 0), ColorWhite);
+    EXPECT_EQ(c.pixel(-1, 0), -1);
+    EXPECT_EQ(c.pixel(4, 0), -1);
+    c.setPixel(9, 9, Red);  // outside: ignored
+    EXPECT_EQ(c.image().dotsPerMeterX(), 3780);
+}
+
+TEST(Canvas, LineToLeavesItsEndPixel)
+{
+    const struct { QPoint from, to; } cases[] = {
+        {{2, 5}, {12, 5}}, {{12, 5}, {2, 5}}, {{5, 2}, {5, 12}}, {{2, 2}, {12, 12}}, {{12, 3}, {1, 9}},
+    };
+    for (const auto& k : cases) {
+        Canvas c(16, 16);
+        c.moveTo(k.from.x(), k.from.y());
+        c.lineTo(k.to.x(), k.to.y());
+        EXPECT_EQ(c.pixel(k.from.x(), k.from.y()), ColorBlack) << k.from.x() << "," << k.from.y();
+        EXPECT_EQ(c.pixel(k.to.x(), k.to.y()), ColorWhite) << k.to.x() << "," << k.to.y();
+        const int length = std::max(std::abs(k.to.x() - k.from.x()), std::abs(k.to.y() - k.from.y()));
+        EXPECT_EQ(CountColor(c, ColorBlack), length);
+        EXPECT_EQ(c.penPos(), k.to);
+    }
+}
+
+TEST(Canvas, RectangleAndEllipseLeaveTheirRightAndBottomEdges)
+{
+    Canvas c(40, 40);
+    c.brush.color = Blue;
+    c.rectangle(10, 10, 20, 16);
+    EXPECT_EQ(PaintedBox(c), QRect(QPoint(10, 10), QPoint(19, 15)));
+    EXPECT_EQ(c.pixel(19, 15), ColorBlack);
+    EXPECT_EQ(c.pixel(15, 12), Blue);
+
+    Canvas e(40, 40);
+    e.ellipse(5, 8, 25, 20);
+    EXPECT_EQ(PaintedBox(e), QRect(QPoint(5, 8), QPoint(24, 19)));
+    EXPECT_EQ(e.pixel(15, 14), ColorWhite);  // inside: the white brush
+
+    Canvas f(40, 40);
+    f.brush.color = Red;
+    f.fillRect(3, 4, 9, 7);
+    EXPECT_EQ(PaintedBox(f), QRect(QPoint(3, 4), QPoint(8, 6)));
+}
+
+TEST(Canvas, WidePenDrawsItsWidthAndThinStylesLeaveGaps)
+{
+    Canvas c(60, 30);
+    c.pen.width = 5;
+    c.moveTo(10, 15);
+    c.lineTo(50, 15);
+    int rows = 0;
+    for (int y = 0; y < 30; ++y)
+        rows += c.pixel(30, y) == ColorBlack;
+    EXPECT_EQ(rows, 5);
+
+    Canvas d(60, 10);
+    d.pen.style = PenStyle::Dash;
+    d.moveTo(0, 5);
+    d.lineTo(60, 5);
+    EXPECT_EQ(d.pixel(0, 5), ColorBlack);
+    EXPECT_EQ(d.pixel(20, 5), ColorWhite);
+    EXPECT_EQ(d.pixel(30, 5), ColorBlack);
+
+    Canvas n(10, 10);
+    n.pen.style = PenStyle::Clear;
+    n.brush.color = Red;
+    n.rectangle(0, 0, 10, 10);
+    n.moveTo(0, 0);
+    n.lineTo(9, 9);
+    EXPECT_EQ(n.pixel(0, 0), Red);  // no outline, only the fill
+}
+
+TEST(Canvas, InvertingPenDrawnTwiceRestoresEveryPixel)
+{
+    Canvas c(80, 80);
+    c.brush.color = 0x3366AA;
+    c.ellipse(5, 5, 60, 50);
+    c.pen.color = Red;
+    c.moveTo(0, 79);
+    c.lineTo(79, 0);
+    const QImage before = c.image().copy();
+
+    for (PenMode mode : {PenMode::NotXor, PenMode::Xor, PenMode::Not}) {
+        for (int width : {1, 4}) {
+            for (int pass = 0; pass < 2; ++pass) {
+                c.pen = CanvasPen{0x808080, width, PenStyle::Solid, mode};
+                c.brush = CanvasBrush{0x123456, BrushStyle::Solid};
+                c.moveTo(3, 70);
+                c.lineTo(70, 10);
+                c.polyline({{2, 2}, {40, 10}, {20, 60}, {70, 70}});
+                c.rectangle(10, 10, 50, 40);
+                c.ellipse(20, 25, 75, 75);
+                c.polygon({{5, 40}, {30, 75}, {60, 45}, {35, 20}});
+                c.brush.style = BrushStyle::Clear;
+                c.pen.style = PenStyle::Dash;
+                c.rectangle(1, 1, 79, 79);
+            }
+            EXPECT_EQ(c.image(), before) << int(mode) << " width " << width;
+        }
+    }
+    // A black pen in the not-merge mode inverts as well.
+    for (int pass = 0; pass < 2; ++pass) {
+        c.pen = CanvasPen{0, 1, PenStyle::Solid, PenMode::NotMerge};
+        c.brush = CanvasBrush{0, BrushStyle::Solid};
+        c.rectangle(10, 10, 16, 16);
+    }
+    EXPECT_EQ(c.image(), before);
+}
+
+TEST(Canvas, FloodFillIsFourConnectedInBothModes)
+{
+    // A closed square outline: the fill stays inside it.
+    Canvas c(30, 30);
+    c.polyline({{5, 5}, {20, 5}, {20, 20}, {5, 20}, {5, 5}});
+    c.brush.color = Red;
+    c.floodFill(10, 10, ColorBlack, FillMode::Border);
+    EXPECT_EQ(c.pixel(10, 10), Red);
+    EXPECT_EQ(c.pixel(19, 19), Red);
+    EXPECT_EQ(c.pixel(2, 2), ColorWhite);
+    EXPECT_EQ(CountColor(c, Red), 14 * 14);
+
+    Canvas d(20, 20);
+    d.moveTo(0, 10);
+    d.lineTo(11, -1);  // a diagonal wall of single pixels cuts the corner off
+    d.brush.color = Blue;
+    d.floodFill(1, 1, ColorWhite, FillMode::Surface);
+    EXPECT_EQ(d.pixel(1, 1), Blue);
+    EXPECT_EQ(d.pixel(15, 15), ColorWhite);
+
+    // A brush of the surface colour itself, or a start on the border, ends at once.
+    d.brush.color = Blue;
+    d.floodFill(1, 1, Blue, FillMode::Surface);
+    d.floodFill(0, 10, ColorBlack, FillMode::Border);
+    EXPECT_EQ(d.pixel(15, 15), ColorWhite);
+}
+
+TEST(Canvas, ClipKeepsDrawingInside)
+{
+    Canvas c(40, 40);
+    c.setClipRect(QRect(10, 10, 10, 10));
+    EXPECT_EQ(c.clipRect(), QRect(10, 10, 10, 10));
+    c.pen.width = 3;
+    c.moveTo(0, 15);
+    c.lineTo(39, 15);
+    c.pen.width = 1;
+    c.moveTo(15, 0);
+    c.lineTo(15, 39);
+    c.brush.color = Red;
+    c.floodFill(0, 0, ColorBlack, FillMode::Border);
+    EXPECT_EQ(PaintedBox(c), QRect(10, 10, 10, 10));
+    c.clearClip();
+    EXPECT_EQ(c.clipRect(), QRect(0, 0, 40, 40));
+}
+
+TEST(Canvas, TextIsArialAtNinetySixDotsPerInchWithoutSmoothing)
+{
+    Canvas c(200, 60);
+    c.font.name = "Arial";
+    c.font.size = 12;
+    EXPECT_EQ(c.fontPixelHeight(), 16);
+    EXPECT_EQ(QFontInfo(c.qfont()).family(), "Liberation Sans");
+    c.font.color = Red;
+    c.brush.style = BrushStyle::Clear;
+    const QSize extent = c.textExtent("Play 42");
+    c.textOut(10, 5, "Play 42");
+    QSet<TColor> colours;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            colours.insert(c.pixel(x, y));
+    EXPECT_EQ(colours, (QSet<TColor>{ColorWhite, Red}));
+    const QRect box = PaintedBox(c);
+    EXPECT_GE(box.left(), 10);
+    EXPECT_LE(box.right(), 10 + extent.width());
+    EXPECT_GE(box.top(), 5);
+    EXPECT_LE(box.bottom(), 5 + extent.height());
+    EXPECT_GT(extent.width(), 40);
+    EXPECT_EQ(c.penPos(), QPoint(10 + extent.width(), 5));
+
+    // A solid brush paints the cell behind the text.
+    Canvas o(200, 60);
+    o.brush.color = Blue;
+    o.textOut(0, 0, "X");
+    EXPECT_EQ(o.pixel(0, 0), Blue);
+}
+
+TEST(Canvas, EscapementTurnsTheText)
+{
+    Canvas c(100, 100);
+    c.brush.style = BrushStyle::Clear;
+    c.font.size = 14;
+    c.font.escapement = 900;  // a quarter turn counter-clockwise: the text runs upwards
+    c.textOut(50, 90, "WWWW");
+    const QRect box = PaintedBox(c);
+    EXPECT_GT(box.height(), box.width() * 2);
+    EXPECT_LT(box.bottom(), 91);
+}
+
+TEST(Canvas, CopyRectStretchesBetweenPictures)
+{
+    Canvas source(4, 4);
+    source.setPixel(1, 1, Red);
+    Canvas dest(8, 8);
+    dest.copyRect(QRect(0, 0, 8, 8), source, QRect(0, 0, 4, 4));
+    EXPECT_EQ(dest.pixel(2, 2), Red);
+    EXPECT_EQ(dest.pixel(3, 3), Red);
+    EXPECT_EQ(dest.pixel(4, 4), ColorWhite);
+    EXPECT_EQ(CountColor(dest, Red), 4);
+
+    // Within one picture the source is read before it is overwritten.
+    dest.copyRect(QRect(1, 1, 8, 8), dest, QRect(0, 0, 8, 8));
+    EXPECT_EQ(dest.pixel(3, 3), Red);
+    EXPECT_EQ(dest.pixel(4, 4), Red);
+}
+
+TEST(Canvas, TooLargePictureIsACatchableError)
+{
+    EXPECT_THROW(Canvas(40000, 10), PictureTooLargeError);
+    EXPECT_THROW(Canvas(0, 10), PictureTooLargeError);
+    const int64_t previous = SetMaxPicturePixels(100 * 100);
+    EXPECT_NO_THROW(Canvas(100, 100));
+    EXPECT_THROW(Canvas(101, 100), PictureTooLargeError);
+    Canvas small(10, 10);
+    EXPECT_THROW(small.setSize(200, 200), PictureTooLargeError);
+    SetMaxPicturePixels(previous);
+    try {
+        Canvas(9000, 9000);
+        FAIL() << "no error";
+    } catch (const ProgramError& e) {
+        EXPECT_TRUE(e.message().contains("9000 x 9000"));
+    }
+}

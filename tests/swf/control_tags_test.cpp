@@ -1,0 +1,118 @@
+// Control tags and the protect hash.
+#include "swf/control_tags.h"
+#include "swf/md5_crypt.h"
+#include "swf_test_util.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression HashForm(QStringLiteral("^\\$1\\$[./0-9A-Za-z]{2}\\$[./0-9A-Za-z]{22}$"));
+
+}  // namespace
+
+TEST(MD5Crypt, MatchesTheStandardHash)
+{
+    // Expected values made with: openssl passwd -1 -salt SALT PASSWORD
+    EXPECT_EQ(MD5Crypt("Dadariru", "ab"), "$1$ab$xEx657EhOs.9k9LKGxuaM1");
+    EXPECT_EQ(MD5Crypt("password", "xY"), "$1$xY$BeKkEQsEBENO4hcSJIRpM.");
+    // A salt given with the magic and more letters keeps its first two letters.
+    EXPECT_EQ(MD5Crypt("Dadariru", "$1$abcdefgh$"), "$1$ab$xEx657EhOs.9k9LKGxuaM1");
+}
+
+TEST(MD5Crypt, ShortSaltIsMadeAtRandom)
+{
+    for (const QString& salt : {QString(), QStringLiteral("q")}) {
+        const QString hash = MD5Crypt("secret", salt);
+        EXPECT_TRUE(HashForm.match(hash).hasMatch()) << hash.toStdString();
+        // The hash verifies with its own salt.
+        EXPECT_EQ(MD5Crypt("secret", hash.mid(3, 2)), hash);
+    }
+}
+
+TEST(ProtectTag, EmptyAndWithPassword)
+{
+    TSWFProtect empty;
+    EXPECT_EQ(Hex(WriteTag(empty)), "00 06");
+    EXPECT_TRUE(ReadBack<TSWFProtect>(WriteTag(empty))->Hash.isEmpty());
+    EXPECT_EQ(empty.MinVersion(), 2);
+
+    TSWFProtect tag;
+    tag.Password = "Dadariru";
+    EXPECT_EQ(tag.MinVersion(), 5);
+    const QByteArray bytes = WriteTag(tag);
+    EXPECT_EQ(Hex(bytes.left(2)), "1F 06");
+    const QByteArray body = TagBody(bytes);
+    ASSERT_EQ(body.size(), 31);
+    EXPECT_EQ(Hex(body.left(2)), "00 00");
+    EXPECT_EQ(body.at(30), '\0');
+    const QString hash = QString::fromLatin1(body.mid(2, 28));
+    EXPECT_TRUE(HashForm.match(hash).hasMatch());
+    EXPECT_EQ(MD5Crypt("Dadariru", hash.mid(3, 2)), hash);
+    EXPECT_EQ(tag.Hash, hash);
+
+    const auto back = ReadBack<TSWFProtect>(bytes);
+    EXPECT_EQ(back->Hash, hash);
+
+    // Every write draws a new salt; all hashes verify.
+    QSet<QString> hashes;
+    for (int i = 0; i < 5; ++i) {
+        WriteTag(tag);
+        hashes.insert(tag.Hash);
+        EXPECT_EQ(MD5Crypt("Dadariru", tag.Hash.mid(3, 2)), tag.Hash);
+    }
+    EXPECT_GT(hashes.size(), 1);
+}
+
+TEST(ProtectTag, StoredHashIsWrittenAsItIs)
+{
+    TSWFProtect tag;
+    tag.Hash = "$1$ab$xEx657EhOs.9k9LKGxuaM1";
+    const QByteArray bytes = WriteTag(tag);
+    EXPECT_EQ(TagBody(bytes), QByteArray("\0\0$1$ab$xEx657EhOs.9k9LKGxuaM1\0", 31));
+    EXPECT_EQ(ReadBack<TSWFProtect>(bytes)->Hash, tag.Hash);
+}
+
+TEST(ControlTags, FrameLabelWithAndWithoutAnchor)
+{
+    TSWFFrameLabel label("start");
+    EXPECT_EQ(Hex(WriteTag(label)), "C6 0A 73 74 61 72 74 00");
+    EXPECT_EQ(label.MinVersion(), 3);
+    label.NamedAnchor = true;
+    const QByteArray bytes = WriteTag(label);
+    EXPECT_EQ(Hex(bytes), "C7 0A 73 74 61 72 74 00 01");
+    EXPECT_EQ(label.MinVersion(), 6);
+    const auto back = ReadBack<TSWFFrameLabel>(bytes);
+    EXPECT_EQ(back->Name, "start");
+    EXPECT_TRUE(back->NamedAnchor);
+    EXPECT_FALSE(ReadBack<TSWFFrameLabel>(WriteTag(*std::make_unique<TSWFFrameLabel>("x")))->NamedAnchor);
+}
+
+TEST(ControlTags, BackgroundFileAttributesAndMetadata)
+{
+    TSWFSetBackgroundColor background;
+    EXPECT_EQ(Hex(WriteTag(background)), "43 02 00 00 00");  // black until set
+    background.BackgroundColor().SetRGB(0x00336699);
+    const QByteArray bg = WriteTag(background);
+    EXPECT_EQ(Hex(bg), "43 02 99 66 33");
+    EXPECT_EQ(ReadBack<TSWFSetBackgroundColor>(bg)->BackgroundColor().R, 0x99);
+
+    TSWFFileAttributes attributes;
+    attributes.HasMetadata = true;
+    const QByteArray fa = WriteTag(attributes);
+    EXPECT_EQ(Hex(fa), "44 11 08 00 00 00");
+    EXPECT_EQ(attributes.MinVersion(), 8);
+    const auto faBack = ReadBack<TSWFFileAttributes>(fa);
+    EXPECT_TRUE(faBack->HasMetadata);
+    EXPECT_FALSE(faBack->UseNetwork);
+
+    TSWFMetadata metadata;
+    metadata.Metadata = QString::fromUtf8("<a>é</a>");
+    const QByteArray md = WriteTag(metadata);
+    EXPECT_EQ(TagBody(md), QByteArray("<a>\xC3\xA9</a>\0", 10));
+    EXPECT_EQ(ReadBack<TSWFMetadata>(md)->Metadata, metadata.Metadata);
+
+    TSWFMetadata copy;
+    copy.Assign(metadata);
+    EXPECT_EQ(copy.Metadata, metadata.Metadata);
+}
