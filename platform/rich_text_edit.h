@@ -1,0 +1,20 @@
+#pragma once
+// The rich-text edit control of the sequence texts: a text edit that loads and saves its
+// content as rich text in the program's dialect.
+#include <QTextEdit>
+
+class RichTextEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextEdit(QWidget* parent = nullptr);
+
+    // Replaces the content with the rich text (plain text when it is no rich text).
+    void loadRtf(const QString& rtf);
+    // The content as rich text.
+    QString saveRtf() const;
+
+protected:
+    // A line break inside a paragraph (Shift+Enter) becomes a paragraph end, because the
+    // stored texts know paragraphs only.
+    void keyPressEvent(QKeyEvent* event) override;
+};
