@@ -1,0 +1,153 @@
+// Builds a play store of 10,000 play data files of typical size (5 sequences of 30 parts) and
+// times the start-up scan against reading the same bytes with cat, then one load and one store.
+#include "data/folders.h"
+#include "data/interface1.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int PlayCount = 10000;
+constexpr int SequencesPerPlay = 5;
+constexpr int PartsPerSequence = 30;
+constexpr int CategoryCount = 20;
+// The scan may take at most this many times as long as reading every byte with cat.
+constexpr double AllowedScanFactor = 2.0;
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A sequence text the way the rich-text editor leaves it.
+QString typicalText(int k)
+{
+    return QString("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\r\n"
+                   "\\viewkind4\\uc1\\pard\\f0\\fs20 Sequence %1: the guard passes to the wing and cuts\r\n"
+                   "\\par to the basket; the centre sets a screen for the weak-side forward.\r\n\\par }\r\n")
+        .arg(k);
+}
+
+// Fills the tables with one play of typical size.
+void buildTypicalPlay(const QString& type, const QString& category, const QString& name)
+{
+    PlayInfo_type info;
+    info.Quality = 3;
+    info.Nrplayers = 5;
+    info.Createdby = "Bench";
+    WritePlayInfo(type, category, name, info);
+    for (int k = 1; k <= SequencesPerPlay; ++k) {
+        AddSequence(k, k, false);
+        TClientDataSet& sequences = Data1->SequenceDataSet1;
+        sequences.Locate("Sequence", {k});
+        sequences.Edit();
+        sequences.FieldByName("Text").setAsString(typicalText(k));
+        sequences.Post();
+        AddPart(k, 2, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+        for (int p = 2; p <= PartsPerSequence; ++p) {
+            const QString partType = p % 3 == 0 ? "pass" : (p % 3 == 1 ? "ppass" : "Circle");
+            AddPart(k, p % 10, partType, 10 * p, 5 * p, 10 * p + 20, 5 * p + 30, 2, 0, 1, 255, -1, p, 4000, 0,
+                    p % 7 == 0 ? "Label" : "", "Arial", "", "");
+        }
+    }
+}
+
+// Copies the stored play under PlayCount names, each file's header naming its own play.
+qint64 fillStore(const QByteArray& model, const QString& modelName)
+{
+    qint64 bytes = 0;
+    const QByteArray nameLine = "Playname = " + modelName.toLatin1() + "\r\n";
+    const QByteArray categoryLine = "Category = Cat0\r\n";
+    for (int i = 0; i < PlayCount; ++i) {
+        const QString category = QString("Cat%1").arg(i % CategoryCount);
+        const QString name = QString("Play %1").arg(i, 5, 10, QChar('0'));
+        const QString folder = PlayRootDir + "data/Offense_" + category + "/";
+        QDir().mkpath(folder);
+        QByteArray bytes1 = model;
+        bytes1.replace(nameLine, "Playname = " + name.toLatin1() + "\r\n");
+        bytes1.replace(categoryLine, "Category = " + category.toLatin1() + "\r\n");
+        QFile file(folder + name + ".dat");
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes1) != bytes1.size())
+            return -1;
+        bytes += bytes1.size();
+    }
+    return bytes;
+}
+
+double catSeconds()
+{
+    const QString command = "find '" + PlayRootDir + "data' -name '*.dat' -print0 | xargs -0 cat > /dev/null";
+    const auto start = Clock::now();
+    if (std::system(command.toLocal8Bit().constData()) != 0)
+        return -1;
+    return secondsSince(start);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    PlayRootDir = root.path() + "/";
+    TData1 data;
+    Data1 = &data;
+    TInterface1 store;
+    Interface1 = &store;
+
+    buildTypicalPlay("Offense", "Cat0", "Model");
+    store.DBUpdate("Offense", "Cat0", "Model");
+    QFile modelFile(PlayRootDir + "data/Offense_Cat0/Model.dat");
+    if (!modelFile.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray model = modelFile.readAll();
+    modelFile.close();
+    QFile::remove(modelFile.fileName());
+    const qint64 total = fillStore(model, "Model");
+    if (total < 0) {
+        std::fprintf(stderr, "cannot write the store\n");
+        return 1;
+    }
+    std::printf("store: %d files, %lld bytes (%lld per file)\n", PlayCount, static_cast<long long>(total),
+                static_cast<long long>(total / PlayCount));
+
+    catSeconds(); // warm the file cache for both readers
+    const double cat = catSeconds();
+    const auto scanStart = Clock::now();
+    store.FillPlayDataset();
+    const double scan = secondsSince(scanStart);
+    const int listed = Data1->PlayDataSet1.RecordCount();
+
+    const auto loadStart = Clock::now();
+    store.FillSequenceDataset("Offense", "Cat7", "Play 00007");
+    const double load = secondsSince(loadStart);
+    const int loadedSequences = SequenceCount();
+    const auto storeStart = Clock::now();
+    store.DBUpdate("Offense", "Cat7", "Play 00007");
+    const double stored = secondsSince(storeStart);
+
+    std::printf("scan:  %.3f s for %d plays\n", scan, listed);
+    std::printf("cat:   %.3f s for the same bytes\n", cat);
+    std::printf("load:  %.4f s (%d sequences)\n", load, loadedSequences);
+    std::printf("store: %.4f s\n", stored);
+    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay && cat > 0 &&
+                    scan <= AllowedScanFactor * cat;
+    std::printf("%s: scan %.2f x cat (allowed %.1f x)\n", ok ? "PASS" : "FAIL", cat > 0 ? scan / cat : 0.0,
+                AllowedScanFactor);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,321 @@
+// Part rows of the loaded play's drawings and the Flash export objects, over the tables of Data1.
+#include "data/part_rows.h"
+
+#include "data/part_types.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/table_access.h"
+#include "data/zoom_factor.h"
+#include "platform/rounding.h"
+
+#include <QSet>
+#include <algorithm>
+
+int AddedPartnr = 0;
+
+namespace {
+
+const QString CourtType = QStringLiteral("Court");
+
+// End types of chains, each the plain kind with a leading "p".
+const QSet<QString>& chainEndTypes()
+{
+    static const QSet<QString> types = {"ploop", "ppass", "pscreen", "pdribbel", "ppoly", "pshot", "pfast", "pback"};
+    return types;
+}
+
+const QSet<QString>& chainKinds()
+{
+    static const QSet<QString> kinds = {"loop", "pass", "screen", "dribbel", "poly", "shot", "fast", "back"};
+    return kinds;
+}
+
+Condition ofDrawing(int Drawingnr)
+{
+    return Condition::Equal("Drawingnr", Drawingnr);
+}
+
+Condition onePart(int Drawingnr, int Partnr)
+{
+    return ofDrawing(Drawingnr) && Condition::Equal("Partnr", Partnr);
+}
+
+std::unique_ptr<TClientDataSet> partsWhere(const Condition& condition)
+{
+    return FilteredCopy(Data1->PartsDataSet1, condition);
+}
+
+// Finds the part on the shared table (filter off) and leaves it current.
+bool locatePart(int Drawingnr, int Partnr)
+{
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    return parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr});
+}
+
+int unzoom(int value)
+{
+    return Round(value / ZoomFactor);
+}
+
+} // namespace
+
+QString ChainKindOfType(const QString& Type)
+{
+    return chainEndTypes().contains(Type) ? Type.mid(1) : Type;
+}
+
+bool IsChainKind(const QString& Type)
+{
+    return chainKinds().contains(Type);
+}
+
+PartFields PartFieldsOfRow(TClientDataSet& rows)
+{
+    PartFields p;
+    p.Graphicnr = rows.FieldByName("Graphicnr").AsInteger();
+    p.Type = rows.FieldByName("Type").AsString();
+    p.x1 = rows.FieldByName("x1").AsInteger();
+    p.y1 = rows.FieldByName("y1").AsInteger();
+    p.x2 = rows.FieldByName("x2").AsInteger();
+    p.y2 = rows.FieldByName("y2").AsInteger();
+    p.thickness = rows.FieldByName("thickness").AsInteger();
+    p.rotation = rows.FieldByName("rotation").AsInteger();
+    p.arrow = rows.FieldByName("arrow").AsInteger();
+    p.color = rows.FieldByName("color").AsInteger();
+    p.color2 = rows.FieldByName("color2").AsInteger();
+    p.tagnr = rows.FieldByName("tagnr").AsInteger();
+    p.level = rows.FieldByName("level").AsInteger();
+    p.transparent = rows.FieldByName("transparent").AsInteger();
+    p.tekst = rows.FieldByName("tekst").AsString();
+    p.fontname = rows.FieldByName("fontname").AsString();
+    p.extra3 = rows.FieldByName("extra3").AsString();
+    p.extra4 = rows.FieldByName("extra4").AsString();
+    return p;
+}
+
+void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p)
+{
+    rows.FieldByName("Graphicnr").setAsInteger(p.Graphicnr);
+    rows.FieldByName("Type").setAsString(p.Type);
+    rows.FieldByName("x1").setAsInteger(p.x1);
+    rows.FieldByName("y1").setAsInteger(p.y1);
+    rows.FieldByName("x2").setAsInteger(p.x2);
+    rows.FieldByName("y2").setAsInteger(p.y2);
+    rows.FieldByName("thickness").setAsInteger(p.thickness);
+    rows.FieldByName("rotation").setAsInteger(p.rotation);
+    rows.FieldByName("arrow").setAsInteger(p.arrow);
+    rows.FieldByName("color").setAsInteger(p.color);
+    rows.FieldByName("color2").setAsInteger(p.color2);
+    rows.FieldByName("tagnr").setAsInteger(p.tagnr);
+    rows.FieldByName("level").setAsInteger(p.level);
+    rows.FieldByName("transparent").setAsInteger(p.transparent);
+    rows.FieldByName("tekst").setAsString(p.tekst);
+    rows.FieldByName("fontname").setAsString(p.fontname);
+    rows.FieldByName("extra3").setAsString(p.extra3);
+    rows.FieldByName("extra4").setAsString(p.extra4);
+}
+
+int CourtOfDrawing(int Drawingnr)
+{
+    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
+    return rows->Eof() ? 0 : rows->FieldByName("Graphicnr").AsInteger();
+}
+
+void GetCourtColors(int Drawingnr, Fieldtype& Colours)
+{
+    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
+    static const char* const slotFields[FieldSlotCount] = {"thickness", "rotation", "arrow", "color"};
+    for (int slot = 0; slot < FieldSlotCount; ++slot) {
+        const int stored = rows->Eof() ? 0 : rows->FieldByName(slotFields[slot]).AsInteger();
+        Colours[slot].Color = stored != 0 ? stored : DefaultFieldColors[slot].Color;
+    }
+}
+
+int LinePartCount(int Drawingnr)
+{
+    Condition segments = ofDrawing(Drawingnr) && Condition::Equal("Graphicnr", 0);
+    for (const char* other : {"Court", "poly", "ppoly", "ellipse", "Text"})
+        segments = segments && Condition::NotEqual("Type", QString::fromLatin1(other));
+    return partsWhere(segments)->RecordCount();
+}
+
+int LastPartNr(int Drawingnr)
+{
+    auto rows = partsWhere(ofDrawing(Drawingnr));
+    if (rows->Eof())
+        return 0;
+    rows->Last();
+    return rows->FieldByName("Partnr").AsInteger();
+}
+
+void ReadPart(int Drawingnr, int Partnr, PartFields& Part)
+{
+    auto rows = partsWhere(onePart(Drawingnr, Partnr));
+    if (!rows->Eof())
+        Part = PartFieldsOfRow(*rows);
+}
+
+QString GetPartText(int Drawingnr, const QString& Type)
+{
+    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", Type));
+    return rows->Eof() ? QString() : rows->FieldByName("tekst").AsString();
+}
+
+bool HasPluginCourt(int Drawingnr)
+{
+    return !GetPartText(Drawingnr, CourtType).isEmpty();
+}
+
+int MaxTagNr()
+{
+    int highest = 0;
+    auto rows = Data1->PartsDataSet1.CloneCursor();
+    for (; !rows->Eof(); rows->Next())
+        highest = std::max(highest, rows->FieldByName("tagnr").AsInteger());
+    return highest;
+}
+
+bool TagNrInDrawing(int Sequence, int Tagnr)
+{
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    return parts.Locate("Drawingnr;tagnr", {DrawingOfSequence(Sequence), Tagnr});
+}
+
+int NewTagNr(const QString& Type, int Graphicnr, int Sequence)
+{
+    if (Sequence > 1) {
+        const int previous = DrawingOfSequence(Sequence - 1);
+        auto rows = partsWhere(ofDrawing(previous) && Condition::Equal("Type", Type) &&
+                               Condition::Equal("Graphicnr", Graphicnr));
+        for (; !rows->Eof(); rows->Next()) {
+            const int tag = rows->FieldByName("tagnr").AsInteger();
+            if (!TagNrInDrawing(Sequence, tag))
+                return tag;
+        }
+    }
+    return MaxTagNr() + 1;
+}
+
+void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2, int thickness,
+             int rotation, int arrow, int color, int color2, int tagnr, int level, int transparent,
+             const QString& tekst, const QString& fontname, const QString& extra3, const QString& extra4)
+{
+    const int partnr = LastPartNr(Drawingnr) + 1;
+    AddedPartnr = partnr;
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    if (parts.Locate("Drawingnr;Partnr;Graphicnr", {Drawingnr, partnr, Graphicnr}))
+        return;
+    parts.Insert();
+    parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);
+    parts.FieldByName("Partnr").setAsInteger(partnr);
+    SetPartFieldsOfRow(parts, {Graphicnr, Type, unzoom(x1), unzoom(y1), unzoom(x2), unzoom(y2), thickness, rotation,
+                               arrow, color, color2, tagnr, level, transparent, tekst, fontname, extra3, extra4});
+    parts.FieldByName("Selected").setAsInteger(PartSelection::None);
+    parts.Post();
+}
+
+void UpdatePart(int Drawingnr, int Partnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2,
+                int thickness, int rotation, int arrow, int color, int color2, int tagnr, int level,
+                int transparent, const QString& tekst, const QString& fontname, const QString& extra3,
+                const QString& extra4)
+{
+    if (!locatePart(Drawingnr, Partnr))
+        return;
+    // A symbol's x2 and y2 hold its size, which the zoom does not change.
+    const bool sized = IsSymbolType(Type) || IsBallType(Type);
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.Edit();
+    SetPartFieldsOfRow(parts, {Graphicnr, Type, unzoom(x1), unzoom(y1), sized ? x2 : unzoom(x2),
+                               sized ? y2 : unzoom(y2), thickness, rotation, arrow, color, color2, tagnr, level,
+                               transparent, tekst, fontname, extra3, extra4});
+    parts.Post();
+}
+
+void UpdatePart(int Drawingnr, int Partnr, const PartFields& p)
+{
+    UpdatePart(Drawingnr, Partnr, p.Graphicnr, p.Type, p.x1, p.y1, p.x2, p.y2, p.thickness, p.rotation, p.arrow,
+               p.color, p.color2, p.tagnr, p.level, p.transparent, p.tekst, p.fontname, p.extra3, p.extra4);
+}
+
+void SetCourtGraphic(int Drawingnr, int Graphicnr)
+{
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    if (!parts.Locate("Drawingnr;Type", {Drawingnr, CourtType}))
+        return;
+    parts.Edit();
+    parts.FieldByName("Graphicnr").setAsInteger(Graphicnr);
+    parts.Post();
+}
+
+void DeletePart(int Drawingnr, int Partnr)
+{
+    if (locatePart(Drawingnr, Partnr))
+        Data1->PartsDataSet1.Delete();
+}
+
+void DeleteDrawingObject(int Drawingnr, int Partnr, const QString& Type)
+{
+    DeletePart(Drawingnr, Partnr);
+    const QString kind = ChainKindOfType(Type);
+    if (!IsChainKind(kind))
+        return;
+    for (int n = Partnr - 1;; --n) {
+        auto row = partsWhere(onePart(Drawingnr, n));
+        if (row->Eof() || row->FieldByName("Type").AsString() != kind)
+            return;
+        DeletePart(Drawingnr, n);
+    }
+}
+
+void DeleteDrawingParts(int Drawingnr)
+{
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    while (parts.Locate("Drawingnr", {Drawingnr}))
+        parts.Delete();
+}
+
+void ClearSwfObjects()
+{
+    Data1->SWFDataSet1.setFiltered(false);
+    Data1->SWFDataSet1.EmptyDataSet();
+}
+
+int LastSwfObjectNr()
+{
+    auto rows = Data1->SWFDataSet1.CloneCursor();
+    if (rows->Eof())
+        return 0;
+    rows->Last();
+    return rows->FieldByName("Objectnr").AsInteger();
+}
+
+void AddSwfObject(int Objectnr, const QString& Objectname, const QString& Objecttype, int Sequence, int Graphicnr,
+                  const QString& Type, int x1, int y1, int x2, int y2, int Owidth, int Oheight, int x_off,
+                  int y_off)
+{
+    TClientDataSet& objects = Data1->SWFDataSet1;
+    objects.setFiltered(false);
+    if (objects.Locate("Objectnr;Objectname;Sequence", {Objectnr, Objectname, Sequence}))
+        return;
+    objects.Insert();
+    objects.FieldByName("Objectnr").setAsInteger(Objectnr);
+    objects.FieldByName("Objectname").setAsString(Objectname);
+    objects.FieldByName("Objecttype").setAsString(Objecttype);
+    objects.FieldByName("Sequence").setAsInteger(Sequence);
+    objects.FieldByName("Graphicnr").setAsInteger(Graphicnr);
+    objects.FieldByName("Type").setAsString(Type);
+    objects.FieldByName("x1").setAsInteger(x1);
+    objects.FieldByName("y1").setAsInteger(y1);
+    objects.FieldByName("x2").setAsInteger(x2);
+    objects.FieldByName("y2").setAsInteger(y2);
+    objects.FieldByName("Owidth").setAsInteger(Owidth);
+    objects.FieldByName("Oheight").setAsInteger(Oheight);
+    objects.FieldByName("x_off").setAsInteger(x_off);
+    objects.FieldByName("y_off").setAsInteger(y_off);
+    objects.Post();
+}

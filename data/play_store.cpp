@@ -1,0 +1,345 @@
+// The play store: scanning, loading, storing, renaming and deleting play data files.
+#include "data/interface1.h"
+
+#include "data/main_window_link.h"
+#include "data/play_access.h"
+#include "data/play_data_file.h"
+#include "data/play_datasets.h"
+#include "data/play_file_names.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+
+
+namespace {
+
+// Widths of the key fields of the play list; longer header texts are cut to them.
+constexpr int PlaytypeWidth = 25;
+constexpr int CategoryWidth = 25;
+constexpr int DrillnameWidth = 50;
+const QString NewVersionSuffix = QStringLiteral(".new");
+
+QString keyOf(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    return (Playtype.left(PlaytypeWidth) + u'\n' + Category.left(CategoryWidth) + u'\n' +
+            Drillname.left(DrillnameWidth))
+        .toLower();
+}
+
+bool sameKey(const PlayInfo_type& header, const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    return keyOf(header.Playtype, header.Category, header.Drillname) == keyOf(Playtype, Category, Drillname);
+}
+
+// The file name with its extension (".dat", in any letter case) replaced.
+QString withExtension(const QString& path, const QString& extension)
+{
+    return path.left(path.size() - PlayFileExtension.size()) + extension;
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+bool exists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+void removeIfPresent(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::remove(fsPath(path), error);
+    if (error)
+        throw IoError(path, "Cannot delete the file (" + QString::fromStdString(error.message()) + ")");
+}
+
+void renameFile(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
+    if (error)
+        throw IoError(to, "Cannot move " + from + " to the file (" + QString::fromStdString(error.message()) + ")");
+}
+
+// Makes keep a second name of file (a copy where the file system has no links), so that file
+// stays in place until its replacement is moved over it.
+void keepCopy(const QString& file, const QString& keep)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(fsPath(file), fsPath(keep), error);
+    if (!error)
+        return;
+    std::filesystem::copy_file(fsPath(file), fsPath(keep), error);
+    if (error)
+        throw IoError(keep, "Cannot keep the previous version (" + QString::fromStdString(error.message()) + ")");
+}
+
+// The file's previous version becomes ".~at" (replacing an older one); the file stays.
+void keepPrevious(const QString& file)
+{
+    const QString previous = withExtension(file, PreviousVersionExtension);
+    removeIfPresent(previous);
+    keepCopy(file, previous);
+}
+
+void writeInsertedPlay(TClientDataSet& table, const PlayInfo_type& info)
+{
+    table.Insert();
+    table.FieldByName("Playtype").setAsString(info.Playtype);
+    table.FieldByName("Category").setAsString(info.Category);
+    table.FieldByName("Drillname").setAsString(info.Drillname);
+    table.FieldByName("Intro").setAsString(info.Intro);
+    table.FieldByName("Quality").setAsInteger(info.Quality);
+    table.FieldByName("Nrplayers").setAsInteger(info.Nrplayers);
+    table.FieldByName("Nrballs").setAsInteger(info.Nrballs);
+    table.FieldByName("Agegroup").setAsInteger(info.Agegroup);
+    table.FieldByName("Hide").setAsInteger(info.Hide);
+    table.FieldByName("Subcat1").setAsString(info.Subcat1);
+    table.FieldByName("Subcat2").setAsString(info.Subcat2);
+    table.FieldByName("Subcat3").setAsString(info.Subcat3);
+    table.FieldByName("Createdby").setAsString(info.Createdby);
+    table.FieldByName("Credate").setAsString(info.Credate);
+    table.FieldByName("Moddate").setAsString(info.Moddate);
+    table.FieldByName("Drilltime").setAsString(info.Drilltime);
+    table.FieldByName("Extra1").setAsString(info.Extra1);
+    table.Post();
+}
+
+QString corruptMessage(int number, const QString& Drillname)
+{
+    switch (number) {
+    case 2:
+        return "The data of play " + Drillname + " is corrupt and the play be removed from the database";
+    case 3:
+        return "The data of play " + Drillname + " is corrupt the play will be removed from the database";
+    default:
+        return "The data of play " + Drillname + " is corrupt and will be removed from the database";
+    }
+}
+
+} // namespace
+
+void TInterface1::FillPlayDataset()
+{
+    TClientDataSet& table = Data1->PlayDataSet1;
+    table.setFiltered(false);
+    table.setIndexFieldNames(QString());
+    table.EmptyDataSet();
+    files_.clear();
+
+    const QString store = PlayStoreFolder();
+    for (const QString& folder : SortedSubFolders(store)) {
+        const QString folderPath = store + folder + "/";
+        for (const QString& file : SortedFiles(folderPath, "*" + PlayFileExtension)) {
+            const QString path = folderPath + file;
+            PlayInfo_type info;
+            if (!ReadPlayFileHeader(path, info))
+                continue;
+            if (info.Playtype.isEmpty() || info.Category.isEmpty() || info.Drillname.isEmpty())
+                continue;
+            // A file whose name is not its play's own is no play of the store.
+            if (file.toLower() != (PlayFileBaseName(info.Drillname) + PlayFileExtension).toLower())
+                continue;
+            const QString key = keyOf(info.Playtype, info.Category, info.Drillname);
+            if (files_.contains(key))
+                continue;
+            writeInsertedPlay(table, info);
+            files_.insert(key, path);
+        }
+    }
+    table.setIndexFieldNames(PlayKeyOrder);
+}
+
+bool TInterface1::nodrill()
+{
+    FillPlayDataset();
+    return Data1->PlayDataSet1.CloneCursor()->IsEmpty();
+}
+
+void TInterface1::FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    ClearSequencesAndParts();
+    const QString path = PlayDataFilePath(Playtype, Category, Drillname);
+    if (!exists(path)) {
+        MessageDlg("Play path = " + path + "\r" + "Play not found, play list will be refreshed",
+                   MsgDlgType::Information, mbOK);
+        refreshdb(QString(), QString(), QString());
+        return;
+    }
+    const PlayFileLoad load = ReadPlayDataFile(path);
+    if (!load.ok())
+        reportCorrupt(path, load.corruptMessage, Playtype, Category, Drillname);
+}
+
+void TInterface1::FillPartsDataset()
+{
+}
+
+void TInterface1::storeplay(const QString& FileName, const QString& Playtype, const QString& Category,
+                            const QString& Drillname)
+{
+    WritePlayDataFile(FileName, Playtype, Category, Drillname);
+}
+
+void TInterface1::DBUpdate(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    const QString path = PlayDataFilePath(Playtype, Category, Drillname);
+    CheckFileOwner(path, Playtype, Category, Drillname);
+    checkdir(QFileInfo(path).dir().dirName());
+    replaceWithPrevious(path, Playtype, Category, Drillname);
+    remember(Playtype, Category, Drillname, path);
+}
+
+void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
+                             const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname)
+{
+    const QString target = PlayDataFilePath(NewPlaytype, NewCategory, NewDrillname);
+    CheckFileOwner(target, NewPlaytype, NewCategory, NewDrillname, OldPlaytype, OldCategory, OldDrillname);
+    const QString old = PlayDataFilePath(OldPlaytype, OldCategory, OldDrillname);
+    checkdir(QFileInfo(target).dir().dirName());
+    replaceWithPrevious(target, NewPlaytype, NewCategory, NewDrillname);
+    // The file the play had under its old name goes to its own ".~at".
+    if (old != target && exists(old)) {
+        const QString previous = withExtension(old, PreviousVersionExtension);
+        removeIfPresent(previous);
+        renameFile(old, previous);
+    }
+    forget(OldPlaytype, OldCategory, OldDrillname);
+    remember(NewPlaytype, NewCategory, NewDrillname, target);
+}
+
+void TInterface1::DeletePlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    const QString path = PlayDataFilePath(Playtype, Category, Drillname);
+    forget(Playtype, Category, Drillname);
+    if (!exists(path))
+        return;
+    const QString previous = withExtension(path, PreviousVersionExtension);
+    removeIfPresent(previous);
+    renameFile(path, previous);
+}
+
+void TInterface1::checkdir(const QString& Folder)
+{
+    if (Folder.isEmpty() || Folder.contains(u'/') || Folder.contains(u'\\') || Folder == u"." || Folder == u"..")
+        throw ProgramError("The folder name " + Folder + " is no folder of the play store");
+    const QString store = PlayStoreFolder();
+    const QString folder = store + Folder;
+    if (QFileInfo(folder).isDir())
+        return;
+    if (!QFileInfo(store).isDir() && !QDir().mkdir(store))
+        throw ProgramError("Cannot create " + store);
+    if (!QDir().mkdir(folder))
+        throw ProgramError("Cannot create " + folder);
+}
+
+void TInterface1::refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    MainWindowLink* link = CurrentMainWindowLink();
+    if (!Playtype.isEmpty() && !Category.isEmpty() && !Drillname.isEmpty()) {
+        if (link)
+            link->RemoveFromQuickList(Playtype, Category, Drillname);
+        DeletePlay(Playtype, Category, Drillname);
+    }
+    if (link) {
+        link->ClearSelectWantedPlay();
+        link->typebox();
+    }
+}
+
+int TInterface1::get_max_dbdrawingnr()
+{
+    return 0;
+}
+
+QString TInterface1::PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    const auto known = files_.constFind(keyOf(Playtype, Category, Drillname));
+    if (known != files_.constEnd() && exists(*known))
+        return *known;
+    const QString store = PlayStoreFolder();
+    QString folder = FindEntryIgnoringCase(store, PlayFolderName(Playtype, Category));
+    if (folder.isEmpty())
+        folder = PlayFolderName(Playtype, Category);
+    const QString wanted = PlayFileBaseName(Drillname) + PlayFileExtension;
+    QString file = FindEntryIgnoringCase(store + folder + "/", wanted);
+    if (file.isEmpty())
+        file = wanted;
+    const QString path = store + folder + "/" + file;
+    CheckInsideStore(path);
+    return path;
+}
+
+void TInterface1::CheckFileOwner(const QString& path, const QString& Playtype, const QString& Category,
+                                 const QString& Drillname, const QString& OtherPlaytype,
+                                 const QString& OtherCategory, const QString& OtherDrillname)
+{
+    if (!exists(path))
+        return;
+    PlayInfo_type header;
+    ReadPlayFileHeader(path, header);
+    // A file that names no play is no other play's either; it is kept as the previous version.
+    if (header.Playtype.isEmpty() || header.Category.isEmpty() || header.Drillname.isEmpty())
+        return;
+    if (sameKey(header, Playtype, Category, Drillname))
+        return;
+    if (!OtherDrillname.isEmpty() && sameKey(header, OtherPlaytype, OtherCategory, OtherDrillname))
+        return;
+    throw ProgramError("The play " + Drillname + " cannot be stored: its file " + path + " holds the play " +
+                       header.Drillname + " (" + header.Playtype + ", " + header.Category + ")");
+}
+
+void TInterface1::replaceWithPrevious(const QString& target, const QString& Playtype, const QString& Category,
+                                      const QString& Drillname)
+{
+    const QString fresh = target + NewVersionSuffix;
+    try {
+        storeplay(fresh, Playtype, Category, Drillname);
+    } catch (const IoError& error) {
+        removeIfPresent(fresh);
+        throw IoError(target, error.whatFailed());
+    }
+    try {
+        if (exists(target))
+            keepPrevious(target);
+        renameFile(fresh, target);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(fsPath(fresh), ignored);
+        throw;
+    }
+}
+
+void TInterface1::remember(const QString& Playtype, const QString& Category, const QString& Drillname,
+                           const QString& path)
+{
+    files_.insert(keyOf(Playtype, Category, Drillname), path);
+}
+
+void TInterface1::forget(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    files_.remove(keyOf(Playtype, Category, Drillname));
+}
+
+void TInterface1::reportCorrupt(const QString& path, int message, const QString& Playtype, const QString& Category,
+                                const QString& Drillname)
+{
+    MessageDlg(corruptMessage(message, Drillname), MsgDlgType::Information, mbOK);
+    MainWindowLink* link = CurrentMainWindowLink();
+    if (link)
+        link->RemoveFromQuickList(Playtype, Category, Drillname);
+    // Aside, not over ".~at": the previous version may be the last good copy of the play.
+    const QString aside = withExtension(path, UnreadableExtension);
+    removeIfPresent(aside);
+    renameFile(path, aside);
+    forget(Playtype, Category, Drillname);
+    if (link) {
+        link->ClearSelectWantedPlay();
+        link->typebox();
+    }
+}

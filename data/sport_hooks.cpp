@@ -1,0 +1,6 @@
+#include "data/sport_hooks.h"
+
+bool FlipMirrorsCourt()
+{
+    return false;
+}

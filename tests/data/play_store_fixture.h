@@ -1,0 +1,59 @@
+#pragma once
+// A play store in a fresh folder for each test, with its own Interface1, a fixed clock, a
+// stand-in main window and recorded message boxes.
+#include "data/folders.h"
+#include "data/play_data_file.h"
+#include "data/interface1.h"
+#include "data1_fixture.h"
+#include "main_window_link_double.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+
+class PlayStoreFixture : public Data1Fixture {
+protected:
+    void SetUp() override
+    {
+        Data1Fixture::SetUp();
+        PlayRootDir = MakeTestDir("playroot") + "/";
+        Interface1 = &store_;
+        PlayStoreNow = &fixedNow;
+    }
+    void TearDown() override
+    {
+        PlayStoreNow = &QDateTime::currentDateTime;
+        Interface1 = nullptr;
+        PlayRootDir.clear();
+        Data1Fixture::TearDown();
+    }
+
+    static QDateTime fixedNow() { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); }
+
+    static QString storePath(const QString& relative) { return PlayRootDir + "data/" + relative; }
+
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Puts a file into the store at the relative path ("Folder/name.dat").
+    static void placeFile(const QString& relative, const QByteArray& bytes)
+    {
+        const QString path = storePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static void placeFixture(const QString& relative, const QString& fixture)
+    {
+        placeFile(relative, readBytes(FixturePath("play_store/" + fixture)));
+    }
+
+    TInterface1 store_;
+    MainWindowLinkDouble window_;
+    ScriptedMessages messages_;
+};
