@@ -269,3 +269,24 @@ TEST(Canvas, TooLargePictureIsACatchableError)
         EXPECT_TRUE(e.message().contains("9000 x 9000"));
     }
 }
+
+TEST(Canvas, OutlinesAreClosedForFloodFillAtEverySize)
+{
+    // Field areas are painted by filling up to their outlines: no outline may let the paint out.
+    for (int size : {4, 5, 7, 10, 16, 25, 40, 63, 100, 160, 250, 400}) {
+        for (int width : {1, 2, 3, 7}) {
+            Canvas c(size + 40, size + 40);
+            c.brush.style = BrushStyle::Clear;
+            c.pen.width = width;
+            c.ellipse(20, 20, 20 + size, 20 + size / 2 + 2);
+            c.polygon({{20, 20 + size}, {20 + size / 2, 20}, {20 + size, 20 + size}});
+            c.brush = CanvasBrush{Red, BrushStyle::Solid};
+            c.floodFill(20 + size / 2, 20 + size / 4 + 1, ColorBlack, FillMode::Border);
+            EXPECT_EQ(c.pixel(2, 2), ColorWhite) << size << " width " << width;
+            EXPECT_EQ(c.pixel(size + 38, size + 38), ColorWhite) << size << " width " << width;
+            if (size >= 40) {
+                EXPECT_EQ(c.pixel(20 + size / 2, 20 + size / 4 + 1), Red) << size << " width " << width;
+            }
+        }
+    }
+}

@@ -1,0 +1,345 @@
+#include "swf/button_tags.h"
+
+#include "swf/do_action.h"
+#include "swf/memory_stream.h"
+
+namespace {
+
+constexpr uint8_t RecordHasBlendMode = 0x20;
+constexpr uint8_t RecordHasFilterList = 0x10;
+constexpr uint8_t RecordStatesMask = 0x0F;
+constexpr uint8_t CharacterEndFlag = 0;
+constexpr uint8_t TrackAsMenuFlag = 1;
+// CondActionSize, the condition byte and the key byte before a condition's actions.
+constexpr qint64 CondActionHeaderBytes = 4;
+
+// The condition byte puts OutDownToOverDown above OverDownToOutDown, the reverse of their bits.
+uint8_t ConditionByte(uint16_t conditions)
+{
+    uint8_t value = uint8_t(conditions & 0xCF);
+    if (conditions & CondOutDownToOverDown)
+        value |= 0x20;
+    if (conditions & CondOverDownToOutDown)
+        value |= 0x10;
+    return value;
+}
+
+uint16_t ConditionsOf(uint8_t conditionByte, uint8_t keyByte)
+{
+    uint16_t conditions = conditionByte & 0xCF;
+    if (conditionByte & 0x20)
+        conditions |= CondOutDownToOverDown;
+    if (conditionByte & 0x10)
+        conditions |= CondOverDownToOutDown;
+    if (keyByte & 1)
+        conditions |= CondOverDownToIdle;
+    return conditions;
+}
+
+void PatchWord(TBitsEngine& BE, qint64 position, uint16_t value)
+{
+    const qint64 end = BE.Position();
+    BE.Seek(position);
+    BE.WriteWord(value);
+    BE.Seek(end);
+}
+
+}  // namespace
+
+// --- button record ---
+
+TSWFMatrix& TSWFButtonRecord::GetMatrix()
+{
+    if (!matrix_)
+        matrix_ = std::make_unique<TSWFMatrix>();
+    return *matrix_;
+}
+
+TSWFColorTransform& TSWFButtonRecord::GetColorTransform()
+{
+    if (!colorTransform_) {
+        colorTransform_ = std::make_unique<TSWFColorTransform>();
+        colorTransform_->HasAlpha = true;
+    }
+    HasColorTransform = true;
+    return *colorTransform_;
+}
+
+TSWFFilterList& TSWFButtonRecord::Filters()
+{
+    if (!filters_)
+        filters_ = std::make_unique<TSWFFilterList>();
+    HasFilterList = true;
+    return *filters_;
+}
+
+void TSWFButtonRecord::Assign(const TSWFButtonRecord& Source)
+{
+    BlendMode = Source.BlendMode;
+    HasBlendMode = Source.HasBlendMode;
+    States = Source.States;
+    CharacterId = Source.CharacterId;
+    Depth = Source.Depth;
+    if (Source.colorTransform_)
+        GetColorTransform().Assign(*Source.colorTransform_);
+    HasColorTransform = Source.HasColorTransform;
+    if (Source.matrix_)
+        GetMatrix().Assign(*Source.matrix_);
+    if (Source.filters_)
+        Filters().Assign(*Source.filters_);
+    HasFilterList = Source.HasFilterList;
+}
+
+void TSWFButtonRecord::WriteToStream(TBitsEngine& BE)
+{
+    BE.WriteByte(uint8_t((HasBlendMode ? RecordHasBlendMode : 0) | (HasFilterList ? RecordHasFilterList : 0) |
+                         (States & RecordStatesMask)));
+    BE.WriteWord(CharacterId);
+    BE.WriteWord(Depth);
+    BE.WriteMatrix(matrix_ ? matrix_->GetRec() : TSWFMatrixRec());
+    if (HasColorTransform) {
+        TSWFColorTransformRec rec = GetColorTransform().GetRec();
+        rec.HasAlpha = true;
+        BE.WriteColorTransform(rec);
+    }
+    if (HasFilterList)
+        Filters().WriteToStream(BE);
+    if (HasBlendMode)
+        BE.WriteByte(BlendMode);
+}
+
+void TSWFButtonRecord::ReadFromStream(TBitsEngine& BE, uint8_t Flags, bool WithColorTransform)
+{
+    HasBlendMode = Flags & RecordHasBlendMode;
+    HasFilterList = Flags & RecordHasFilterList;
+    States = Flags & RecordStatesMask;
+    CharacterId = BE.ReadWord();
+    Depth = BE.ReadWord();
+    GetMatrix().SetRec(BE.ReadMatrix());
+    HasColorTransform = WithColorTransform;
+    if (WithColorTransform)
+        GetColorTransform().SetRec(BE.ReadColorTransform(true));
+    if (HasFilterList)
+        Filters().ReadFromStream(BE);
+    if (HasBlendMode)
+        BlendMode = BE.ReadByte();
+}
+
+// --- buttons ---
+
+void TSWFBasedButton::Assign(const TBasedSWFObject& Source)
+{
+    TSWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const TSWFBasedButton*>(&Source);
+    if (!s)
+        return;
+    ButtonId = s->ButtonId;
+    ParseActions = s->ParseActions;
+    ButtonRecords.Clear();
+    for (const TSWFButtonRecord* record : s->ButtonRecords)
+        ButtonRecords.Add(new TSWFButtonRecord())->Assign(*record);
+}
+
+void TSWFBasedButton::writeRecords(TBitsEngine& BE, bool WithColorTransform)
+{
+    for (TSWFButtonRecord* record : ButtonRecords) {
+        if (WithColorTransform)
+            record->GetColorTransform();
+        record->WriteToStream(BE);
+    }
+    BE.WriteByte(CharacterEndFlag);
+}
+
+void TSWFBasedButton::readRecords(TBitsEngine& BE, bool WithColorTransform)
+{
+    ButtonRecords.Clear();
+    while (BE.BytesLeft() > 0) {
+        const uint8_t flags = BE.ReadByte();
+        if (flags == CharacterEndFlag)
+            return;
+        ButtonRecords.Add(new TSWFButtonRecord())->ReadFromStream(BE, flags, WithColorTransform);
+    }
+}
+
+void TSWFBasedButton::readActions(TBitsEngine& BE, TSWFActionList& List) const
+{
+    if (ParseActions) {
+        ReadActionList(BE, List);
+        return;
+    }
+    List.Add(new TSWFActionByteCode())->Data = BE.ReadBytes(BE.BytesLeft());
+}
+
+void TSWFDefineButton::Assign(const TBasedSWFObject& Source)
+{
+    TSWFBasedButton::Assign(Source);
+    if (const auto* s = dynamic_cast<const TSWFDefineButton*>(&Source)) {
+        Actions.Clear();
+        CopyActionList(s->Actions, Actions);
+    }
+}
+
+uint8_t TSWFDefineButton::MinVersion() const
+{
+    return ActionListMinVersion(Actions, 3);
+}
+
+void TSWFDefineButton::WriteTagBody(TBitsEngine& BE)
+{
+    BE.WriteWord(ButtonId);
+    writeRecords(BE, false);
+    WriteActionList(BE, Actions);
+}
+
+void TSWFDefineButton::ReadFromStream(TBitsEngine& BE)
+{
+    ButtonId = BE.ReadWord();
+    readRecords(BE, false);
+    Actions.Clear();
+    readActions(BE, Actions);
+}
+
+void TSWFDefineButton2::Assign(const TBasedSWFObject& Source)
+{
+    TSWFBasedButton::Assign(Source);
+    const auto* s = dynamic_cast<const TSWFDefineButton2*>(&Source);
+    if (!s)
+        return;
+    TrackAsMenu = s->TrackAsMenu;
+    Actions.Clear();
+    for (const TSWFButtonCondAction* cond : s->Actions) {
+        auto* copy = Actions.Add(new TSWFButtonCondAction());
+        copy->Conditions = cond->Conditions;
+        copy->KeyPress = cond->KeyPress;
+        CopyActionList(*cond, *copy);
+    }
+}
+
+void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
+{
+    BE.WriteWord(ButtonId);
+    BE.WriteByte(TrackAsMenu ? TrackAsMenuFlag : 0);
+    const qint64 offsetPosition = BE.Position();
+    BE.WriteWord(0);
+    writeRecords(BE, true);
+    if (Actions.IsEmpty())
+        return;
+    PatchWord(BE, offsetPosition, uint16_t(BE.Position() - offsetPosition));
+    for (int i = 0; i < Actions.Count(); ++i) {
+        TSWFButtonCondAction* cond = Actions[i];
+        const qint64 sizePosition = BE.Position();
+        BE.WriteWord(0);
+        BE.WriteByte(ConditionByte(cond->Conditions));
+        BE.WriteByte(uint8_t((cond->KeyPress << 1) | ((cond->Conditions & CondOverDownToIdle) ? 1 : 0)));
+        WriteActionList(BE, *cond);
+        if (i < Actions.Count() - 1)
+            PatchWord(BE, sizePosition, uint16_t(BE.Position() - sizePosition));
+    }
+}
+
+void TSWFDefineButton2::ReadFromStream(TBitsEngine& BE)
+{
+    ButtonId = BE.ReadWord();
+    TrackAsMenu = BE.ReadByte() & TrackAsMenuFlag;
+    const uint16_t actionOffset = BE.ReadWord();
+    readRecords(BE, true);
+    Actions.Clear();
+    if (actionOffset == 0)
+        return;
+    while (BE.BytesLeft() > 0) {
+        const uint16_t size = BE.ReadWord();
+        const uint8_t conditionByte = BE.ReadByte();
+        const uint8_t keyByte = BE.ReadByte();
+        auto* cond = Actions.Add(new TSWFButtonCondAction());
+        cond->Conditions = ConditionsOf(conditionByte, keyByte);
+        cond->KeyPress = keyByte >> 1;
+        const qint64 actionBytes = size == 0 ? BE.BytesLeft() : size - CondActionHeaderBytes;
+        MemoryStream body(BE.ReadBytes(actionBytes));
+        TBitsEngine bodyEngine(&body);
+        readActions(bodyEngine, *cond);
+        if (size == 0)
+            return;
+    }
+}
+
+// --- button sounds ---
+
+// Slots in the order the tag writes them.
+const TSWFDefineButtonSound::Slot TSWFDefineButtonSound::WriteOrder[4] = {
+    {&TSWFDefineButtonSound::HasOverUpToIdle, &TSWFDefineButtonSound::overUpToIdle_},
+    {&TSWFDefineButtonSound::HasIdleToOverUp, &TSWFDefineButtonSound::idleToOverUp_},
+    {&TSWFDefineButtonSound::HasOverUpToOverDown, &TSWFDefineButtonSound::overUpToOverDown_},
+    {&TSWFDefineButtonSound::HasOverDownToOverUp, &TSWFDefineButtonSound::overDownToOverUp_},
+};
+
+TSWFStartSound& TSWFDefineButtonSound::sound(const Slot& slot)
+{
+    std::unique_ptr<TSWFStartSound>& sound = this->*slot.Sound;
+    if (!sound)
+        sound = std::make_unique<TSWFStartSound>();
+    this->*slot.Flag = true;
+    return *sound;
+}
+
+TSWFStartSound& TSWFDefineButtonSound::SoundOverUpToIdle()
+{
+    return sound(WriteOrder[0]);
+}
+
+TSWFStartSound& TSWFDefineButtonSound::SoundIdleToOverUp()
+{
+    return sound(WriteOrder[1]);
+}
+
+TSWFStartSound& TSWFDefineButtonSound::SoundOverUpToOverDown()
+{
+    return sound(WriteOrder[2]);
+}
+
+TSWFStartSound& TSWFDefineButtonSound::SoundOverDownToOverUp()
+{
+    return sound(WriteOrder[3]);
+}
+
+void TSWFDefineButtonSound::Assign(const TBasedSWFObject& Source)
+{
+    TSWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const TSWFDefineButtonSound*>(&Source);
+    if (!s)
+        return;
+    ButtonId = s->ButtonId;
+    for (const Slot& slot : WriteOrder) {
+        const std::unique_ptr<TSWFStartSound>& source = s->*slot.Sound;
+        if (s->*slot.Flag && source && source->SoundId != 0)
+            sound(slot).Assign(*source);
+    }
+}
+
+void TSWFDefineButtonSound::WriteTagBody(TBitsEngine& BE)
+{
+    BE.WriteWord(ButtonId);
+    for (const Slot& slot : WriteOrder) {
+        const std::unique_ptr<TSWFStartSound>& sound = this->*slot.Sound;
+        if (!(this->*slot.Flag) || !sound || sound->SoundId == 0) {
+            BE.WriteWord(0);
+            continue;
+        }
+        BE.WriteWord(sound->SoundId);
+        sound->WriteSoundInfo(BE);
+    }
+}
+
+void TSWFDefineButtonSound::ReadFromStream(TBitsEngine& BE)
+{
+    ButtonId = BE.ReadWord();
+    for (const Slot& slot : WriteOrder) {
+        if (BE.BytesLeft() < 2)
+            return;
+        const uint16_t soundId = BE.ReadWord();
+        if (soundId == 0)
+            continue;
+        TSWFStartSound& target = sound(slot);
+        target.SoundId = soundId;
+        target.ReadSoundInfo(BE);
+    }
+}

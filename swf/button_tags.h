@@ -1,0 +1,152 @@
+#pragma once
+// The button tags: the button state record, DefineButton (7) with one action list,
+// DefineButton2 (34) with condition action lists, and DefineButtonSound (17).
+#include "swf/action_base.h"
+#include "swf/sound_tags.h"
+#include "swf/surface_filters.h"
+#include "swf/swf_list.h"
+#include "swf/swf_object.h"
+#include "swf/swf_values.h"
+
+#include <memory>
+
+constexpr uint16_t TagDefineButton = 7;
+constexpr uint16_t TagDefineButton2 = 34;
+constexpr uint16_t TagDefineButtonSound = 17;
+
+// Button states of a record.
+enum : uint8_t {
+    ButtonStateUp = 1,
+    ButtonStateDown = 2,
+    ButtonStateOver = 4,
+    ButtonStateHitTest = 8,
+};
+
+// Button conditions: bit k of a condition set is condition k.
+enum : uint16_t {
+    CondIdleToOverUp = 1u << 0,
+    CondOverUpToIdle = 1u << 1,
+    CondOverUpToOverDown = 1u << 2,
+    CondOverDownToOverUp = 1u << 3,
+    CondOutDownToOverDown = 1u << 4,
+    CondOverDownToOutDown = 1u << 5,
+    CondOutDownToIdle = 1u << 6,
+    CondIdleToOverDown = 1u << 7,
+    CondOverDownToIdle = 1u << 8,
+};
+
+class TSWFButtonRecord {
+public:
+    explicit TSWFButtonRecord(uint16_t CharacterId = 0) : CharacterId(CharacterId) {}
+    TSWFButtonRecord(const TSWFButtonRecord&) = delete;
+    TSWFButtonRecord& operator=(const TSWFButtonRecord&) = delete;
+
+    uint8_t BlendMode = 0;
+    bool HasBlendMode = false;
+    bool HasFilterList = false;
+    uint8_t States = 0;  // ButtonStateUp | ...
+    uint16_t CharacterId = 0;
+    uint16_t Depth = 0;
+    bool HasColorTransform = false;
+
+    // The matrix, the identity until changed; made on first use.
+    TSWFMatrix& GetMatrix();
+    // The colour transform with alpha, made on first use; every call sets HasColorTransform.
+    TSWFColorTransform& GetColorTransform();
+    // The filter list, made on first use; sets HasFilterList.
+    TSWFFilterList& Filters();
+
+    void Assign(const TSWFButtonRecord& Source);
+    void WriteToStream(TBitsEngine& BE);
+    // Reads a record whose flag byte is given; the colour transform only in DefineButton2.
+    void ReadFromStream(TBitsEngine& BE, uint8_t Flags, bool WithColorTransform);
+
+private:
+    std::unique_ptr<TSWFColorTransform> colorTransform_;
+    std::unique_ptr<TSWFMatrix> matrix_;
+    std::unique_ptr<TSWFFilterList> filters_;
+};
+
+// A list of actions run on a set of button state changes (or a key press).
+class TSWFButtonCondAction : public TSWFActionList {
+public:
+    uint16_t Conditions = 0;  // CondIdleToOverUp | ...
+    uint8_t KeyPress = 0;     // 7-bit key code, 0 for none
+};
+
+class TSWFBasedButton : public TSWFObject {
+public:
+    TSWFBasedButton() : TSWFObject(TagDefineButton) {}
+    uint16_t ButtonId = 0;
+    SwfList<TSWFButtonRecord> ButtonRecords;
+    // When reading: actions become objects, otherwise one raw byte block per list.
+    bool ParseActions = true;
+
+    void Assign(const TBasedSWFObject& Source) override;
+    uint8_t MinVersion() const override { return 3; }
+
+protected:
+    explicit TSWFBasedButton(uint16_t TagID) : TSWFObject(TagID) {}
+    // Every record, then the CharacterEndFlag.
+    void writeRecords(TBitsEngine& BE, bool WithColorTransform);
+    void readRecords(TBitsEngine& BE, bool WithColorTransform);
+    void readActions(TBitsEngine& BE, TSWFActionList& List) const;
+};
+
+class TSWFDefineButton : public TSWFBasedButton {
+public:
+    TSWFDefineButton() : TSWFBasedButton(TagDefineButton) {}
+    TSWFActionList Actions;
+
+    void Assign(const TBasedSWFObject& Source) override;
+    uint8_t MinVersion() const override;
+    void ReadFromStream(TBitsEngine& BE) override;
+    void WriteTagBody(TBitsEngine& BE) override;
+};
+
+class TSWFDefineButton2 : public TSWFBasedButton {
+public:
+    TSWFDefineButton2() : TSWFBasedButton(TagDefineButton2) {}
+    bool TrackAsMenu = false;
+    SwfList<TSWFButtonCondAction> Actions;
+
+    void Assign(const TBasedSWFObject& Source) override;
+    void ReadFromStream(TBitsEngine& BE) override;
+    void WriteTagBody(TBitsEngine& BE) override;
+};
+
+// The sounds a button plays on four of its state changes.
+class TSWFDefineButtonSound : public TSWFObject {
+public:
+    TSWFDefineButtonSound() : TSWFObject(TagDefineButtonSound) {}
+    uint16_t ButtonId = 0;
+    bool HasIdleToOverUp = false;
+    bool HasOverDownToOverUp = false;
+    bool HasOverUpToIdle = false;
+    bool HasOverUpToOverDown = false;
+
+    // Each sound is made on first use and sets its flag.
+    TSWFStartSound& SoundIdleToOverUp();
+    TSWFStartSound& SoundOverDownToOverUp();
+    TSWFStartSound& SoundOverUpToIdle();
+    TSWFStartSound& SoundOverUpToOverDown();
+    bool HasAnySound() const { return HasIdleToOverUp || HasOverDownToOverUp || HasOverUpToIdle || HasOverUpToOverDown; }
+
+    void Assign(const TBasedSWFObject& Source) override;
+    uint8_t MinVersion() const override { return 2; }
+    void ReadFromStream(TBitsEngine& BE) override;
+    void WriteTagBody(TBitsEngine& BE) override;
+
+private:
+    struct Slot {
+        bool TSWFDefineButtonSound::*Flag;
+        std::unique_ptr<TSWFStartSound> TSWFDefineButtonSound::*Sound;
+    };
+    static const Slot WriteOrder[4];
+    TSWFStartSound& sound(const Slot& slot);
+
+    std::unique_ptr<TSWFStartSound> idleToOverUp_;
+    std::unique_ptr<TSWFStartSound> overDownToOverUp_;
+    std::unique_ptr<TSWFStartSound> overUpToIdle_;
+    std::unique_ptr<TSWFStartSound> overUpToOverDown_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// The Flash movie being built: every object and tag in writing order, character numbers from
+// 1, frames, removals, protection, and the body written with the version its tags need.
+#include "swf/control_tags.h"
+#include "swf/flash_object.h"
+#include "swf/swf_stream.h"
+#include "swf/swf_values.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class TFlashButton;
+class TFlashEdges;
+class TFlashImage;
+class TFlashPlaceObject;
+class TFlashShape;
+class TFlashVisualObject;
+
+class TFlashMovie : public TBasedSWFStream {
+public:
+    // Asked before an image loads a file; setting Load to false leaves the image empty.
+    using LoadImageEvent = std::function<void(TFlashImage& Image, const QString& FileName, bool& Load)>;
+
+    // Where AddObject puts new objects.
+    enum : uint8_t {
+        AddAppend = 0,
+        AddInsert = 1,
+        AddBeforeFrame = 2,
+    };
+
+    TFlashMovie(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate, bool PixelCoordinates);
+    ~TFlashMovie() override;
+
+    void HeaderChanged() override;
+    int FrameObjectIndex(int Frame) override;
+    void MakeStream() override;
+    // Moves the bitmap definitions of frames From to To (counted from 0) to the start of the
+    // earlier frame Before, keeping their order.
+    void MoveResources(int From, int To, int Before) override;
+
+    // Takes ownership and puts Obj into the object list by the add mode.
+    void AddObject(TBasedSWFObject* Obj);
+    TFlashImage* AddImage(const QString& FileName);
+    // A new empty shape when Shape is nullptr; takes ownership otherwise.
+    TFlashShape* AddShape(TFlashShape* Shape = nullptr);
+    TFlashShape* AddRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    TFlashShape* AddEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    TFlashShape* AddCircle(int32_t X, int32_t Y, int32_t Radius);
+    // A rectangle of the picture's size filled with the picture.
+    TFlashShape* AddImageShape(const QString& FileName);
+    TFlashButton* AddButton(bool TrackAsMenu, bool Advanced);
+    TFlashPlaceObject* PlaceObject(TFlashVisualObject* Obj, uint16_t Depth);
+    // A RemoveObject of Obj at Depth, or a RemoveObject2 of Depth when Obj is nullptr.
+    void RemoveObject(uint16_t Depth, TFlashIDObject* Obj = nullptr);
+    // Closes Count frames (0 counts as 1).
+    void ShowFrame(int Count = 1);
+    void SetProtectPassword(const QString& Password);
+    void SetAddMode(uint8_t Mode);
+    uint8_t AddMode() const { return addMode_; }
+    void SetCorrectImageFill(bool Value) { correctImageFill_ = Value; }
+    bool CorrectImageFill() const { return correctImageFill_; }
+
+    // The background colour, made on first use; any use writes a SetBackgroundColor tag.
+    TSWFRGB& BackgroundColor();
+    bool HasBackgroundColor() const { return hasBackgroundColor_; }
+    SwfList<TBasedSWFObject>& ObjectList() { return objectList_; }
+    TFlashImageList& ImageList() { return imageList_; }
+    TFlashShapeList& ShapeList() { return shapeList_; }
+    TFlashButtonList& ButtonList() { return buttonList_; }
+    TSWFFileAttributes& FileAttributes();
+    bool HasMetadata() const { return fileAttributes_ && fileAttributes_->HasMetadata; }
+
+    // An object (owned) and a frame label that the next ShowFrame adds before its tags.
+    void SetPendingObject(TBasedSWFObject* Obj);
+    void SetPendingFrameLabel(const QString& Label) { pendingFrameLabel_ = Label; }
+
+    uint16_t NextCharacterId() const { return nextCharacterId_; }
+    int CurrentFrame() const { return currentFrame_; }
+    uint16_t MaxDepth() const { return maxDepth_; }
+    bool Protect() const { return protect_; }
+    QString ProtectPassword() const { return protectPassword_; }
+
+    LoadImageEvent OnLoadImage;
+    // Honour the alpha bytes of 32-bit BMP pictures.
+    bool UseBitmapAlpha = false;
+    // Write FileAttributes (and Metadata with MetadataText) at the start of the body.
+    bool UseFileAttributes = false;
+    QString MetadataText;
+
+private:
+    // Numbers a new character and adds it to the object list.
+    void addCharacter(TFlashIDObject* Obj);
+    // A new shape with these bounds, drawn from its top-left corner by Make.
+    TFlashShape* addOutline(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                            void (TFlashEdges::*Make)(int32_t Width, int32_t Height));
+    void setInsertFrame(int Frame);
+    void appendShowFrame();
+
+    uint8_t addMode_ = AddAppend;
+    int insertIndex_ = -1;
+    std::unique_ptr<TSWFRGB> backgroundColor_;
+    bool hasBackgroundColor_ = false;
+    TFlashButtonList buttonList_;
+    TFlashImageList imageList_;
+    TFlashShapeList shapeList_;
+    uint16_t nextCharacterId_ = 1;
+    int currentFrame_ = 0;
+    std::unique_ptr<TBasedSWFObject> pendingObject_;
+    QString pendingFrameLabel_;
+    uint16_t maxDepth_ = 0;
+    SwfList<TBasedSWFObject> objectList_;
+    QString protectPassword_;
+    bool protect_ = false;
+    std::unique_ptr<TSWFFileAttributes> fileAttributes_;
+    bool correctImageFill_ = true;
+};

@@ -1,0 +1,67 @@
+#include "drawing_fixture.h"
+
+#include "data/zoom_factor.h"
+#include "platform/rounding.h"
+
+#include <QDir>
+
+namespace {
+constexpr std::array<TColor, FieldSlotCount> DefaultSlots{0x438B13, 0x318EB0, 0xD0FFF8, 0xD0FFF8};
+}
+
+void DrawingFixture::SetUp()
+{
+    data_ = std::make_unique<TData1>();
+    Data1 = data_.get();
+    savedDefaults_ = DefaultFieldColors;
+    for (int i = 0; i < FieldSlotCount; ++i)
+        DefaultFieldColors[i].Color = DefaultSlots[i];
+    savedZoom_ = ZoomFactor;
+    ZoomFactor = 1.0;
+    BlackAndWhite = false;
+}
+
+void DrawingFixture::TearDown()
+{
+    DefaultFieldColors = savedDefaults_;
+    ZoomFactor = savedZoom_;
+    BlackAndWhite = false;
+    Data1 = nullptr;
+    data_.reset();
+}
+
+void DrawingFixture::AddCourt(int drawing, int courtType, TColor outfield, TColor infield, const QString& pack)
+{
+    AddPart(drawing, courtType, "Court", 0, 0, 0, 0, outfield, infield, 0, 0, -1, 0, 0, 0, pack, "", "", "");
+}
+
+void DrawingFixture::AddZone(int drawing, const QString& type, int x1, int y1, int x2, int y2, bool tinted,
+                             TColor tint, TColor border, const QString& fill, int dropRed, int dropGreen,
+                             int dropBlue)
+{
+    AddPart(drawing, 0, type, x1, y1, x2, y2, dropRed, dropGreen, dropBlue, tint, border, 0, 1000, tinted ? 1 : 0,
+            "", "", "1", fill);
+}
+
+int DrawingFixture::PartCount(int drawing) const
+{
+    auto rows = Data1->PartsDataSet1.CloneCursor();
+    int n = 0;
+    for (; !rows->Eof(); rows->Next())
+        n += rows->FieldByName("Drawingnr").AsInteger() == drawing;
+    return n;
+}
+
+QSize PlayPictureSize(double scale)
+{
+    return QSize(Round(369 * scale), Round(465 * scale));
+}
+
+void KeepTestPicture(const QImage& picture, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("DRAWING_TEST_PICTURES");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    picture.save(folder + "/" + name + ".png", "PNG");
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Builds a movie's body, writes the file into memory and walks it.
+#include "flash_tag_walker.h"
+#include "swf/flash_movie.h"
+
+#include <QBuffer>
+
+namespace flashtest {
+
+inline QByteArray SavedBytes(TFlashMovie& movie)
+{
+    movie.MakeStream();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    movie.SaveToStream(&buffer);
+    return buffer.data();
+}
+
+inline WalkedMovie BuildAndWalk(TFlashMovie& movie)
+{
+    return Walk(SavedBytes(movie));
+}
+
+// The codes of the walked tags, in order.
+inline std::vector<int> Codes(const WalkedMovie& m)
+{
+    std::vector<int> codes;
+    for (const WalkedTag& tag : m.tags)
+        codes.push_back(tag.code);
+    return codes;
+}
+
+}  // namespace flashtest
