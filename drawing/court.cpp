@@ -1,0 +1,171 @@
+#include "drawing/court.h"
+
+#include "data/part_rows.h"
+#include "data/settings_store.h"
+#include "drawing/court_pack.h"
+#include "drawing/court_types.h"
+#include "drawing/court_zones.h"
+#include "drawing/render_state.h"
+#include "platform/images.h"
+#include "platform/rounding.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <new>
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+constexpr int ZoneClipLeft = 1, ZoneClipTop = 1, ZoneClipRight = 368, ZoneClipBottom = 464;
+
+bool IsBlackAndWhiteCourt(int CourtType)
+{
+    return !IsColorCourtType(CourtType);
+}
+
+int ScreenHeight()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().height() : 0;
+}
+
+// The court-pack picture of the court type, converted for drawing; a null picture when the
+// pack has none or it cannot be read.
+QImage CourtPackPicture(const QString& Id, int CourtType, double Scale)
+{
+    const QString path = FindCourtPackPicture(Id, CourtType, Scale);
+    if (path.isEmpty())
+        return QImage();
+    try {
+        return LoadPicture(path).convertToFormat(QImage::Format_RGB32);
+    } catch (const ProgramError&) {
+        return QImage();
+    } catch (const std::bad_alloc&) {
+        return QImage();
+    }
+}
+
+bool HasBlackPixel(const QImage& picture)
+{
+    const int w = picture.width(), h = picture.height();
+    const qsizetype stride = picture.bytesPerLine();
+    const uchar* bits = picture.constBits();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(bits + y * stride);
+        bool black = false;
+        for (int x = 0; x < w; ++x)
+            black |= (line[x] & 0xFFFFFFu) == 0;
+        if (black)
+            return true;
+    }
+    return false;
+}
+
+// The black frame round the picture, and the inside filled up to it from (3, 3) times the
+// scale. On a picture without black pixels the frame is the only border, so the fill reaches
+// every pixel but the frame: the picture is filled and framed at once. Otherwise it is a flood fill.
+void FrameAndFill(Canvas& Image, double Scale)
+{
+    const TColor background = Image.brush.color;
+    const bool plain = !Image.hasClip() && !HasBlackPixel(Image.image());
+    Image.brush.style = BrushStyle::Clear;
+    Image.rectangle(0, 0, Image.width(), Image.height());
+    Image.brush.style = BrushStyle::Solid;
+    Image.brush.color = background;
+    const int start = Round(3 * Scale);
+    if (!plain) {
+        Image.floodFill(start, start, Black, FillMode::Border);
+        return;
+    }
+    const TColor seed = Image.pixel(start, start);
+    if (seed == Black || seed == -1)
+        return;
+    const_cast<QImage&>(Image.image()).fill(ToRgb(background));
+    Image.brush.style = BrushStyle::Clear;
+    Image.rectangle(0, 0, Image.width(), Image.height());
+    Image.brush.style = BrushStyle::Solid;
+}
+
+void PaintBackground(Canvas& Image, int CourtType, int DrawingNr, double Scale)
+{
+    Image.pen.style = PenStyle::Solid;
+    Image.pen.mode = PenMode::Copy;
+    Image.pen.color = Black;
+    Image.brush.style = BrushStyle::Solid;
+    Image.brush.color = White;
+    if (IsColorCourtType(CourtType)) {
+        Fieldtype colours;
+        GetCourtColors(DrawingNr, colours);
+        Image.brush.color = colours[0].Color;
+    }
+    if (ScreenHeight() < Image.height()) {
+        // Large pictures for printing.
+        FrameAndFill(Image, Scale);
+        return;
+    }
+    Image.rectangle(0, 0, Image.width(), Image.height());
+}
+
+}  // namespace
+
+bool IsColorCourtType(int CourtType)
+{
+    switch (CourtType) {
+    case 3: case 4: case 5: case 9: case 10: case 11: case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CourtPackOfDrawing(int DrawingNr)
+{
+    if (DrawingNr > 0)
+        return GetPartText(DrawingNr, "Court");
+    QString prefix;
+    int number = 0;
+    ReadActivePlugin(prefix, number);
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + QString::number(number);
+}
+
+void DrawCourt(Canvas& Image, int CourtType, int DrawingNr, double Scale)
+{
+    Scale *= ZoomFactor;
+    const QString packId = CourtPackOfDrawing(DrawingNr);
+    if (!packId.isEmpty()) {
+        const QImage picture = CourtPackPicture(packId, CourtType, Scale);
+        if (!picture.isNull()) {
+            Image.stretchDraw(Image.clipRect(), picture);
+            BlackAndWhite = IsBlackAndWhiteCourt(CourtType);
+            DrawCourtZones(Image, DrawingNr, ZoneClipLeft, ZoneClipTop, ZoneClipRight, ZoneClipBottom, Scale);
+            return;
+        }
+    }
+    PaintBackground(Image, CourtType, DrawingNr, Scale);
+    if (CourtType < FirstCourtType || CourtType > LastCourtType)
+        return;
+    BlackAndWhite = IsBlackAndWhiteCourt(CourtType);
+    switch (CourtType) {
+    case 0: case 1: case 2:
+        DrawDiamondField(Image, CourtSize(CourtType), DrawingNr, Scale);
+        break;
+    case 3: case 4: case 5:
+        DrawColorDiamondField(Image, CourtSize(CourtType - 3), DrawingNr, Scale);
+        break;
+    case 6: case 7: case 8:
+        DrawBoxField(Image, CourtSize(CourtType - 6), DrawingNr, Scale);
+        break;
+    case 9: case 10: case 11:
+        DrawColorBoxField(Image, CourtSize(CourtType - 9), DrawingNr, Scale);
+        break;
+    case EmptyWhiteCourt:
+        DrawCourtZones(Image, DrawingNr, ZoneClipLeft, ZoneClipTop, ZoneClipRight, ZoneClipBottom, Scale);
+        break;
+    case EmptyColorCourt:
+        DrawEmptyColorField(Image, DrawingNr, Scale);
+        break;
+    }
+}

@@ -1,0 +1,201 @@
+#include "drawing/offscreen_renderer.h"
+
+#include "data/part_rows.h"
+#include "data/part_types.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/point_lists.h"
+#include "data/table_access.h"
+#include "drawing/court.h"
+#include "drawing/curved_lines.h"
+#include "drawing/element_rendering.h"
+#include "platform/picture_memory.h"
+#include "platform/rounding.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+TForm17* Form17 = nullptr;
+
+namespace {
+
+constexpr double PlayWidth = 369;
+constexpr double PlayHeight = 465;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Black = 0x000000;
+
+// The rows of the drawing in the order they were added, read at once, so that changes the
+// field drawing makes to the rows (degenerate polygons removed) cannot disturb the walk.
+std::vector<PartFields> RowsOfDrawing(int DrawingNr)
+{
+    std::vector<PartFields> rows;
+    if (Data1 == nullptr)
+        return rows;
+    auto copy = FilteredCopy(Data1->PartsDataSet1, Condition::Equal("Drawingnr", DrawingNr));
+    for (; !copy->Eof(); copy->Next())
+        rows.push_back(PartFieldsOfRow(*copy));
+    return rows;
+}
+
+// The smallest whole number not below the scale.
+int PenWidthOfScale(double Scale)
+{
+    const int w = Trunc(Scale);
+    return w < Scale ? w + 1 : w;
+}
+
+bool StartsCurveChain(const PartFields& row)
+{
+    return (IsLineType(row.Type) && row.rotation != 0) || row.Type == u"shot" || row.Type == u"pshot";
+}
+
+// Draws the chain starting at rows[i] as one curve; gives the index of its last row.
+size_t DrawChain(Canvas& Image, const std::vector<PartFields>& rows, size_t i, double Scale)
+{
+    const PartFields& first = rows[i];
+    const QString endType = EndFormOfType(first.Type);
+    TPuntList points;
+    AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, points);
+    AddPunt(first.x1, first.y1, points);
+    // Past the last row the walk stays on it, as a cursor at its end does.
+    while (rows[i].Type != endType) {
+        AddPunt(rows[i].x2, rows[i].y2, points);
+        if (i + 1 == rows.size())
+            break;
+        ++i;
+    }
+    const PartFields& last = rows[i];
+    AddPunt(last.x2, last.y2, points);
+    AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, points);
+    DrawCurvedElement(Image, last.Type, points, first.thickness, first.rotation, first.arrow, first.Graphicnr,
+                      first.color, Scale, false);
+    return i;
+}
+
+QSize FinalSize(double Scale)
+{
+    return QSize(Round(PlayWidth * Scale), Round(PlayHeight * Scale));
+}
+
+// Rounded mean of four pixels per channel, halves to even, four channels side by side in
+// 16-bit lanes of a 64-bit word.
+inline uint64_t Spread(uint32_t p)
+{
+    return (p & 0xFFull) | ((p & 0xFF00ull) << 8) | ((p & 0xFF0000ull) << 16);
+}
+
+inline uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    constexpr uint64_t LaneLow = 0x000100010001ull;
+    constexpr uint64_t LaneByte = 0x00FF00FF00FFull;
+    const uint64_t s = Spread(a) + Spread(b) + Spread(c) + Spread(d);
+    // Round up when the remainder is 3, or 2 with an odd quotient.
+    const uint64_t up = (s >> 1) & ((s | (s >> 2)) & LaneLow) & LaneLow;
+    const uint64_t m = ((s >> 2) & LaneByte) + up;
+    return 0xFF000000u | uint32_t(m & 0xFF) | uint32_t((m >> 8) & 0xFF00) | uint32_t((m >> 16) & 0xFF0000);
+}
+
+}  // namespace
+
+void TForm17::getimage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
+                       bool& Done)
+{
+    const int DrawingNr = DrawingOfSequence(Sequence);
+    const std::vector<PartFields> rows = RowsOfDrawing(DrawingNr);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Image.pen.width = PenWidthOfScale(Scale);
+        const PartFields& r = rows[i];
+        if (r.Type == u"Court") {
+            DrawCourt(Image, r.Graphicnr, DrawingNr, Scale);
+            continue;
+        }
+        if (StartsCurveChain(r)) {
+            i = DrawChain(Image, rows, i, Scale);
+            continue;
+        }
+        DrawPlayElement(Image, r.Type, r.tekst, r.fontname, r.extra3, r.extra4, r.x1, r.y1, r.x2, r.y2, r.thickness,
+                        r.rotation, r.arrow, r.Graphicnr, r.color, r.color2, r.tagnr, r.level, r.transparent, Scale,
+                        false);
+    }
+}
+
+void HalvePictureInPlace(QImage& Picture, int Width, int Height)
+{
+    uchar* bits = Picture.bits();
+    const qsizetype stride = Picture.bytesPerLine();
+    // Row r is written before rows 2r and 2r + 1 are needed by a later row, and never over them.
+    for (int r = 1; r < Height - 1; ++r) {
+        const uint32_t* top = reinterpret_cast<const uint32_t*>(bits + 2 * r * stride);
+        const uint32_t* bottom = reinterpret_cast<const uint32_t*>(bits + (2 * r + 1) * stride);
+        uint32_t* out = reinterpret_cast<uint32_t*>(bits + r * stride);
+        for (int c = 1; c < Width - 1; ++c)
+            out[c] = MeanOfFour(top[2 * c], top[2 * c + 1], bottom[2 * c], bottom[2 * c + 1]);
+    }
+}
+
+void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, int Factor,
+                           double Scale)
+{
+    // Only powers of two halve down to the wanted size; another factor takes the one below it.
+    Factor = Factor >= 8 ? 8 : Factor >= 4 ? 4 : Factor >= 2 ? 2 : 1;
+    int w = Round(PlayWidth * Scale * Factor), h = Round(PlayHeight * Scale * Factor);
+    QImage result;
+    {
+        Canvas large(2 * w, 2 * h, White);
+        large.pen.color = Black;
+        bool done = false;
+        TForm17().getimage(large, Category, PlayName, Sequence, Scale * Factor * 2, done);
+        QImage picture = large.image();
+        large.setSize(1, 1);  // the picture above is now the only owner of the pixels
+        int pw = 2 * w, ph = 2 * h;
+        for (;;) {
+            HalvePictureInPlace(picture, w, h);
+            pw = w;
+            ph = h;
+            if (Factor < 2)
+                break;
+            Factor /= 2;
+            w = Round(PlayWidth * Scale * Factor);
+            h = Round(PlayHeight * Scale * Factor);
+        }
+        result = picture.copy(0, 0, pw, ph);
+        if (result.isNull())
+            throw PictureTooLargeError(pw, ph);
+    }
+    Canvas reduced(result);
+    reduced.pen = CanvasPen{Black, 1, PenStyle::Solid, PenMode::Copy};
+    reduced.brush.style = BrushStyle::Clear;
+    reduced.rectangle(0, 0, reduced.width(), reduced.height());
+    const CanvasPen pen = Image.pen;
+    const CanvasBrush brush = Image.brush;
+    const CanvasFont font = Image.font;
+    Image.setImage(reduced.image());
+    Image.pen = pen;
+    Image.brush = brush;
+    Image.font = font;
+}
+
+int LowerAntialiasFactor(int Factor)
+{
+    return Factor > 1 ? Factor / 2 : 0;
+}
+
+int AntialiasJob::Render(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale)
+{
+    while (factor_ > 0) {
+        try {
+            RenderPlayAntialiased(Image, Category, PlayName, Sequence, factor_, Scale);
+            return factor_;
+        } catch (const PictureTooLargeError&) {
+        } catch (const std::bad_alloc&) {
+        }
+        factor_ = LowerAntialiasFactor(factor_);
+    }
+    const QSize size = FinalSize(Scale);
+    Image.setSize(size.width(), size.height(), White);
+    Image.pen.width = 1;
+    bool done = false;
+    TForm17().getimage(Image, Category, PlayName, Sequence, Scale, done);
+    return 0;
+}
