@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev
   zlib1g-dev libjpeg-dev libpng-dev libgif-dev
   libcurl4-openssl-dev libcrypt-dev
