@@ -176,12 +176,17 @@ void AddPlayColors(QStringList& List)
         AddDrawingColors(List, d);
 }
 
-int DrawingColorCount(int Drawingnr)
+QStringList DrawingColorList(int Drawingnr)
 {
     QStringList list;
     if (Drawingnr == WholePlayColors)
         AddPlayColors(list);
     else
         AddDrawingColors(list, Drawingnr);
-    return list.size();
+    return list;
+}
+
+int DrawingColorCount(int Drawingnr)
+{
+    return int(DrawingColorList(Drawingnr).size());
 }

@@ -16,5 +16,8 @@ void FillCustomColorList(QStringList& List, int Mode);
 void AddDrawingColors(QStringList& List, int Drawingnr);
 // AddDrawingColors for every drawing of the loaded play.
 void AddPlayColors(QStringList& List);
+// The colours of the drawing, or of the whole play for WholePlayColors: the palette of the
+// picture converters.
+QStringList DrawingColorList(int Drawingnr);
 // The number of colours of the drawing, or of the whole play for WholePlayColors.
 int DrawingColorCount(int Drawingnr);

@@ -144,16 +144,6 @@ QByteArray OutputHeader(const QByteArray& source, int bits, int paletteEntries, 
     return out;
 }
 
-QStringList ColorListOf(int Drawingnr)
-{
-    QStringList list;
-    if (Drawingnr == WholePlayColors)
-        AddPlayColors(list);
-    else
-        AddDrawingColors(list, Drawingnr);
-    return list;
-}
-
 // The scratch names default to the program's private temporary folder.
 void EnsureScratchNames()
 {
@@ -176,7 +166,7 @@ void ConvertFileToPalette(int bits, int outputBits, int Drawingnr)
     EnsureScratchNames();
     const QByteArray source = ReadPictureBytes(TempBitmapFile);
     int start = 0;
-    const QList<TColor> palette = PaletteOfColorList(ColorListOf(Drawingnr), 1 << outputBits, start);
+    const QList<TColor> palette = PaletteOfColorList(DrawingColorList(Drawingnr), 1 << outputBits, start);
     WritePictureBytes(ConvertedBitmapFile,
                       ConvertBitmapToPalette(source, bits, outputBits, palette, start, TempBitmapFile));
 }

@@ -81,7 +81,7 @@ void FrameAndFill(Canvas& Image, double Scale)
     const TColor seed = Image.pixel(start, start);
     if (seed == Black || seed == -1)
         return;
-    const_cast<QImage&>(Image.image()).fill(ToRgb(background));
+    Image.pixels().fill(ToRgb(background));
     Image.brush.style = BrushStyle::Clear;
     Image.rectangle(0, 0, Image.width(), Image.height());
     Image.brush.style = BrushStyle::Solid;

@@ -232,7 +232,7 @@ void TintRegion(Canvas& Image, const QImage& Mask, QPoint Origin, QRect Bounds, 
         return std::clamp(Round(channel * factor), 0, 255);
     };
     Bounds &= QRect(Origin, Mask.size());
-    QImage& picture = const_cast<QImage&>(Image.image());
+    QImage& picture = Image.pixels();
     for (int y = Bounds.top(); y <= Bounds.bottom(); ++y) {
         const QRgb* m = reinterpret_cast<const QRgb*>(Mask.constScanLine(y - Origin.y()));
         QRgb* p = reinterpret_cast<QRgb*>(picture.scanLine(y));

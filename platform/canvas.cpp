@@ -413,54 +413,6 @@ void Canvas::setPixel(int x, int y, TColor color)
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(color);
 }
 
-void Canvas::floodFill(int x, int y, TColor color, FillMode mode)
-{
-    const int w = image_.width(), h = image_.height();
-    if (brush.style != BrushStyle::Solid || x < 0 || y < 0 || x >= w || y >= h)
-        return;
-    const QRgb key = ToRgb(color) & 0xFFFFFFu;
-    const QRgb fill = ToRgb(brush.color);
-    std::vector<uint8_t> done(size_t(w) * size_t(h), 0);
-    auto fillable = [&](int px, int py) {
-        if (done[size_t(py) * w + px])
-            return false;
-        const QRgb v = reinterpret_cast<const QRgb*>(image_.constScanLine(py))[px] & 0xFFFFFFu;
-        const bool match = mode == FillMode::Border ? v != key : v == key;
-        return match && insideClip(px, py);
-    };
-    if (!fillable(x, y))
-        return;
-    std::vector<QPoint> stack{QPoint(x, y)};
-    while (!stack.empty()) {
-        const QPoint seed = stack.back();
-        stack.pop_back();
-        const int py = seed.y();
-        if (!fillable(seed.x(), py))
-            continue;
-        int left = seed.x(), right = seed.x();
-        while (left > 0 && fillable(left - 1, py))
-            --left;
-        while (right < w - 1 && fillable(right + 1, py))
-            ++right;
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
-        for (int px = left; px <= right; ++px) {
-            line[px] = fill;
-            done[size_t(py) * w + px] = 1;
-        }
-        for (int ny : {py - 1, py + 1}) {
-            if (ny < 0 || ny >= h)
-                continue;
-            bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool can = fillable(px, ny);
-                if (can && !inRun)
-                    stack.push_back(QPoint(px, ny));
-                inRun = can;
-            }
-        }
-    }
-}
-
 void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sourceRect)
 {
     QPainter p(&image_);

@@ -69,6 +69,8 @@ public:
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
+    // The picture for renderers that write its pixels themselves; neither clip nor pen applies.
+    QImage& pixels() { return image_; }
     // Replaces the picture (converted to 32 bits) and clears the clip; the state stays.
     void setImage(const QImage& picture);
     // Gives the picture a new size filled with one colour; the clip is cleared.

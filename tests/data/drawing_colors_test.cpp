@@ -109,6 +109,8 @@ TEST_F(DrawingColorsTest, WholePlayCountsEachColourOnceAndBlackAndWhiteGreysAll)
     QStringList play;
     AddPlayColors(play);
     EXPECT_EQ(DrawingColorCount(WholePlayColors), one.size() + 1); // 65280 is new
+    EXPECT_EQ(DrawingColorList(WholePlayColors), play);
+    EXPECT_EQ(DrawingColorList(1), one);
     EXPECT_EQ(play.count("32767"), 1);
 
     BlackAndWhite = true;

@@ -3,6 +3,9 @@
 
 #include <QFontInfo>
 #include <QSet>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +31,82 @@ int CountColor(const Canvas& c, TColor color)
         for (int x = 0; x < c.width(); ++x)
             n += c.pixel(x, y) == color;
     return n;
+}
+
+// The plainest 4-connected fill, one pixel at a time, as the yardstick for Canvas::floodFill.
+void ReferenceFill(QImage& picture, const std::optional<QRegion>& clip, QPoint seed, TColor key, FillMode mode,
+                   TColor fill)
+{
+    const QRgb keyRgb = ToRgb(key) & 0xFFFFFFu;
+    std::vector<bool> seen(size_t(picture.width()) * picture.height(), false);
+    auto fillable = [&](QPoint p) {
+        if (!picture.rect().contains(p) || seen[size_t(p.y()) * picture.width() + p.x()])
+            return false;
+        if (clip && !clip->contains(p))
+            return false;
+        const bool isKey = (picture.pixel(p) & 0xFFFFFFu) == keyRgb;
+        return mode == FillMode::Border ? !isKey : isKey;
+    };
+    std::vector<QPoint> todo{seed};
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (!fillable(p))
+            continue;
+        seen[size_t(p.y()) * picture.width() + p.x()] = true;
+        picture.setPixel(p, ToRgb(fill));
+        for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            todo.push_back(p + step);
+    }
+}
+
+// Square rings of one-pixel walls two pixels apart, each with a one-pixel gap on another side:
+// the only way in is a corridor that winds round and round.
+Canvas SpiralPicture()
+{
+    Canvas c(41, 37);
+    for (int ring = 0; 2 * ring < 17; ++ring) {
+        const int l = 2 * ring, t = 2 * ring, r = 40 - 2 * ring, b = 36 - 2 * ring;
+        for (int x = l; x <= r; ++x) {
+            c.setPixel(x, t, ColorBlack);
+            c.setPixel(x, b, ColorBlack);
+        }
+        for (int y = t; y <= b; ++y) {
+            c.setPixel(l, y, ColorBlack);
+            c.setPixel(r, y, ColorBlack);
+        }
+        const QPoint gaps[] = {{(l + r) / 2, t}, {r, (t + b) / 2}, {(l + r) / 2, b}, {l, (t + b) / 2}};
+        c.setPixel(gaps[ring % 4].x(), gaps[ring % 4].y(), ColorWhite);
+    }
+    return c;
+}
+
+// A staircase wall whose pixels touch only at their corners: 4-connected paint may not cross it.
+Canvas DiagonalPicture()
+{
+    Canvas c(30, 30);
+    for (int i = 0; i < 30; ++i)
+        c.setPixel(i, 29 - i, ColorBlack);
+    for (int x = 2; x <= 20; ++x)
+        c.setPixel(x, 5, Red);  // on the near side of the wall
+    for (int x = 8; x <= 28; ++x)
+        c.setPixel(x, 25, Red);  // on the far side
+    return c;
+}
+
+// White, black and red speckles, so that every kind of run, gap and corner appears somewhere,
+// the edges of the picture included, and some of the area already has the brush colour.
+Canvas SpecklePicture()
+{
+    Canvas c(64, 48);
+    uint32_t state = 12345;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            state = state * 1103515245u + 12345u;
+            const int roll = int((state >> 16) % 100);
+            c.setPixel(x, y, roll < 55 ? ColorWhite : roll < 88 ? ColorBlack : Red);
+        }
+    return c;
 }
 
 }  // namespace
@@ -172,6 +251,60 @@ TEST(Canvas, FloodFillIsFourConnectedInBothModes)
     d.floodFill(1, 1, Blue, FillMode::Surface);
     d.floodFill(0, 10, ColorBlack, FillMode::Border);
     EXPECT_EQ(d.pixel(15, 15), ColorWhite);
+}
+
+TEST(Canvas, FloodFillPaintsExactlyWhatThePixelByPixelFillPaints)
+{
+    struct Colours {
+        TColor key;
+        FillMode mode;
+        TColor brush;
+    };
+    const Colours colourCases[] = {
+        {ColorBlack, FillMode::Border, Red},         // part of the area already has the brush colour
+        {ColorBlack, FillMode::Border, ColorBlack},  // the paint closes the area as it goes
+        {ColorBlack, FillMode::Border, ColorWhite},
+        {ColorWhite, FillMode::Surface, Blue},
+        {ColorWhite, FillMode::Surface, ColorWhite},  // paint of the surface colour itself
+        {Red, FillMode::Surface, ColorBlack},
+    };
+    QRegion holed = QRegion(3, 2, 50, 40) - QRegion(12, 8, 9, 30, QRegion::Ellipse) - QRegion(30, 0, 2, 30);
+    holed += QRegion(40, 30, 20, 15, QRegion::Ellipse);
+    const std::optional<QRegion> clips[] = {std::nullopt, QRegion(5, 3, 23, 21), holed};
+    const std::function<Canvas()> pictures[] = {SpiralPicture, DiagonalPicture, SpecklePicture};
+    for (size_t pictureNr = 0; pictureNr < std::size(pictures); ++pictureNr) {
+        const QImage original = pictures[pictureNr]().image();
+        const int w = original.width(), h = original.height();
+        const QPoint seeds[] = {{0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}, {w / 2, h / 2}, {1, 1}, {7, 20}};
+        for (size_t clipNr = 0; clipNr < std::size(clips); ++clipNr)
+            for (const Colours& colours : colourCases)
+                for (QPoint seed : seeds) {
+                    Canvas c(original);
+                    if (clips[clipNr])
+                        c.setClipRegion(*clips[clipNr]);
+                    c.brush.color = colours.brush;
+                    c.floodFill(seed.x(), seed.y(), colours.key, colours.mode);
+                    QImage expected = original;
+                    ReferenceFill(expected, clips[clipNr], seed, colours.key, colours.mode, colours.brush);
+                    ASSERT_EQ(c.image(), expected) << "picture " << pictureNr << " clip " << clipNr << " seed "
+                                                   << seed.x() << "," << seed.y() << " key " << colours.key
+                                                   << " brush " << colours.brush;
+                }
+    }
+
+    // The yardstick itself: the spiral's corridor is filled all the way in, and nothing crosses
+    // the staircase.
+    Canvas spiral = SpiralPicture();
+    spiral.brush.color = Blue;
+    spiral.floodFill(0, 0, ColorBlack, FillMode::Border);
+    EXPECT_EQ(spiral.pixel(20, 18), ColorWhite);
+    spiral.floodFill(1, 1, ColorBlack, FillMode::Border);
+    EXPECT_EQ(spiral.pixel(20, 18), Blue);
+    Canvas diagonal = DiagonalPicture();
+    diagonal.brush.color = Blue;
+    diagonal.floodFill(0, 0, ColorBlack, FillMode::Border);
+    EXPECT_EQ(diagonal.pixel(28, 28), ColorWhite);
+    EXPECT_EQ(diagonal.pixel(1, 27), Blue);
 }
 
 TEST(Canvas, ClipKeepsDrawingInside)
