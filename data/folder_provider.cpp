@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ public:
     QString specialFolder(int csidl) override
     {
         switch (csidl) {
-        case CSIDL_LOCAL_APPDATA: return withoutSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        case CSIDL_LOCAL_APPDATA: return madeDataHome();
         case CSIDL_PERSONAL: return withoutSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         default: return QString();
         }
@@ -42,6 +43,19 @@ public:
     }
 
 private:
+    // The user's data folder; a fresh account may not have it yet, and it is where the data
+    // belong, so it is made (for its owner only, as other programs make it) rather than passed
+    // over for the program folder.
+    static QString madeDataHome()
+    {
+        const QString dir = withoutSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        if (dir.isEmpty() || QFileInfo(dir).isDir())
+            return dir;
+        if (QDir().mkpath(dir))
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return dir;
+    }
+
     static QString withSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }
     static QString withoutSlash(QString dir)
     {

@@ -266,4 +266,19 @@ TEST(SystemFolders, FollowTheUsersXdgFoldersWithAPrivateTemporaryFolder)
     EXPECT_TRUE(system.programFolder().endsWith('/'));
 }
 
+TEST(SystemFolders, MissingDataFolderOfTheUserIsMadeForTheOwnerOnly)
+{
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const QString fresh = MakeTestDir("fresh-account") + "/.local/share";
+    qputenv("XDG_DATA_HOME", QFile::encodeName(fresh));
+    const QString answer = CurrentFolderProvider().specialFolder(CSIDL_LOCAL_APPDATA);
+    qputenv("XDG_DATA_HOME", saved);
+
+    EXPECT_EQ(answer, fresh);
+    ASSERT_TRUE(QFileInfo(fresh).isDir());
+    EXPECT_EQ(QFileInfo(fresh).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                 QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+}
+
 } // namespace
