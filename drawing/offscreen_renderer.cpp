@@ -55,20 +55,20 @@ size_t DrawChain(Canvas& Image, const std::vector<PartFields>& rows, size_t i, d
 {
     const PartFields& first = rows[i];
     const QString endType = EndFormOfType(first.Type);
-    TPuntList points;
-    AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, points);
-    AddPunt(first.x1, first.y1, points);
+    TPuntList CurvePoints;
+    AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, CurvePoints);
+    AddPunt(first.x1, first.y1, CurvePoints);
     // Past the last row the walk stays on it, as a cursor at its end does.
     while (rows[i].Type != endType) {
-        AddPunt(rows[i].x2, rows[i].y2, points);
+        AddPunt(rows[i].x2, rows[i].y2, CurvePoints);
         if (i + 1 == rows.size())
             break;
         ++i;
     }
     const PartFields& last = rows[i];
-    AddPunt(last.x2, last.y2, points);
-    AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, points);
-    DrawCurvedElement(Image, last.Type, points, first.thickness, first.rotation, first.arrow, first.Graphicnr,
+    AddPunt(last.x2, last.y2, CurvePoints);
+    AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, CurvePoints);
+    DrawCurvedElement(Image, last.Type, CurvePoints, first.thickness, first.rotation, first.arrow, first.Graphicnr,
                       first.color, Scale, false);
     return i;
 }

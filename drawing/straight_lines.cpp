@@ -76,13 +76,15 @@ void DrawPatternedLine(Canvas& Image, int x1, int y1, int x2, int y2, int thickn
     Image.pen.width = entryWidth;
 }
 
-// Dashes and gaps each 1.5 h long; the run after the last dash is solid to the tip.
+// Dashes and gaps each 1.5 h long; the run after the last dash is solid to the tip. Below a
+// scale of 1/6 the dash length rounds to 0 and the dashes would never advance: such a tiny
+// segment is drawn solid.
 void PassPattern(Canvas& Image, int x1, int y1, int x2, int y2, double s)
 {
     const int h = Round(3 * s);
     const Walk w(x1, y1, x2, y2, s, 1.5 * h);
     QPointF cur = w.P;
-    if (w.length > 2 * h) {
+    if (w.length > 2 * h && h > 0) {
         StrokeRounded(Image, w.P, w.P + w.step);
         cur = w.P + w.step;
         double sum = 0;

@@ -191,6 +191,30 @@ TEST_F(CourtTypes, EndStateLeavesPenWidthOfTheScale)
     EXPECT_EQ(CourtFoulWidth(0.75), 2);
 }
 
+TEST_F(CourtTypes, ColourFieldFillsStopAtTheirOutlinesAtEveryScale)
+{
+    // Grass that a fill leaking through a gap in an arc or strip would turn into dirt, and dirt
+    // that a fill stopping short would leave green; from the dialogs' previews up to supersampling.
+    const struct { int type; QPoint at; TColor colour; } probes[] = {
+        {3, {5, 460}, Outfield},  {3, {360, 460}, Outfield}, {3, {184, 300}, Outfield}, {3, {5, 5}, Outfield},
+        {3, {184, 30}, Infield},  {4, {5, 460}, Outfield},   {4, {184, 30}, Outfield},  {4, {184, 200}, Outfield},
+        {4, {184, 100}, Infield}, {5, {5, 460}, Outfield},   {5, {184, 150}, Outfield}, {5, {184, 240}, Infield},
+        {9, {5, 460}, Outfield},  {9, {5, 5}, Outfield},     {9, {184, 300}, Infield},  {10, {5, 460}, Outfield},
+        {10, {184, 30}, Outfield}, {10, {184, 200}, Infield}, {11, {5, 460}, Outfield}, {11, {184, 150}, Outfield},
+        {11, {184, 300}, Infield},
+    };
+    for (double scale : {0.437, 0.523, 0.585, 0.64, 1.5, 2.5, 4.0, 8.0}) {
+        for (int type : {3, 4, 5, 9, 10, 11}) {
+            Data1->PartsDataSet1.EmptyDataSet();
+            auto canvas = Render(type, scale, Outfield, Infield);
+            for (const auto& p : probes)
+                if (p.type == type)
+                    EXPECT_EQ(At(*canvas, p.at.x(), p.at.y(), scale), p.colour)
+                        << "type " << type << " at scale " << scale << ": " << p.at.x() << "," << p.at.y();
+        }
+    }
+}
+
 TEST(DashedArc, RadiusIsTheMeanOfWidthAndHeight)
 {
     Canvas c(200, 200);

@@ -139,6 +139,28 @@ TEST_F(OffscreenRenderer, CurvesAndShotsGoThroughTheCurveRenderer)
     EXPECT_EQ(drawn.image(), expected.image());
 }
 
+TEST_F(OffscreenRenderer, ChainOfSeveralRowsIsOneCurveAndTheWalkGoesOnAfterIt)
+{
+    AddCourt(1, 12);
+    Line("loop", 50, 100, 100, 150, Red, 1);
+    Line("loop", 100, 150, 150, 100, Blue, 1);
+    Line("ploop", 150, 100, 200, 150, Blue, 1);
+    Line("ploop", 100, 300, 200, 300, Blue, 0);
+    // A chain whose end row is missing ends at the last row and, without an end type, draws nothing.
+    Line("dribbel", 50, 400, 100, 380, Red, 1);
+    const Canvas drawn = Plain(1.0);
+
+    Canvas expected(369, 465);
+    DrawCourt(expected, 12, 1, 1.0);
+    // Every vertex once, the mirrored ends, and the colour of the chain's first row.
+    const TPuntList curve{{0, 50}, {50, 100}, {100, 150}, {150, 100}, {200, 150}, {250, 200}};
+    expected.pen.width = 1;
+    DrawCurvedElement(expected, "ploop", curve, 0, 1, 1, 0, Red, 1.0, false);
+    expected.pen.width = 1;
+    DrawPlayElement(expected, "ploop", "", "", "", "", 100, 300, 200, 300, 0, 0, 1, 0, Blue, -1, 0, 6000, 0, 1.0, false);
+    EXPECT_EQ(drawn.image(), expected.image());
+}
+
 TEST_F(OffscreenRenderer, DegeneratePolygonDuringTheWalkIsRemovedAndNothingIsSkipped)
 {
     AddCourt(1, 13);

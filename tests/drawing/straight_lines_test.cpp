@@ -86,6 +86,11 @@ TEST_F(StraightLines, PassIsDashedAndShortPassesAreSolid)
     Canvas shortPass(PlayWidth, PlayHeight);
     Draw(shortPass, PartRow("pass", 50, 200, 55, 200));
     EXPECT_EQ(CountColor(shortPass, ColorBlack), 5);
+
+    // Below a scale of 1/6 the dashes have no length: the pass is drawn solid instead of never ending.
+    Canvas tiny(PlayWidth, PlayHeight);
+    Draw(tiny, PartRow("pass", 0, 100, 300, 100), 0.1);
+    EXPECT_EQ(PaintedBox(tiny), QRect(0, 10, 30, 1));
 }
 
 TEST_F(StraightLines, DribbleWavesWithinTwoPixelsAndShortOnesAreStraight)
