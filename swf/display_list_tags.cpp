@@ -213,8 +213,11 @@ uint32_t TSWFPlaceObject2::readEventFlags(TBitsEngine& BE) const
 
 void TSWFPlaceObject2::writeClipActions(TBitsEngine& BE)
 {
-    if (SWFVersion < MinVersion())
-        SWFVersion = MinVersion();
+    // The rule of the tag actually written: a PlaceObject3 written as PlaceObject2 keeps the
+    // file's version, so that its event flags have the width the file's readers expect.
+    const uint8_t needed = TagID == TagPlaceObject3 ? MinVersion() : TSWFPlaceObject2::MinVersion();
+    if (SWFVersion < needed)
+        SWFVersion = needed;
     TSWFClipActions& actions = *clipActions_;
     actions.AllEventFlags = 0;
     for (const TSWFClipActionRecord* record : actions.Records)

@@ -129,6 +129,8 @@ void TBasedSWFStream::writeCompressed(QIODevice* stream, const QByteArray& heade
                     throw ProgramError(QStringLiteral("The movie could not be compressed (zlib error)"));
                 const qint64 produced = buffer.size() - z.avail_out;
                 out.WriteBytes(buffer.left(produced));
+                // Measured against all the bytes compressed, header rest included, so that the
+                // share never passes 100 and a tiny body gives no negative or infinite value.
                 if (z.avail_out == 0 && OnProgress)
                     OnProgress(this, Round(double(z.total_in) / double(totalIn) * 100.0), ProgressCompressing);
             } while (last ? result != Z_STREAM_END : z.avail_in > 0 || z.avail_out == 0);

@@ -125,6 +125,19 @@ TEST(FlashPlacement, PlaceObject3FeaturesNeedVersion8)
     EXPECT_EQ(ReadTagHeader(engine).TagID, TagPlaceObject3);
 }
 
+TEST(FlashPlacement, ClipActionsFollowTheFileVersionWhenWrittenAsPlaceObject2)
+{
+    auto movie = PixelMovie();
+    TFlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 1, 1), 1);
+    placement->PlaceTag().ClipActions().AddRecord(ClipEventLoad, 0)->Add(new TSWFActionStop());
+    const WalkedMovie m = Walk(SavedBytes(*movie));
+    EXPECT_EQ(m.version, 5);
+    ASSERT_EQ(Codes(m), (std::vector<int>{22, 26, 1, 0}));
+    // A version 5 file takes 16-bit event flags and a UI16 end flag.
+    EXPECT_EQ(Hex(m.tags[1].body), "82 01 00 01 00 00 00 01 00 01 00 02 00 00 00 07 00 00 00");
+    EXPECT_EQ(placement->PlaceTag().SWFVersion, 5);
+}
+
 TEST(FlashActionScript, ActionBytes)
 {
     auto movie = PixelMovie();

@@ -1,7 +1,7 @@
 #pragma once
 // A small SWF file walker for the tests, written apart from the writer (it uses only the
-// tests' zlib inflater): it reads the header and the tag list of a whole file (plain or compressed) by the published layout and reports
-// what does not hold together.
+// tests' zlib inflater): it reads the header and the tag list of a whole file (plain or
+// compressed) by the published layout and reports what does not hold together.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
