@@ -241,7 +241,8 @@ QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel)
     Put32(out, 34, uint32_t(stride * height));
     Put32(out, 38, PixelsPerMeter96Dpi);
     Put32(out, 42, PixelsPerMeter96Dpi);
-    Put32(out, 46, uint32_t(paletteCount == (1 << bits) ? 0 : paletteCount));
+    // A full palette is written as a count of 0; only indexed depths have one.
+    Put32(out, 46, uint32_t(indexed && paletteCount == (1 << bits) ? 0 : paletteCount));
     for (int i = 0; i < paletteCount; ++i) {
         const QRgb c = source.color(i);
         uchar* e = reinterpret_cast<uchar*>(out.data()) + FileHeaderSize + InfoHeaderSize + 4 * i;

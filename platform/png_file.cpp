@@ -50,7 +50,13 @@ QImage DecodePng(const QByteArray& bytes, const QString& name)
     }
     // BGRA bytes in memory are the QRgb words of a 32-bit picture on a little-endian machine.
     image.format = PNG_FORMAT_BGRA;
-    QImage picture = NewPicture(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage picture;
+    try {
+        picture = NewPicture(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    } catch (const PictureTooLargeError&) {
+        png_image_free(&image); // the reader holds its own memory until the picture is read
+        throw;
+    }
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel layout assumes a little-endian machine");
     if (!png_image_finish_read(&image, nullptr, picture.bits(), png_int_32(picture.bytesPerLine()), nullptr)) {
         const QString message = image.message;

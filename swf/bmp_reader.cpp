@@ -102,7 +102,8 @@ void TBMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint1
     }
     if (!KnownBitCount(BitCount))
         throw FormatError(QStringLiteral("Bitmaps of %1 bits per pixel are not supported").arg(BitCount));
-    if (Width <= 0 || Width > MaxDimension || Height == 0 || std::abs(Height) > MaxDimension)
+    // In 64 bits, so that a height of -2^31 (which has no positive int) is refused, not negated.
+    if (Width <= 0 || Width > MaxDimension || Height == 0 || std::abs(int64_t(Height)) > MaxDimension)
         throw FormatError(QStringLiteral("A bitmap of %1 x %2 pixels cannot be read").arg(Width).arg(Height));
 
     const bool channelsGiven = RedBits || GreenBits || BlueBits;
