@@ -57,10 +57,31 @@ std::optional<QString> attribute(const QXmlStreamAttributes& attributes, const c
     return std::nullopt;
 }
 
+// XML 1.0 has no form at all for most control characters and for unpaired surrogates. A
+// settings text holding one (pasted into a field, say) would otherwise make every later save of
+// the whole file fail, so such characters are left out of what is written.
+QString xmlCharactersOnly(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append(c).append(text[++i]);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && !c.isSurrogate() && u != 0xFFFE && u != 0xFFFF);
+        if (allowed)
+            out.append(c);
+    }
+    return out;
+}
+
 QString valueText(const FieldDef& def, const TField& field)
 {
     switch (def.type) {
-    case FieldType::Text: return field.AsString();
+    case FieldType::Text: return xmlCharactersOnly(field.AsString());
     case FieldType::Integer:
     case FieldType::SmallInt: return QString::number(field.AsLargeInt());
     case FieldType::Boolean: return field.AsBoolean() ? TrueValue : FalseValue;

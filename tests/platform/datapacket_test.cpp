@@ -115,14 +115,17 @@ TEST(XmlDatapacket, WrittenFileLoadsIntoAnIdenticalTableAndIsWellFormed)
     LoadDatapacket(loaded, path);
     EXPECT_EQ(dump(loaded).toStdString(), dump(table).toStdString());
 
-    // A control character is no XML character; it cannot be written, and the file stays.
-    const QByteArray before = ReadFileBytes(path);
+    // Characters XML has no form for are left out, so that the rest of the file still saves.
     table.First();
     table.Edit();
-    table.FieldByName("Htext").setAsString(QString("bell") + QChar(7));
+    table.FieldByName("Htext").setAsString(QString("be") + QChar(7) + "ll" + QChar(0xD800) + QString::fromUtf8("\U0001F600"));
     table.Post();
-    EXPECT_THROW(SaveDatapacket(table, path), FormatError);
-    EXPECT_EQ(ReadFileBytes(path), before);
+    SaveDatapacket(table, path);
+    expectWellFormedXml(path);
+    TClientDataSet reloaded;
+    LoadDatapacket(reloaded, path);
+    reloaded.First();
+    EXPECT_EQ(reloaded.FieldByName("Htext").AsString(), QString("bell") + QString::fromUtf8("\U0001F600"));
 }
 
 TEST(XmlDatapacket, LayoutFollowsTheDatapacketForm)
