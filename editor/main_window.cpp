@@ -33,7 +33,6 @@ constexpr int ClientHeight = 538;
 constexpr int PictureWidth = 369;
 constexpr int PictureHeight = 465;
 constexpr int TabWidth = 100;
-constexpr int MaxRichTextLength = 512000;
 
 QLabel* makePicture(QWidget* parent, int width, int height)
 {
@@ -131,7 +130,6 @@ void TForm1::buildTabs()
     PageControl1->addTab(TabSheet2, "Edit Drawing");
     PageControl1->addTab(TabSheet3, "Edit Text");
     PageControl1->addTab(TabSheet6, "Play List");
-    Q_UNUSED(MaxRichTextLength);
 }
 
 void TForm1::buildNavigation(QWidget* parent)
@@ -193,8 +191,6 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     ZoomFactor = 1.0;
-    if (!FirstActivation)
-        return;
     FirstActivation = false;
 }
 

@@ -43,6 +43,28 @@ struct Formatting {
     bool subscript = false;
 };
 
+// The styles the control words switch, in the order their words are looked for and their
+// tags opened: the off word, the on word, the opening and the closing tag.
+const struct {
+    bool Formatting::*flag;
+    const char* off;
+    const char* on;
+    const char* open;
+    const char* close;
+} Styles[] = {
+    {&Formatting::bold, "\\b0", "\\b", "<b>", "</b>"},
+    {&Formatting::italic, "\\i0", "\\i", "<i>", "</i>"},
+    {&Formatting::underline, "\\ulnone", "\\ul", "<u>", "</u>"},
+    {&Formatting::strike, "\\strike0", "\\strike", "<strike>", "</strike>"}};
+
+// The styles in the order their closing tags are written when they end together.
+const struct {
+    bool Formatting::*flag;
+    const char* tag;
+} ClosingOrder[] = {
+    {&Formatting::bold, "</b>"}, {&Formatting::underline, "</u>"},
+    {&Formatting::italic, "</i>"}, {&Formatting::strike, "</strike>"}};
+
 // Text of the document as HTML text: the three characters that would start markup.
 QString escapeHtml(const QString& text)
 {
@@ -288,10 +310,7 @@ void Converter::scan()
 // Closing tags of the styles open in both states, before a block or font element changes.
 void Converter::closeOpenStyles()
 {
-    const struct { bool Formatting::*flag; const char* tag; } styles[] = {
-        {&Formatting::bold, "</b>"}, {&Formatting::underline, "</u>"},
-        {&Formatting::italic, "</i>"}, {&Formatting::strike, "</strike>"}};
-    for (const auto& s : styles) {
+    for (const auto& s : ClosingOrder) {
         if (cur_.*s.flag && prev_.*s.flag) {
             out_ += QLatin1String(s.tag);
             prev_.*s.flag = false;
@@ -400,10 +419,7 @@ void Converter::countStyleWords(QString& run)
 {
     for (const char* word : IgnoredWords)
         takeAll(run, QLatin1String(word));
-    const struct { bool Formatting::*flag; const char* off; const char* on; } switches[] = {
-        {&Formatting::bold, "\\b0", "\\b"}, {&Formatting::italic, "\\i0", "\\i"},
-        {&Formatting::underline, "\\ulnone", "\\ul"}, {&Formatting::strike, "\\strike0", "\\strike"}};
-    for (const auto& s : switches) {
+    for (const auto& s : Styles) {
         const int off = takeAll(run, QLatin1String(s.off));
         const int on = takeAll(run, QLatin1String(s.on));
         if (on != off)
@@ -413,10 +429,7 @@ void Converter::countStyleWords(QString& run)
 
 void Converter::writeTags()
 {
-    const struct { bool Formatting::*flag; const char* open; const char* close; } styles[] = {
-        {&Formatting::bold, "<b>", "</b>"}, {&Formatting::italic, "<i>", "</i>"},
-        {&Formatting::underline, "<u>", "</u>"}, {&Formatting::strike, "<strike>", "</strike>"}};
-    for (const auto& s : styles) {
+    for (const auto& s : Styles) {
         if (prev_.*s.flag && !(cur_.*s.flag))
             out_ += QLatin1String(s.close);
     }
@@ -439,7 +452,7 @@ void Converter::writeTags()
                          get_color_string(colourTable_, cur_.colour), get_size_string(cur_.size),
                          get_fontsize_string(cur_.size));
     }
-    for (const auto& s : styles) {
+    for (const auto& s : Styles) {
         if (cur_.*s.flag && prev_.*s.flag != cur_.*s.flag)
             out_ += QLatin1String(s.open);
     }
@@ -464,14 +477,10 @@ void Converter::finish()
         out_ = trimmed;
     }
     out_ = replace_blanks(out_);
-    if (cur_.bold)
-        out_ += QStringLiteral("</b>");
-    if (cur_.underline)
-        out_ += QStringLiteral("</u>");
-    if (cur_.italic)
-        out_ += QStringLiteral("</i>");
-    if (cur_.strike)
-        out_ += QStringLiteral("</strike>");
+    for (const auto& s : ClosingOrder) {
+        if (cur_.*s.flag)
+            out_ += QLatin1String(s.tag);
+    }
     out_ += QStringLiteral("</font>");
 }
 

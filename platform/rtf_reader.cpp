@@ -67,7 +67,7 @@ QChar namedCharacter(const QString& word)
 class RtfParser {
 public:
     RtfParser(const QString& rtf, QTextDocument& document)
-        : rtf_(rtf), document_(document), cursor_(&document)
+        : rtf_(rtf), cursor_(&document)
     {
     }
 
@@ -79,6 +79,8 @@ private:
     void character(QChar c);
     void hexCharacter(int byte);
     void flushText();
+    // Opens the block of a paragraph whose start was held back by pendingBreak_.
+    void startPendingParagraph();
     void endParagraph();
     void applyParagraph(QTextCursor& cursor) const;
     QTextCharFormat charFormat() const;
@@ -86,7 +88,6 @@ private:
     Destination destination() const { return groups_.back().destination; }
 
     const QString& rtf_;
-    QTextDocument& document_;
     QTextCursor cursor_;
     std::vector<Group> groups_{Group{}};
     QHash<int, FontEntry> fonts_;
@@ -121,14 +122,19 @@ QTextCharFormat RtfParser::charFormat() const
     return format;
 }
 
+void RtfParser::startPendingParagraph()
+{
+    if (!pendingBreak_)
+        return;
+    cursor_.insertBlock(QTextBlockFormat(), charFormat());
+    pendingBreak_ = false;
+}
+
 void RtfParser::flushText()
 {
     if (pendingText_.isEmpty())
         return;
-    if (pendingBreak_) {
-        cursor_.insertBlock(QTextBlockFormat(), charFormat());
-        pendingBreak_ = false;
-    }
+    startPendingParagraph();
     cursor_.insertText(pendingText_, charFormat());
     pendingText_.clear();
 }
@@ -161,10 +167,7 @@ void RtfParser::applyParagraph(QTextCursor& cursor) const
 void RtfParser::endParagraph()
 {
     flushText();
-    if (pendingBreak_) {
-        cursor_.insertBlock(QTextBlockFormat(), charFormat());
-        pendingBreak_ = false;
-    }
+    startPendingParagraph(); // an empty paragraph still becomes a block of its own
     applyParagraph(cursor_);
     cursor_.setBlockCharFormat(charFormat());
     pendingBreak_ = true;
@@ -403,13 +406,8 @@ void RtfParser::run()
             bool ok = false;
             const int byte = rtf_.mid(i + 1, 2).toInt(&ok, 16);
             i += 3;
-            if (!ok)
-                continue;
-            if (unicodeSkip_ > 0) {
-                --unicodeSkip_;
-                continue;
-            }
-            hexCharacter(byte);
+            if (ok)
+                hexCharacter(byte); // skipped like any character after a "\u"
             continue;
         }
         if (!next.isLetter() || next.unicode() > 0x7F) {

@@ -13,6 +13,10 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString SymbolFont = QStringLiteral("Symbol");
 constexpr double DefaultPoints = 12;
 constexpr int BulletFont = 1; // the Symbol font always takes number 1 when a text has bullets
+constexpr int AnsiCharset = 0;
+constexpr int SymbolCharset = 2;
+// A paragraph end as written: a line end, then the control word and its blank.
+const QString ParagraphEnd = QStringLiteral("\r\n\\par ");
 const QString BulletText = QStringLiteral("{\\pntext\\f1\\'B7\\tab}");
 const QString BulletNumbering =
     QStringLiteral("{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-200\\li200");
@@ -248,7 +252,10 @@ QString RtfWriter::write()
         const bool symbol = hasBullets_ && i == BulletFont;
         QString name = fonts_[i];
         name.remove(QLatin1Char(';'));
-        out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}").arg(i).arg(symbol ? 2 : 0).arg(escapeText(name));
+        out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}")
+                   .arg(i)
+                   .arg(symbol ? SymbolCharset : AnsiCharset)
+                   .arg(escapeText(name));
     }
     out += QStringLiteral("}") + CrLf;
     if (!colours_.isEmpty()) {
@@ -262,7 +269,7 @@ QString RtfWriter::write()
     bool first = true;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         if (!first)
-            out += CrLf + QStringLiteral("\\par ");
+            out += ParagraphEnd;
         QString start = paragraphStart(block, first);
         if (first)
             start += formatChange(runFormat(formatsOf(block).first()), true);
@@ -280,14 +287,14 @@ QString RtfWriter::write()
             const QStringList lines = text.split(QChar(QChar::ParagraphSeparator));
             for (int i = 0; i < lines.size(); ++i) {
                 if (i > 0)
-                    out += CrLf + QStringLiteral("\\par ") + (writtenPara_.bullet ? BulletText : QString());
+                    out += ParagraphEnd + (writtenPara_.bullet ? BulletText : QString());
                 out += escapeText(lines[i]);
             }
         }
         out += start + delimiterAfter(start);
         first = false;
     }
-    out += CrLf + QStringLiteral("\\par }") + CrLf;
+    out += ParagraphEnd + QStringLiteral("}") + CrLf;
     return out;
 }
 

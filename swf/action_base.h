@@ -14,6 +14,8 @@ constexpr uint8_t ActionCodeByteCode = 0xFE;
 constexpr uint8_t ActionCodeOffsetMarker = 0xFF;
 // Codes from this one on carry a UI16 body length and a body.
 constexpr uint8_t ActionCodeWithBody = 0x80;
+// The code byte and the body length before an action's body.
+constexpr int32_t ActionHeaderBytes = 3;
 
 class TSWFAction {
 public:
@@ -34,7 +36,7 @@ public:
     virtual void WriteToStream(TBitsEngine& BE);
     // The marker slots, empty or not, that CopyActionList relinks (those in use for offsets).
     virtual void RelinkedMarkers(std::vector<TSWFOffsetMarker**>& Slots) {}
-    int GetFullSize() const { return ActionCode < ActionCodeWithBody ? 1 : BodyLength + 3; }
+    int GetFullSize() const { return ActionCode < ActionCodeWithBody ? 1 : BodyLength + ActionHeaderBytes; }
 };
 
 class TSWFAction4 : public TSWFAction {
@@ -184,7 +186,7 @@ protected:
             Body.WriteWord(uint16_t(Number));
             return;
         }
-        marker_->WriteOffset(Body, StartPosition + 3 + int32_t(Body.Position()));
+        marker_->WriteOffset(Body, StartPosition + ActionHeaderBytes + int32_t(Body.Position()));
     }
     void FreeUnplacedMarker()
     {

@@ -8,6 +8,15 @@ const T* As(const TSWFAction& a)
     return dynamic_cast<const T*>(&a);
 }
 
+// The block marker in the slot, made there on first request. Slots only ever receive block
+// markers: made here, or relinked by CopyActionList to copies that keep their kind.
+TSWFTryOffsetMarker* BlockMarker(TSWFOffsetMarker*& slot)
+{
+    if (!slot)
+        slot = new TSWFTryOffsetMarker();
+    return static_cast<TSWFTryOffsetMarker*>(slot);
+}
+
 }  // namespace
 
 void TSWFActionGotoFrame::Assign(const TSWFAction& Source)
@@ -319,23 +328,17 @@ void TSWFActionTry::SetFinallySize(uint16_t Value)
 
 TSWFTryOffsetMarker* TSWFActionTry::TryMarker()
 {
-    if (!tryMarker_)
-        tryMarker_ = new TSWFTryOffsetMarker();
-    return static_cast<TSWFTryOffsetMarker*>(tryMarker_);
+    return BlockMarker(tryMarker_);
 }
 
 TSWFTryOffsetMarker* TSWFActionTry::CatchMarker()
 {
-    if (!catchMarker_)
-        catchMarker_ = new TSWFTryOffsetMarker();
-    return static_cast<TSWFTryOffsetMarker*>(catchMarker_);
+    return BlockMarker(catchMarker_);
 }
 
 TSWFTryOffsetMarker* TSWFActionTry::FinallyMarker()
 {
-    if (!finallyMarker_)
-        finallyMarker_ = new TSWFTryOffsetMarker();
-    return static_cast<TSWFTryOffsetMarker*>(finallyMarker_);
+    return BlockMarker(finallyMarker_);
 }
 
 void TSWFActionTry::Assign(const TSWFAction& Source)
@@ -396,7 +399,7 @@ void TSWFActionTry::writeSize(TBitsEngine& body, TSWFOffsetMarker* marker, uint1
         return;
     }
     marker->IsBackward = false;
-    marker->WriteOffset(body, StartPosition + 3 + int32_t(body.Position()));
+    marker->WriteOffset(body, StartPosition + ActionHeaderBytes + int32_t(body.Position()));
 }
 
 void TSWFActionTry::WriteActionData(TBitsEngine& BE)

@@ -77,10 +77,7 @@ void TSWFDefineBitsJPEG3::WriteTagBody(TBitsEngine& BE)
     const qint64 offsetField = BE.Position();
     BE.WriteDWord(0);
     writeJPEG(BE);
-    const qint64 end = BE.Position();
-    BE.Seek(offsetField);
-    BE.WriteDWord(uint32_t(end - offsetField - 4));
-    BE.Seek(end);
+    BE.PatchDWord(offsetField, uint32_t(BE.Position() - offsetField - 4));
     if (OnAlphaDataWrite)
         OnAlphaDataWrite(*this, BE);
     else

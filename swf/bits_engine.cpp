@@ -75,15 +75,11 @@ void TBitsEngine::FlushLastByte(bool Write)
 {
     if (BitsCount == 0)
         return;
-    if (Write) {
-        const char byte = char(uint8_t(BitsBuffer << (8 - BitsCount)));
-        BitsBuffer = 0;
-        BitsCount = 0;
-        writeRaw(&byte, 1);
-        return;
-    }
+    const char byte = char(uint8_t(BitsBuffer << (8 - BitsCount)));
     BitsBuffer = 0;
     BitsCount = 0;
+    if (Write)
+        writeRaw(&byte, 1);
 }
 
 void TBitsEngine::WriteByte(uint8_t Value)
@@ -121,6 +117,11 @@ void TBitsEngine::WriteSingle(float Value)
 void TBitsEngine::WriteFixed(float Value)
 {
     WriteDWord(static_cast<uint32_t>(SingleToFixed(Value)));
+}
+
+void TBitsEngine::WriteFixed8(float Value)
+{
+    WriteWord(SingleToWord(Value));
 }
 
 void TBitsEngine::WriteRGB(const TSWFRGBRec& Color)
@@ -222,13 +223,34 @@ void TBitsEngine::WriteBytes(const QByteArray& Bytes)
     writeRaw(Bytes.constData(), Bytes.size());
 }
 
+void TBitsEngine::PatchWord(qint64 At, uint16_t Value)
+{
+    const qint64 end = Position();
+    Seek(At);
+    WriteWord(Value);
+    Seek(end);
+}
+
+void TBitsEngine::PatchDWord(qint64 At, uint32_t Value)
+{
+    const qint64 end = Position();
+    Seek(At);
+    WriteDWord(Value);
+    Seek(end);
+}
+
 // --- reading ---
+
+FormatError TBitsEngine::endsEarly() const
+{
+    return FormatError(QStringLiteral("The SWF data ends early in %1").arg(StreamName(stream_)));
+}
 
 uint8_t TBitsEngine::readRawByte()
 {
     char c;
     if (!stream_->getChar(&c))
-        throw FormatError(QStringLiteral("The SWF data ends early in %1").arg(StreamName(stream_)));
+        throw endsEarly();
     return uint8_t(c);
 }
 
@@ -403,7 +425,7 @@ QByteArray TBitsEngine::ReadBytes(qint64 Count)
     if (Count <= 0)
         return {};
     if (Count > BytesLeft())
-        throw FormatError(QStringLiteral("The SWF data ends early in %1").arg(StreamName(stream_)));
+        throw endsEarly();
     return stream_->read(Count);
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+class FormatError;
 class QIODevice;
 
 class TBitsEngine {
@@ -29,6 +30,7 @@ public:
     void WriteDWord(uint32_t Value);
     void WriteSingle(float Value);
     void WriteFixed(float Value);
+    void WriteFixed8(float Value);  // 8.8
     // Straight to the stream, whatever bits are pending.
     void WriteRGB(const TSWFRGBRec& Color);
     void WriteRGBA(uint32_t Color);
@@ -40,6 +42,9 @@ public:
     void WriteColorTransform(const TSWFColorTransformRec& CX);
     // Raw bytes straight to the stream.
     void WriteBytes(const QByteArray& Bytes);
+    // Writes over a field at At written earlier, then goes back to where writing stood.
+    void PatchWord(qint64 At, uint16_t Value);
+    void PatchDWord(qint64 At, uint32_t Value);
 
     // --- reading ---
     uint32_t ReadBits(unsigned Bits);
@@ -62,6 +67,7 @@ public:
     qint64 BytesLeft() const;
 
 private:
+    FormatError endsEarly() const;
     void writeRaw(const char* data, qint64 size);
     uint8_t readRawByte();
 

@@ -6,7 +6,6 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -275,7 +274,12 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     if (dataOffset > fileBytes)
         throw FormatError(QStringLiteral("The BMP pixel data lies outside the file: %1").arg(name));
 
-    SetBitmapInfo(info);
+    // The size is checked where the rows are made, which does not know the file.
+    try {
+        SetBitmapInfo(info);
+    } catch (const FormatError& e) {
+        throw FormatError(QStringLiteral("%1: %2").arg(e.message(), name));
+    }
     if (!Stream->seek(start + dataOffset))
         throw IoError(name, QStringLiteral("Cannot move to the pixel data"));
     const qint64 left = fileBytes - dataOffset;
@@ -374,9 +378,8 @@ int TBMPReader::packPalette(const std::vector<bool>& used, int entries)
                 continue;
             }
             uint8_t& byte = row[x / 2];
-            const int old = (x & 1) ? (byte & 0x0F) : (byte >> 4);
-            byte = (x & 1) ? uint8_t((byte & 0xF0) | newIndex[size_t(old)])
-                           : uint8_t((byte & 0x0F) | newIndex[size_t(old)] << 4);
+            const int renumbered = newIndex[PixelIndex(row, x, 4)];
+            byte = (x & 1) ? uint8_t((byte & 0xF0) | renumbered) : uint8_t((byte & 0x0F) | renumbered << 4);
         }
     }
     header_.bmiHeader.biClrUsed = uint32_t(count);
@@ -391,7 +394,7 @@ int TBMPReader::CountColors()
         int first = -1;
         for (const uint8_t* row : rows_)
             for (int x = 0; x < width; ++x) {
-                const int bit = (row[x / 8] >> (7 - x % 8)) & 1;
+                const int bit = PixelIndex(row, x, 1);
                 if (first < 0)
                     first = bit;
                 else if (bit != first)
@@ -406,7 +409,7 @@ int TBMPReader::CountColors()
         int distinct = 0;
         for (const uint8_t* row : rows_)
             for (int x = 0; x < width; ++x) {
-                const int v = BitCount() == 8 ? row[x] : ((x & 1) ? (row[x / 2] & 0x0F) : (row[x / 2] >> 4));
+                const int v = PixelIndex(row, x, BitCount());
                 if (!used[size_t(v)]) {
                     used[size_t(v)] = true;
                     ++distinct;

@@ -31,6 +31,19 @@ struct TRGBQuad {
 
 constexpr int MaxPaletteEntries = 256;
 
+// The palette index of pixel X of a row of 1, 4 or 8 bits per pixel.
+inline uint8_t PixelIndex(const uint8_t* Row, int64_t X, int BitCount)
+{
+    switch (BitCount) {
+    case 1:
+        return (Row[X / 8] >> (7 - X % 8)) & 1;
+    case 4:
+        return X % 2 == 0 ? Row[X / 2] >> 4 : Row[X / 2] & 0x0F;
+    default:
+        return Row[X];
+    }
+}
+
 struct TBitmapInfo {
     TBitmapInfoHeader bmiHeader;
     TRGBQuad bmiColors[MaxPaletteEntries];

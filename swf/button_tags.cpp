@@ -36,14 +36,6 @@ uint16_t ConditionsOf(uint8_t conditionByte, uint8_t keyByte)
     return conditions;
 }
 
-void PatchWord(TBitsEngine& BE, qint64 position, uint16_t value)
-{
-    const qint64 end = BE.Position();
-    BE.Seek(position);
-    BE.WriteWord(value);
-    BE.Seek(end);
-}
-
 }  // namespace
 
 // --- button record ---
@@ -161,15 +153,6 @@ void TSWFBasedButton::readRecords(TBitsEngine& BE, bool WithColorTransform)
     }
 }
 
-void TSWFBasedButton::readActions(TBitsEngine& BE, TSWFActionList& List) const
-{
-    if (ParseActions) {
-        ReadActionList(BE, List);
-        return;
-    }
-    List.Add(new TSWFActionByteCode())->Data = BE.ReadBytes(BE.BytesLeft());
-}
-
 void TSWFDefineButton::Assign(const TBasedSWFObject& Source)
 {
     TSWFBasedButton::Assign(Source);
@@ -196,7 +179,7 @@ void TSWFDefineButton::ReadFromStream(TBitsEngine& BE)
     ButtonId = BE.ReadWord();
     readRecords(BE, false);
     Actions.Clear();
-    readActions(BE, Actions);
+    ReadActionData(BE, Actions, ParseActions);
 }
 
 void TSWFDefineButton2::Assign(const TBasedSWFObject& Source)
@@ -224,7 +207,7 @@ void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
     writeRecords(BE, true);
     if (Actions.IsEmpty())
         return;
-    PatchWord(BE, offsetPosition, uint16_t(BE.Position() - offsetPosition));
+    BE.PatchWord(offsetPosition, uint16_t(BE.Position() - offsetPosition));
     for (int i = 0; i < Actions.Count(); ++i) {
         TSWFButtonCondAction* cond = Actions[i];
         const qint64 sizePosition = BE.Position();
@@ -233,7 +216,7 @@ void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
         BE.WriteByte(uint8_t((cond->KeyPress << 1) | ((cond->Conditions & CondOverDownToIdle) ? 1 : 0)));
         WriteActionList(BE, *cond);
         if (i < Actions.Count() - 1)
-            PatchWord(BE, sizePosition, uint16_t(BE.Position() - sizePosition));
+            BE.PatchWord(sizePosition, uint16_t(BE.Position() - sizePosition));
     }
 }
 
@@ -256,7 +239,7 @@ void TSWFDefineButton2::ReadFromStream(TBitsEngine& BE)
         const qint64 actionBytes = size == 0 ? BE.BytesLeft() : size - CondActionHeaderBytes;
         MemoryStream body(BE.ReadBytes(actionBytes));
         TBitsEngine bodyEngine(&body);
-        readActions(bodyEngine, *cond);
+        ReadActionData(bodyEngine, *cond, ParseActions);
         if (size == 0)
             return;
     }

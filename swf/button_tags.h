@@ -90,7 +90,6 @@ protected:
     // Every record, then the CharacterEndFlag.
     void writeRecords(TBitsEngine& BE, bool WithColorTransform);
     void readRecords(TBitsEngine& BE, bool WithColorTransform);
-    void readActions(TBitsEngine& BE, TSWFActionList& List) const;
 };
 
 class TSWFDefineButton : public TSWFBasedButton {

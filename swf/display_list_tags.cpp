@@ -42,14 +42,6 @@ bool EndsWithEndFlag(const TSWFActionList& list)
     return false;
 }
 
-void PatchDWord(TBitsEngine& BE, qint64 position, uint32_t value)
-{
-    const qint64 end = BE.Position();
-    BE.Seek(position);
-    BE.WriteDWord(value);
-    BE.Seek(end);
-}
-
 }  // namespace
 
 // --- clip actions ---
@@ -235,7 +227,7 @@ void TSWFPlaceObject2::writeClipActions(TBitsEngine& BE)
             action->WriteToStream(BE);
         if (!EndsWithEndFlag(*record))
             BE.WriteByte(0);
-        PatchDWord(BE, sizePosition, uint32_t(BE.Position() - sizePosition - 4));
+        BE.PatchDWord(sizePosition, uint32_t(BE.Position() - sizePosition - 4));
     }
     if (SWFVersion < WideClipEventsVersion)
         BE.WriteWord(0);
@@ -259,12 +251,7 @@ void TSWFPlaceObject2::readClipActions(TBitsEngine& BE)
         TBitsEngine bodyEngine(&body);
         if (events & ClipEventKeyPress)
             record->KeyCode = bodyEngine.ReadByte();
-        if (ParseActions) {
-            ReadActionList(bodyEngine, *record);
-            continue;
-        }
-        auto* raw = record->Add(new TSWFActionByteCode());
-        raw->Data = bodyEngine.ReadBytes(bodyEngine.BytesLeft());
+        ReadActionData(bodyEngine, *record, ParseActions);
     }
 }
 

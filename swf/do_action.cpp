@@ -5,7 +5,6 @@
 #include "swf/memory_stream.h"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 namespace {
@@ -136,6 +135,15 @@ void ReadActionList(TBitsEngine& BE, TSWFActionList& List)
     }
 }
 
+void ReadActionData(TBitsEngine& BE, TSWFActionList& List, bool Parse)
+{
+    if (Parse) {
+        ReadActionList(BE, List);
+        return;
+    }
+    List.Add(new TSWFActionByteCode())->Data = BE.ReadBytes(BE.BytesLeft());
+}
+
 void WriteActionList(TBitsEngine& BE, const TSWFActionList& List)
 {
     for (TSWFAction* action : List)
@@ -178,11 +186,5 @@ void TSWFDoAction::Assign(const TBasedSWFObject& Source)
 void TSWFDoAction::ReadFromStream(TBitsEngine& BE)
 {
     actions_->Clear();
-    if (ParseActions) {
-        ReadActionList(BE, *actions_);
-        return;
-    }
-    auto* raw = new TSWFActionByteCode();
-    raw->Data = BE.ReadBytes(BE.BytesLeft());
-    actions_->Add(raw);
+    ReadActionData(BE, *actions_, ParseActions);
 }

@@ -11,6 +11,9 @@ void CopyActionList(const TSWFActionList& Source, TSWFActionList& Dest);
 // Reads action records until the End action (code 0) or the end of the data; records of an
 // unknown code become byte-code actions; branches and blocks keep their numbers.
 void ReadActionList(TBitsEngine& BE, TSWFActionList& List);
+// Reads the rest of the data into the list: as actions when Parse is set, else as one
+// byte-code action that holds it unread.
+void ReadActionData(TBitsEngine& BE, TSWFActionList& List, bool Parse);
 // Writes every action of the list, then the End action.
 void WriteActionList(TBitsEngine& BE, const TSWFActionList& List);
 // The highest MinVersion of the list's actions, at least Floor.

@@ -103,13 +103,12 @@ void TFlashButton::Assign(const TBasedSWFObject& Source)
 uint8_t TFlashButton::MinVersion() const
 {
     // A button needs at least what its actions need.
-    uint8_t version = advanced_ ? buttonTag_->MinVersion() : PlainButtonVersion;
-    if (advanced_) {
-        for (const TSWFButtonCondAction* cond : advancedTag()->Actions)
-            version = std::max(version, ActionListMinVersion(*cond, version));
-        return version;
-    }
-    return std::max(version, ActionListMinVersion(static_cast<const TSWFDefineButton&>(*buttonTag_).Actions, version));
+    if (!advanced_)
+        return ActionListMinVersion(static_cast<const TSWFDefineButton&>(*buttonTag_).Actions, PlainButtonVersion);
+    uint8_t version = buttonTag_->MinVersion();
+    for (const TSWFButtonCondAction* cond : advancedTag()->Actions)
+        version = ActionListMinVersion(*cond, version);
+    return version;
 }
 
 void TFlashButton::WriteToStream(TBitsEngine& BE)

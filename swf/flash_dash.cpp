@@ -115,7 +115,7 @@ private:
 
     void piece(PointF end, const PointF* control, double length)
     {
-        const TFlashPointI target{int32_t(Round64(end.x)), int32_t(Round64(end.y))};
+        const PointI target{int32_t(Round64(end.x)), int32_t(Round64(end.y))};
         if (!drawing_ && gapStyle_ == 0) {
             auto* move = dest_.Add(new TSWFStyleChangeRecord());
             move->StateMoveTo = true;
@@ -131,14 +131,14 @@ private:
             dest_.Add(new TSWFStyleChangeRecord())->SetLineStyle(lineStyle_);
     }
 
-    struct TFlashPointI {
+    struct PointI {
         int32_t x, y;
     };
 
-    void edge(TFlashPointI target, const PointF* control, double length)
+    void edge(PointI target, const PointF* control, double length)
     {
         if (control && length >= ShortCurvePiece) {
-            const TFlashPointI c{int32_t(Round64(control->x)), int32_t(Round64(control->y))};
+            const PointI c{int32_t(Round64(control->x)), int32_t(Round64(control->y))};
             auto* curve = dest_.Add(new TSWFCurvedEdgeRecord());
             curve->ControlDeltaX = c.x - pen_.x;
             curve->ControlDeltaY = c.y - pen_.y;
@@ -158,7 +158,7 @@ private:
     double left_;
     bool drawing_ = true;
     PointF pos_;
-    TFlashPointI pen_{0, 0};
+    PointI pen_{0, 0};
 };
 
 }  // namespace

@@ -28,13 +28,13 @@ QString ExtensionOf(const QString& fileName)
     return QFileInfo(fileName).suffix().toUpper();
 }
 
-QByteArray ZlibCompress(const QByteArray& data)
+QByteArray ZlibCompress(const QByteArray& data, const QString& fileName)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
                   uLong(data.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw ProgramError(QStringLiteral("The picture data could not be compressed."));
+        throw ProgramError(QStringLiteral("The picture data of %1 could not be compressed.").arg(fileName));
     out.resize(qsizetype(size));
     return out;
 }
@@ -48,19 +48,6 @@ QByteArray ReadWholeFile(const QString& fileName)
     if (file.error() != QFileDevice::NoError)
         throw IoError(fileName, QStringLiteral("Cannot read the picture (%1)").arg(file.errorString()));
     return bytes;
-}
-
-// The pixel value at x of a row of 1, 4 or 8 bits per pixel.
-uint8_t IndexAt(const uint8_t* row, int x, int bitCount)
-{
-    switch (bitCount) {
-    case 1:
-        return (row[x / 8] >> (7 - x % 8)) & 1;
-    case 4:
-        return x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
-    default:
-        return row[x];
-    }
 }
 
 }  // namespace
@@ -230,7 +217,7 @@ void TFlashImage::SetAlphaFromReader(const TBMPReader& Reader)
         for (int y = 0; y < height_; ++y) {
             const uint8_t* row = Reader.ScanLine(y);
             for (int x = 0; x < width_; ++x)
-                alphaData_.append(char(bits == 32 ? row[4 * x + 3] : IndexAt(row, x, bits)));
+                alphaData_.append(char(bits == 32 ? row[4 * x + 3] : PixelIndex(row, x, bits)));
         }
         return;
     }
@@ -276,7 +263,7 @@ QByteArray TFlashImage::losslessBytes()
         for (int y = 0; y < height_; ++y) {
             const uint8_t* row = reader.ScanLine(y);
             for (int x = 0; x < width_; ++x)
-                out.append(char(IndexAt(row, x, reader.BitCount())));
+                out.append(char(PixelIndex(row, x, reader.BitCount())));
             out.append(pad, '\0');
         }
         break;
@@ -311,15 +298,14 @@ void TFlashImage::MakeLosslessData()
         throw ProgramError(QStringLiteral("The picture holds no pixels to write: %1").arg(imageFileName_));
     if (LosslessKind == LosslessUndetermined)
         TakeReaderFormat();
-    imageData_ = ZlibCompress(losslessBytes());
+    imageData_ = ZlibCompress(losslessBytes(), imageFileName_);
     DataState = ImageDataLossless;
 }
 
+// The data block of the tag WriteToStream writes; lossless data has been made by then.
 void TFlashImage::writeData(TBitsEngine& BE)
 {
     if (!AsJPEG) {
-        if (imageData_.isEmpty())
-            MakeLosslessData();
         BE.WriteBytes(imageData_);
         return;
     }
@@ -331,7 +317,7 @@ void TFlashImage::writeData(TBitsEngine& BE)
 
 void TFlashImage::writeAlphaData(TBitsEngine& BE)
 {
-    BE.WriteBytes(ZlibCompress(alphaData_));
+    BE.WriteBytes(ZlibCompress(alphaData_, imageFileName_));
 }
 
 void TFlashImage::WriteToStream(TBitsEngine& BE)

@@ -101,12 +101,12 @@ void TFlashMovie::addCharacter(TFlashIDObject* Obj)
 
 TFlashImage* TFlashMovie::AddImage(const QString& FileName)
 {
-    // A picture that cannot be loaded never becomes part of the movie.
-    auto image = std::make_unique<TFlashImage>(this, FileName);
-    TFlashImage* result = image.release();
-    addCharacter(result);
-    imageList_.Add(result);
-    return result;
+    // Loaded before it is numbered: a picture that cannot be loaded never becomes part of the
+    // movie and uses up no character number.
+    auto* image = new TFlashImage(this, FileName);
+    addCharacter(image);
+    imageList_.Add(image);
+    return image;
 }
 
 TFlashShape* TFlashMovie::AddShape(TFlashShape* Shape)

@@ -50,28 +50,27 @@ TSWFStyleChangeRecord* TFlashShape::styleTarget() const
     return EdgeRecords.IsEmpty() ? nullptr : dynamic_cast<TSWFStyleChangeRecord*>(EdgeRecords.First());
 }
 
-void TFlashShape::SetFillStyle0(uint16_t Index)
+void TFlashShape::selectStyle(uint16_t& selected, void (TSWFStyleChangeRecord::*select)(uint16_t), uint16_t Index)
 {
     TSWFStyleChangeRecord* record = styleTarget();
-    fillStyle0Index_ = record ? Index : 0;
+    selected = record ? Index : 0;
     if (record)
-        record->SetFillStyle0(Index);
+        (record->*select)(Index);
+}
+
+void TFlashShape::SetFillStyle0(uint16_t Index)
+{
+    selectStyle(fillStyle0Index_, &TSWFStyleChangeRecord::SetFillStyle0, Index);
 }
 
 void TFlashShape::SetFillStyle1(uint16_t Index)
 {
-    TSWFStyleChangeRecord* record = styleTarget();
-    fillStyle1Index_ = record ? Index : 0;
-    if (record)
-        record->SetFillStyle1(Index);
+    selectStyle(fillStyle1Index_, &TSWFStyleChangeRecord::SetFillStyle1, Index);
 }
 
 void TFlashShape::SetLineStyle(uint16_t Index)
 {
-    TSWFStyleChangeRecord* record = styleTarget();
-    lineStyleIndex_ = record ? Index : 0;
-    if (record)
-        record->SetLineStyle(Index);
+    selectStyle(lineStyleIndex_, &TSWFStyleChangeRecord::SetLineStyle, Index);
 }
 
 void TFlashShape::AddFillStyle(TSWFFillStyle* Fill)
@@ -218,16 +217,16 @@ void TFlashShape::WriteToStream(TBitsEngine& BE)
     if (HasDashPattern && dashPattern_ && !LineStyleList.IsEmpty()) {
         uint16_t gapIndex = 0;
         if (!NoGapColor) {
-            gapStyle = std::make_unique<TSWFLineStyle>();
-            gapStyle->Width = lineWidth;
-            gapStyle->Color().Assign(GetGapColor());
+            // The DefineShape4 tag owns its line styles; the others only borrow them.
+            TSWFLineStyle* gap = nullptr;
             if (UseShape4) {
-                auto* copy = tag->LineStyles.Add(new TSWFLineStyle2());
-                copy->Width = lineWidth;
-                copy->Color().Assign(GetGapColor());
+                gap = tag->LineStyles.Add(new TSWFLineStyle2());
             } else {
-                tag->LineStyles.Add(gapStyle.get());
+                gapStyle = std::make_unique<TSWFLineStyle>();
+                gap = tag->LineStyles.Add(gapStyle.get());
             }
+            gap->Width = lineWidth;
+            gap->Color().Assign(GetGapColor());
             gapIndex = uint16_t(tag->LineStyles.Count());
         }
         std::vector<int32_t> dashes;

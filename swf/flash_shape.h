@@ -69,6 +69,8 @@ protected:
 
 private:
     TSWFStyleChangeRecord* styleTarget() const;
+    // Sets the style index on the style target; the index kept is 0 when there is none.
+    void selectStyle(uint16_t& selected, void (TSWFStyleChangeRecord::*select)(uint16_t), uint16_t Index);
 
     TFlashEdges edges_;
     std::unique_ptr<TFlashLineStyle> dashPattern_;

@@ -247,8 +247,6 @@ void TSWFLineStyle::Assign(const TSWFLineStyle& Source)
     Width = Source.Width;
     color_->Assign(*Source.color_);
     color_->SetHasAlpha(Source.color_->HasAlpha());
-    if (Source.color_->HasAlpha())
-        color_->SetA(Source.color_->A());
 }
 
 void TSWFLineStyle::ReadFromStream(TBitsEngine& BE)
@@ -340,7 +338,7 @@ void TSWFLineStyle2::WriteToStream(TBitsEngine& BE)
     BE.WriteBit(NoClose);
     BE.WriteBits(EndCapStyle, 2);
     if (JoinStyle == MiterJoin)
-        BE.WriteWord(SingleToWord(MiterLimitFactor));
+        BE.WriteFixed8(MiterLimitFactor);
     if (withFill) {
         fill_->WriteToStream(BE);
         return;

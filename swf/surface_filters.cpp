@@ -16,11 +16,6 @@ constexpr uint8_t BlurPassesShift = 3;
 constexpr uint8_t FlagClamp = 2;
 constexpr uint8_t FlagPreserveAlpha = 1;
 
-void WriteFixed8(TBitsEngine& BE, float value)
-{
-    BE.WriteWord(SingleToWord(value));
-}
-
 void WriteColor(TBitsEngine& BE, const TSWFRGBA& color)
 {
     BE.WriteRGBA(color.GetRGBA());
@@ -77,7 +72,7 @@ void TSWFLightFilter::writeLight(TBitsEngine& BE) const
         BE.WriteFixed(Angle);
         BE.WriteFixed(Distance);
     }
-    WriteFixed8(BE, Strength);
+    BE.WriteFixed8(Strength);
     BE.WriteByte(uint8_t((Inner ? FlagInner : 0) | (Knockout ? FlagKnockout : 0) |
                          (CompositeSource ? FlagCompositeSource : 0) | (hasOnTop_ && OnTop ? FlagOnTop : 0) |
                          (Passes & (hasOnTop_ ? Passes4Mask : Passes5Mask))));

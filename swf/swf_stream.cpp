@@ -13,6 +13,8 @@ constexpr uint8_t PixelFactor = 20;
 constexpr uint8_t CompressedMinVersion = 6;
 constexpr int FixedHeaderBytes = 12;
 constexpr int CompressChunk = 64 * 1024;
+const QByteArray PlainSignature("FWS");
+const QByteArray CompressedSignature("CWS");
 
 }  // namespace
 
@@ -22,7 +24,6 @@ TBasedSWFStream::TBasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32
                                  bool PixelCoordinates)
 {
     SetPixelCoordinates(PixelCoordinates);
-    version_ = 5;
     frameRect_ = RectLTRB{Left * coordinateFactor_, Top * coordinateFactor_, Right * coordinateFactor_,
                           Bottom * coordinateFactor_};
     SetFrameRate(FrameRate);
@@ -86,15 +87,9 @@ void TBasedSWFStream::SaveToStream(QIODevice* Stream)
     restEngine.WriteWord(frameRate_);
     restEngine.WriteWord(frameCount_);
 
-    if (compressed_) {
-        signature_[0] = 'C';
-        if (version_ < CompressedMinVersion)
-            version_ = CompressedMinVersion;
-    } else {
-        signature_[0] = 'F';
-    }
+    // The setters keep a compressed movie at CompressedMinVersion or later.
     TBitsEngine out(Stream);
-    out.WriteBytes(QByteArray(signature_, 3));
+    out.WriteBytes(compressed_ ? CompressedSignature : PlainSignature);
     out.WriteByte(version_);
     out.WriteDWord(fileLength_);
     if (compressed_) {

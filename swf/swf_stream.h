@@ -62,7 +62,6 @@ private:
     bool compressed_ = false;
     uint8_t coordinateFactor_ = 1;
     bool pixelCoordinates_ = false;
-    char signature_[3] = {'F', 'W', 'S'};
     uint8_t version_ = 5;
     uint32_t fileLength_ = 0;
     RectLTRB frameRect_;

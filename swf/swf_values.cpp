@@ -94,9 +94,10 @@ void TSWFRect::Assign(const TSWFRect& Source)
 
 void TSWFRGB::SetRGB(uint32_t Color)
 {
-    R = uint8_t(Color & 0xFF);
-    G = uint8_t((Color >> 8) & 0xFF);
-    B = uint8_t((Color >> 16) & 0xFF);
+    const TSWFRGBRec rgb = SWFRGB(Color);
+    R = rgb.R;
+    G = rgb.G;
+    B = rgb.B;
 }
 
 void TSWFRGB::Assign(const TSWFRGB& Source)
@@ -145,9 +146,7 @@ void TSWFRGBA::SetA(uint8_t Value)
 
 void TSWFRGBA::SetRGBA(uint32_t Value)
 {
-    R = uint8_t(Value & 0xFF);
-    G = uint8_t((Value >> 8) & 0xFF);
-    B = uint8_t((Value >> 16) & 0xFF);
+    TSWFRGB::SetRGB(Value);
     SetA(uint8_t(Value >> 24));
 }
 

@@ -204,6 +204,19 @@ TEST(BMPReader, RefusesHeadersItCannotTake)
     }
     TBMPReader reader;
     EXPECT_THROW(reader.LoadFromFile(MakeTestDir("bmp") + "/missing.bmp"), IoError);
+
+    // A size refused while the rows are made is reported with the file it came from.
+    const QString huge = MakeTestDir("bmp") + "/huge.bmp";
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bmp(1 << 20, 1, 24, QByteArray(), pixel));
+    file.close();
+    try {
+        reader.LoadFromFile(huge);
+        ADD_FAILURE() << "a width of 2^20 pixels was read";
+    } catch (const FormatError& e) {
+        EXPECT_TRUE(e.message().endsWith(": " + huge)) << e.message().toStdString();
+    }
 }
 
 TEST(BMPReader, ShortPixelDataKeepsTheRestZero)

@@ -13,11 +13,6 @@ using namespace flashtest;
 
 namespace {
 
-std::unique_ptr<TFlashMovie> PixelMovie()
-{
-    return std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
-}
-
 QByteArray ActionBytes(const TSWFActionList& list)
 {
     return Written([&](TBitsEngine& be) {

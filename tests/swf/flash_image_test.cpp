@@ -13,11 +13,6 @@ using namespace flashtest;
 
 namespace {
 
-std::unique_ptr<TFlashMovie> PixelMovie()
-{
-    return std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
-}
-
 QByteArray ImageTag(TFlashImage& image)
 {
     return Written([&](TBitsEngine& be) { image.WriteToStream(be); });

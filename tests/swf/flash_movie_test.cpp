@@ -15,9 +15,10 @@ using Codes_t = std::vector<int>;
 
 namespace {
 
-std::unique_ptr<TFlashMovie> PixelMovie()
+// A pixel movie written compressed, at version 7.
+std::unique_ptr<TFlashMovie> CompressedPixelMovie()
 {
-    auto movie = std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
+    auto movie = PixelMovie();
     movie->SetCompressed(true);
     movie->SetVersion(7);
     return movie;
@@ -36,7 +37,7 @@ TEST(FlashMovie, CharactersAreNumberedInAddOrder)
 {
     const QString dir = MakeTestDir("movie-ids");
     const QString picture = Bmp24(dir, "a.bmp", 4, 2);
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     TFlashImage* images[] = {movie->AddImage(picture), movie->AddImage(picture), movie->AddImage(picture)};
     TFlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
     TFlashButton* button = movie->AddButton(false, true);
@@ -57,7 +58,7 @@ TEST(FlashMovie, CharactersAreNumberedInAddOrder)
 
 TEST(FlashMovie, FramesAndRemovals)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     TFlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
     movie->ShowFrame(0);
     EXPECT_EQ(movie->FrameCount(), 1);
@@ -81,7 +82,7 @@ TEST(FlashMovie, FramesAndRemovals)
 
 TEST(FlashMovie, PlacementWithoutFrameGetsOne)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->PlaceObject(movie->AddRectangle(0, 0, 10, 10), 3);
     EXPECT_EQ(movie->MaxDepth(), 3);
     WalkedMovie m = BuildAndWalk(*movie);
@@ -92,7 +93,7 @@ TEST(FlashMovie, PlacementWithoutFrameGetsOne)
 
 TEST(FlashMovie, EmptyMovieAndProtection)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     WalkedMovie m = BuildAndWalk(*movie);
     EXPECT_EQ(Codes(m), (Codes_t{0}));
     EXPECT_EQ(movie->FrameCount(), 0);
@@ -111,7 +112,7 @@ TEST(FlashMovie, EmptyMovieAndProtection)
 
 TEST(FlashMovie, BackgroundColourIsWrittenOnceTouched)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->BackgroundColor();
     WalkedMovie m = BuildAndWalk(*movie);
     ASSERT_EQ(Codes(m), (Codes_t{9, 0}));
@@ -122,7 +123,7 @@ TEST(FlashMovie, BackgroundColourIsWrittenOnceTouched)
 
 TEST(FlashMovie, LaterVersionsTurnTheFillCorrectionOff)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     EXPECT_TRUE(movie->CorrectImageFill());
     movie->SetVersion(8);
     EXPECT_FALSE(movie->CorrectImageFill());
@@ -134,7 +135,7 @@ TEST(FlashMovie, LaterVersionsTurnTheFillCorrectionOff)
 
 TEST(FlashMovie, VersionIsRaisedToWhatTheTagsNeed)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     TFlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 10, 10), 1);
     placement->PlaceTag().BlendMode = 2;
     placement->PlaceTag().HasBlendMode = true;
@@ -147,7 +148,7 @@ TEST(FlashMovie, VersionIsRaisedToWhatTheTagsNeed)
 
 TEST(FlashMovie, ProgressIsReportedPerObject)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->AddRectangle(0, 0, 10, 10);
     movie->ShowFrame(1);
     std::vector<int> percents;
@@ -161,7 +162,7 @@ TEST(FlashMovie, ProgressIsReportedPerObject)
 
 TEST(FlashMovie, PendingLabelAndObjectGoBeforeTheNextFrame)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->SetPendingFrameLabel(QStringLiteral("start"));
     auto* remove = new TSWFRemoveObject2();
     remove->Depth = 2;
@@ -172,7 +173,7 @@ TEST(FlashMovie, PendingLabelAndObjectGoBeforeTheNextFrame)
 
 TEST(FlashMovie, InsertModesPutObjectsIntoEarlierFrames)
 {
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->RemoveObject(1);
     movie->ShowFrame(1);
     movie->RemoveObject(2);
@@ -196,7 +197,7 @@ TEST(FlashMovie, MoveResourcesBringsBitmapsIntoAnEarlierFrame)
 {
     const QString dir = MakeTestDir("movie-resources");
     const QString picture = Bmp24(dir, "a.bmp", 2, 2);
-    auto movie = PixelMovie();
+    auto movie = CompressedPixelMovie();
     movie->RemoveObject(1);
     movie->ShowFrame(1);
     movie->RemoveObject(2);

@@ -11,11 +11,6 @@ using namespace flashtest;
 
 namespace {
 
-std::unique_ptr<TFlashMovie> PixelMovie()
-{
-    return std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
-}
-
 // Records as text: "S(x,y)" for a style change with a move, "S" without, "L(dx,dy)",
 // "C(cx,cy;ax,ay)", "E".
 std::string RecordsText(const TFlashShape& shape)

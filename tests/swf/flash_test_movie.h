@@ -4,8 +4,15 @@
 #include "swf/flash_movie.h"
 
 #include <QBuffer>
+#include <memory>
 
 namespace flashtest {
+
+// A movie in pixel coordinates of the size the exports use.
+inline std::unique_ptr<TFlashMovie> PixelMovie()
+{
+    return std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
+}
 
 inline QByteArray SavedBytes(TFlashMovie& movie)
 {
