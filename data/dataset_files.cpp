@@ -26,21 +26,26 @@ struct DataFileLayout {
     QString uniqueKey;
 };
 
+// Whether the path names that dataset file, in any letter case.
+bool isDataFile(const QString& path, const QString& dataFileName)
+{
+    return QFileInfo(path).fileName().compare(dataFileName, Qt::CaseInsensitive) == 0;
+}
+
 DataFileLayout layoutOf(const QString& fileName)
 {
-    const QString name = QFileInfo(fileName).fileName();
-    if (name.compare(GraphicFileName, Qt::CaseInsensitive) == 0)
+    if (isDataFile(fileName, GraphicFileName))
         return {{{"Graphicnr", FieldType::Integer, 0, true},
                  {"Type", FieldType::Text, 8, true},
                  {"Graphic", FieldType::Picture, 0, false}},
                 "Graphicnr;Type"};
-    if (name.compare(ParamFileName, Qt::CaseInsensitive) == 0)
+    if (isDataFile(fileName, ParamFileName))
         return {{{"Type", FieldType::Text, 8, true},
                  {"Filled", FieldType::Boolean, 0, false},
                  {"Color", FieldType::Integer, 0, false},
                  {"Htext", FieldType::Text, 255, false}},
                 "Type"};
-    if (name.compare(ControlFileName, Qt::CaseInsensitive) == 0)
+    if (isDataFile(fileName, ControlFileName))
         return {{{"Type", FieldType::Text, 15, true},
                  {"TypeCount", FieldType::Integer, 0, true},
                  {"LoginName", FieldType::Text, 255, true},
@@ -111,7 +116,7 @@ void LoadDataFile(TClientDataSet& table, const QString& Path)
 
 void SaveDataFile(const TClientDataSet& table, const QString& Path)
 {
-    const bool privateFile = QFileInfo(Path).fileName().compare(ControlFileName, Qt::CaseInsensitive) == 0;
+    const bool privateFile = isDataFile(Path, ControlFileName);
     SaveDatapacket(table, Path, privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
 }
 

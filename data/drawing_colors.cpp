@@ -151,9 +151,8 @@ void AddDrawingColors(QStringList& List, int Drawingnr)
     for (int i = 0; i < 5; ++i)
         AddColorToList(List, LightYellow);
 
-    const Condition ofDrawing = Condition::Equal("Drawingnr", Drawingnr);
-    addPartColors(List, ofDrawing);
-    const Condition tinting = ofDrawing && (Condition::Equal("Type", "ellipse") || Condition::Equal("Type", "ppoly") ||
+    addPartColors(List, OfDrawing(Drawingnr));
+    const Condition tinting = OfDrawing(Drawingnr) && (Condition::Equal("Type", "ellipse") || Condition::Equal("Type", "ppoly") ||
                                             Condition::Equal("Type", "Text"));
     for (auto rows = FilteredCopy(Data1->PartsDataSet1, tinting); !rows->Eof(); rows->Next())
         addZoneTints(List, PartFieldsOfRow(*rows), field);

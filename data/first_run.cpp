@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <utility>
 
 bool FreshInstall = false;
 int CreatedDataFileCount = 0;
@@ -57,18 +58,16 @@ void createDataFile(const QString& path, int weight)
 void CheckDataFile(const QString& Path)
 {
     bool readable = true;
-    int rows = 0;
+    bool hasRows = false;
     try {
         TClientDataSet table;
         table.setName(QFileInfo(Path).fileName());
         LoadDataFile(table, Path);
-        auto reader = table.CloneCursor();
-        for (reader->First(); !reader->Eof(); reader->Next())
-            ++rows;
+        hasRows = !table.IsEmpty();
     } catch (const ProgramError&) {
         readable = false;
     }
-    if (readable && rows > 0)
+    if (readable && hasRows)
         return;
     if (readable) {
         // Nothing is lost with a file that holds no row.
@@ -109,9 +108,7 @@ QString DefaultPrinterName()
 
 DefaultPrinterQuery SetDefaultPrinterQuery(DefaultPrinterQuery query)
 {
-    DefaultPrinterQuery previous = std::move(printerQuery());
-    printerQuery() = std::move(query);
-    return previous;
+    return std::exchange(printerQuery(), std::move(query));
 }
 
 bool IsHpPrinterName(const QString& name)

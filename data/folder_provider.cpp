@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -84,7 +85,5 @@ FolderProvider& CurrentFolderProvider()
 
 FolderProvider* SetFolderProvider(FolderProvider* provider)
 {
-    FolderProvider* previous = replacement;
-    replacement = provider;
-    return previous;
+    return std::exchange(replacement, provider);
 }

@@ -1,5 +1,6 @@
 #include "data/folders.h"
 
+#include "data/interface1.h"
 #include "data/system_queries.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,6 @@ namespace {
 constexpr int LastProbeNumber = 9998;
 // A program folder with a longer path is not used for the data.
 constexpr int MaxProgramFolderLength = 90;
-const QString ParamFileName = QStringLiteral("bparam.xml");
-const QString ControlFileName = QStringLiteral("bcontrol.cds");
 
 QString withSlash(const QString& path)
 {

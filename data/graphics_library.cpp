@@ -1,5 +1,7 @@
 #include "data/graphics_library.h"
 
+#include <utility>
+
 namespace {
 
 GraphicsLibraryBuilder& builder()
@@ -12,14 +14,7 @@ GraphicsLibraryBuilder& builder()
 
 GraphicsLibraryBuilder SetGraphicsLibraryBuilder(GraphicsLibraryBuilder next)
 {
-    GraphicsLibraryBuilder previous = std::move(builder());
-    builder() = std::move(next);
-    return previous;
-}
-
-bool GraphicsLibraryBuilderRegistered()
-{
-    return static_cast<bool>(builder());
+    return std::exchange(builder(), std::move(next));
 }
 
 bool InitGraphics()

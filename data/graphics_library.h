@@ -10,8 +10,6 @@ using GraphicsLibraryBuilder = std::function<void()>;
 
 // Registers the builder (an empty one removes it) and returns the previous one.
 GraphicsLibraryBuilder SetGraphicsLibraryBuilder(GraphicsLibraryBuilder builder);
-// True when a builder is registered.
-bool GraphicsLibraryBuilderRegistered();
 // Runs the registered builder. Without one nothing is built and false is returned; the
 // graphics file then stays empty and is made again at the next start.
 bool InitGraphics();

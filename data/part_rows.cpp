@@ -8,7 +8,6 @@
 #include "data/zoom_factor.h"
 #include "platform/rounding.h"
 
-#include <QSet>
 #include <algorithm>
 
 int AddedPartnr = 0;
@@ -17,32 +16,20 @@ namespace {
 
 const QString CourtType = QStringLiteral("Court");
 
-// End types of chains, each the plain kind with a leading "p".
-const QSet<QString>& chainEndTypes()
-{
-    static const QSet<QString> types = {"ploop", "ppass", "pscreen", "pdribbel", "ppoly", "pshot", "pfast", "pback"};
-    return types;
-}
-
-const QSet<QString>& chainKinds()
-{
-    static const QSet<QString> kinds = {"loop", "pass", "screen", "dribbel", "poly", "shot", "fast", "back"};
-    return kinds;
-}
-
-Condition ofDrawing(int Drawingnr)
-{
-    return Condition::Equal("Drawingnr", Drawingnr);
-}
-
 Condition onePart(int Drawingnr, int Partnr)
 {
-    return ofDrawing(Drawingnr) && Condition::Equal("Partnr", Partnr);
+    return OfDrawing(Drawingnr) && Condition::Equal("Partnr", Partnr);
 }
 
 std::unique_ptr<TClientDataSet> partsWhere(const Condition& condition)
 {
     return FilteredCopy(Data1->PartsDataSet1, condition);
+}
+
+// The drawing's "Court" parts; the first is its field.
+std::unique_ptr<TClientDataSet> courtOf(int Drawingnr)
+{
+    return partsWhere(OfDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
 }
 
 // Finds the part on the shared table (filter off) and leaves it current.
@@ -60,14 +47,20 @@ int unzoom(int value)
 
 } // namespace
 
+Condition OfDrawing(int Drawingnr)
+{
+    return Condition::Equal("Drawingnr", Drawingnr);
+}
+
+// The end type of a chain is its plain kind with a leading "p".
 QString ChainKindOfType(const QString& Type)
 {
-    return chainEndTypes().contains(Type) ? Type.mid(1) : Type;
+    return IsChainEndType(Type) ? Type.mid(1) : Type;
 }
 
 bool IsChainKind(const QString& Type)
 {
-    return chainKinds().contains(Type);
+    return IsChainEndType("p" + Type);
 }
 
 PartFields PartFieldsOfRow(TClientDataSet& rows)
@@ -118,13 +111,13 @@ void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p)
 
 int CourtOfDrawing(int Drawingnr)
 {
-    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
+    auto rows = courtOf(Drawingnr);
     return rows->Eof() ? 0 : rows->FieldByName("Graphicnr").AsInteger();
 }
 
 void GetCourtColors(int Drawingnr, Fieldtype& Colours)
 {
-    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
+    auto rows = courtOf(Drawingnr);
     static const char* const slotFields[FieldSlotCount] = {"thickness", "rotation", "arrow", "color"};
     for (int slot = 0; slot < FieldSlotCount; ++slot) {
         const int stored = rows->Eof() ? 0 : rows->FieldByName(slotFields[slot]).AsInteger();
@@ -134,7 +127,7 @@ void GetCourtColors(int Drawingnr, Fieldtype& Colours)
 
 int LinePartCount(int Drawingnr)
 {
-    Condition segments = ofDrawing(Drawingnr) && Condition::Equal("Graphicnr", 0);
+    Condition segments = OfDrawing(Drawingnr) && Condition::Equal("Graphicnr", 0);
     for (const char* other : {"Court", "poly", "ppoly", "ellipse", "Text"})
         segments = segments && Condition::NotEqual("Type", QString::fromLatin1(other));
     return partsWhere(segments)->RecordCount();
@@ -142,23 +135,25 @@ int LinePartCount(int Drawingnr)
 
 int LastPartNr(int Drawingnr)
 {
-    auto rows = partsWhere(ofDrawing(Drawingnr));
+    auto rows = partsWhere(OfDrawing(Drawingnr));
     if (rows->Eof())
         return 0;
     rows->Last();
     return rows->FieldByName("Partnr").AsInteger();
 }
 
-void ReadPart(int Drawingnr, int Partnr, PartFields& Part)
+bool ReadPart(int Drawingnr, int Partnr, PartFields& Part)
 {
     auto rows = partsWhere(onePart(Drawingnr, Partnr));
-    if (!rows->Eof())
-        Part = PartFieldsOfRow(*rows);
+    if (rows->Eof())
+        return false;
+    Part = PartFieldsOfRow(*rows);
+    return true;
 }
 
 QString GetPartText(int Drawingnr, const QString& Type)
 {
-    auto rows = partsWhere(ofDrawing(Drawingnr) && Condition::Equal("Type", Type));
+    auto rows = partsWhere(OfDrawing(Drawingnr) && Condition::Equal("Type", Type));
     return rows->Eof() ? QString() : rows->FieldByName("tekst").AsString();
 }
 
@@ -187,7 +182,7 @@ int NewTagNr(const QString& Type, int Graphicnr, int Sequence)
 {
     if (Sequence > 1) {
         const int previous = DrawingOfSequence(Sequence - 1);
-        auto rows = partsWhere(ofDrawing(previous) && Condition::Equal("Type", Type) &&
+        auto rows = partsWhere(OfDrawing(previous) && Condition::Equal("Type", Type) &&
                                Condition::Equal("Graphicnr", Graphicnr));
         for (; !rows->Eof(); rows->Next()) {
             const int tag = rows->FieldByName("tagnr").AsInteger();
@@ -281,8 +276,7 @@ void DeleteDrawingParts(int Drawingnr)
 
 void ClearSwfObjects()
 {
-    Data1->SWFDataSet1.setFiltered(false);
-    Data1->SWFDataSet1.EmptyDataSet();
+    EmptyTable(Data1->SWFDataSet1);
 }
 
 int LastSwfObjectNr()

@@ -29,7 +29,11 @@ struct PartFields {
     bool operator==(const PartFields&) const = default;
 };
 
+class Condition;
 class TClientDataSet;
+
+// The rows of one drawing, for filters on the parts and undo tables.
+Condition OfDrawing(int Drawingnr);
 
 // The part number the last AddPart chose.
 extern int AddedPartnr;
@@ -43,8 +47,9 @@ void GetCourtColors(int Drawingnr, Fieldtype& Colours);
 int LinePartCount(int Drawingnr);
 // The part number of the part added last to the drawing, 0 when it has none.
 int LastPartNr(int Drawingnr);
-// Fills Part from the part's row; Part stays as it was when the part does not exist.
-void ReadPart(int Drawingnr, int Partnr, PartFields& Part);
+// Fills Part from the part's row and gives true; Part stays as it was and the answer is false
+// when the part does not exist.
+bool ReadPart(int Drawingnr, int Partnr, PartFields& Part);
 // The tekst of the drawing's first part of exactly this type, empty when none.
 QString GetPartText(int Drawingnr, const QString& Type);
 // True when the drawing's field comes from a court pack.

@@ -70,9 +70,14 @@ int DefaultLevelOfType(const QString& Type)
     return ZoneLevel;
 }
 
+bool IsChainEndType(const QString& Type)
+{
+    return IsLineEndType(Type) || Type == u"ppoly";
+}
+
 QString EndFormOfType(const QString& Type)
 {
-    if (IsLineEndType(Type) || Type == u"ppoly")
+    if (IsChainEndType(Type))
         return Type;
     return "p" + Type;
 }

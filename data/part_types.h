@@ -21,6 +21,8 @@ bool IsBallType(const QString& Type);
 bool IsLineType(const QString& Type);
 // The end segments of lines, in lower case only ("ploop", "ppass", ...).
 bool IsLineEndType(const QString& Type);
+// The end rows of chains: the end segments of lines and "ppoly"; lower case only.
+bool IsChainEndType(const QString& Type);
 // The level a new part of this type gets.
 int DefaultLevelOfType(const QString& Type);
 // The type of the last row of a chain that starts with a row of this type: the type itself

@@ -9,9 +9,6 @@ namespace {
 
 const QString FormationType = QStringLiteral("Formation");
 
-// The play store holds no drawings of its own: new drawing numbers count up from this base.
-constexpr int StoreDrawingNrBase = 0;
-
 QVariantList playKey(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     return {Playtype, Category, Drillname};
@@ -30,19 +27,6 @@ QString sequenceField(int N, const QString& field)
 {
     const auto copy = sequenceCopy(N);
     return copy ? copy->FieldByName(field).AsString() : QString();
-}
-
-void setPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info)
-{
-    table.FieldByName("Quality").setAsInteger(Info.Quality);
-    table.FieldByName("Nrplayers").setAsInteger(Info.Nrplayers);
-    table.FieldByName("Nrballs").setAsInteger(Info.Nrballs);
-    table.FieldByName("Agegroup").setAsInteger(Info.Agegroup);
-    table.FieldByName("Hide").setAsInteger(Info.Hide);
-    table.FieldByName("Subcat1").setAsString(Info.Subcat1);
-    table.FieldByName("Subcat2").setAsString(Info.Subcat2);
-    table.FieldByName("Subcat3").setAsString(Info.Subcat3);
-    table.FieldByName("Createdby").setAsString(Info.Createdby);
 }
 
 // Every value of one field over the rows of a cursor, each once (exact comparison).
@@ -109,6 +93,19 @@ void ReadPlayInfo(const QString& Playtype, const QString& Category, const QStrin
     Info.Createdby = row->FieldByName("Createdby").AsString();
 }
 
+void SetPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info)
+{
+    table.FieldByName("Quality").setAsInteger(Info.Quality);
+    table.FieldByName("Nrplayers").setAsInteger(Info.Nrplayers);
+    table.FieldByName("Nrballs").setAsInteger(Info.Nrballs);
+    table.FieldByName("Agegroup").setAsInteger(Info.Agegroup);
+    table.FieldByName("Hide").setAsInteger(Info.Hide);
+    table.FieldByName("Subcat1").setAsString(Info.Subcat1);
+    table.FieldByName("Subcat2").setAsString(Info.Subcat2);
+    table.FieldByName("Subcat3").setAsString(Info.Subcat3);
+    table.FieldByName("Createdby").setAsString(Info.Createdby);
+}
+
 void WritePlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname,
                    const PlayInfo_type& Info)
 {
@@ -121,7 +118,7 @@ void WritePlayInfo(const QString& Playtype, const QString& Category, const QStri
         table.FieldByName("Category").setAsString(Category);
         table.FieldByName("Drillname").setAsString(Drillname);
     }
-    setPlayInfoFields(table, Info);
+    SetPlayInfoFields(table, Info);
     table.Post();
 }
 
@@ -212,14 +209,11 @@ int MaxDrawingNr()
 
 void ClearSequencesAndParts()
 {
-    for (TClientDataSet* table : {&Data1->SequenceDataSet1, &Data1->PartsDataSet1}) {
-        table->setFiltered(false);
-        table->EmptyDataSet();
-    }
+    EmptyTable(Data1->SequenceDataSet1);
+    EmptyTable(Data1->PartsDataSet1);
 }
 
 void ClearUndoJournal()
 {
-    Data1->UndoDataSet1.setFiltered(false);
-    Data1->UndoDataSet1.EmptyDataSet();
+    EmptyTable(Data1->UndoDataSet1);
 }

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+class TClientDataSet;
+
+// The play store holds no drawings of its own: new drawing numbers count up from this base.
+constexpr int StoreDrawingNrBase = 0;
+
 // True when a play with this key exists (texts without regard to case); the play row
 // becomes the current row of PlayDataSet1.
 bool PlayExists(const QString& Playtype, const QString& Category, const QString& Drillname);
@@ -19,6 +24,8 @@ void ListPlayNames(QStringList& List, const QString& Playtype, const QString& Ca
 // Fills Playtype through Createdby of Info from the play row; Info stays as it was when the
 // play does not exist. Intro, Playnr, Credate, Moddate, Drilltime and Extra1 are not touched.
 void ReadPlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname, PlayInfo_type& Info);
+// Sets Quality through Createdby of Info in the play row being edited or inserted.
+void SetPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info);
 // Stores Quality through Createdby of Info in the play row, adding the row when missing.
 void WritePlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname,
                    const PlayInfo_type& Info);

@@ -415,8 +415,9 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
         info.Intro = play->FieldByName("Intro").AsString();
         info.Drilltime = play->FieldByName("Drilltime").AsString();
         info.Extra1 = play->FieldByName("Extra1").AsString();
-        if (!play->FieldByName("Credate").AsString().isEmpty())
-            credate = play->FieldByName("Credate").AsString();
+        const QString stored = play->FieldByName("Credate").AsString();
+        if (!stored.isEmpty())
+            credate = stored;
     }
 
     TextFileWriter file(path);
@@ -441,7 +442,7 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
         file.writeLine(FocusLabel);
         writeTextSection(file, SequenceFocus(k));
         const int drawing = DrawingOfSequence(k);
-        auto parts = FilteredCopy(Data1->PartsDataSet1, Condition::Equal("Drawingnr", drawing));
+        auto parts = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
         file.writeLine(NrPartsLabel + QString::number(parts->RecordCount()));
         file.writeLine(singleLine(SequenceExtra2(k)));
         for (; !parts->Eof(); parts->Next())

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <filesystem>
 
-
 namespace {
 
 // Widths of the key fields of the play list; longer header texts are cut to them.
@@ -87,6 +86,14 @@ void keepPrevious(const QString& file)
     keepCopy(file, previous);
 }
 
+// The file takes the name of the same file with another extension, replacing an older one.
+void moveAside(const QString& path, const QString& extension)
+{
+    const QString aside = withExtension(path, extension);
+    removeIfPresent(aside);
+    renameFile(path, aside);
+}
+
 void writeInsertedPlay(TClientDataSet& table, const PlayInfo_type& info)
 {
     table.Insert();
@@ -94,15 +101,7 @@ void writeInsertedPlay(TClientDataSet& table, const PlayInfo_type& info)
     table.FieldByName("Category").setAsString(info.Category);
     table.FieldByName("Drillname").setAsString(info.Drillname);
     table.FieldByName("Intro").setAsString(info.Intro);
-    table.FieldByName("Quality").setAsInteger(info.Quality);
-    table.FieldByName("Nrplayers").setAsInteger(info.Nrplayers);
-    table.FieldByName("Nrballs").setAsInteger(info.Nrballs);
-    table.FieldByName("Agegroup").setAsInteger(info.Agegroup);
-    table.FieldByName("Hide").setAsInteger(info.Hide);
-    table.FieldByName("Subcat1").setAsString(info.Subcat1);
-    table.FieldByName("Subcat2").setAsString(info.Subcat2);
-    table.FieldByName("Subcat3").setAsString(info.Subcat3);
-    table.FieldByName("Createdby").setAsString(info.Createdby);
+    SetPlayInfoFields(table, info);
     table.FieldByName("Credate").setAsString(info.Credate);
     table.FieldByName("Moddate").setAsString(info.Moddate);
     table.FieldByName("Drilltime").setAsString(info.Drilltime);
@@ -204,11 +203,8 @@ void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCateg
     checkdir(QFileInfo(target).dir().dirName());
     replaceWithPrevious(target, NewPlaytype, NewCategory, NewDrillname);
     // The file the play had under its old name goes to its own ".~at".
-    if (old != target && exists(old)) {
-        const QString previous = withExtension(old, PreviousVersionExtension);
-        removeIfPresent(previous);
-        renameFile(old, previous);
-    }
+    if (old != target && exists(old))
+        moveAside(old, PreviousVersionExtension);
     forget(OldPlaytype, OldCategory, OldDrillname);
     remember(NewPlaytype, NewCategory, NewDrillname, target);
 }
@@ -217,11 +213,8 @@ void TInterface1::DeletePlay(const QString& Playtype, const QString& Category, c
 {
     const QString path = PlayDataFilePath(Playtype, Category, Drillname);
     forget(Playtype, Category, Drillname);
-    if (!exists(path))
-        return;
-    const QString previous = withExtension(path, PreviousVersionExtension);
-    removeIfPresent(previous);
-    renameFile(path, previous);
+    if (exists(path))
+        moveAside(path, PreviousVersionExtension);
 }
 
 void TInterface1::checkdir(const QString& Folder)
@@ -254,7 +247,7 @@ void TInterface1::refreshdb(const QString& Playtype, const QString& Category, co
 
 int TInterface1::get_max_dbdrawingnr()
 {
-    return 0;
+    return StoreDrawingNrBase;
 }
 
 QString TInterface1::PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -334,9 +327,7 @@ void TInterface1::reportCorrupt(const QString& path, int message, const QString&
     if (link)
         link->RemoveFromQuickList(Playtype, Category, Drillname);
     // Aside, not over ".~at": the previous version may be the last good copy of the play.
-    const QString aside = withExtension(path, UnreadableExtension);
-    removeIfPresent(aside);
-    renameFile(path, aside);
+    moveAside(path, UnreadableExtension);
     forget(Playtype, Category, Drillname);
     if (link) {
         link->ClearSelectWantedPlay();

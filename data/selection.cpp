@@ -30,31 +30,20 @@ const QString FlipMode = QStringLiteral("Flip");
 const QString PlayersKind = QStringLiteral("Players");
 const QString MoveOutsideMessage = QStringLiteral("Move outside the sketch not possible");
 
-Condition ofDrawing(int Drawingnr)
-{
-    return Condition::Equal("Drawingnr", Drawingnr);
-}
-
 Condition withHandles(int Drawingnr)
 {
-    return ofDrawing(Drawingnr) && Condition::Equal("Selected", PartSelection::Selected);
+    return OfDrawing(Drawingnr) && Condition::Equal("Selected", PartSelection::Selected);
 }
 
 Condition wholeSelection(int Drawingnr)
 {
-    return ofDrawing(Drawingnr) && Condition::Greater("Selected", 0) &&
+    return OfDrawing(Drawingnr) && Condition::Greater("Selected", 0) &&
            Condition::Less("Selected", PartSelection::Deselected);
 }
 
 bool isZonePolygon(const QString& type)
 {
     return type == u"poly" || type == u"ppoly";
-}
-
-// A chain is counted and measured by its end row.
-bool isChainEnd(const QString& type)
-{
-    return IsLineEndType(type) || type == u"ppoly";
 }
 
 void startBounds(int& MinX, int& MinY, int& MaxX, int& MaxY)
@@ -157,7 +146,7 @@ bool PartIsSelected(int Drawingnr, int Partnr)
 
 void ClearSelection(int Drawingnr)
 {
-    for (auto rows = FilteredCopy(Data1->PartsDataSet1, ofDrawing(Drawingnr)); !rows->Eof(); rows->Next())
+    for (auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(Drawingnr)); !rows->Eof(); rows->Next())
         if (rows->FieldByName("Selected").AsInteger() == PartSelection::Selected)
             SetPartSelected(Drawingnr, rows->FieldByName("Partnr").AsInteger(), PartSelection::Deselected);
 }
@@ -199,7 +188,7 @@ void GetSelectedObject(int Drawingnr, QString& Type, int& Partnr)
         return;
     const QString first = rows->FieldByName("Type").AsString();
     if (IsLineType(first) || isZonePolygon(first)) {
-        while (!rows->Eof() && !isChainEnd(rows->FieldByName("Type").AsString()))
+        while (!rows->Eof() && !IsChainEndType(rows->FieldByName("Type").AsString()))
             rows->Next();
         if (rows->Eof())
             return;
@@ -214,7 +203,7 @@ void SelectionBounds(int Drawingnr, int& MinX, int& MinY, int& MaxX, int& MaxY)
     for (auto rows = FilteredCopy(Data1->PartsDataSet1, wholeSelection(Drawingnr)); !rows->Eof(); rows->Next()) {
         const PartFields p = PartFieldsOfRow(*rows);
         takePoint(p.x1, p.y1, MinX, MinY, MaxX, MaxY);
-        if (isChainEnd(p.Type) || p.Type == u"ellipse")
+        if (IsChainEndType(p.Type) || p.Type == u"ellipse")
             takePoint(p.x2, p.y2, MinX, MinY, MaxX, MaxY);
     }
 }
@@ -269,7 +258,7 @@ void FlipDrawing(int Sequence, const QString& Mode)
 {
     const bool flip = Mode == FlipMode;
     const int d = DrawingOfSequence(Sequence);
-    for (auto rows = FilteredCopy(Data1->PartsDataSet1, ofDrawing(d)); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(d)); !rows->Eof(); rows->Next()) {
         PartFields p = PartFieldsOfRow(*rows);
         if (p.Type == u"Court") {
             if (flip && FlipMirrorsCourt()) {

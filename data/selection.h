@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 
-// Bounds start at 10000, 10000, -10000, -10000, so an empty set leaves them there.
 // Sets the part's selection state; nothing happens when it does not exist.
 void SetPartSelected(int Drawingnr, int Partnr, int Value);
 // True when the part exists and is selected with its handles drawn.
@@ -19,6 +18,7 @@ int SelectedObjectCount(int Drawingnr, const QString& Kind);
 // When exactly one object is selected, its type and part number (the end row of a line or
 // polygon); else an empty type and -1.
 void GetSelectedObject(int Drawingnr, QString& Type, int& Partnr);
+// Bounds start at 10000, 10000, -10000, -10000, so an empty set leaves them there.
 // The bounds of the selected parts.
 void SelectionBounds(int Drawingnr, int& MinX, int& MinY, int& MaxX, int& MaxY);
 // The bounds of the line or polygon whose end row is (Drawingnr, Partnr, Type).

@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -52,9 +53,7 @@ QString RunSystemQuery(const QString& program, const QStringList& arguments)
 
 SystemQueryRunner SetSystemQueryRunner(SystemQueryRunner runner)
 {
-    SystemQueryRunner previous = std::move(runnerHook());
-    runnerHook() = std::move(runner);
-    return previous;
+    return std::exchange(runnerHook(), std::move(runner));
 }
 
 QString DefaultMailClientName()

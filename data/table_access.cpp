@@ -8,3 +8,9 @@ std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const 
     copy->First();
     return copy;
 }
+
+void EmptyTable(TClientDataSet& table)
+{
+    table.setFiltered(false);
+    table.EmptyDataSet();
+}

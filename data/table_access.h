@@ -1,5 +1,6 @@
 #pragma once
-// Reading a table without moving its current row: a reading copy, restricted by a condition.
+// Reading a table without moving its current row (a reading copy, restricted by a condition),
+// and emptying a table.
 #include "platform/dataset.h"
 
 #include <memory>
@@ -8,3 +9,5 @@
 // filter, order or current row) that shows only the rows meeting the condition, on its
 // first row. Freed when the pointer goes.
 std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const Condition& condition);
+// Takes the table's filter off and deletes every row of it.
+void EmptyTable(TClientDataSet& table);

@@ -61,21 +61,24 @@ int stepNumber(TClientDataSet& rows, bool lowest)
     return any ? best : 0;
 }
 
+// The values of UndoKeyFields of the current row of a journal copy, to find it on the journal.
+QVariantList journalKeyOf(TClientDataSet& row)
+{
+    QVariantList key;
+    for (const QString& field : UndoKeyFields.split(u';'))
+        key.append(row.FieldByName(field).AsVariant());
+    return key;
+}
+
 void deleteRows(const StepKey& key, const Condition& which)
 {
-    struct RowKey {
-        QString Playtype, Category, Drillname;
-        int Undonr, Undosubnr;
-    };
-    QList<RowKey> doomed;
+    QList<QVariantList> doomed;
     for (auto rows = journalRows(key, which); !rows->Eof(); rows->Next())
-        doomed.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),
-                       rows->FieldByName("Drillname").AsString(), rows->FieldByName("Undonr").AsInteger(),
-                       rows->FieldByName("Undosubnr").AsInteger()});
+        doomed.append(journalKeyOf(*rows));
     TClientDataSet& journal = Data1->UndoDataSet1;
     journal.setFiltered(false);
-    for (const RowKey& k : doomed)
-        if (journal.Locate(UndoKeyFields, {k.Playtype, k.Category, k.Drillname, key.Sequence, k.Undonr, k.Undosubnr}))
+    for (const QVariantList& row : doomed)
+        if (journal.Locate(UndoKeyFields, row))
             journal.Delete();
 }
 
@@ -115,23 +118,12 @@ private:
     int rows_ = 0;
 };
 
-// The part's fields, or false when the drawing has no such part.
-bool findPart(int Drawingnr, int Partnr, PartFields& part)
-{
-    auto row = FilteredCopy(Data1->PartsDataSet1,
-                            Condition::Equal("Drawingnr", Drawingnr) && Condition::Equal("Partnr", Partnr));
-    if (row->Eof())
-        return false;
-    part = PartFieldsOfRow(*row);
-    return true;
-}
-
 // Older journal rows of this play and sequence that name the segment by its old number take
 // its new number, so that their replay finds the segment where the drag put it.
 void renumberOlderRows(const StepKey& key, int Drawingnr, int oldPartnr, int newPartnr, int Graphicnr,
                        const QString& Type)
 {
-    const Condition same = ofStepKey(key) && Condition::Equal("Drawingnr", Drawingnr) &&
+    const Condition same = ofStepKey(key) && OfDrawing(Drawingnr) &&
                            Condition::Equal("Partnr", oldPartnr) && Condition::Equal("Graphicnr", Graphicnr) &&
                            Condition::Equal("Type", Type);
     for (;;) {
@@ -140,11 +132,7 @@ void renumberOlderRows(const StepKey& key, int Drawingnr, int oldPartnr, int new
             return;
         TClientDataSet& journal = Data1->UndoDataSet1;
         journal.setFiltered(false);
-        if (!journal.Locate(UndoKeyFields, {rows->FieldByName("Playtype").AsVariant(),
-                                            rows->FieldByName("Category").AsVariant(),
-                                            rows->FieldByName("Drillname").AsVariant(), key.Sequence,
-                                            rows->FieldByName("Undonr").AsInteger(),
-                                            rows->FieldByName("Undosubnr").AsInteger()}))
+        if (!journal.Locate(UndoKeyFields, journalKeyOf(*rows)))
             return;
         journal.Edit();
         journal.FieldByName("Partnr").setAsInteger(newPartnr);
@@ -160,7 +148,7 @@ void recordObject(const StepKey& key, int Drawingnr, int Partnr, const QString& 
     const bool moved = Partnr != last && PartOffset != 0;
     ClearRedo(key.Playtype, key.Category, key.Drillname, key.Sequence);
     PartFields part;
-    if (!findPart(Drawingnr, Partnr, part))
+    if (!ReadPart(Drawingnr, Partnr, part))
         return;
     const QString kind = UndoKindWord(kindType.isEmpty() ? part.Type : kindType);
     StepWriter step(key, QString(Verb + " " + kind + " " + Suffix).trimmed());
@@ -175,7 +163,7 @@ void recordObject(const StepKey& key, int Drawingnr, int Partnr, const QString& 
         return;
     for (int n = Partnr - 1;; --n) {
         PartFields segment;
-        if (!findPart(Drawingnr, n, segment) || segment.Type != chainKind)
+        if (!ReadPart(Drawingnr, n, segment) || segment.Type != chainKind)
             return;
         --newNumber;
         step.write(Drawingnr, moved ? newNumber : n, segment);
@@ -190,7 +178,7 @@ void recordParts(const StepKey& key, const QString& Command, int Drawingnr, cons
     ClearRedo(key.Playtype, key.Category, key.Drillname, key.Sequence);
     auto rows = Data1->PartsDataSet1.CloneCursor();
     rows->setIndexFieldNames("Partnr");
-    rows->setFilter(Condition::Equal("Drawingnr", Drawingnr));
+    rows->setFilter(OfDrawing(Drawingnr));
     rows->setFiltered(true);
     rows->First();
     std::optional<StepWriter> step;
@@ -292,7 +280,7 @@ void RecordAllCourtsUndo(const QString& Playtype, const QString& Category, const
     for (int k = 1; k <= count; ++k) {
         const int drawing = DrawingOfSequence(k);
         PartFields field;
-        if (findPart(drawing, 1, field))
+        if (ReadPart(drawing, 1, field))
             step.write(drawing, 1, field);
     }
 }

@@ -13,8 +13,6 @@ namespace {
 const QString PacketVersion = QStringLiteral("2.0");
 const QString TrueValue = QStringLiteral("TRUE");
 const QString FalseValue = QStringLiteral("FALSE");
-const QString TextSubtype = QStringLiteral("Text");
-const QString PictureSubtype = QStringLiteral("Graphics");
 // Dates as datapackets write them: 20240131T13:45:00000 (milliseconds without a point).
 const QString PacketDateFormat = QStringLiteral("yyyyMMdd'T'HH:mm:sszzz");
 
@@ -40,7 +38,7 @@ const TypeName& typeName(FieldType type)
         if (t.type == type)
             return t;
     }
-    throw ProgramError("A field type has no datapacket name");
+    throw ProgramError(QStringLiteral("Field type %1 has no datapacket name").arg(int(type)));
 }
 
 bool sameName(QStringView a, const char* b)

@@ -241,9 +241,14 @@ bool passes(const std::function<bool(const DataRow&)>& filter, bool filtered, co
 void TClientDataSet::setIndexFieldNames(const QString& fieldNames)
 {
     checkBrowseMode();
+    cursor_->indexFields = storage_->indexList(fieldNames);
+    cursor_->indexNames = fieldNames;
+    rebuildView();
+}
+
+void TClientDataSet::rebuildView()
+{
     Cursor& c = *cursor_;
-    c.indexFields = storage_->indexList(fieldNames);
-    c.indexNames = fieldNames;
     const DataRow* current = currentRow();
     auto& view = c.view;
     view.clear();
@@ -274,7 +279,7 @@ void TClientDataSet::setFilter(const Condition& condition)
     checkBrowseMode();
     cursor_->filter = condition.bind(*storage_);
     if (cursor_->filtered) {
-        setIndexFieldNames(cursor_->indexNames);
+        rebuildView();
         First();
     }
 }
@@ -290,7 +295,7 @@ void TClientDataSet::setFiltered(bool on)
     if (cursor_->filtered == on)
         return;
     cursor_->filtered = on;
-    setIndexFieldNames(cursor_->indexNames);
+    rebuildView();
     First();
 }
 
@@ -576,9 +581,11 @@ QString rowProblem(const DataSetStorage& s, const std::vector<QVariant>& values,
             continue;
         const qint64 n = v.toLongLong();
         const bool small = def.type == FieldType::SmallInt;
-        if (n < (small ? SmallIntMin : IntegerMin) || n > (small ? SmallIntMax : IntegerMax))
+        const qint64 lowest = small ? SmallIntMin : IntegerMin;
+        const qint64 highest = small ? SmallIntMax : IntegerMax;
+        if (n < lowest || n > highest)
             return QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
-                .arg(n).arg(def.name).arg(small ? SmallIntMin : IntegerMin).arg(small ? SmallIntMax : IntegerMax);
+                .arg(n).arg(def.name).arg(lowest).arg(highest);
     }
     if (s.uniqueKey.empty())
         return {};
@@ -675,29 +682,26 @@ QVariant& TClientDataSet::writeSlot(int index)
     return c.buffer[index];
 }
 
-namespace {
-
-const QVariant& orNull(const QVariant* slot)
-{
-    static const QVariant null;
-    return slot ? *slot : null;
-}
-
-} // namespace
-
 const FieldDef& TField::Def() const
 {
     return owner_->storage_->fields[index_];
 }
 
+const QVariant& TField::value() const
+{
+    static const QVariant null;
+    const QVariant* slot = owner_->readSlot(index_);
+    return slot ? *slot : null;
+}
+
 bool TField::IsNull() const
 {
-    return orNull(owner_->readSlot(index_)).isNull();
+    return value().isNull();
 }
 
 QString TField::AsString() const
 {
-    return readString(Def(), orNull(owner_->readSlot(index_)));
+    return readString(Def(), value());
 }
 
 int TField::AsInteger() const
@@ -707,27 +711,27 @@ int TField::AsInteger() const
 
 qint64 TField::AsLargeInt() const
 {
-    return readInteger(Def(), orNull(owner_->readSlot(index_)));
+    return readInteger(Def(), value());
 }
 
 bool TField::AsBoolean() const
 {
-    return readBoolean(Def(), orNull(owner_->readSlot(index_)));
+    return readBoolean(Def(), value());
 }
 
 QDateTime TField::AsDateTime() const
 {
-    return readDateTime(Def(), orNull(owner_->readSlot(index_)));
+    return readDateTime(Def(), value());
 }
 
 QByteArray TField::AsBytes() const
 {
-    return readBytes(Def(), orNull(owner_->readSlot(index_)));
+    return readBytes(Def(), value());
 }
 
 QVariant TField::AsVariant() const
 {
-    const QVariant& v = orNull(owner_->readSlot(index_));
+    const QVariant& v = value();
     if (!v.isNull() && isNumberType(Def().type))
         return int(v.toLongLong());
     return v;

@@ -47,6 +47,9 @@ public:
     void Clear();
 
 private:
+    // The stored value of the field, a null one when there is no row.
+    const QVariant& value() const;
+
     TClientDataSet* owner_;
     int index_;
 };
@@ -147,6 +150,9 @@ private:
 
     explicit TClientDataSet(std::shared_ptr<DataSetStorage> storage);
     void checkBrowseMode();
+    // Collects the rows this cursor sees, in its order; the current row stays current when
+    // it is still seen, else the first row becomes current.
+    void rebuildView();
     const DataRow* currentRow() const;
     // Value slot of a field: the edit buffer while editing or inserting, else the current row.
     const QVariant* readSlot(int index) const;

@@ -26,9 +26,9 @@ QString lockFileName(const QString& mutexName)
 } // namespace
 
 InstanceGuard::InstanceGuard(const QString& mutexName)
-    : path_(QDir(runtimeFolder()).filePath(lockFileName(mutexName))), lock_(std::make_unique<QLockFile>(path_))
+    : lock_(QDir(runtimeFolder()).filePath(lockFileName(mutexName)))
 {
     // A lock left by a crashed instance is stale as soon as its process is gone.
-    lock_->setStaleLockTime(0);
-    acquired_ = lock_->tryLock(0);
+    lock_.setStaleLockTime(0);
+    lock_.tryLock(0);
 }

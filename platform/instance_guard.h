@@ -3,17 +3,13 @@
 // the runtime folder, held for as long as the guard lives.
 #include <QLockFile>
 #include <QString>
-#include <memory>
 
 class InstanceGuard {
 public:
     explicit InstanceGuard(const QString& mutexName);
     // True when no other instance holds the guard; this one now holds it.
-    bool acquired() const { return acquired_; }
-    QString lockPath() const { return path_; }
+    bool acquired() const { return lock_.isLocked(); }
 
 private:
-    QString path_;
-    std::unique_ptr<QLockFile> lock_;
-    bool acquired_ = false;
+    QLockFile lock_;
 };

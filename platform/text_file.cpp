@@ -1,8 +1,8 @@
 #include "platform/text_file.h"
 
 #include "platform/errors.h"
+#include "platform/file_bytes.h"
 
-#include <QFile>
 #include <array>
 
 namespace {
@@ -55,13 +55,7 @@ QString DecodeAnsi(const QByteArray& bytes)
 
 QString ReadTextFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(path, "Cannot open the file for reading (" + file.errorString() + ")");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(path, "Cannot read the file (" + file.errorString() + ")");
-    return DecodeAnsi(bytes);
+    return DecodeAnsi(ReadFileBytes(path));
 }
 
 QStringList SplitTextLines(const QString& text)

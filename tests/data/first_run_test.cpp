@@ -7,7 +7,7 @@
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "fake_folders.h"
-#include "platform/datapacket_support.h"
+#include "platform/file_bytes.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -49,7 +49,7 @@ TEST_F(PartRowsTest, AddAndUpdateDivideByZoomButKeepSymbolSize)
     ZoomFactor = 2.0;
     AddPart(1, 3, "Circle", 201, 100, 50, 100, 0, 0, 0, 0, -1, 1, 4000, 0, "", "", "", "");
     PartFields p;
-    ReadPart(1, 1, p);
+    ASSERT_TRUE(ReadPart(1, 1, p));
     EXPECT_EQ(p.x1, 100); // 100.5 goes to the even neighbour
     EXPECT_EQ(p.y1, 50);
     EXPECT_EQ(p.y2, 50); // AddPart divides all four
@@ -72,7 +72,7 @@ TEST_F(PartRowsTest, ReadPartOfMissingPartLeavesRecord)
     PartFields p;
     p.Type = "kept";
     p.x1 = 7;
-    ReadPart(1, 5, p);
+    EXPECT_FALSE(ReadPart(1, 5, p));
     EXPECT_EQ(p.Type, "kept");
     EXPECT_EQ(p.x1, 7);
 }

@@ -439,8 +439,9 @@ TEST(DataSetLocate, OrderedSearchAgreesWithAScan)
                         firstNr = walked->FieldByName("Nr").AsInteger();
                 }
                 ASSERT_EQ(ordered.Locate(keys, values), firstNr >= 0) << keys.toStdString();
-                if (firstNr >= 0)
+                if (firstNr >= 0) {
                     EXPECT_EQ(ordered.FieldByName("Nr").AsInteger(), firstNr) << keys.toStdString();
+                }
                 EXPECT_EQ(scanned->Locate(keys, values), firstNr >= 0) << keys.toStdString();
             }
     }
