@@ -2,6 +2,7 @@
 
 #include "data/drawing_colors.h"
 #include "data/folders.h"
+#include "platform/bmp_file.h"
 #include "platform/errors.h"
 #include "platform/picture_file.h"
 #include "platform/picture_memory.h"
@@ -15,9 +16,7 @@ QString ConvertedBitmapFile;
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr int InfoHeaderSize = 40;
-constexpr int HeaderSize = FileHeaderSize + InfoHeaderSize;
+constexpr int HeaderSize = BitmapFileHeaderSize + BitmapInfoHeaderSize;
 constexpr int BitFieldsCompression = 3;
 constexpr int NoCompression = 0;
 constexpr int FarDistance = 30000;
@@ -47,9 +46,10 @@ void Put16(QByteArray& b, int at, uint16_t v)
     qToLittleEndian<uint16_t>(v, b.data() + at);
 }
 
-int RowBytes(int64_t width, int bits)
+// Row sizes fit an int: the picture size was checked first.
+int RowBytes(int width, int bits)
 {
-    return int(((width * bits + 31) / 32) * 4);
+    return int(BitmapRowBytes(width, bits));
 }
 
 // What the checked header of a source says.
@@ -67,7 +67,7 @@ Source CheckSource(const QByteArray& bytes, int expectedBits, const QString& nam
     auto fail = [&](const QString& what) { return FormatError(name + ": " + what); };
     if (bytes.size() < HeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
         throw fail("not a bitmap");
-    if (Get32(bytes, biSize) != InfoHeaderSize)
+    if (Get32(bytes, biSize) != BitmapInfoHeaderSize)
         throw fail("unsupported bitmap header");
     Source s;
     s.bits = Get16(bytes, biBitCount);

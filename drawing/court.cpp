@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
-constexpr int ZoneClipLeft = 1, ZoneClipTop = 1, ZoneClipRight = 368, ZoneClipBottom = 464;
-
 bool IsBlackAndWhiteCourt(int CourtType)
 {
     return !IsColorCourtType(CourtType);
@@ -75,11 +71,11 @@ void FrameAndFill(Canvas& Image, double Scale)
     Image.brush.color = background;
     const int start = Round(3 * Scale);
     if (!plain) {
-        Image.floodFill(start, start, Black, FillMode::Border);
+        Image.floodFill(start, start, ColorBlack, FillMode::Border);
         return;
     }
     const TColor seed = Image.pixel(start, start);
-    if (seed == Black || seed == -1)
+    if (seed == ColorBlack || seed == -1)
         return;
     Image.pixels().fill(ToRgb(background));
     Image.brush.style = BrushStyle::Clear;
@@ -91,9 +87,9 @@ void PaintBackground(Canvas& Image, int CourtType, int DrawingNr, double Scale)
 {
     Image.pen.style = PenStyle::Solid;
     Image.pen.mode = PenMode::Copy;
-    Image.pen.color = Black;
+    Image.pen.color = ColorBlack;
     Image.brush.style = BrushStyle::Solid;
-    Image.brush.color = White;
+    Image.brush.color = ColorWhite;
     if (IsColorCourtType(CourtType)) {
         Fieldtype colours;
         GetCourtColors(DrawingNr, colours);

@@ -7,13 +7,8 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
 // Outfield of the empty coloured field when its slot 0 holds nothing.
 constexpr TColor EmptyFieldGreen = 0x438B13;
-
-// The play area every field drawing limits the zones to, in play units.
-constexpr int ZoneClipLeft = 1, ZoneClipTop = 1, ZoneClipRight = 368, ZoneClipBottom = 464;
 
 QList<QPoint> Pixels(const QList<QPoint>& points, double Scale)
 {
@@ -51,10 +46,10 @@ void Polygon(Canvas& Image, const QList<QPoint>& points, double Scale)
 void Outline(Canvas& Image, const QList<QPoint>& points, bool closed, double Scale)
 {
     QList<QPoint> path = Pixels(points, Scale);
-    if (closed && !path.isEmpty())
-        path.append(path.front());
     if (path.isEmpty())
         return;
+    if (closed)
+        path.append(path.front());
     Image.moveTo(path[0].x(), path[0].y());
     for (qsizetype i = 1; i < path.size(); ++i)
         Image.lineTo(path[i].x(), path[i].y());
@@ -112,7 +107,7 @@ void DrawBoxLines(Canvas& Image, const BoxLayout& Layout, TColor LineColor, doub
 // The black frame round the whole picture.
 void DrawFrame(Canvas& Image, double Scale)
 {
-    SetPen(Image, Black, CourtThinWidth(Scale));
+    SetPen(Image, ColorBlack, CourtThinWidth(Scale));
     Image.brush.style = BrushStyle::Clear;
     Image.rectangle(0, 0, Image.width(), Image.height());
 }
@@ -174,21 +169,21 @@ void DrawDiamondLines(Canvas& Image, const DiamondLayout& Layout, TColor LineCol
 void DrawDiamondField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale)
 {
     const DiamondLayout& d = DiamondLayouts()[Size];
-    SetPen(Image, Black, CourtThinWidth(Scale));
-    SetBrush(Image, White);
+    SetPen(Image, ColorBlack, CourtThinWidth(Scale));
+    SetBrush(Image, ColorWhite);
     Ellipse(Image, d.HomeCircle, Scale);
     DrawCourtArc(Image, d.InfieldArc, Scale);
     Ellipse(Image, d.Mound, Scale);
     DrawZones(Image, DrawingNr, Scale);
-    DrawDiamondLines(Image, d, Black, Scale);
+    DrawDiamondLines(Image, d, ColorBlack, Scale);
     SetCourtEndState(Image, Scale);
 }
 
 void PaintColorDiamond(Canvas& Image, const DiamondLayout& d, TColor c0, TColor c1, int DrawingNr, double Scale)
 {
     // A white infield keeps the field white and outlines its areas in black instead.
-    const bool whiteInfield = c1 == White;
-    const TColor outline = whiteInfield ? Black : c1;
+    const bool whiteInfield = c1 == ColorWhite;
+    const TColor outline = whiteInfield ? ColorBlack : c1;
     SetPen(Image, outline, CourtThinWidth(Scale));
     SetBrush(Image, c1);
     Ellipse(Image, d.HomeCircle, Scale);
@@ -212,7 +207,7 @@ void PaintColorDiamond(Canvas& Image, const DiamondLayout& d, TColor c0, TColor 
     DrawCourtArc(Image, d.ThirdBaseArc, Scale);
     FloodFrom(Image, d.ThirdBasePoint, c1, Scale);
     DrawZones(Image, DrawingNr, Scale);
-    DrawDiamondLines(Image, d, whiteInfield ? Black : White, Scale);
+    DrawDiamondLines(Image, d, whiteInfield ? ColorBlack : ColorWhite, Scale);
     DrawFrame(Image, Scale);
     SetCourtEndState(Image, Scale);
 }
@@ -227,11 +222,11 @@ void DrawColorDiamondField(Canvas& Image, CourtSize Size, int DrawingNr, double 
 void DrawBoxField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale)
 {
     const BoxLayout& b = BoxLayouts()[Size];
-    SetPen(Image, Black, CourtThinWidth(Scale));
-    SetBrush(Image, White);
+    SetPen(Image, ColorBlack, CourtThinWidth(Scale));
+    SetBrush(Image, ColorWhite);
     DrawCourtArc(Image, b.InfieldArc, Scale);
     DrawZones(Image, DrawingNr, Scale);
-    DrawBoxLines(Image, b, Black, Scale);
+    DrawBoxLines(Image, b, ColorBlack, Scale);
     SetCourtEndState(Image, Scale);
 }
 
@@ -240,19 +235,19 @@ void DrawColorBoxField(Canvas& Image, CourtSize Size, int DrawingNr, double Scal
     const BoxLayout& b = BoxLayouts()[Size];
     TColor c0 = 0, c1 = 0;
     FieldColours(DrawingNr, c0, c1);
-    const bool whiteInfield = c1 == White;
+    const bool whiteInfield = c1 == ColorWhite;
     SetPen(Image, c1, CourtThinWidth(Scale));
     SetBrush(Image, c1);
     Polygon(Image, b.RightFoulStrip, Scale);
     Polygon(Image, b.LeftFoulStrip, Scale);
     if (whiteInfield)
-        Image.pen.color = Black;
+        Image.pen.color = ColorBlack;
     DrawCourtArc(Image, b.InfieldArc, Scale);
     Image.pen.color = c1;
     FloodFrom(Image, b.InfieldPoint, c1, Scale);
     Polygon(Image, b.BattersArea, Scale);
     DrawZones(Image, DrawingNr, Scale);
-    DrawBoxLines(Image, b, whiteInfield ? Black : White, Scale);
+    DrawBoxLines(Image, b, whiteInfield ? ColorBlack : ColorWhite, Scale);
     DrawFrame(Image, Scale);
     SetCourtEndState(Image, Scale);
 }
@@ -261,7 +256,7 @@ void DrawEmptyColorField(Canvas& Image, int DrawingNr, double Scale)
 {
     Fieldtype colours;
     GetCourtColors(DrawingNr, colours);
-    Image.pen.color = Black;
+    Image.pen.color = ColorBlack;
     SetBrush(Image, colours[0].Color == 0 ? EmptyFieldGreen : colours[0].Color);
     Image.rectangle(0, 0, Image.width(), Image.height());
     DrawZones(Image, DrawingNr, Scale);

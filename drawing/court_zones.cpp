@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
 constexpr TColor DefaultZoneFill = 0x808080;
 constexpr TColor NeutralTint = 0x808080;
 constexpr TColor BlackTint = 0x6C6C6C;
@@ -112,22 +110,22 @@ private:
                                .intersected(image_.image().rect());
         if (area.isEmpty())
             return;
-        Canvas mask(area.width(), area.height(), White);
+        Canvas mask(area.width(), area.height(), ColorWhite);
         QList<QPoint> shifted;
         for (const QPoint& p : pixels)
             shifted.append(p - area.topLeft());
-        mask.pen = CanvasPen{Black, 1, PenStyle::Solid, PenMode::Copy};
+        mask.pen = CanvasPen{ColorBlack, 1, PenStyle::Solid, PenMode::Copy};
         if (zone.ellipse) {
             mask.brush.style = BrushStyle::Clear;
             shape(mask, zone, shifted);
             const int cx = Round((zone.corners[0].x() + zone.corners[1].x()) * scale_ / 2) - area.left();
             const int cy = Round((zone.corners[0].y() + zone.corners[1].y()) * scale_ / 2) - area.top();
-            mask.brush = CanvasBrush{Black, BrushStyle::Solid};
-            mask.floodFill(cx, cy, Black, FillMode::Border);
+            mask.brush = CanvasBrush{ColorBlack, BrushStyle::Solid};
+            mask.floodFill(cx, cy, ColorBlack, FillMode::Border);
             mask.brush.style = BrushStyle::Clear;
             shape(mask, zone, shifted);
         } else {
-            mask.brush = CanvasBrush{Black, BrushStyle::Solid};
+            mask.brush = CanvasBrush{ColorBlack, BrushStyle::Solid};
             shape(mask, zone, shifted);
         }
         // Thickness, rotation and arrow drop the red, green and blue channels; color is the tint.

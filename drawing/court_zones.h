@@ -3,6 +3,9 @@
 // beneath them, and the tint of the pixels a mask marks.
 #include "platform/canvas.h"
 
+// The play area every field drawing limits the zones to, in play units.
+constexpr int ZoneClipLeft = 1, ZoneClipTop = 1, ZoneClipRight = 368, ZoneClipBottom = 464;
+
 // Draws the zones of the drawing limited to the clip rectangle (play units); nothing when
 // DrawingNr is 0 or below. A polygon of at most two corners is removed from the drawing, after
 // the zones have been read, so that no walk over the drawing's rows skips or repeats one.

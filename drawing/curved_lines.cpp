@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int SamplesPerPoint = 25;
 constexpr int DribbleSamplesPerPoint = 200;
 // Dashes of a curved pass are 3 units long: the squared distance that ends one.
 constexpr int PassDashSquared = 9;
@@ -21,11 +20,6 @@ constexpr double DribbleRunOutTopScale = 3.0;
 QPoint Pixel(QPointF unitPoint, double s)
 {
     return QPoint(Round(unitPoint.x() * s), Round(unitPoint.y() * s));
-}
-
-QPointF At(const TPuntList& Points, int k)
-{
-    return QPointF(Points[k].X, Points[k].Y);
 }
 
 void LineToPixel(Canvas& Image, QPoint p)
@@ -44,25 +38,38 @@ QPoint RoundedUnits(QPointF p)
     return QPoint(Round(p.x()), Round(p.y()));
 }
 
-void EndArrow(Canvas& Image, const TPuntList& Points, int arrow, double s)
+using EndMark = void (*)(Canvas&, int, int, int, int, double);
+
+// The arrow head or end bar on the chain's last segment, when arrow is 0.
+void DrawChainEnd(Canvas& Image, const TPuntList& Points, int arrow, double s, EndMark end = DrawArrowHead)
 {
     const int n = int(Points.size());
     if (arrow == 0)
-        DrawArrowHead(Image, Points[n - 3].X, Points[n - 3].Y, Points[n - 2].X, Points[n - 2].Y, s);
+        end(Image, Points[n - 3].X, Points[n - 3].Y, Points[n - 2].X, Points[n - 2].Y, s);
 }
 
-// Run and screen: a polyline through the samples from the chain's start to its end.
-void DrawCurveThroughSamples(Canvas& Image, const TPuntList& Points, double s)
+// Run and screen: a polyline through the samples from the chain's start to its end; the end
+// mark differs.
+void DrawSolidCurve(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double s, bool Ghost,
+                    EndMark end)
 {
-    const CurveSampling c(Points, s, SamplesPerPoint);
-    const QPoint start = Pixel(At(Points, 1), s);
+    const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
+    const CurveSampling c(Points, s, CurveSamplesPerPoint);
+    const QPoint start = Pixel(ChainPoint(Points, 1), s);
     Image.moveTo(start.x(), start.y());
     for (int i = c.first; i <= c.last; ++i)
         LineToPixel(Image, Pixel(BSplinePoint(i, c.n, c.N, Points), s));
-    LineToPixel(Image, Pixel(At(Points, c.n - 2), s));
+    LineToPixel(Image, Pixel(ChainPoint(Points, c.n - 2), s));
+    DrawChainEnd(Image, Points, arrow, s, end);
+    Image.pen.width = entryWidth;
 }
 
 }  // namespace
+
+QPointF ChainPoint(const TPuntList& Points, int k)
+{
+    return QPointF(Points[k].X, Points[k].Y);
+}
 
 CurveSampling::CurveSampling(const TPuntList& Points, double Scale, int perPoint)
 {
@@ -141,31 +148,23 @@ void DrawCurvedElement(Canvas& Image, const QString& Type, const TPuntList& Poin
 
 void DrawCurvedLoop(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
-    const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
-    DrawCurveThroughSamples(Image, Points, Scale);
-    EndArrow(Image, Points, arrow, Scale);
-    Image.pen.width = entryWidth;
+    DrawSolidCurve(Image, Points, thickness, arrow, color, Scale, Ghost, DrawArrowHead);
 }
 
 void DrawCurvedScreen(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
-    const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
-    DrawCurveThroughSamples(Image, Points, Scale);
-    const int n = int(Points.size());
-    if (arrow == 0)
-        DrawEndBar(Image, Points[n - 3].X, Points[n - 3].Y, Points[n - 2].X, Points[n - 2].Y, Scale);
-    Image.pen.width = entryWidth;
+    DrawSolidCurve(Image, Points, thickness, arrow, color, Scale, Ghost, DrawEndBar);
 }
 
 void DrawCurvedPass(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
-    const CurveSampling c(Points, s, SamplesPerPoint);
-    const QPoint end = RoundedUnits(At(Points, c.n - 2));
+    const CurveSampling c(Points, s, CurveSamplesPerPoint);
+    const QPoint end = RoundedUnits(ChainPoint(Points, c.n - 2));
     bool penDown = true;
-    QPoint anchor = RoundedUnits(At(Points, 1));
-    const QPoint start = Pixel(At(Points, 1), s);
+    QPoint anchor = RoundedUnits(ChainPoint(Points, 1));
+    const QPoint start = Pixel(ChainPoint(Points, 1), s);
     Image.moveTo(start.x(), start.y());
     for (int i = c.first; i <= c.last; ++i) {
         const QPointF sample = BSplinePoint(i, c.n, c.N, Points);
@@ -183,8 +182,8 @@ void DrawCurvedPass(Canvas& Image, const TPuntList& Points, int thickness, int a
         if (SquaredUnits(r, end) < PassDashSquared)
             penDown = true;
     }
-    LineToPixel(Image, Pixel(At(Points, c.n - 2), s));
-    EndArrow(Image, Points, arrow, s);
+    LineToPixel(Image, Pixel(ChainPoint(Points, c.n - 2), s));
+    DrawChainEnd(Image, Points, arrow, s);
     Image.pen.width = entryWidth;
 }
 
@@ -194,12 +193,12 @@ void DrawCurvedDribbel(Canvas& Image, const TPuntList& Points, int thickness, in
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
     const CurveSampling c(Points, s, DribbleSamplesPerPoint);
     const double r = 2 * s;
-    const QPoint start = RoundedUnits(At(Points, 1));
-    const QPoint end = RoundedUnits(At(Points, c.n - 2));
+    const QPoint start = RoundedUnits(ChainPoint(Points, 1));
+    const QPoint end = RoundedUnits(ChainPoint(Points, c.n - 2));
     const double runOutScale = std::min(s, DribbleRunOutTopScale);
     const double runOut = (12 - 2 * runOutScale) * 10 * runOutScale;
     bool straight = true, side = true;
-    QPointF saved = At(Points, 1);
+    QPointF saved = ChainPoint(Points, 1);
     const QPoint first = Pixel(saved, s);
     Image.moveTo(first.x(), first.y());
     for (int i = c.first; i <= c.last; ++i) {
@@ -230,8 +229,8 @@ void DrawCurvedDribbel(Canvas& Image, const TPuntList& Points, int thickness, in
             straight = true;
         }
     }
-    LineToPixel(Image, Pixel(At(Points, c.n - 2), s));
-    EndArrow(Image, Points, arrow, s);
+    LineToPixel(Image, Pixel(ChainPoint(Points, c.n - 2), s));
+    DrawChainEnd(Image, Points, arrow, s);
     Image.pen.width = entryWidth;
 }
 

@@ -16,6 +16,12 @@ void DrawCurvedElement(Canvas& Image, const QString& Type, const TPuntList& Poin
 // mirrored point before the first and after the last, so that the spline starts and ends on them.
 TPuntList ChainControlPoints(const QList<QPoint>& Vertices);
 
+// Control point k of a chain, in units.
+QPointF ChainPoint(const TPuntList& Points, int k);
+
+// Samples per control point of the run, screen and pass curves and of the shot rails.
+constexpr int CurveSamplesPerPoint = 25;
+
 double BSplineBasis(double t);
 // Sample i of N along the spline of the n control points, in units.
 QPointF BSplinePoint(int i, int n, int N, const TPuntList& Points);

@@ -3,6 +3,7 @@
 #include "data/part_types.h"
 #include "drawing/balls_equipment.h"
 #include "drawing/downsample.h"
+#include "drawing/play_space.h"
 #include "drawing/player_symbols.h"
 #include "drawing/render_state.h"
 #include "drawing/straight_lines.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int PlayWidth = 369;
-constexpr int PlayHeight = 465;
 constexpr int MinSizePercent = 50;
 constexpr int MaxSizePercent = 150;
 // The smoothed path works on a window of 60 units from 15 units above and left of the element.

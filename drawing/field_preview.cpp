@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
 constexpr double HorizontalSine = 0.0001;
 
 // The lines of the plate a shot ball is laid on, per pair of court types sharing a geometry.
@@ -40,7 +38,7 @@ int GeometryOfCourt(int CourtType)
 
 void DrawFieldPreview(Canvas& Image, Fieldtype Colors, double Scale)
 {
-    Image.pen = CanvasPen{Black, 1, PenStyle::Solid, PenMode::Copy};
+    Image.pen = CanvasPen{ColorBlack, 1, PenStyle::Solid, PenMode::Copy};
     Image.brush = CanvasBrush{Colors[0].Color, BrushStyle::Solid};
     Image.rectangle(0, 0, Image.width(), Image.height());
     PaintColorDiamond(Image, DiamondLayouts()[CourtLarge], Colors[0].Color, Colors[1].Color, 0, Scale);
@@ -48,7 +46,7 @@ void DrawFieldPreview(Canvas& Image, Fieldtype Colors, double Scale)
 
 void DrawFieldPreviewLines(Canvas& Image, Fieldtype Colors, double Scale)
 {
-    const TColor line = Colors[1].Color == White ? Black : White;
+    const TColor line = Colors[1].Color == ColorWhite ? ColorBlack : ColorWhite;
     const DiamondLayout& d = DiamondLayouts()[CourtLarge];
     Image.pen = CanvasPen{line, CourtThinWidth(Scale), PenStyle::Solid, PenMode::Copy};
     Image.brush.style = BrushStyle::Clear;

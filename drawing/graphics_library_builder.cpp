@@ -4,6 +4,7 @@
 #include "data/graphics_library.h"
 #include "data/interface1.h"
 #include "data/part_types.h"
+#include "drawing/court.h"
 #include "drawing/element_rendering.h"
 #include "drawing/render_state.h"
 #include "platform/bmp_file.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
 constexpr int LastPlayerNumber = 23;
-constexpr int LastCourtType = 13;
 
 struct Placement {
     int x, y;
@@ -77,9 +76,9 @@ QImage BlackAndWhitePicture(const QImage& picture)
 
 QByteArray GraphicPicture(int Graphicnr, const QString& Type)
 {
-    Canvas image(LibraryGraphicWidth, LibraryGraphicHeight, White);
-    image.pen = CanvasPen{White, 1, PenStyle::Solid, PenMode::Copy};
-    image.brush = CanvasBrush{White, BrushStyle::Solid};
+    Canvas image(LibraryGraphicWidth, LibraryGraphicHeight, ColorWhite);
+    image.pen = CanvasPen{ColorWhite, 1, PenStyle::Solid, PenMode::Copy};
+    image.brush = CanvasBrush{ColorWhite, BrushStyle::Solid};
     AntialiasElements = IsColourGraphic(Type);
     const Placement at = PlacementOf(Type);
     DrawPlayElement(image, Type, "", "", "", "", at.x, at.y, 0, 0, 0, 0, 0, Graphicnr, 0, -1, 0, 0, 0, at.scale, false);
@@ -103,7 +102,7 @@ std::vector<LibraryEntry> LibraryEntries()
     for (int n = 1; n <= LastPlayerNumber; ++n)
         for (const char* type : players)
             entries.push_back({n, type});
-    for (int court = 0; court <= LastCourtType; ++court)
+    for (int court = FirstCourtType; court <= LastCourtType; ++court)
         entries.push_back({court, "Court"});
     for (const char* line : {"dribbel", "loop", "pass", "pdribbel", "ploop", "ppass", "pscreen", "screen", "shot"})
         entries.push_back({0, line});

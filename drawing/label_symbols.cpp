@@ -34,13 +34,6 @@ double TriangleLabelOffset(int number)
     }
 }
 
-TColor LabelColor(int color2)
-{
-    if (BlackAndWhite)
-        return ColorBlack;
-    return color2 > 0 ? color2 : ColorBlack;
-}
-
 // Shrinks the font while the text breaks one of the size rules. A step of at least one point,
 // and no shrinking below a size of 1, so that the fitting ends at every scale.
 template <class TooLarge>
@@ -61,9 +54,9 @@ void DrawUprightSymbol(Canvas& Image, UprightShape shape, int x, int y, int Size
                        int transparent, const QString& tekst, double s, bool Ghost, const Colors& side)
 {
     const double l = SizeFactorOf(SizePercent);
-    Image.brush.color = BlackAndWhite ? ColorWhite : (color != 0 ? color : side.Color);
+    Image.brush.color = SymbolFillColor(color, side);
     Image.brush.style = side.Filled && !Ghost ? BrushStyle::Solid : BrushStyle::Clear;
-    Image.pen.color = BlackAndWhite ? ColorBlack : (color2 > 0 ? color2 : ColorBlack);
+    Image.pen.color = SymbolInkColor(color2);
     Image.pen.mode = PenMode::Copy;
     Image.font.name = LabelFont;
     Image.font.size = Round(7 * s * l);
@@ -88,7 +81,7 @@ void DrawUprightSymbol(Canvas& Image, UprightShape shape, int x, int y, int Size
         }
     }
     Image.brush.style = BrushStyle::Clear;
-    Image.font.color = Ghost ? GhostColor : LabelColor(color2);
+    Image.font.color = Ghost ? GhostColor : SymbolInkColor(color2);
     const double labelInset = shape == UprightShape::Circle ? inset : 10.5 - 10.5 * l;
     const SymbolLabel label = ChooseSymbolLabel(graphicnr, tekst);
     if (label.custom) {
@@ -117,7 +110,7 @@ void DrawTriangleSymbol(Canvas& Image, int x, int y, int SizePercent, int graphi
                                 {px(x + inset), px(y + Box - inset)},
                                 {px(x + 11), px(y + inset)}};
     // Fill pass, with a thin pen so that the outline pass alone gives the edge its width.
-    Image.pen.color = BlackAndWhite ? ColorWhite : (color != 0 ? color : side.Color);
+    Image.pen.color = SymbolFillColor(color, side);
     Image.brush.color = Image.pen.color;
     Image.brush.style = BrushStyle::Solid;
     if (side.Filled && !Ghost && transparent == 0) {
@@ -132,7 +125,7 @@ void DrawTriangleSymbol(Canvas& Image, int x, int y, int SizePercent, int graphi
     Image.font.name = LabelFont;
     Image.font.size = Round(7 * s * l);
     Image.font.color = ColorBlack;
-    Image.pen.color = BlackAndWhite ? ColorBlack : (color2 > 0 ? color2 : ColorBlack);
+    Image.pen.color = SymbolInkColor(color2);
     Image.brush.color = ColorWhite;
     Image.brush.style = BrushStyle::Solid;
     if (Ghost) {
@@ -145,7 +138,7 @@ void DrawTriangleSymbol(Canvas& Image, int x, int y, int SizePercent, int graphi
     Image.brush.style = BrushStyle::Clear;
     Image.pen.width = 1;
 
-    Image.font.color = Ghost ? GhostColor : LabelColor(color2);
+    Image.font.color = Ghost ? GhostColor : SymbolInkColor(color2);
     const SymbolLabel label = ChooseSymbolLabel(graphicnr, tekst);
     if (label.custom) {
         const QSize e = FitLabel(Image, label.text, s, [&](int w, int h) {
@@ -175,7 +168,7 @@ void DrawCrossSymbol(Canvas& Image, int x, int y, int SizePercent, int graphicnr
     Image.brush.style = BrushStyle::Clear;
     Image.font.name = LabelFont;
     Image.font.size = Round(8 * s * l);
-    Image.font.color = LabelColor(color2);
+    Image.font.color = SymbolInkColor(color2);
     if (Ghost) {
         Image.font.color = GhostColor;
         Image.pen.color = GhostColor;

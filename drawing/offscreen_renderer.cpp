@@ -8,7 +8,9 @@
 #include "data/table_access.h"
 #include "drawing/court.h"
 #include "drawing/curved_lines.h"
+#include "drawing/downsample.h"
 #include "drawing/element_rendering.h"
+#include "drawing/play_space.h"
 #include "platform/picture_memory.h"
 #include "platform/rounding.h"
 
@@ -19,11 +21,6 @@
 TForm17* Form17 = nullptr;
 
 namespace {
-
-constexpr double PlayWidth = 369;
-constexpr double PlayHeight = 465;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
 
 // The rows of the drawing in the order they were added, read at once, so that changes the
 // field drawing makes to the rows (degenerate polygons removed) cannot disturb the walk.
@@ -78,24 +75,6 @@ QSize FinalSize(double Scale)
     return QSize(Round(PlayWidth * Scale), Round(PlayHeight * Scale));
 }
 
-// Rounded mean of four pixels per channel, halves to even, four channels side by side in
-// 16-bit lanes of a 64-bit word.
-inline uint64_t Spread(uint32_t p)
-{
-    return (p & 0xFFull) | ((p & 0xFF00ull) << 8) | ((p & 0xFF0000ull) << 16);
-}
-
-inline uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
-{
-    constexpr uint64_t LaneLow = 0x000100010001ull;
-    constexpr uint64_t LaneByte = 0x00FF00FF00FFull;
-    const uint64_t s = Spread(a) + Spread(b) + Spread(c) + Spread(d);
-    // Round up when the remainder is 3, or 2 with an odd quotient.
-    const uint64_t up = (s >> 1) & ((s | (s >> 2)) & LaneLow) & LaneLow;
-    const uint64_t m = ((s >> 2) & LaneByte) + up;
-    return 0xFF000000u | uint32_t(m & 0xFF) | uint32_t((m >> 8) & 0xFF00) | uint32_t((m >> 16) & 0xFF0000);
-}
-
 }  // namespace
 
 void TForm17::getimage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
@@ -130,7 +109,7 @@ void HalvePictureInPlace(QImage& Picture, int Width, int Height)
         const uint32_t* bottom = reinterpret_cast<const uint32_t*>(bits + (2 * r + 1) * stride);
         uint32_t* out = reinterpret_cast<uint32_t*>(bits + r * stride);
         for (int c = 1; c < Width - 1; ++c)
-            out[c] = MeanOfFour(top[2 * c], top[2 * c + 1], bottom[2 * c], bottom[2 * c + 1]);
+            out[c] = MeanOfFourPixels(top[2 * c], top[2 * c + 1], bottom[2 * c], bottom[2 * c + 1]);
     }
 }
 
@@ -142,38 +121,30 @@ void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString
     int w = Round(PlayWidth * Scale * Factor), h = Round(PlayHeight * Scale * Factor);
     QImage result;
     {
-        Canvas large(2 * w, 2 * h, White);
-        large.pen.color = Black;
+        Canvas large(2 * w, 2 * h, ColorWhite);
+        large.pen.color = ColorBlack;
         bool done = false;
         TForm17().getimage(large, Category, PlayName, Sequence, Scale * Factor * 2, done);
         QImage picture = large.image();
         large.setSize(1, 1);  // the picture above is now the only owner of the pixels
-        int pw = 2 * w, ph = 2 * h;
         for (;;) {
             HalvePictureInPlace(picture, w, h);
-            pw = w;
-            ph = h;
             if (Factor < 2)
                 break;
             Factor /= 2;
             w = Round(PlayWidth * Scale * Factor);
             h = Round(PlayHeight * Scale * Factor);
         }
-        result = picture.copy(0, 0, pw, ph);
+        result = picture.copy(0, 0, w, h);
         if (result.isNull())
-            throw PictureTooLargeError(pw, ph);
+            throw PictureTooLargeError(w, h);
     }
     Canvas reduced(result);
-    reduced.pen = CanvasPen{Black, 1, PenStyle::Solid, PenMode::Copy};
+    reduced.pen = CanvasPen{ColorBlack, 1, PenStyle::Solid, PenMode::Copy};
     reduced.brush.style = BrushStyle::Clear;
     reduced.rectangle(0, 0, reduced.width(), reduced.height());
-    const CanvasPen pen = Image.pen;
-    const CanvasBrush brush = Image.brush;
-    const CanvasFont font = Image.font;
+    // The picture is replaced; the caller's pen, brush and font stay.
     Image.setImage(reduced.image());
-    Image.pen = pen;
-    Image.brush = brush;
-    Image.font = font;
 }
 
 int LowerAntialiasFactor(int Factor)
@@ -193,7 +164,7 @@ int AntialiasJob::Render(Canvas& Image, const QString& Category, const QString& 
         factor_ = LowerAntialiasFactor(factor_);
     }
     const QSize size = FinalSize(Scale);
-    Image.setSize(size.width(), size.height(), White);
+    Image.setSize(size.width(), size.height(), ColorWhite);
     Image.pen.width = 1;
     bool done = false;
     TForm17().getimage(Image, Category, PlayName, Sequence, Scale, done);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int SamplesPerPoint = 25;
 constexpr double RailDistance = 1.49;   // units from the path to each rail
 constexpr double TipBeyondEnd = 2.98;   // units from the path's end to the arrow tip
 constexpr double VerticalSlope = 100000;
@@ -21,11 +20,6 @@ QPoint RailOffset(double theta, double s)
 {
     const double phi = theta + std::numbers::pi / 2;
     return QPoint(Round(std::cos(phi) * RailDistance * s), Round(std::sin(phi) * RailDistance * s));
-}
-
-QPointF UnitPoint(const TPuntList& Points, int k)
-{
-    return QPointF(Points[k].X, Points[k].Y);
 }
 
 // One rail of the curved shot: sign -1 puts it at (-ox, +oy) from the path, +1 at (+ox, -oy).
@@ -43,16 +37,16 @@ void DrawCurvedRail(Canvas& Image, const TPuntList& Points, double s, int sign)
         else
             Image.lineTo(x, y);
     };
-    const QPointF p0 = UnitPoint(Points, 0), p1 = UnitPoint(Points, 1);
+    const QPointF p0 = ChainPoint(Points, 0), p1 = ChainPoint(Points, 1);
     lineTo(p1, offsetAlong(p0, p1, p1.x() < p0.x()), true);
-    const CurveSampling c(Points, s, SamplesPerPoint);
+    const CurveSampling c(Points, s, CurveSamplesPerPoint);
     QPointF prev = p1;
     for (int i = c.first; i <= c.last; ++i) {
         const QPointF sample = BSplinePoint(i, c.n, c.N, Points);
         lineTo(sample, offsetAlong(prev, sample, Round(100 * sample.x()) < Round(100 * prev.x())), false);
         prev = sample;
     }
-    const QPointF end = UnitPoint(Points, n - 2), after = UnitPoint(Points, n - 1);
+    const QPointF end = ChainPoint(Points, n - 2), after = ChainPoint(Points, n - 1);
     lineTo(end, offsetAlong(end, after, after.x() < end.x()), false);
 }
 
@@ -116,10 +110,8 @@ void DrawShotLine(Canvas& Image, const TPuntList& Points, int thickness, int rot
 
 void DrawCurvedShot(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
-    int entryWidth = SetLinePen(Image, thickness, color, Ghost);
+    const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
     DrawCurvedRail(Image, Points, Scale, -1);
-    Image.pen.width = entryWidth;
-    entryWidth = SetLinePen(Image, thickness, color, Ghost);
     DrawCurvedRail(Image, Points, Scale, +1);
     DrawShotArrow(Image, Points, arrow, Scale);
     Image.pen.width = entryWidth;
@@ -133,7 +125,7 @@ void DrawStraightShot(Canvas& Image, const TPuntList& Points, int thickness, int
     QList<RailSegment> railA, railB;
     auto shifted = [](QPointF p, int dx, int dy) { return QPoint(Round(p.x() + dx), Round(p.y() + dy)); };
     for (int k = 1; k + 1 <= n - 2; ++k) {
-        const QPointF p = UnitPoint(Points, k) * s, q = UnitPoint(Points, k + 1) * s;
+        const QPointF p = ChainPoint(Points, k) * s, q = ChainPoint(Points, k + 1) * s;
         const QPoint o = RailOffset(LineAngle(p.x(), p.y(), q.x(), q.y()), s);
         const int side = p.x() > q.x() ? 1 : -1;
         railA.append({shifted(p, side * o.x(), -side * o.y()), shifted(q, side * o.x(), -side * o.y())});

@@ -11,11 +11,12 @@
 namespace {
 const QStringList PositionLabels{"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "RC", "LC", "R",
                                  "",  "1", "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10"};
-const QString NoLabel = "##";
 constexpr int LabelLength = 3;
 constexpr double FacingLength = 21;
 constexpr double SymbolCentre = 10.5;
 }  // namespace
+
+const QString NoSymbolLabel = "##";
 
 QString PositionLabel(int number)
 {
@@ -28,13 +29,27 @@ SymbolLabel ChooseSymbolLabel(int graphicnr, const QString& tekst)
 {
     const QString pos = PositionLabel(graphicnr).left(LabelLength);
     QString txt = tekst.isEmpty() ? pos : tekst.left(LabelLength);
-    if (txt == NoLabel)
+    if (txt == NoSymbolLabel)
         txt.clear();
     if (txt == tekst && txt != pos)
         return {txt, true};
-    if (tekst == NoLabel)
+    if (tekst == NoSymbolLabel)
         return {};
     return {pos, false};
+}
+
+TColor SymbolInkColor(int color2)
+{
+    if (BlackAndWhite)
+        return ColorBlack;
+    return color2 > 0 ? color2 : ColorBlack;
+}
+
+TColor SymbolFillColor(int color, const Colors& side)
+{
+    if (BlackAndWhite)
+        return ColorWhite;
+    return color != 0 ? color : side.Color;
 }
 
 double SizeFactorOf(int SizePercent)
@@ -87,7 +102,7 @@ int SymbolColor(const QString& SymbolName)
 void DrawFacingArrow(Canvas& Image, int x, int y, int thickness, int rotation, int arrow, double Scale, bool Ghost)
 {
     const double r = rotation * std::numbers::pi / 180;
-    const int x1 = Round(x + 11.0), y1 = Round(y + 11.0);
+    const int x1 = x + 11, y1 = y + 11;
     const int x2 = Round(x + 11 + FacingLength * std::sin(r)), y2 = Round(y + 11 - FacingLength * std::cos(r));
     DrawLoopLine(Image, x1, y1, x2, y2, thickness, arrow - 2, ColorBlack, Scale, true, Ghost);
     DrawLoopLine(Image, x1, y1, x2, y2, thickness, arrow - 2, ColorBlack, Scale, false, Ghost);

@@ -2,6 +2,7 @@
 // What the symbol renderers share: position labels, the choice between a position label and a
 // custom text, the size factor, the pen rule, the facing arrow, and the fixed hooks the rest of
 // the program calls.
+#include "data/colour_slots.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -17,6 +18,14 @@ struct SymbolLabel {
     bool custom = false;
 };
 SymbolLabel ChooseSymbolLabel(int graphicnr, const QString& tekst);
+// The text that hides a symbol's label: "##".
+extern const QString NoSymbolLabel;
+
+// The outline and label colour of a symbol: color2 when above 0, else black; black in
+// black-and-white mode.
+TColor SymbolInkColor(int color2);
+// The fill of a symbol: its own colour when not 0, else its side's; white in black-and-white mode.
+TColor SymbolFillColor(int color, const Colors& side);
 
 // The size percent as a factor; a size percent of 0 counts as 100.
 double SizeFactorOf(int SizePercent);

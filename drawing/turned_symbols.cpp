@@ -19,7 +19,7 @@ void DrawChairSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation,
                      double s, bool Ghost, const Colors& side, const QList<QPointF>& seat)
 {
     const double l = SizeFactorOf(SizePercent);
-    Image.pen.color = BlackAndWhite ? ColorBlack : (color2 > 0 ? color2 : ColorBlack);
+    Image.pen.color = SymbolInkColor(color2);
     Image.pen.mode = PenMode::Copy;
     Image.font.name = LabelFont;
     Image.font.size = Round(10 * s * l);
@@ -36,7 +36,7 @@ void DrawChairSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation,
         Image.moveTo(a.x(), a.y());
         Image.lineTo(b.x(), b.y());
     }
-    Image.brush.color = BlackAndWhite ? ColorWhite : (color != 0 ? color : side.Color);
+    Image.brush.color = SymbolFillColor(color, side);
     Image.brush.style = side.Filled ? BrushStyle::Solid : BrushStyle::Clear;
     if (Ghost) {
         Image.brush.style = BrushStyle::Clear;
@@ -84,11 +84,10 @@ void DrawPopSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation, i
     const double radius = 6 * l * s;
     Image.ellipse(Round(head.x() - radius), Round(head.y() - radius), Round(head.x() + radius), Round(head.y() + radius));
     const QString label = PositionLabel(graphicnr);
-    if (tekst != "##" && !label.isEmpty()) {
+    if (tekst != NoSymbolLabel && !label.isEmpty()) {
         Image.brush.style = BrushStyle::Clear;
         Image.textOut(Round((x + 10.5 + 6.5 * l) * s), Round((y + 10.5 + 3.5 * l) * s), label);
     }
-    Image.pen.width = 1;
 }
 
 const QList<QPointF> SixSidedSeat{{-2.5, -13.5}, {2.5, -13.5}, {7.5, -8.5}, {7.5, 4.5}, {-7.5, 4.5}, {-7.5, -8.5}};

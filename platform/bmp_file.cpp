@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr int InfoHeaderSize = 40;
+constexpr int FileHeaderSize = BitmapFileHeaderSize;
+constexpr int InfoHeaderSize = BitmapInfoHeaderSize;
 constexpr uint32_t CompressionNone = 0;
 constexpr uint32_t CompressionBitFields = 3;
-constexpr int PixelsPerMeter96Dpi = 3780;
 
-int64_t RowStride(int64_t width, int bits)
+// The depths a bitmap is read and written in.
+bool IsBitmapDepth(int bits)
 {
-    return ((width * bits + 31) / 32) * 4;
+    return bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
 }
 
 class Reader {
@@ -140,7 +140,7 @@ QImage DecodeBmp(const QByteArray& bytes, const QString& name)
         in.fail("bad size");
     if (planes != 1)
         in.fail("bad plane count");
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+    if (!IsBitmapDepth(bits))
         in.fail(QString("unsupported depth of %1 bits").arg(bits));
     const bool bitFields = compression == CompressionBitFields && bits == 32;
     if (compression != CompressionNone && !bitFields)
@@ -150,7 +150,7 @@ QImage DecodeBmp(const QByteArray& bytes, const QString& name)
     if (!PictureSizeAllowed(width, height))
         throw PictureTooLargeError(width, height);
 
-    const int64_t stride = RowStride(width, bits);
+    const int64_t stride = BitmapRowBytes(width, bits);
     in.need(pixelOffset, stride * height);
 
     const bool indexed = bits <= 8;
@@ -213,7 +213,7 @@ QImage LoadBmp(const QString& path)
 QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel)
 {
     const int bits = bitsPerPixel;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+    if (!IsBitmapDepth(bits))
         throw FormatError(QString("A bitmap cannot have %1 bits per pixel").arg(bits));
     if (picture.isNull())
         throw FormatError("An empty picture cannot be written as a bitmap");
@@ -221,7 +221,7 @@ QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel)
     const bool indexed = bits <= 8;
     const QImage source = indexed ? IndexedPicture(picture, bits) : picture.convertToFormat(QImage::Format_RGB32);
     const int paletteCount = indexed ? std::min<int>(source.colorCount(), 1 << bits) : 0;
-    const int64_t stride = RowStride(width, bits);
+    const int64_t stride = BitmapRowBytes(width, bits);
     const int64_t pixelOffset = FileHeaderSize + InfoHeaderSize + 4 * paletteCount;
     const int64_t total = pixelOffset + stride * height;
     if (total > int64_t(INT32_MAX))
@@ -239,8 +239,8 @@ QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel)
     Put16(out, 28, uint16_t(bits));
     Put32(out, 30, CompressionNone);
     Put32(out, 34, uint32_t(stride * height));
-    Put32(out, 38, PixelsPerMeter96Dpi);
-    Put32(out, 42, PixelsPerMeter96Dpi);
+    Put32(out, 38, PictureDotsPerMeter);
+    Put32(out, 42, PictureDotsPerMeter);
     // A full palette is written as a count of 0; only indexed depths have one.
     Put32(out, 46, uint32_t(indexed && paletteCount == (1 << bits) ? 0 : paletteCount));
     for (int i = 0; i < paletteCount; ++i) {
@@ -260,8 +260,8 @@ QByteArray EncodeBmp(const QImage& picture, int bitsPerPixel)
             continue;
         }
         const QRgb* src = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        const int step = bits / 8;
         for (int x = 0; x < width; ++x) {
-            const int step = bits / 8;
             dst[step * x] = uchar(qBlue(src[x]));
             dst[step * x + 1] = uchar(qGreen(src[x]));
             dst[step * x + 2] = uchar(qRed(src[x]));

@@ -3,6 +3,16 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <cstdint>
+
+// Sizes of the file header and of the 40-byte info header that every bitmap written here has.
+constexpr int BitmapFileHeaderSize = 14;
+constexpr int BitmapInfoHeaderSize = 40;
+// Bytes of one stored row: the pixels' bits padded to whole 32-bit words.
+constexpr int64_t BitmapRowBytes(int64_t width, int bitsPerPixel)
+{
+    return ((width * bitsPerPixel + 31) / 32) * 4;
+}
 
 // Reads a bitmap: an indexed picture (Format_Indexed8 with the file's palette) for 1, 4 and
 // 8 bits, Format_RGB32 otherwise. The header is checked before anything is allocated; a file

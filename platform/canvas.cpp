@@ -83,8 +83,8 @@ void Canvas::setImage(const QImage& picture)
     QImage converted = picture.convertToFormat(QImage::Format_RGB32);
     if (converted.isNull())
         throw PictureTooLargeError(picture.width(), picture.height());
-    converted.setDotsPerMeterX(3780);
-    converted.setDotsPerMeterY(3780);
+    converted.setDotsPerMeterX(PictureDotsPerMeter);
+    converted.setDotsPerMeterY(PictureDotsPerMeter);
     image_ = converted;
     clip_.reset();
 }
@@ -143,12 +143,13 @@ void Canvas::composite(const QImage& layer, QPoint origin)
     }
 }
 
-// Bresenham's line, the last pixel only when asked: a line ends where the next one starts.
-void Canvas::plotLine(Surface& s, QPoint from, QPoint to, bool drawLast, int& patternStep)
+// Bresenham's line without its last pixel: a line ends where the next one starts.
+void Canvas::plotLine(Surface& s, QPoint from, QPoint to, int& patternStep)
 {
     const QRect area(s.origin, s.target->size());
-    const QRect span = QRect(from, to).normalized();
-    if (!span.intersects(area) && !area.contains(from))
+    const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    if (!span.intersects(area))
         return;
     const QRgb color = ToRgb(pen.color);
     const PenMode mode = s.direct ? pen.mode : PenMode::Copy;
@@ -156,10 +157,7 @@ void Canvas::plotLine(Surface& s, QPoint from, QPoint to, bool drawLast, int& pa
     const int dx = std::abs(to.x() - x), sx = x < to.x() ? 1 : -1;
     const int dy = -std::abs(to.y() - y), sy = y < to.y() ? 1 : -1;
     int err = dx + dy;
-    for (;;) {
-        const bool last = x == to.x() && y == to.y();
-        if (last && !drawLast)
-            break;
+    while (x != to.x() || y != to.y()) {
         bool on = true;
         if (pen.style == PenStyle::Dash)
             on = patternStep % DashPeriod < DashOn;
@@ -170,8 +168,6 @@ void Canvas::plotLine(Surface& s, QPoint from, QPoint to, bool drawLast, int& pa
             QRgb* p = reinterpret_cast<QRgb*>(s.target->scanLine(y - s.origin.y())) + (x - s.origin.x());
             *p = Combine(mode, color, *p);
         }
-        if (last)
-            break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -192,9 +188,9 @@ void Canvas::outline(Surface& s, const QList<QPoint>& points, bool closed)
     }
     int step = 0;
     for (qsizetype i = 0; i + 1 < points.size(); ++i)
-        plotLine(s, points[i], points[i + 1], false, step);
+        plotLine(s, points[i], points[i + 1], step);
     if (closed && points.size() > 1)
-        plotLine(s, points.back(), points.front(), false, step);
+        plotLine(s, points.back(), points.front(), step);
 }
 
 namespace {
@@ -241,14 +237,14 @@ void Canvas::lineTo(int x, int y)
     penPos_ = QPoint(x, y);
     if (!penVisible())
         return;
-    if (pen.width <= 1) {
-        Surface s{&image_, QPoint(0, 0), true};
-        int step = 0;
-        plotLine(s, from, penPos_, false, step);
+    if (pen.width > 1) {
+        polyline({from, penPos_});
         return;
     }
-    const QList<QPoint> points{from, penPos_};
-    drawShape(BoundsOf(points, pen.width), [&](Surface& s) { strokeWide(s, points, false); });
+    // Thin lines are the renderers' inner loop: straight onto the picture, no point list.
+    Surface s{&image_, QPoint(0, 0), true};
+    int step = 0;
+    plotLine(s, from, penPos_, step);
 }
 
 void Canvas::polyline(const QList<QPoint>& points)

@@ -95,7 +95,6 @@ public:
     void textOut(int x, int y, const QString& text);
     QSize textExtent(const QString& text);
     int textWidth(const QString& text) { return textExtent(text).width(); }
-    int textHeight(const QString& text) { return textExtent(text).height(); }
     // The font's em height in pixels (the size in points at 96 per inch), at least 1.
     int fontPixelHeight() const;
     // The font as it is drawn (no smoothing, pixel size from the point size).
@@ -125,7 +124,7 @@ public:
 private:
     struct Surface;
     void drawShape(QRect bounds, const std::function<void(Surface&)>& paint);
-    void plotLine(Surface& s, QPoint from, QPoint to, bool drawLast, int& patternStep);
+    void plotLine(Surface& s, QPoint from, QPoint to, int& patternStep);
     void outline(Surface& s, const QList<QPoint>& points, bool closed);
     void strokeWide(Surface& s, const QList<QPoint>& points, bool closed);
     bool penVisible() const;

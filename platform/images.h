@@ -12,4 +12,5 @@
 // Raises IoError when the file cannot be read, FormatError when it is none of these or
 // damaged, PictureTooLargeError when it is too large.
 QImage LoadPicture(const QString& path);
+// The same for the bytes of a picture already read; `name` is the file the errors name.
 QImage DecodePicture(const QByteArray& bytes, const QString& name);

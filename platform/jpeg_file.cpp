@@ -31,24 +31,30 @@ void OnError(j_common_ptr info)
 
 void OnMessage(j_common_ptr, int) {}
 
-constexpr UINT16 DotsPerInch = 96;
-
-// Compresses packed RGB rows; returns false with the message filled on failure.
-bool Compress(const std::vector<unsigned char>& rgb, int width, int height, int quality,
-              unsigned char** buffer, unsigned long* size, ErrorManager& err)
+// The error manager a compressor or decompressor starts with: errors jump, warnings are quiet.
+jpeg_error_mgr* InstallErrorManager(ErrorManager& err)
 {
-    jpeg_compress_struct info;
-    info.err = jpeg_std_error(&err.base);
+    jpeg_error_mgr* manager = jpeg_std_error(&err.base);
     err.base.error_exit = OnError;
     err.base.emit_message = OnMessage;
+    return manager;
+}
+
+constexpr UINT16 DotsPerInch = 96;
+
+// Compresses a Format_RGB888 picture; returns false with the message filled on failure.
+bool Compress(const QImage& rgb, int quality, unsigned char** buffer, unsigned long* size, ErrorManager& err)
+{
+    jpeg_compress_struct info;
+    info.err = InstallErrorManager(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&info);
         return false;
     }
     jpeg_create_compress(&info);
     jpeg_mem_dest(&info, buffer, size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
@@ -58,7 +64,7 @@ bool Compress(const std::vector<unsigned char>& rgb, int width, int height, int 
     info.Y_density = DotsPerInch;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(info.next_scanline) * width * 3);
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -75,14 +81,10 @@ QByteArray EncodeJpeg(const QImage& picture, int quality)
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
         throw PictureTooLargeError(picture.width(), picture.height());
-    const int width = rgb.width(), height = rgb.height();
-    std::vector<unsigned char> rows(size_t(width) * height * 3);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rgb.constScanLine(y), size_t(width) * 3, rows.data() + size_t(y) * width * 3);
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     ErrorManager err;
-    const bool ok = Compress(rows, width, height, std::clamp(quality, 1, 100), &buffer, &size, err);
+    const bool ok = Compress(rgb, std::clamp(quality, 1, 100), &buffer, &size, err);
     QByteArray out;
     if (ok)
         out = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size));
@@ -109,9 +111,7 @@ struct Decoded {
 bool Decompress(const QByteArray& bytes, Decoded& out, ErrorManager& err)
 {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&err.base);
-    err.base.error_exit = OnError;
-    err.base.emit_message = OnMessage;
+    info.err = InstallErrorManager(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return false;

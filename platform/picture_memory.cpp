@@ -34,7 +34,7 @@ QImage NewPicture(int width, int height, QImage::Format format)
     QImage picture(width, height, format);
     if (picture.isNull())
         throw PictureTooLargeError(width, height);
-    picture.setDotsPerMeterX(3780);  // 96 dots per inch
-    picture.setDotsPerMeterY(3780);
+    picture.setDotsPerMeterX(PictureDotsPerMeter);
+    picture.setDotsPerMeterY(PictureDotsPerMeter);
     return picture;
 }

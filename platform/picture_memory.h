@@ -22,6 +22,8 @@ private:
 constexpr int64_t DefaultMaxPicturePixels = int64_t(64) * 1024 * 1024;
 // The largest width or height of a picture.
 constexpr int MaxPictureSide = 32767;
+// The resolution every picture carries: 96 dots per inch.
+constexpr int PictureDotsPerMeter = 3780;
 
 int64_t MaxPicturePixels();
 // Sets the pixel limit and gives the previous one (tests lower it to provoke the refusal).

@@ -207,10 +207,12 @@ TEST_F(CourtTypes, ColourFieldFillsStopAtTheirOutlinesAtEveryScale)
         for (int type : {3, 4, 5, 9, 10, 11}) {
             Data1->PartsDataSet1.EmptyDataSet();
             auto canvas = Render(type, scale, Outfield, Infield);
-            for (const auto& p : probes)
-                if (p.type == type)
-                    EXPECT_EQ(At(*canvas, p.at.x(), p.at.y(), scale), p.colour)
-                        << "type " << type << " at scale " << scale << ": " << p.at.x() << "," << p.at.y();
+            for (const auto& p : probes) {
+                if (p.type != type)
+                    continue;
+                EXPECT_EQ(At(*canvas, p.at.x(), p.at.y(), scale), p.colour)
+                    << "type " << type << " at scale " << scale << ": " << p.at.x() << "," << p.at.y();
+            }
         }
     }
 }

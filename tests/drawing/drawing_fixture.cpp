@@ -1,6 +1,7 @@
 #include "drawing_fixture.h"
 
 #include "data/zoom_factor.h"
+#include "drawing/play_space.h"
 #include "platform/rounding.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ int DrawingFixture::PartCount(int drawing) const
 
 QSize PlayPictureSize(double scale)
 {
-    return QSize(Round(369 * scale), Round(465 * scale));
+    return QSize(Round(PlayWidth * scale), Round(PlayHeight * scale));
 }
 
 void KeepTestPicture(const QImage& picture, const QString& name)

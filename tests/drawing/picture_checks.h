@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the drawing tests: a part row with defaults, drawing it, and looking at the pixels.
 #include "data/point_lists.h"
+#include "drawing/play_space.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
 
@@ -8,8 +9,6 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-constexpr int PlayWidth = 369;
-constexpr int PlayHeight = 465;
 constexpr TColor Red = 0x0000FF;
 constexpr TColor Green = 0x00FF00;
 constexpr TColor Blue = 0xFF0000;

@@ -141,6 +141,21 @@ TEST(Canvas, LineToLeavesItsEndPixel)
     }
 }
 
+// A line whose start lies outside the picture still draws the part of it that lies inside,
+// also when it runs right to left or bottom to top.
+TEST(Canvas, LineFromOutsideDrawsItsInsidePart)
+{
+    const struct { QPoint from, to; } cases[] = {
+        {{10, 0}, {3, 100}}, {{3, 100}, {10, 0}}, {{0, 110}, {3, 0}}, {{-8, 50}, {3, 52}},
+    };
+    for (const auto& k : cases) {
+        Canvas c(4, 101);
+        c.moveTo(k.from.x(), k.from.y());
+        c.lineTo(k.to.x(), k.to.y());
+        EXPECT_GT(CountColor(c, ColorBlack), 0) << k.from.x() << "," << k.from.y() << " to " << k.to.x() << "," << k.to.y();
+    }
+}
+
 TEST(Canvas, RectangleAndEllipseLeaveTheirRightAndBottomEdges)
 {
     Canvas c(40, 40);
