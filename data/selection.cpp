@@ -6,6 +6,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/play_space.h"
 #include "data/point_lists.h"
 #include "data/sport_hooks.h"
 #include "data/table_access.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int PlaySpaceWidth = 369;
-constexpr int PlaySpaceHeight = 465;
 // Side of the square box a symbol is drawn in, from its top left corner.
 constexpr int SymbolBox = 20;
 constexpr int NoBound = 10000;
@@ -237,8 +236,8 @@ void MoveSelection(const QString& Playtype, const QString& Category, const QStri
 
     int minX, minY, maxX, maxY;
     SelectionBounds(d, minX, minY, maxX, maxY);
-    if (minX + dx < 0 || minY + dy < 0 || maxX + dx > PlaySpaceWidth * ZoomFactor ||
-        maxY + dy > PlaySpaceHeight * ZoomFactor) {
+    if (minX + dx < 0 || minY + dy < 0 || maxX + dx > PlayWidth * ZoomFactor ||
+        maxY + dy > PlayHeight * ZoomFactor) {
         MessageDlg(MoveOutsideMessage, MsgDlgType::Information, mbOK);
         return;
     }
@@ -275,28 +274,28 @@ void FlipDrawing(int Sequence, const QString& Mode)
             }
         } else if (IsSymbolType(p.Type) || IsBallType(p.Type)) {
             if (flip) {
-                p.y1 = PlaySpaceHeight - (p.y1 + SymbolBox);
+                p.y1 = PlayHeight - (p.y1 + SymbolBox);
                 p.rotation = 180 - p.rotation;
             } else {
-                p.x1 = PlaySpaceWidth - (p.x1 + SymbolBox);
+                p.x1 = PlayWidth - (p.x1 + SymbolBox);
                 p.rotation = 360 - p.rotation;
             }
             p.rotation = normalisedRotation(p.rotation);
         } else if (p.Type == u"Text") {
             Canvas& canvas = measuringCanvas();
             if (flip)
-                p.y1 = PlaySpaceHeight - (p.y1 + Round(TextBlockHeight(canvas, p.tekst, p.fontname, p.arrow,
+                p.y1 = PlayHeight - (p.y1 + Round(TextBlockHeight(canvas, p.tekst, p.fontname, p.arrow,
                                                                        p.thickness)) - 1);
             else
-                p.x1 = PlaySpaceWidth - (p.x1 + Round(TextBlockWidth(canvas, p.tekst, p.fontname, p.arrow,
+                p.x1 = PlayWidth - (p.x1 + Round(TextBlockWidth(canvas, p.tekst, p.fontname, p.arrow,
                                                                      p.thickness)) - 4);
         } else if (IsLineType(p.Type) || isZonePolygon(p.Type) || p.Type == u"ellipse") {
             if (flip) {
-                p.y1 = PlaySpaceHeight - p.y1;
-                p.y2 = PlaySpaceHeight - p.y2;
+                p.y1 = PlayHeight - p.y1;
+                p.y2 = PlayHeight - p.y2;
             } else {
-                p.x1 = PlaySpaceWidth - p.x1;
-                p.x2 = PlaySpaceWidth - p.x2;
+                p.x1 = PlayWidth - p.x1;
+                p.x2 = PlayWidth - p.x2;
             }
         }
         UpdatePart(d, rows->FieldByName("Partnr").AsInteger(), p);

@@ -3,7 +3,7 @@
 #include "data/part_types.h"
 #include "drawing/balls_equipment.h"
 #include "drawing/downsample.h"
-#include "drawing/play_space.h"
+#include "data/play_space.h"
 #include "drawing/player_symbols.h"
 #include "drawing/render_state.h"
 #include "drawing/straight_lines.h"

@@ -10,7 +10,7 @@
 #include "drawing/curved_lines.h"
 #include "drawing/downsample.h"
 #include "drawing/element_rendering.h"
-#include "drawing/play_space.h"
+#include "data/play_space.h"
 #include "platform/picture_memory.h"
 #include "platform/rounding.h"
 

@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 
+#include "data/play_space.h"
 #include "drawing/render_state.h"
 #include "platform/form.h"
 
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int ClientWidth = 792;
 constexpr int ClientHeight = 538;
-constexpr int PictureWidth = 369;
-constexpr int PictureHeight = 465;
 constexpr int TabWidth = 100;
 
 QLabel* makePicture(QWidget* parent, int width, int height)
@@ -77,7 +76,7 @@ void TForm1::buildTabs()
 
     TabSheet1 = new QWidget;
     auto* overview = new QHBoxLayout(TabSheet1);
-    Image1 = makePicture(TabSheet1, PictureWidth, PictureHeight);
+    Image1 = makePicture(TabSheet1, PlayWidth, PlayHeight);
     RichEdit1 = new QTextEdit(TabSheet1);
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -86,7 +85,7 @@ void TForm1::buildTabs()
 
     TabSheet2 = new QWidget;
     auto* drawing = new QHBoxLayout(TabSheet2);
-    Image2 = makePicture(TabSheet2, PictureWidth, PictureHeight);
+    Image2 = makePicture(TabSheet2, PlayWidth, PlayHeight);
     auto* drawingSide = new QVBoxLayout;
     CheckBox1 = new QCheckBox("Animation only", TabSheet2);
     CheckBox2 = new QCheckBox("Previous positions", TabSheet2);

@@ -1,7 +1,7 @@
 #include "drawing_fixture.h"
 
 #include "data/zoom_factor.h"
-#include "drawing/play_space.h"
+#include "data/play_space.h"
 #include "platform/rounding.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the drawing tests: a part row with defaults, drawing it, and looking at the pixels.
 #include "data/point_lists.h"
-#include "drawing/play_space.h"
+#include "data/play_space.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
 
