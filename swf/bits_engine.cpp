@@ -163,26 +163,22 @@ void TBitsEngine::WriteRect(const RectLTRB& R)
 
 void TBitsEngine::WriteMatrix(const TSWFMatrixRec& M)
 {
+    // Each pair is its bit count in 5 bits, then both values in that many bits.
+    const auto writePair = [this](int a, int b) {
+        const int n = GetSignedBitsCount(MaxAbs(a, b), 1);
+        WriteBits(n, 5);
+        if (n > 0) {
+            WriteBits(a, n);
+            WriteBits(b, n);
+        }
+    };
     WriteBit(M.HasScale);
-    if (M.HasScale) {
-        const int n = GetSignedBitsCount(MaxAbs(M.ScaleX, M.ScaleY), 1);
-        WriteBits(n, 5);
-        WriteBits(M.ScaleX, n);
-        WriteBits(M.ScaleY, n);
-    }
+    if (M.HasScale)
+        writePair(M.ScaleX, M.ScaleY);
     WriteBit(M.HasRotate);
-    if (M.HasRotate) {
-        const int n = GetSignedBitsCount(MaxAbs(M.RotateSkew0, M.RotateSkew1), 1);
-        WriteBits(n, 5);
-        WriteBits(M.RotateSkew0, n);
-        WriteBits(M.RotateSkew1, n);
-    }
-    const int n = GetSignedBitsCount(MaxAbs(M.TranslateX, M.TranslateY), 1);
-    WriteBits(n, 5);
-    if (n > 0) {
-        WriteBits(M.TranslateX, n);
-        WriteBits(M.TranslateY, n);
-    }
+    if (M.HasRotate)
+        writePair(M.RotateSkew0, M.RotateSkew1);
+    writePair(M.TranslateX, M.TranslateY);
     FlushLastByte(true);
 }
 
