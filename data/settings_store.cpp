@@ -189,3 +189,33 @@ void WriteControlValue(const QString& Key, const QString& UserKey, const QString
             controls().Delete();
     }
 }
+
+namespace {
+struct ParamValues {
+    QString text;
+    bool filled = false;
+    int number = 0;
+};
+
+ParamValues paramValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+} // namespace
+
+QString ParamText(const QString& Key)
+{
+    return paramValues(Key).text;
+}
+
+bool ParamFilled(const QString& Key)
+{
+    return paramValues(Key).filled;
+}
+
+int ParamNumber(const QString& Key)
+{
+    return paramValues(Key).number;
+}

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QUuid>
+#include <signal.h>
+#include <sys/resource.h>
 
 ScriptedMessages::ScriptedMessages(std::deque<int> answers) : answers_(std::move(answers))
 {
@@ -43,4 +45,23 @@ QString MakeTestDir(const QString& name)
 QString FixturePath(const QString& name)
 {
     return QDir(TEST_FIXTURES_DIR).filePath(name);
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    savedCurrent_ = static_cast<long long>(limit.rlim_cur);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(savedCurrent_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previousHandler_);
 }

@@ -31,3 +31,17 @@ QString TestHomeDir();
 QString MakeTestDir(const QString& name);
 // Path of a file in tests/fixtures.
 QString FixturePath(const QString& name);
+
+// While it lives, files of this process may not grow beyond the given size: a write past it
+// fails (instead of ending the process), as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    long long savedCurrent_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};

@@ -7,8 +7,6 @@
 #include "play_store_fixture.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -228,21 +226,16 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
         AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
 
     // Files may not grow beyond the size of the stored one: the write fails halfway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = stored.size() + 100;
-    setrlimit(RLIMIT_FSIZE, &limited);
     bool failed = false;
-    try {
-        Interface1->DBUpdate(Offense, Zone, "Fails");
-    } catch (const IoError& error) {
-        failed = true;
-        EXPECT_EQ(error.fileName(), path);
+    {
+        FileSizeLimit limit(stored.size() + 100);
+        try {
+            Interface1->DBUpdate(Offense, Zone, "Fails");
+        } catch (const IoError& error) {
+            failed = true;
+            EXPECT_EQ(error.fileName(), path);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(readBytes(path), stored);
