@@ -28,6 +28,7 @@ struct TestSequence {
     QString text;
     QString focus;
     QString extra2;
+    bool pass = false; // a straight pass across the drawing at y = 400, x from 20 to 200
 };
 
 class MainWindowFixture : public ::testing::Test {
@@ -94,6 +95,10 @@ protected:
             rows.Post();
             AddPart(k, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
             AddPart(k, 3, "Circle", 100 + 10 * k, 120, 0, 100, 2, 30, 0, 255, -1, 1, 4000, 0, "A", "Arial", "", "");
+            if (s.pass) {
+                AddPart(k, 0, "pass", 20, 400, 110, 400, 2, 0, 0, 0, -1, 5, 6000, 0, "", "", "", "");
+                AddPart(k, 0, "ppass", 110, 400, 200, 400, 2, 0, 1, 0, -1, 5, 6000, 0, "", "", "", "");
+            }
         }
         const QString folder = root_ + "data/" + PlayFolderName(type, category) + "/";
         QDir().mkpath(folder);
