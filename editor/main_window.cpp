@@ -137,10 +137,11 @@ void TForm1::buildDrawingTab()
 
     PageControl2 = new QTabWidget(TabSheet2);
     FieldPage = new QWidget;
-    auto* field = tightColumn(FieldPage);
+    auto* field = new QHBoxLayout(FieldPage);
+    field->setContentsMargins(2, 2, 2, 2);
     Image3 = new TImageExtra(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
     DBNavigator1 = new QWidget(FieldPage);
-    auto* navigator = new QHBoxLayout(DBNavigator1);
+    auto* navigator = tightColumn(DBNavigator1);
     navigator->setContentsMargins(0, 0, 0, 0);
     const struct { const char* hint; Qt::ArrowType arrow; int how; } moves[] = {
         {"First record", Qt::UpArrow, 0}, {"Prior record", Qt::LeftArrow, 1},
@@ -154,12 +155,10 @@ void TForm1::buildDrawingTab()
         connect(button, &QToolButton::clicked, this, [this, how] { moveFieldList(how); });
     }
     navigator->addStretch(1);
-    field->addWidget(Image3);
+    field->addWidget(Image3, 0, Qt::AlignTop);
     field->addWidget(DBNavigator1);
-    field->addStretch(1);
     PageControl2->addTab(FieldPage, "Field");
 
-    auto* boxes = tightColumn(nullptr);
     CheckBox1 = new QCheckBox("Animation only", TabSheet2);
     CheckBox2 = new QCheckBox("Previous positions", TabSheet2);
     CheckBox2->setChecked(true);
@@ -172,14 +171,28 @@ void TForm1::buildDrawingTab()
     CheckBox8 = new QCheckBox("Y", TabSheet2);
     BitBtn8 = new QPushButton("Add Formation", TabSheet2);
     BitBtn8->hide();
-    for (QWidget* box : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, CheckBox3, CheckBox5, UpDown2,
-                                                        CheckBox6, CheckBox7, CheckBox8, BitBtn8})
-        boxes->addWidget(box);
-    boxes->addStretch(1);
+    auto* boxes = new QGridLayout;
+    boxes->setSpacing(2);
+    boxes->addWidget(CheckBox1, 0, 0);
+    boxes->addWidget(CheckBox2, 0, 1);
+    boxes->addWidget(CheckBox3, 0, 2);
+    auto* snap = new QHBoxLayout;
+    snap->addWidget(CheckBox5);
+    snap->addWidget(UpDown2);
+    boxes->addLayout(snap, 1, 0);
+    boxes->addWidget(CheckBox6, 1, 1);
+    auto* mirror = new QHBoxLayout;
+    mirror->addWidget(CheckBox7);
+    mirror->addWidget(CheckBox8);
+    boxes->addLayout(mirror, 1, 2);
+    boxes->addWidget(BitBtn8, 2, 0);
 
+    auto* side = tightColumn(nullptr);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(PageControl2, 1);
+    side->addLayout(boxes);
     drawing->addWidget(Image2, 0, Qt::AlignTop);
-    drawing->addWidget(PageControl2, 1);
-    drawing->addLayout(boxes);
+    drawing->addLayout(side, 1);
 }
 
 void TForm1::buildTextTab()

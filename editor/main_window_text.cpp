@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextList>
@@ -24,6 +25,28 @@ namespace {
 constexpr int WingdingsZeroCode = 115;
 constexpr int WingdingsDigitOffset = 57;
 const QString CircledNumberFont = QStringLiteral("wingdings 2");
+
+// Pictures of the copy and paste buttons, for which fonts have no common sign.
+QIcon sheetsIcon(bool clipboard)
+{
+    QPixmap picture(24, 24);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    if (clipboard) {
+        painter.setBrush(QColor(0xC8, 0x9B, 0x5A));
+        painter.drawRect(4, 3, 15, 19);
+        painter.setBrush(Qt::white);
+        painter.drawRect(7, 7, 9, 12);
+        painter.setBrush(Qt::gray);
+        painter.drawRect(8, 1, 7, 4);
+    } else {
+        painter.setBrush(Qt::white);
+        painter.drawRect(3, 2, 11, 14);
+        painter.drawRect(9, 7, 11, 14);
+    }
+    return QIcon(picture);
+}
 
 QToolButton* addButton(QToolBar* bar, const QString& hint, const QString& glyph, bool toggle)
 {
@@ -49,8 +72,10 @@ void TForm1::buildTextToolBar(QWidget* parent)
     ToolBar1 = new QToolBar(parent);
     ToolBar1->setIconSize(QSize(24, 24));
     CutButton1 = addButton(ToolBar1, "Cut selected text", "\u2702", false);
-    CopyButton1 = addButton(ToolBar1, "Copy selected text", "\u2398", false);
-    PasteButton1 = addButton(ToolBar1, "Paste contents of clipboard", "\u2399", false);
+    CopyButton1 = addButton(ToolBar1, "Copy selected text", QString(), false);
+    CopyButton1->setIcon(sheetsIcon(false));
+    PasteButton1 = addButton(ToolBar1, "Paste contents of clipboard", QString(), false);
+    PasteButton1->setIcon(sheetsIcon(true));
     UndoButton1 = addButton(ToolBar1, "Undo", "\u21B6", false);
     ToolBar1->addSeparator();
     BoldButton1 = addButton(ToolBar1, "Bold", "B", true);
