@@ -39,6 +39,7 @@ TInfoform::TInfoform(QWidget* parent) : TForm(parent)
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(InfoformDisplayMs);
     connect(Timer1, &QTimer::timeout, this, &TInfoform::Timer1Timer);
 }
