@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,9 +84,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildNavigation(central);
     buildMenus();
     connectNavigation();
+    connectTabs();
     connectTextCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     FormCreate();
@@ -204,7 +209,6 @@ void TForm1::buildTextTab()
     buildTextToolBar(TabSheet3);
     Image4 = new TImageExtra(SmallPictureWidth, SmallPictureHeight, TabSheet3);
     RichEdit2 = new RichTextEdit(TabSheet3);
-    RichEdit2->setContextMenuPolicy(Qt::DefaultContextMenu);
     CheckBox4 = new QCheckBox("Animation only", TabSheet3);
     AddSequenceButton = new QPushButton("Add Sequence", TabSheet3);
     DeleteSequenceButton = new QPushButton("Delete Sequence", TabSheet3);

@@ -264,6 +264,7 @@ private:
     void buildOptionsMenu();
     void buildOtherMenus();
     void connectNavigation();
+    void connectTabs();
     void connectTextCommands();
 
     // Start-up steps (main_window_startup.cpp).

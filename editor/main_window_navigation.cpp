@@ -53,11 +53,6 @@ void TForm1::connectNavigation()
     for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox2})
         box->installEventFilter(this);
     connect(UpDown1, &UpDownArrows::stepped, this, &TForm1::UpDown1Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        PageControl1Changing(lastTab_);
-        lastTab_ = PageControl1->currentIndex();
-        PageControl1Change();
-    });
 }
 
 void TForm1::typebox()

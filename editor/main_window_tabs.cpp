@@ -104,6 +104,21 @@ void TForm1::applyTabMenus()
     OptionsSeparators[1]->setVisible(drawing || text);
 }
 
+void TForm1::connectTabs()
+{
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        PageControl1Changing(lastTab_);
+        lastTab_ = PageControl1->currentIndex();
+        PageControl1Change();
+    });
+    // Only the Overview has a pop-up menu.
+    PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (onOverview())
+            OverviewPopup->popup(PageControl1->mapToGlobal(at));
+    });
+}
+
 void TForm1::About1Click()
 {
     if (AboutBox)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -103,6 +104,14 @@ void TForm1::connectTextCommands()
     RichEdit1->setMaxLength(SequenceTextMaxLength);
     RichEdit2->setMaxLength(SequenceTextMaxLength);
     RichEdit2->installEventFilter(this);
+    // The editor's pop-up offers the three clipboard commands only.
+    RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* popup = new QMenu(RichEdit2);
+    connect(popup->addAction("Cut"), &QAction::triggered, this, &TForm1::Cut1Click);
+    connect(popup->addAction("Copy"), &QAction::triggered, RichEdit2, &QTextEdit::copy);
+    connect(popup->addAction("Paste"), &QAction::triggered, this, &TForm1::Paste1Click);
+    connect(RichEdit2, &QWidget::customContextMenuRequested, popup,
+            [this, popup](const QPoint& at) { popup->popup(RichEdit2->mapToGlobal(at)); });
     RichEdit2->viewport()->installEventFilter(this);
 
     connect(CutButton1, &QToolButton::clicked, this, &TForm1::Cut1Click);
