@@ -3,14 +3,14 @@
 
 #include "data/navigation_state.h"
 #include "editor/about_box.h"
+#include "platform/rich_text_edit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QTabWidget>
-#include "platform/rich_text_edit.h"
 
 namespace {
 
