@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_bytes.h"
+#include "platform/replacing_file.h"
 
 #include <array>
 
@@ -82,25 +83,15 @@ QStringList ReadTextLines(const QString& path)
     return SplitTextLines(ReadTextFile(path));
 }
 
-TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
-{
-    if (!file_->open(QIODevice::WriteOnly))
-        throw IoError(path, "Cannot create the file (" + file_->errorString() + ")");
-}
+TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<ReplacingFile>(path)) {}
 
-TextFileWriter::~TextFileWriter()
-{
-    if (file_)
-        file_->cancelWriting();
-}
+TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::write(const QString& text)
 {
     if (!file_)
-        throw IoError(path_, "Cannot write to a file that is already closed");
-    const QByteArray bytes = EncodeAnsi(text);
-    if (file_->write(bytes) != bytes.size())
-        throw IoError(path_, "Cannot write to the file (" + file_->errorString() + ")");
+        throw IoError(path(), "Cannot write to a file that is already closed");
+    file_->write(EncodeAnsi(text));
 }
 
 void TextFileWriter::writeLine(const QString& text)
@@ -111,12 +102,9 @@ void TextFileWriter::writeLine(const QString& text)
 void TextFileWriter::commit()
 {
     if (!file_)
-        throw IoError(path_, "Cannot write to a file that is already closed");
-    const bool ok = file_->commit();
-    const QString reason = file_->errorString();
-    file_.reset();
-    if (!ok)
-        throw IoError(path_, "Cannot save the file (" + reason + ")");
+        throw IoError(path(), "Cannot write to a file that is already closed");
+    const auto file = std::move(file_);
+    file->commit();
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines)

@@ -1,10 +1,11 @@
 #pragma once
 // Text files as the program exchanges them: Windows-1252 bytes with CR LF line ends.
 // Every operation is checked; a failure raises IoError naming the file.
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+class ReplacingFile;
 
 // Windows-1252 bytes of a text; a character the code page lacks becomes '?'.
 QByteArray EncodeAnsi(const QString& text);
@@ -35,7 +36,7 @@ public:
 
 private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ReplacingFile> file_;
 };
 
 // Writes the lines, each ending in CR LF, as one whole file.

@@ -7,8 +7,6 @@
 #include "play_store_fixture.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -228,21 +226,16 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
         AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
 
     // Files may not grow beyond the size of the stored one: the write fails halfway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = stored.size() + 100;
-    setrlimit(RLIMIT_FSIZE, &limited);
     bool failed = false;
-    try {
-        Interface1->DBUpdate(Offense, Zone, "Fails");
-    } catch (const IoError& error) {
-        failed = true;
-        EXPECT_EQ(error.fileName(), path);
+    {
+        FileSizeLimit limited(stored.size() + 100);
+        try {
+            Interface1->DBUpdate(Offense, Zone, "Fails");
+        } catch (const IoError& error) {
+            failed = true;
+            EXPECT_EQ(error.fileName(), path);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(readBytes(path), stored);
@@ -250,6 +243,40 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
     Interface1->FillSequenceDataset(Offense, Zone, "Fails");
     EXPECT_EQ(LastPartNr(1), 3);
     EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+// A typical play fits in the write buffer: its failed write shows only when the buffer is
+// written out, and must still keep both stored versions.
+TEST_F(PlayStoreTest, FailedStoreOfASmallPlayKeepsBothVersions)
+{
+    buildFixturePlay("Small");
+    Interface1->DBUpdate(Offense, Zone, "Small");
+    SetSequenceAnimationOnly(1, true);
+    Interface1->DBUpdate(Offense, Zone, "Small");
+    const QString path = storePath("Offense_Zone/Small.dat");
+    const QString previousPath = storePath("Offense_Zone/Small.~at");
+    const QByteArray stored = readBytes(path);
+    const QByteArray previous = readBytes(previousPath);
+    ASSERT_LT(stored.size(), 4000);
+    SetSequenceAnimationOnly(2, false);
+
+    for (const qint64 limit : {qint64(0), qint64(stored.size() / 2)}) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QString failedFile;
+            {
+                FileSizeLimit limited(limit);
+                try {
+                    Interface1->DBUpdate(Offense, Zone, "Small");
+                } catch (const IoError& error) {
+                    failedFile = error.fileName();
+                }
+            }
+            EXPECT_EQ(failedFile, path) << "limit " << limit << ", attempt " << attempt;
+            EXPECT_EQ(readBytes(path), stored) << "limit " << limit << ", attempt " << attempt;
+            EXPECT_EQ(readBytes(previousPath), previous) << "limit " << limit << ", attempt " << attempt;
+        }
+    }
+    EXPECT_EQ(QDir(storePath("Offense_Zone")).entryList(QDir::Files), (QStringList{"Small.dat", "Small.~at"}));
 }
 
 TEST_F(PlayStoreTest, CorruptFilesAreReportedAndMovedAside)
