@@ -6,6 +6,7 @@
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
+#include "platform/damaged_file.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
@@ -327,7 +328,7 @@ void TInterface1::reportCorrupt(const QString& path, int message, const QString&
     if (link)
         link->RemoveFromQuickList(Playtype, Category, Drillname);
     // Aside, not over ".~at": the previous version may be the last good copy of the play.
-    moveAside(path, UnreadableExtension);
+    MoveDamagedFileAside(path, withExtension(path, QString()));
     forget(Playtype, Category, Drillname);
     if (link) {
         link->ClearSelectWantedPlay();

@@ -314,6 +314,19 @@ TEST_F(PlayStoreTest, CorruptFilesAreReportedAndMovedAside)
     EXPECT_EQ(window_.boxRefills, cases.size());
 }
 
+TEST_F(PlayStoreTest, CorruptFileMovedAsideKeepsEarlierDamagedCopies)
+{
+    const QByteArray damaged = "Version  = Dadariru Marvolen 0.8\r\n";
+    placeFile("Offense_Zone/Again.bad", "first damaged copy");
+    placeFile("Offense_Zone/Again.bad2", "second damaged copy");
+    placeFile("Offense_Zone/Again.dat", damaged);
+    Interface1->FillSequenceDataset(Offense, Zone, "Again");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad")), "first damaged copy");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad2")), "second damaged copy");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad3")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Zone/Again.dat")));
+}
+
 TEST_F(PlayStoreTest, ScanSkipsUnknownVersionsAndMismatchedNames)
 {
     placeFile("Offense_Zone/Eight.dat", "Version  = Dadariru Marvolen 0.8\r\nIntro    = \r\n\r\n"
