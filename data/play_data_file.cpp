@@ -80,12 +80,6 @@ bool isValidInteger(const QString& text, int& value)
     return ok && !text.endsWith(u' ');
 }
 
-// A value of a line of its own: line breaks would split it, so they become blanks.
-QString singleLine(const QString& value)
-{
-    return NormalizeLineBreaks(value).replace(LineBreak, " ");
-}
-
 // Reads a file line by line, stopping quietly at the end or at a reading failure. It reads in
 // small blocks, so that reading a header does not read the whole file.
 class HeaderLines {
@@ -305,15 +299,15 @@ void writeTextSection(TextFileWriter& file, const QString& text)
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     file.writeLine(QString::number(p.Graphicnr));
-    file.writeLine(singleLine(p.Type));
+    file.writeLine(SingleLine(p.Type));
     for (int number : {p.x1, p.y1, p.x2, p.y2, p.thickness, p.rotation, p.arrow, p.color, p.color2})
         file.writeLine(QString::number(number));
     file.writeLine(PartTextToLine(p.tekst));
-    file.writeLine(singleLine(p.fontname));
+    file.writeLine(SingleLine(p.fontname));
     for (int number : {p.tagnr, p.level, p.transparent})
         file.writeLine(QString::number(number));
-    file.writeLine(singleLine(p.extra3));
-    file.writeLine(singleLine(p.extra4));
+    file.writeLine(SingleLine(p.extra3));
+    file.writeLine(SingleLine(p.extra4));
 }
 
 } // namespace
@@ -424,16 +418,16 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
     file.writeLine(VersionLine07);
     file.writeLine(IntroLabel);
     writeTextSection(file, info.Intro);
-    file.writeLine(TypeLabel + singleLine(Playtype));
-    file.writeLine(CategoryLabel + singleLine(Category));
-    file.writeLine(PlaynameLabel + singleLine(Drillname));
+    file.writeLine(TypeLabel + SingleLine(Playtype));
+    file.writeLine(CategoryLabel + SingleLine(Category));
+    file.writeLine(PlaynameLabel + SingleLine(Drillname));
     const int count = SequenceCount();
     file.writeLine(NrSeqLabel + QString::number(count));
     for (int number : {info.Quality, info.Nrplayers, info.Nrballs, info.Agegroup, info.Hide})
         file.writeLine(QString::number(number));
     for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, credate, now,
                                 info.Drilltime, info.Extra1})
-        file.writeLine(singleLine(text));
+        file.writeLine(SingleLine(text));
 
     for (int k = 1; k <= count; ++k) {
         file.writeLine(SequenceAnimationOnly(k) ? AnimationOnlyYes : AnimationOnlyNo);
@@ -444,7 +438,7 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
         const int drawing = DrawingOfSequence(k);
         auto parts = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
         file.writeLine(NrPartsLabel + QString::number(parts->RecordCount()));
-        file.writeLine(singleLine(SequenceExtra2(k)));
+        file.writeLine(SingleLine(SequenceExtra2(k)));
         for (; !parts->Eof(); parts->Next())
             writePart(file, PartFieldsOfRow(*parts));
     }
@@ -468,6 +462,11 @@ QString NormalizeLineBreaks(const QString& text)
     out.replace(QChar(0x2029), u'\n');
     out.replace(u'\n', LineBreak);
     return out;
+}
+
+QString SingleLine(const QString& value)
+{
+    return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }
 
 QString PartTextToLine(const QString& tekst)

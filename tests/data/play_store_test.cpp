@@ -401,12 +401,78 @@ TEST_F(PlayStoreTest, PlaysWhoseNamesCleanToOneFileDoNotOverwriteEachOther)
     EXPECT_FALSE(PlayExists(Offense, Zone, "Pick/Roll"));
 }
 
+// A name with a line break is stored as one line; its file is named from that line, so the
+// scan finds the play again and the next store finds its own file.
+TEST_F(PlayStoreTest, NamesWithLineBreaksAreFoundAgain)
+{
+    const struct {
+        QString name;
+        QString stored;
+    } cases[] = {
+        {"Two\nlines", "Two lines"},
+        {"Cr\r\nLf", "Cr Lf"},
+        {"Bare\rcr", "Bare cr"},
+        {QString("Para") + QChar(0x2029) + "graph", "Para graph"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        ClearSequencesAndParts();
+        buildFixturePlay(c.name);
+        Interface1->DBUpdate(Offense, Zone, c.name);
+        Interface1->DBUpdate(Offense, Zone, c.name);
+        EXPECT_TRUE(QFileInfo::exists(storePath("Offense_Zone/" + c.stored + ".dat")));
+        EXPECT_EQ(Interface1->PlayDataFilePath(Offense, Zone, c.name), storePath("Offense_Zone/" + c.stored + ".dat"));
+        Interface1->FillPlayDataset();
+        EXPECT_TRUE(PlayExists(Offense, Zone, c.stored));
+    }
+    EXPECT_EQ(Data1->PlayDataSet1.RecordCount(), std::size(cases));
+}
+
+// Play files are Windows-1252: a text the code page cannot hold is refused with its
+// character named, before anything is written, and never stored as '?'.
+TEST_F(PlayStoreTest, TextsOutsideWindows1252AreRefusedAndNamed)
+{
+    buildFixturePlay("Kept");
+    Interface1->DBUpdate(Offense, Zone, "Kept");
+    const QByteArray kept = readBytes(storePath("Offense_Zone/Kept.dat"));
+    const struct {
+        QString category;
+        QString name;
+        QString partText;
+        QString named;
+    } cases[] = {
+        {Zone, QString::fromUtf8("\u0141\u00f3d\u017a drill"), "", QString::fromUtf8("\"\u0141\" (U+0141)")},
+        {QString::fromUtf8("\u533a\u57df"), "Zone drill", "", QString::fromUtf8("\"\u533a\" (U+533A)")},
+        {Zone, QString::fromUtf8("Ball \U0001F3C0"), "", QString::fromUtf8("\"\U0001F3C0\" (U+1F3C0)")},
+        {Zone, "Kept", QString::fromUtf8("Pass to \u4e2d"), QString::fromUtf8("\"\u4e2d\" (U+4E2D)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        ClearSequencesAndParts();
+        buildFixturePlay(c.name);
+        if (!c.partText.isEmpty())
+            AddPart(1, 0, "Text", 5, 5, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, c.partText, "Arial", "", "");
+        const QString path = Interface1->PlayDataFilePath(Offense, c.category, c.name);
+        try {
+            Interface1->DBUpdate(Offense, c.category, c.name);
+            ADD_FAILURE() << "stored";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.fileName(), path);
+            EXPECT_TRUE(error.whatFailed().contains(c.named)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Kept.dat")), kept);
+    EXPECT_EQ(QDir(storePath("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Offense_Zone"});
+    EXPECT_EQ(QDir(storePath("Offense_Zone")).entryList(QDir::Files), QStringList{"Kept.dat"});
+}
+
 TEST_F(PlayStoreTest, NamesStayInsideTheStore)
 {
     EXPECT_EQ(PlayFolderName("Offense", "Zone"), "Offense_Zone");
     EXPECT_EQ(PlayFileBaseName("Pick/Roll: 2"), "PickRoll 2");
     EXPECT_EQ(PlayFileBaseName("/\\:*"), "_");
-    EXPECT_EQ(PlayFileBaseName(QString("a") + QChar(7) + "b\nc"), "abc");
+    // A line break becomes a blank, as on the name line; other control characters go.
+    EXPECT_EQ(PlayFileBaseName(QString("a") + QChar(7) + "b\nc"), "ab c");
     EXPECT_EQ(PlayFileBaseName(QString(200, u'n')).size(), PlayNamePartLength);
     EXPECT_EQ(Interface1->PlayDataFilePath("..", "..", ".."), storePath(".._../...dat"));
     EXPECT_THROW(Interface1->checkdir("../x"), ProgramError);
