@@ -127,7 +127,7 @@ TextFileWriter::~TextFileWriter() = default;
 void TextFileWriter::write(const QString& text)
 {
     if (!file_)
-        throw IoError(path(), "Cannot write to a file that is already closed");
+        throw IoError(path_, "Cannot write to a file that is already closed");
     CheckAnsiText(text, path_);
     file_->write(EncodeAnsi(text));
 }
@@ -140,7 +140,7 @@ void TextFileWriter::writeLine(const QString& text)
 void TextFileWriter::commit()
 {
     if (!file_)
-        throw IoError(path(), "Cannot write to a file that is already closed");
+        throw IoError(path_, "Cannot write to a file that is already closed");
     const auto file = std::move(file_);
     file->commit();
 }
