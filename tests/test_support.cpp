@@ -2,8 +2,7 @@
 
 #include <QDir>
 #include <QUuid>
-#include <signal.h>
-#include <sys/resource.h>
+#include <csignal>
 
 ScriptedMessages::ScriptedMessages(std::deque<int> answers) : answers_(std::move(answers))
 {
@@ -47,21 +46,17 @@ QString FixturePath(const QString& name)
     return QDir(TEST_FIXTURES_DIR).filePath(name);
 }
 
-FileSizeLimit::FileSizeLimit(long long bytes)
+FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    savedCurrent_ = static_cast<long long>(limit.rlim_cur);
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = static_cast<rlim_t>(bytes);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(savedCurrent_);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, previousHandler_);
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
 }

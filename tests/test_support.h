@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <sys/resource.h>
 
 // Replaces every message box while it lives: records each text and answers from a script,
 // or with the box's default button once the script is used up.
@@ -32,16 +33,17 @@ QString MakeTestDir(const QString& name);
 // Path of a file in tests/fixtures.
 QString FixturePath(const QString& name);
 
-// While it lives, files of this process may not grow beyond the given size: a write past it
-// fails (instead of ending the process), as on a full disk.
+// While it lives, no file may grow beyond the given size: writes past it fail as on a full
+// disk (the signal the kernel would send is ignored). Output of the test itself goes to
+// pipes or terminals, which the limit does not touch.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(long long bytes);
+    explicit FileSizeLimit(qint64 bytes);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    long long savedCurrent_ = 0;
+    rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
