@@ -297,6 +297,8 @@ private:
     QString positionText() const;
     bool stepBack();
     void showNewPlayButtons();
+    // Puts the loaded play back into the three boxes without loading anything.
+    void showCurrentPlayInBoxes();
     bool hasFormationType() const;
     void applyTabMenus();
     void setAnimationOnlyBoxes(bool checked);

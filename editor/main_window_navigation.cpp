@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -98,8 +99,9 @@ void TForm1::sequencebox(int n)
             try {
                 Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
             } catch (const ProgramError& error) {
-                // The changed play stays loaded, so that nothing of it is lost.
+                // The changed play stays loaded and shown, so that nothing of it is lost.
                 MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+                showCurrentPlayInBoxes();
                 return;
             }
         }
@@ -123,6 +125,22 @@ void TForm1::sequencebox(int n)
         showplay();
     }
     BitBtn8->setVisible(hasFormationType());
+}
+
+void TForm1::showCurrentPlayInBoxes()
+{
+    QStringList categories;
+    ListCategories(categories, CurrentPlaytype);
+    FillSortedBox(ComboBox1, categories);
+    QStringList names;
+    ListPlayNames(names, CurrentPlaytype, CurrentCategory);
+    FillSortedBox(ComboBox2, names);
+    for (const auto& [box, name] : {std::pair{ComboBox3, CurrentPlaytype}, std::pair{ComboBox1, CurrentCategory},
+                                    std::pair{ComboBox2, CurrentDrillname}}) {
+        const QSignalBlocker quiet(box);
+        const int index = IndexOfEntry(box, name);
+        box->setCurrentIndex(index < box->count() ? index : -1);
+    }
 }
 
 void TForm1::seqtext()

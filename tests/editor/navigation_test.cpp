@@ -293,3 +293,25 @@ TEST_F(MainWindowFixture, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
     EXPECT_EQ(ZoomFactor, 1.0);
     EXPECT_TRUE(PlayModified);
 }
+
+TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(2));
+    const QString first = playFile("Play", "Zone", "First");
+    const QByteArray stored = readBytes(first);
+    startUp();
+    for (int i = 0; i < 100; ++i)
+        AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
+    PlayModified = true;
+    {
+        FileSizeLimit limit(stored.size() + 100);
+        choose(form_->ComboBox2, "Second");
+        form_->ComboBox2Change();
+    }
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+    EXPECT_TRUE(PlayModified);
+    EXPECT_EQ(readBytes(first), stored);
+}
