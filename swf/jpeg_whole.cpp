@@ -1,20 +1,12 @@
 #include "swf/jpeg_whole.h"
 
+#include "swf/jpeg_markers.h"
+
 namespace {
 
-constexpr uint8_t Marker = 0xFF;
-constexpr uint8_t StartOfImage = 0xD8;
-constexpr uint8_t EndOfImage = 0xD9;
-constexpr uint8_t StartOfScan = 0xDA;
-constexpr uint8_t Temporary = 0x01;
-constexpr uint8_t RestartFirst = 0xD0;
-constexpr uint8_t RestartLast = 0xD7;
-constexpr uint8_t Stuffed = 0x00; // a data byte 0xFF is written as 0xFF 0x00
+using namespace jpegmarker;
 
-bool IsRestart(uint8_t code)
-{
-    return code >= RestartFirst && code <= RestartLast;
-}
+constexpr uint8_t Stuffed = 0x00; // a data byte 0xFF is written as 0xFF 0x00
 
 class JpegWalk {
 public:
@@ -34,12 +26,12 @@ public:
                 return false;
             if (code == EndOfImage)
                 return true;
-            if (code == Temporary || IsRestart(uint8_t(code)))
+            if (StandsAlone(uint8_t(code)))
                 continue;
-            if (pos_ + 2 > size_)
+            if (pos_ + SegmentLengthBytes > size_)
                 return false;
             const qsizetype length = data_[pos_] << 8 | data_[pos_ + 1];
-            if (length < 2 || pos_ + length > size_)
+            if (length < SegmentLengthBytes || pos_ + length > size_)
                 return false;
             pos_ += length;
             if (code == StartOfScan && !skipEntropyData())
@@ -69,7 +61,7 @@ private:
             if (data_[pos_] != Marker)
                 continue;
             const uint8_t next = data_[pos_ + 1];
-            if (next != Stuffed && next != Marker && !IsRestart(next))
+            if (next != Stuffed && next != Marker && !StandsAlone(next))
                 return true;
         }
         return false;
