@@ -1,12 +1,12 @@
 #include "output/rtf_to_html.h"
 
 #include "data/text_routines.h"
+#include "output/rtf_run_words.h"
 #include "output/rtf_tables.h"
 #include "platform/rounding.h"
 #include "platform/text_file.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -167,65 +167,6 @@ QString faceAttribute(const QString& face)
     return escapeAttribute(decoded);
 }
 
-// Removes every occurrence of word from run, the first one first. Removing one can join the
-// text around it into a new one, which is removed as well, as a search from the start after
-// each removal would find it. found is told of each occurrence and returns how many of the
-// characters that follow it it takes with it. Returns the number of occurrences; the cost
-// grows with the length of the run, not with its square.
-int takeEach(QString& run, QStringView word, const std::function<qsizetype(QStringView following)>& found = {})
-{
-    QString kept;
-    kept.reserve(run.size());
-    int count = 0;
-    for (qsizetype i = 0; i < run.size();) {
-        kept += run.at(i++);
-        if (!QStringView(kept).endsWith(word))
-            continue;
-        kept.chop(word.size());
-        ++count;
-        if (found)
-            i += found(QStringView(run).mid(i));
-    }
-    run = kept;
-    return count;
-}
-
-int takeEach(QString& run, const char* word)
-{
-    return takeEach(run, QString::fromLatin1(word));
-}
-
-qsizetype asciiDigitsAt(QStringView text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text.at(n) >= u'0' && text.at(n) <= u'9')
-        ++n;
-    return n;
-}
-
-// Removes from run every word prefix + number whose number is at most highest and returns
-// the largest such number, -1 when there is none. A number is read whole: "\f12" is font 12.
-int takeNumberedWords(QString& run, QStringView prefix, int highest)
-{
-    constexpr qsizetype MaxDigits = 9;
-    int largest = -1;
-    QString kept;
-    kept.reserve(run.size());
-    for (qsizetype i = 0; i < run.size();) {
-        const QStringView rest = QStringView(run).mid(i);
-        const qsizetype digits = rest.startsWith(prefix) ? asciiDigitsAt(rest.mid(prefix.size())) : 0;
-        const int number = digits > 0 && digits <= MaxDigits ? rest.mid(prefix.size(), digits).toInt() : -1;
-        if (number < 0 || number > highest) {
-            kept += run.at(i++);
-            continue;
-        }
-        largest = qMax(largest, number);
-        i += prefix.size() + digits;
-    }
-    run = kept;
-    return largest;
-}
-
 class Converter {
 public:
     explicit Converter(const QString& text) : work_(text) {}
@@ -378,8 +319,8 @@ qsizetype Converter::runEnd(qsizetype b)
 // Takes the "\ucN" words out of a run: N characters stand after each "\uN" that follows.
 bool Converter::takeFallbackLength(QString& run)
 {
-    return takeEach(run, u"\\uc", [this](QStringView following) {
-        const qsizetype digits = asciiDigitsAt(following);
+    return TakeEach(run, u"\\uc", [this](QStringView following) {
+        const qsizetype digits = AsciiDigitsAt(following);
         bool ok = false;
         const int length = following.left(qMin<qsizetype>(digits, 9)).toInt(&ok);
         if (ok)
@@ -458,35 +399,35 @@ void Converter::takeParagraphWords(QString& run)
         out_ += QStringLiteral("<li>");
         run.clear();
     }
-    if (takeEach(run, "\\plain") > 0)
+    if (TakeEach(run, "\\plain") > 0)
         cur_.bold = cur_.italic = cur_.underline = cur_.strike = false;
-    for (int n = takeEach(run, "\\pard"); n > 0; --n) {
+    for (int n = TakeEach(run, "\\pard"); n > 0; --n) {
         if (out_.endsWith(QStringLiteral("<li>")))
             out_.chop(4);
         cur_.centre = cur_.right = false;
     }
-    out_ += Br.repeated(takeEach(run, "\\par"));
+    out_ += Br.repeated(TakeEach(run, "\\par"));
     // A tab shows as a blank, so that the words around it stay apart.
-    out_ += QString(takeEach(run, "\\tab"), QLatin1Char(' '));
-    if (takeEach(run, "\\qc") > 0)
+    out_ += QString(TakeEach(run, "\\tab"), QLatin1Char(' '));
+    if (TakeEach(run, "\\qc") > 0)
         cur_.centre = true;
-    if (takeEach(run, "\\qr") > 0)
+    if (TakeEach(run, "\\qr") > 0)
         cur_.right = true;
 }
 
 void Converter::takeSizeFontAndColour(QString& run)
 {
-    takeEach(run, u"\\fs", [this](QStringView following) {
-        const qsizetype digits = asciiDigitsAt(following);
+    TakeEach(run, u"\\fs", [this](QStringView following) {
+        const qsizetype digits = AsciiDigitsAt(following);
         cur_.size = following.left(digits).toInt();
         return digits;
     });
-    const int font = takeNumberedWords(run, u"\\f", fontTable_->count() - 1);
+    const int font = TakeNumberedWords(run, u"\\f", fontTable_->count() - 1);
     if (font >= 0) {
         cur_.font = font + 1;
         cur_.colour = 0;
     }
-    const int colour = takeNumberedWords(run, u"\\cf", colours_);
+    const int colour = TakeNumberedWords(run, u"\\cf", colours_);
     if (colour >= 0)
         cur_.colour = colour;
 }
@@ -519,10 +460,10 @@ void Converter::takeScriptWords(QString& run)
 void Converter::countStyleWords(QString& run)
 {
     for (const char* word : IgnoredWords)
-        takeEach(run, word);
+        TakeEach(run, word);
     for (const auto& s : Styles) {
-        const int off = takeEach(run, s.off);
-        const int on = takeEach(run, s.on);
+        const int off = TakeEach(run, s.off);
+        const int on = TakeEach(run, s.on);
         if (on != off)
             cur_.*s.flag = on > off;
     }
