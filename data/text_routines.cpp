@@ -20,9 +20,14 @@ QString replaceEachOnce(const QString& text, const QString& find, const QString&
                         const QString& replacement)
 {
     const QString pattern = find + follower;
-    QString result = text;
-    for (qsizetype pos = result.indexOf(pattern); pos >= 0; pos = result.indexOf(pattern, pos + replacement.size()))
-        result.replace(pos, find.size(), replacement);
+    QString result;
+    qsizetype copied = 0; // the text before this place is in the result
+    for (qsizetype pos = text.indexOf(pattern); pos >= 0; pos = text.indexOf(pattern, pos + find.size())) {
+        result += QStringView(text).mid(copied, pos - copied);
+        result += replacement;
+        copied = pos + find.size();
+    }
+    result += QStringView(text).mid(copied);
     return result;
 }
 
