@@ -135,6 +135,13 @@ protected:
 
     void startUp() { form_->FormActivate(); }
 
+    // Makes the loaded play's file about 10 kB larger, for writes that are to fail halfway.
+    static void growFirstDrawing()
+    {
+        for (int i = 0; i < 100; ++i)
+            AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
+    }
+
     FakeFolders folders_;
     SavedFolderGlobals savedGlobals_;
     ScriptedMessages messages_;

@@ -185,8 +185,7 @@ TEST_F(MainWindowFixture, AStoreThatFailsAtShutDownIsReportedAndKeepsTheStoredPl
     const QString file = playFile("Play", "Zone", "First");
     const QByteArray stored = readBytes(file);
     startUp();
-    for (int i = 0; i < 100; ++i)
-        AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
+    growFirstDrawing();
 
     // Files may not grow beyond the size of the stored play: the write fails halfway.
     {
@@ -301,8 +300,7 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
     const QString first = playFile("Play", "Zone", "First");
     const QByteArray stored = readBytes(first);
     startUp();
-    for (int i = 0; i < 100; ++i)
-        AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
+    growFirstDrawing();
     PlayModified = true;
     {
         FileSizeLimit limit(stored.size() + 100);
