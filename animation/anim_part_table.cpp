@@ -72,6 +72,17 @@ void AnimPartTable::Reset(int Count)
     }
 }
 
+bool AnimPartTable::FillFromLoadedPlay(CourtChoice Choice)
+{
+    const int count = ::SequenceCount();
+    if (count > MaxAnimSequences)
+        return false;
+    Reset(count);
+    get_players();
+    get_courts(Choice);
+    return true;
+}
+
 int AnimPartTable::PartCount(int k) const
 {
     int i = 1;

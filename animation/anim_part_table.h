@@ -55,6 +55,9 @@ enum class CourtChoice { WhereItDiffers, AlwaysOwn };
 
 class AnimPartTable {
 public:
+    // Fills the table from the loaded play: reset, parts paired, court table. False, with
+    // nothing touched, when the play has more sequences than the table holds.
+    bool FillFromLoadedPlay(CourtChoice Choice);
     // Empties sequences 1 to Count and stores Count (at most MaxAnimSequences).
     void Reset(int Count);
     // Fills the sequences from the loaded play's part rows and pairs each part with its

@@ -27,12 +27,8 @@ AnimationFrames::AnimationFrames(animationtype& Settings) : settings_(Settings) 
 
 bool AnimationFrames::Open()
 {
-    const int n = ::SequenceCount();
-    if (n > MaxAnimSequences)
+    if (!table_.FillFromLoadedPlay(CourtChoice::AlwaysOwn))
         return false;
-    table_.Reset(n);
-    table_.get_players();
-    table_.get_courts(CourtChoice::AlwaysOwn);
     currentSeq_ = 1;
     stepNr_ = 1;
     sketchCounter_ = 1;

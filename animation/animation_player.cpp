@@ -1,17 +1,11 @@
 #include "animation/animation_player.h"
 
-#include "data/play_access.h"
-
 #include <algorithm>
 
 bool AnimationPlayer::Open()
 {
-    const int n = ::SequenceCount();
-    if (n > MaxAnimSequences)
+    if (!table_.FillFromLoadedPlay(CourtChoice::WhereItDiffers))
         return false;
-    table_.Reset(n);
-    table_.get_players();
-    table_.get_courts(CourtChoice::WhereItDiffers);
     CurrentSeq = 1;
     StepNr = 1;
     Playing = false;
