@@ -9,38 +9,38 @@
 #include <QImage>
 #include <QString>
 #include <memory>
-#include <optional>
+#include <vector>
 
-// The frames of one animation as they go into the GIF: each is reduced and keyed when it
-// arrives and written once the next one shows whether it is the last.
+// The frames of one animation as they go into the GIF: each is keyed and reduced to the common
+// palette when it arrives and kept as the part that it changes; the file is made at the end,
+// when the colours the frames use are known and the others can be left out of its table.
 class AnimatedGifAssembly {
 public:
     AnimatedGifAssembly(const animationtype& Settings, const TKleurList& ColorList, QSize Size);
     ~AnimatedGifAssembly();
     // Adds the next frame of the animation.
     void saveimage(const AnimationFrame& Frame);
-    int frameCount() const { return added_; }
-    // The whole GIF file; the frame added last gets the last display time.
+    int frameCount() const { return int(frames_.size()); }
+    // The whole GIF file: display times by place, the key colour transparent in keyed frames.
     QByteArray finish();
 
 private:
-    struct Pending {
-        QImage indexed;
-        QRect area;
+    struct Reduced {
+        QImage indexed;  // the part of the frame written, palette indices
+        QPoint position;
         bool keyed = false;
         bool shownStill = false;
     };
-    void writePending(bool last);
+    int delayOf(int index) const;
 
     const animationtype& settings_;
     GifPalette palette_;
-    GifWriter writer_;
+    QSize size_;
     int blackIndex_ = 0;
     int prevFrameSeq_ = 0;
     QImage prevImage_;
-    std::optional<Pending> pending_;
-    int added_ = 0;
-    int written_ = 0;
+    QImage shown_;  // the indices the viewer shows after the frames so far
+    std::vector<Reduced> frames_;
 };
 
 // One export job, made a frame at a time so that a window can show progress and offer Cancel.

@@ -77,13 +77,13 @@ GifWriter::GifWriter(int Width, int Height, const QList<QRgb>& Palette, int Loop
 
 GifWriter::~GifWriter() = default;
 
-void GifWriter::addFrame(const QImage& Indexed, const QRect& Area, int DelayCs, int TransparentIndex)
+void GifWriter::addFrame(const QImage& Indexed, QPoint Position, int DelayCs, int TransparentIndex)
 {
     if (encoder_->gif == nullptr)
         throw FormatError(QStringLiteral("GIF encoding failed: the file was already finished"));
-    if (Indexed.format() != QImage::Format_Indexed8 || Indexed.width() != width_ || Indexed.height() != height_
-        || Area.isEmpty() || !Indexed.rect().contains(Area))
-        throw FormatError(QStringLiteral("A GIF frame must be an 8-bit picture of %1 x %2").arg(width_).arg(height_));
+    const QRect area(Position, Indexed.size());
+    if (Indexed.format() != QImage::Format_Indexed8 || area.isEmpty() || !QRect(0, 0, width_, height_).contains(area))
+        throw FormatError(QStringLiteral("A GIF frame must be an 8-bit picture within %1 x %2").arg(width_).arg(height_));
     GraphicsControlBlock control{};
     control.DisposalMode = DisposeDoNot;
     control.UserInputFlag = false;
@@ -92,12 +92,12 @@ void GifWriter::addFrame(const QImage& Indexed, const QRect& Area, int DelayCs, 
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     encoder_->check(EGifPutExtension(encoder_->gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension), "frame");
-    encoder_->check(EGifPutImageDesc(encoder_->gif, Area.left(), Area.top(), Area.width(), Area.height(), false, nullptr),
+    encoder_->check(EGifPutImageDesc(encoder_->gif, area.left(), area.top(), area.width(), area.height(), false, nullptr),
                     "frame");
-    for (int y = Area.top(); y <= Area.bottom(); ++y) {
+    for (int y = 0; y < Indexed.height(); ++y) {
         // giflib takes the row as writable but does not change it.
-        auto* row = const_cast<GifPixelType*>(Indexed.constScanLine(y)) + Area.left();
-        encoder_->check(EGifPutLine(encoder_->gif, row, Area.width()), "frame");
+        auto* row = const_cast<GifPixelType*>(Indexed.constScanLine(y));
+        encoder_->check(EGifPutLine(encoder_->gif, row, Indexed.width()), "frame");
     }
     ++frames_;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 #include <memory>
@@ -18,10 +19,10 @@ public:
     GifWriter(const GifWriter&) = delete;
     GifWriter& operator=(const GifWriter&) = delete;
 
-    // Appends the Area of an 8-bit picture of the animation's size (its indices into the colour
-    // table) as a frame shown for DelayCs hundredths of a second and left in place afterwards;
-    // TransparentIndex below 0 for none.
-    void addFrame(const QImage& Indexed, const QRect& Area, int DelayCs, int TransparentIndex);
+    // Appends an 8-bit picture (indices into the colour table) placed at Position of the
+    // animation as a frame shown for DelayCs hundredths of a second and left in place
+    // afterwards; TransparentIndex below 0 for none.
+    void addFrame(const QImage& Indexed, QPoint Position, int DelayCs, int TransparentIndex);
     int frameCount() const { return frames_; }
     // Ends the file and gives its bytes; no frame can follow.
     QByteArray finish();

@@ -133,7 +133,7 @@ TEST_F(AnimPartTableTest, OnlyTheFirst49BallAndSymbolPartsInLevelOrderAreTaken)
 {
     AddPlainSequence(1);
     AddBall(1, 5, 5);
-    AddPass(1, 0, 0, 10, 10);
+    AddLine(1, "ppass", 0, 0, 10, 10);
     for (int i = 0; i < 60; ++i)
         AddSymbol(1, "Circle", i, 10 + i, 10);
     Fill();

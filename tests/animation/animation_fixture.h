@@ -1,53 +1,7 @@
 #pragma once
-// Plays built in code for the animation tests: sequences with a field, players, balls and
-// lines, loaded into the data module the drawing fixture makes for each test.
+// A fresh data module with the default field colours for each animation test, and the plays
+// built in code that the tests load into it.
 #include "drawing/drawing_fixture.h"
+#include "sample_play.h"
 
-#include "data/part_types.h"
-#include "data/play_access.h"
-
-class AnimationFixture : public DrawingFixture {
-protected:
-    // Sequence k drawn in drawing k, with a plain coloured field.
-    void AddPlainSequence(int k, bool animationOnly = false, int courtType = 13)
-    {
-        AddSequence(k, k, animationOnly);
-        AddCourt(k, courtType);
-    }
-    void AddSymbol(int k, const QString& type, int graphicnr, int x, int y, const QString& label = QString(),
-                   int color = 0xFFFFFF)
-    {
-        AddPart(k, graphicnr, type, x, y, 0, 100, 0, 0, 0, color, 0, 0, DefaultLevelOfType(type), 0, label, "", "", "");
-    }
-    void AddBall(int k, int x, int y) { AddSymbol(k, "ball", 0, x, y); }
-    void AddPass(int k, int x1, int y1, int x2, int y2)
-    {
-        AddPart(k, 0, "ppass", x1, y1, x2, y2, 2, 0, 1, 0, 0, 0, LineLevel, 0, "", "", "", "");
-    }
-
-    // A play of six sequences on a coloured field: two players run, the ball is passed from
-    // one to the other, a defender follows, and sequence 4 is an in-between step.
-    void BuildSamplePlay()
-    {
-        struct Spot { int x, y; };
-        const Spot runner[] = {{90, 330}, {120, 260}, {160, 200}, {200, 160}, {240, 140}, {250, 110}};
-        const Spot receiver[] = {{280, 330}, {260, 250}, {230, 190}, {200, 230}, {170, 250}, {150, 220}};
-        const Spot defender[] = {{110, 280}, {130, 230}, {170, 180}, {210, 150}, {235, 125}, {245, 100}};
-        for (int k = 1; k <= 6; ++k) {
-            AddPlainSequence(k, k == 4);
-            const Spot r = runner[k - 1], c = receiver[k - 1], d = defender[k - 1];
-            AddSymbol(k, "Circle", 1, r.x, r.y, "1");
-            AddSymbol(k, "Circle", 2, c.x, c.y, "2", 0x00C0FF);
-            AddSymbol(k, "Triangle", 1, d.x, d.y, "1", 0x4040FF);
-            // The ball goes from player 1 to player 2 in sequence 3 and back in sequence 5.
-            const Spot holder = (k >= 3 && k < 5) ? c : r;
-            AddBall(k, holder.x + 8, holder.y - 8);
-            if (k < 6) {
-                const Spot nextR = runner[k];
-                AddPart(k, 0, "ploop", r.x, r.y, nextR.x, nextR.y, 2, 0, 1, 0, 0, 0, LineLevel, 0, "", "", "", "");
-            }
-            if (k == 2)
-                AddPass(k, r.x, r.y, runner[2].x + 60, receiver[2].y);
-        }
-    }
-};
+using AnimationFixture = DrawingFixture;

@@ -81,7 +81,7 @@ TEST_F(GifExportTest, FramesCarryTheirDisplayTimesAndTheRepeatCount)
         // The first frame of each sequence is whole; the later ones hold what changed.
         const bool keyed = f > 0 && run.frames[f - 1].Seq == frame.Seq;
         EXPECT_EQ(gif.frames[f].transparentIndex, keyed ? 0 : -1);
-        if (!keyed) {
+        if (f == 0) {
             EXPECT_EQ(gif.frames[f].area, QRect(0, 0, PlayWidth, PlayHeight));
         }
         for (int x = 0; x < PlayWidth; x += 41)
@@ -104,8 +104,8 @@ TEST_F(GifExportTest, FirstAndLastFramesShowTheFirstAndLastStills)
     EXPECT_EQ(run.gif->frames.first().shown, first);
     EXPECT_EQ(run.gif->frames.last().shown, last);
     KeepTestPicture(run.gif->frames.last().shown, "gif_last_frame");
-    // Every frame as shown equals its own picture: keying loses nothing.
-    for (int f = 0; f < run.frames.size(); f += 7)
+    // Every frame as shown equals its own picture: keying and writing only what changed lose nothing.
+    for (int f = 0; f < run.frames.size(); f += 3)
         EXPECT_EQ(run.gif->frames[f].shown, WithBlackTopRow(run.frames[f].Picture)) << f;
 }
 
