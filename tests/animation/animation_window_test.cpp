@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/rich_text_edit.h"
+
 namespace {
 
 using AnimationWindowTest = AnimationFixture;
@@ -22,13 +24,17 @@ using AnimationWindowTest = AnimationFixture;
 TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
 {
     BuildSamplePlay();
+    SetSequenceText(1, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Player \\b 1\\b0  runs.\\par }");
     WriteParam("Speed", "", false, 5);
     WriteParam("Abrush", "", false, 3);
     TForm12 form;
-    QImage first, playing;
+    QImage first, playing, text;
+    QString plainText;
     int seqWhilePlaying = 0;
     QTimer::singleShot(400, &form, [&] {
         first = form.PaintBox1->picture();
+        text = form.RichEdit1->grab().toImage();
+        plainText = form.RichEdit1->toPlainText();
         form.BitBtn1->click();
         QTest::qWait(300);
         playing = form.PaintBox1->picture();
@@ -44,6 +50,13 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
     DrawAnimationStill(still, table, 1, true, 1.0);
     EXPECT_EQ(first, still.image().convertToFormat(QImage::Format_RGB32));
     EXPECT_NE(playing, first);
+    // The explanation of sequence 1 stands beside its still.
+    EXPECT_EQ(plainText, "Player 1 runs.");
+    bool drawn = false;
+    for (int y = 0; y < text.height() && !drawn; ++y)
+        for (int x = 0; x < text.width() - 20 && !drawn; ++x)
+            drawn = qGray(text.pixel(x, y)) < 64;
+    EXPECT_TRUE(drawn);
     EXPECT_GE(seqWhilePlaying, 2);  // stopped on the still of sequence 2 or beyond
     EXPECT_EQ(ReadParamNumber("Speed"), 40);
     EXPECT_EQ(ReadParamNumber("Abrush"), 3);

@@ -4,6 +4,7 @@
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
+#include "data/play_datasets.h"
 
 // Sequence k drawn in drawing k, with a plain field of the court type (colours 0: default).
 inline void AddPlainSequence(int k, bool animationOnly = false, int courtType = 13)
@@ -27,6 +28,17 @@ inline void AddBall(int k, int x, int y)
 inline void AddLine(int k, const QString& type, int x1, int y1, int x2, int y2)
 {
     AddPart(k, 0, type, x1, y1, x2, y2, 2, 0, 1, 0, 0, 0, LineLevel, 0, "", "", "", "");
+}
+
+// Gives sequence k its explanation (rich text).
+inline void SetSequenceText(int k, const QString& rtf)
+{
+    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    if (!sequences.Locate("Sequence", {k}))
+        return;
+    sequences.Edit();
+    sequences.FieldByName("Text").setAsString(rtf);
+    sequences.Post();
 }
 
 // A play of six sequences on a coloured field: two players run, the ball is passed from one to
