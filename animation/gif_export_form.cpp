@@ -3,6 +3,7 @@
 #include "animation/anim_part_table.h"
 #include "animation/gif_export.h"
 #include "animation/picture_box.h"
+#include "animation/player_bar.h"
 #include "data/play_space.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -183,5 +184,7 @@ void TGifExportForm::done(int result)
         }
     }
     job_.reset();
+    // Whatever the export left in the temporary folder goes, the player bar pictures included.
+    DeleteFlashButtons();
     TForm::done(result);
 }

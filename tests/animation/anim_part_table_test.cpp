@@ -1,6 +1,7 @@
 // Pairing of the parts of consecutive sequences, their paths, steps and positions, and the
 // court table.
 #include "animation/anim_part_table.h"
+#include "animation/animation_drawing.h"
 #include "animation/animation_frames.h"
 #include "animation_fixture.h"
 
@@ -171,6 +172,31 @@ TEST_F(AnimPartTableTest, PlaysLongerThanTheTableAreRefused)
     AnimationFrames frames(settings);
     EXPECT_FALSE(frames.Open());
     EXPECT_EQ(frames.SequenceCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+using AnimationDrawingTest = AnimationFixture;
+
+// A turned text is drawn as a text; it does not swallow the lines after it as a curve.
+TEST_F(AnimationDrawingTest, TurnedTextsAreDrawnAndTheLinesAfterThemToo)
+{
+    AddPlainSequence(1, false, 12);
+    AddPart(1, 0, "Text", 60, 60, 200, 100, 14, 900, 0, 0, -1, 0, TextLevel, 0, "Wait here", "Arial", "", "");
+    AddLine(1, "ppass", 150, 300, 300, 300);
+    Canvas image = NewAnimationPicture(1.0);
+    draw_lines(image, 1, 1.0);
+    auto darkIn = [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(image.image().pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkIn(QRect(0, 0, 140, 140)));
+    EXPECT_TRUE(darkIn(QRect(200, 296, 40, 8)));
 }
 
 } // namespace
