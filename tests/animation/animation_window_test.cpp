@@ -7,8 +7,10 @@
 #include "test_support.h"
 
 #include "data/settings_store.h"
+#include "platform/rounding.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -60,6 +62,34 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
     EXPECT_GE(seqWhilePlaying, 2);  // stopped on the still of sequence 2 or beyond
     EXPECT_EQ(ReadParamNumber("Speed"), 40);
     EXPECT_EQ(ReadParamNumber("Abrush"), 3);
+}
+
+TEST_F(AnimationWindowTest, StrokesOnAStillAndTheFullScreenLayout)
+{
+    BuildSamplePlay();
+    WriteParam("Abrush", "", false, 9);  // red
+    TForm12 form;
+    QRgb stroke = 0;
+    bool panelShown = false;
+    double scale = 0;
+    QSize pictureSize;
+    QTimer::singleShot(400, &form, [&] {
+        QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(20, 200));
+        QTest::mouseMove(form.PaintBox1, QPoint(120, 200));
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(120, 200));
+        stroke = form.PaintBox1->picture().pixel(70, 200);
+        form.resize(1200, 800);
+        QTest::qWait(350);
+        panelShown = form.Panel1->isVisible();
+        scale = form.AnimScale();
+        pictureSize = form.PaintBox1->picture().size();
+        form.reject();
+    });
+    form.Animate("Sample");
+    EXPECT_EQ(stroke, qRgb(255, 0, 0));
+    EXPECT_TRUE(panelShown);
+    EXPECT_DOUBLE_EQ(scale, (800 - 32) / 465.0);
+    EXPECT_EQ(pictureSize, QSize(Round(369 * scale), 768));
 }
 
 TEST_F(AnimationWindowTest, RefusesPlaysOfMoreThan75Sequences)
