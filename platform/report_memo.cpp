@@ -166,7 +166,7 @@ ReportMemo::Line ReportMemo::takeLine(double width)
     return line;
 }
 
-void ReportMemo::PrintHeight(ReportCanvas& canvas, double height)
+void ReportMemo::PrintHeight(ReportCanvas& canvas, double height, bool AtLeastOneLine)
 {
     const double width = right_ - left_;
     double used = 0;
@@ -174,7 +174,8 @@ void ReportMemo::PrintHeight(ReportCanvas& canvas, double height)
         const int paragraph = paragraph_;
         const int offset = offset_;
         Line line = takeLine(width);
-        if (used + line.height > height + 1e-9) {
+        const bool first = used == 0;
+        if (used + line.height > height + 1e-9 && !(first && AtLeastOneLine)) {
             paragraph_ = paragraph;
             offset_ = offset;
             break;

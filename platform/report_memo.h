@@ -18,8 +18,9 @@ public:
     // The column the next lines are broken for and printed in.
     void SetColumn(double left, double right);
     // Prints, from the canvas's line top, as many whole lines as fit into the height, and
-    // moves the line top below them. A first line taller than the height waits.
-    void PrintHeight(ReportCanvas& canvas, double height);
+    // moves the line top below them. A first line taller than the height waits, unless
+    // AtLeastOneLine asks for it anyway (on a fresh page, where waiting would not help).
+    void PrintHeight(ReportCanvas& canvas, double height, bool AtLeastOneLine = false);
     // True when no text is left to print.
     bool Empty() const;
 

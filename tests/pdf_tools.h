@@ -34,7 +34,7 @@ inline QString PdfText(const QString& pdf, int page = 0)
     QStringList arguments{"-layout", "-enc", "UTF-8"};
     if (page > 0)
         arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return RunTool("pdftotext", arguments << pdf << "-").output;
+    return RunTool("pdftotext", arguments << pdf << "-").output.remove('\f');
 }
 
 inline int PdfPageCount(const QString& pdf)
