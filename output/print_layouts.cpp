@@ -1,11 +1,10 @@
 #include "output/print_layouts.h"
 
-#include "data/interface1.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
-#include "data/play_datasets.h"
 #include "drawing/offscreen_renderer.h"
 #include "output/common_print.h"
+#include "output/play_loading.h"
 #include "platform/message_dlg.h"
 #include "platform/report_canvas.h"
 #include "platform/report_memo.h"
@@ -174,17 +173,10 @@ bool PrintLayouts::PrintContents(ReportCanvas& report, const QString& title, con
 QList<int> PrintLayouts::loadPlay(int index)
 {
     const PrintPlay& play = plays_[index];
-    ClearSequencesAndParts();
-    Interface1->FillSequenceDataset(play.Playtype, play.Category, play.Drillname);
-    Interface1->FillPartsDataset();
     loaded_ = index;
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
-    sequences.setFilter(Condition::Equal("Animationonly", false));
-    sequences.setFiltered(true);
     QList<int> shown;
-    for (sequences.First(); !sequences.Eof(); sequences.Next())
-        shown.append(sequences.FieldByName("Sequence").AsInteger());
-    sequences.setFiltered(false);
+    for (const ShownSequence& sequence : LoadPlayForOutput(play.Playtype, play.Category, play.Drillname))
+        shown.append(sequence.Sequence);
     return shown;
 }
 

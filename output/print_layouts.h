@@ -8,18 +8,13 @@
 // A print with a contents page runs twice: the first pass lays out every page with empty
 // picture frames and collects in PageInfo.PageNumbers the page on which each listed play
 // starts; the second pass prints the contents page with those numbers and then the plays.
+#include "output/play_loading.h"
+
 #include <QList>
 #include <QString>
 
 class ReportCanvas;
 class ReportMemo;
-
-// One play of the print, in print order (a play list may name a play twice).
-struct PrintPlay {
-    QString Playtype;
-    QString Category;
-    QString Drillname;
-};
 
 enum class PrintLayout { Rows, Columns, Newspaper };
 

@@ -1,8 +1,6 @@
 #include "output/print_new_form.h"
 
-#include "data/play_datasets.h"
 #include "data/settings_store.h"
-#include "data/table_access.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -41,9 +39,7 @@ TPrintNewForm::TPrintNewForm(QWidget* parent) : TPrintForm(parent, "Prepare Prin
 
 void TPrintNewForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    playtype_ = Playtype;
-    category_ = Category;
-    drillname_ = Drillname;
+    current_ = {Playtype, Category, Drillname};
 }
 
 int TPrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -69,15 +65,7 @@ QList<QWidget*> TPrintNewForm::ExtraControls() const
 
 QList<PrintPlay> TPrintNewForm::PlaysInScope() const
 {
-    Condition scope = Condition::Equal("Playtype", playtype_) && Condition::Equal("Category", category_);
-    if (!RadioButton4->isChecked())
-        scope = scope && Condition::Equal("Drillname", drillname_);
-    const auto rows = FilteredCopy(Data1->PlayDataSet1, scope);
-    QList<PrintPlay> plays;
-    for (rows->First(); !rows->Eof(); rows->Next())
-        plays.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),
-                      rows->FieldByName("Drillname").AsString()});
-    return plays;
+    return PlaysOfScope(current_, RadioButton4->isChecked());
 }
 
 void TPrintNewForm::ReadHeaderText()

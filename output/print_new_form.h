@@ -21,16 +21,14 @@ public:
 
 protected:
     QList<PrintPlay> PlaysInScope() const override;
-    QString FirstHeaderTitle() const override { return category_; }
+    QString FirstHeaderTitle() const override { return current_.Category; }
     bool SeveralPlays() const override;
     void ReadHeaderText() override;
     void WriteHeaderText() override;
     QList<QWidget*> ExtraControls() const override;
 
 private:
-    QString playtype_;
-    QString category_;
-    QString drillname_;
+    PrintPlay current_;
 };
 
 extern TPrintNewForm* PrintNewForm;
