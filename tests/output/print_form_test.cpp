@@ -2,6 +2,7 @@
 // printer) and to the preview, and the play-list print.
 #include "data/folders.h"
 #include "data/settings_store.h"
+#include "output/classic_print_form.h"
 #include "output/common_print.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
@@ -9,6 +10,7 @@
 #include "platform/report_painter.h"
 #include "print_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinter>
@@ -241,4 +243,23 @@ TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
     form.BitBtn1Click();
     ASSERT_EQ(preview.pages.size(), 1);
     EXPECT_EQ(PageText(preview.pages[0]).toStdString(), "Weekly|Weekly|Zone|Play A|Play B|Press|Play E|1");
+}
+
+TEST_F(PrintFormTest, WindowsCanBeLookedAt)
+{
+    // PRINT_TEST_PDFS keeps a picture of each window to be looked at.
+    const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
+    TPrintNewForm printNew;
+    TPrintQuickForm printQuick;
+    TForm3 classic;
+    TForm20 mode;
+    int index = 0;
+    for (QWidget* window : std::initializer_list<QWidget*>{&printNew, &printQuick, &classic, &mode}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_GT(window->width(), 100);
+        if (!keep.isEmpty())
+            window->grab().save(keep + QString("/window-%1.png").arg(index++));
+        window->hide();
+    }
 }
