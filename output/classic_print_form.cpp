@@ -323,6 +323,7 @@ void TForm3::FormShow()
     SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
     BitBtn1->setFocus();
+    PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
     if (!PrinterInstalled()) {
         PreviewButton->setChecked(true);
         PrintButton->setEnabled(false);

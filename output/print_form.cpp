@@ -199,8 +199,11 @@ bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TPrintForm::TestPrinter()
 {
-    if (PrinterInstalled())
+    if (PrinterInstalled()) {
+        PreviewBox->setToolTip(QString());
         return true;
+    }
+    PreviewBox->setToolTip(NoPrinterText);
     PreviewBox->setChecked(true);
     PreviewBox->setEnabled(false);
     RvSystem1.allowPreviewPrint = false;

@@ -27,6 +27,8 @@ ReportPreviewWindow::ReportPreviewWindow(QWidget* owner, const QString& title, c
     auto* print = new QPushButton("Print", this);
     auto* close = new QPushButton("Close", this);
     print->setEnabled(printAllowed);
+    if (!printAllowed)
+        print->setToolTip("Printing from the preview is not available.");
     for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(prior_), static_cast<QWidget*>(next_),
                        static_cast<QWidget*>(last), static_cast<QWidget*>(pageLabel_)})
         buttons->addWidget(w);

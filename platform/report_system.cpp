@@ -56,6 +56,8 @@ private:
 
 } // namespace
 
+const QString NoPrinterText = "No printer is installed: reports can only be previewed.";
+
 ReportCancelled::ReportCancelled() : ProgramError("The report was cancelled.") {}
 
 bool PrinterInstalled()
@@ -150,6 +152,8 @@ bool ReportSystem::Execute(QWidget* owner)
         output = std::make_unique<PdfReportOutput>(outputFileName, pdfOptions);
         break;
     case ReportDestination::Printer:
+        if (!PrinterInstalled())
+            throw ProgramError(NoPrinterText);
         Printer().setDocName(printerTitle);
         output = std::make_unique<PrinterReportOutput>(Printer());
         break;

@@ -26,6 +26,8 @@ public:
 bool PrinterInstalled();
 // The current printer's name, or an empty text without a printer.
 QString CurrentPrinterName();
+// What the windows say where they offer the preview only.
+extern const QString NoPrinterText;
 
 // Test seam: while set, the program's printer is Qt's PDF printer writing to this file and
 // counts as installed. An empty name restores the system's printers.

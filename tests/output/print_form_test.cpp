@@ -112,6 +112,7 @@ TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
     EXPECT_TRUE(form.PreviewBox->isChecked());
     EXPECT_FALSE(form.PreviewBox->isEnabled());
     EXPECT_FALSE(form.BitBtn5->isEnabled());
+    EXPECT_EQ(form.PreviewBox->toolTip(), NoPrinterText);
     form.ContentsCheckBox1->setChecked(false);
     form.BitBtn1Click();
     ASSERT_EQ(preview.previews, 1);

@@ -5,6 +5,7 @@
 #include "platform/report_canvas.h"
 #include "platform/report_memo.h"
 #include "platform/report_painter.h"
+#include "platform/report_system.h"
 #include "pdf_tools.h"
 #include "test_support.h"
 
@@ -185,4 +186,44 @@ TEST(ReportPainter, PreviewPictureShowsTextAndPicture)
         for (int y = 3 * 96 - 18; y < 3 * 96; ++y)
             dark += QColor(image.pixel(x, y)).lightness() < 128;
     EXPECT_GT(dark, 50);
+}
+
+TEST(ReportSystem, PrintingWithoutAPrinterSaysSo)
+{
+    if (PrinterInstalled())
+        GTEST_SKIP() << "this machine has a printer";
+    ReportSystem system;
+    system.showStatus = false;
+    system.destination = ReportDestination::Printer;
+    bool drawn = false;
+    system.OnPrint = [&](ReportCanvas&) { drawn = true; };
+    try {
+        system.Execute();
+        FAIL() << "no error";
+    } catch (const ProgramError& error) {
+        EXPECT_EQ(error.message(), NoPrinterText);
+    }
+    EXPECT_FALSE(drawn);
+    EXPECT_DOUBLE_EQ(system.Device().pageWidth, 8.5);
+}
+
+TEST(ReportSystem, TestPrinterWritesAPdfThroughQtsPrinter)
+{
+    const QString path = MakeTestDir("qtprinter") + "/printed.pdf";
+    SetTestPrinterFile(path);
+    ReportSystem system;
+    system.showStatus = false;
+    system.destination = ReportDestination::Printer;
+    system.OnPrint = [](ReportCanvas& canvas) {
+        canvas.SetLineTop(1);
+        canvas.PrintAt(1, "First page");
+        canvas.NewPage();
+        canvas.SetLineTop(1);
+        canvas.PrintAt(1, "Second page");
+    };
+    EXPECT_TRUE(system.Execute());
+    SetTestPrinterFile(QString());
+    EXPECT_EQ(QpdfCheck(path).exitCode, 0);
+    EXPECT_EQ(PdfPageCount(path), 2);
+    EXPECT_TRUE(PdfText(path, 2).contains("Second page"));
 }
