@@ -194,3 +194,21 @@ TEST_F(ClassicPrintTest, ClosingStoresThePrintSettings)
     EXPECT_EQ(quality, 3);
     EXPECT_EQ(mode, 4);
 }
+
+TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
+{
+    LogoFile = dir_ + "/logo.bmp";
+    QFile logo(LogoFile);
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("no picture");
+    logo.close();
+    const QString printed = dir_ + "/failing.pdf";
+    SetTestPrinterFile(printed);
+    WritePrintSettings(false, true, true, 10, 1, 1, "Team");
+    Show("Five");
+    form_.PrintButton->setChecked(true);
+    form_.BitBtn1Click();
+    // Full page with "Print": five print jobs, each refused by the damaged logo.
+    EXPECT_EQ(messages_.texts(), QStringList(5, PrintFailedMessage));
+    EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));
+}

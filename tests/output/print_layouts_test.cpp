@@ -156,3 +156,35 @@ TEST_F(PrintLayoutsTest, PageNumberListTakesNumbersFromTheFront)
     EXPECT_EQ(TakePageNumber(list), "14");
     EXPECT_EQ(TakePageNumber(list), "");
 }
+
+TEST_F(PrintLayoutsTest, PicturesArePlacedAsTheLayoutsSay)
+{
+    AddPlay({Zone, "Seven", QStringList(7, QString())});
+    struct Case { PrintLayout layout; int columns; QList<int> perRow; double pitch; };
+    const Case cases[] = {
+        {PrintLayout::Rows, 1, {1, 1, 1}, 2.85},        // first page: three rows 2.85 apart
+        {PrintLayout::Columns, 3, {3, 3, 1}, 0},        // one page of three rows of pictures
+    };
+    for (const Case& c : cases) {
+        PrintSettings settings;
+        settings.Layout = c.layout;
+        settings.Columns = c.columns;
+        settings.NoText = true;
+        settings.ImageQuality = 1;
+        ReportPageList pages;
+        ReportCanvas canvas(ReportDevice{}, pages);
+        PrintLayouts(PlaysOf({"Seven"}), settings).PrintReport(canvas);
+        canvas.Finish();
+        QMap<double, int> rows; // picture top (to the thousandth) -> pictures in that row, first page
+        for (const ReportItem& item : pages.pages[0].items)
+            if (const auto* picture = std::get_if<ReportPictureItem>(&item))
+                ++rows[qRound(picture->rect.top() * 1000) / 1000.0];
+        EXPECT_EQ(rows.values(), c.perRow) << int(c.layout);
+        if (c.pitch > 0) {
+            const QList<double> tops = rows.keys();
+            EXPECT_NEAR(tops[1] - tops[0], c.pitch, 1e-3);
+            // The play's heading sits at the header band (0.3 without logo); its picture below it.
+            EXPECT_NEAR(tops[0], 0.5 + 0.3 + ReportLineHeight({"Arial", 10}) + 0.02, 1e-3);
+        }
+    }
+}
