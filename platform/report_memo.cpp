@@ -47,6 +47,7 @@ ReportMemo::ReportMemo(const QString& text)
         // A text that ends in a line break has no empty last line to print.
         if (!paragraphs_.isEmpty() && paragraphs_.last().runs.isEmpty())
             paragraphs_.removeLast();
+        flatten();
         return;
     }
     QTextDocument document;
@@ -66,6 +67,17 @@ ReportMemo::ReportMemo(const QString& text)
     // The rich text's closing paragraph mark leaves an empty last block: it prints nothing.
     while (!paragraphs_.isEmpty() && paragraphs_.last().runs.isEmpty() && !paragraphs_.last().bullet)
         paragraphs_.removeLast();
+    flatten();
+}
+
+void ReportMemo::flatten()
+{
+    for (Paragraph& paragraph : paragraphs_) {
+        for (int r = 0; r < paragraph.runs.size(); ++r) {
+            paragraph.text += paragraph.runs[r].text;
+            paragraph.runOf.append(QList<int>(paragraph.runs[r].text.size(), r));
+        }
+    }
 }
 
 void ReportMemo::SetColumn(double left, double right)
@@ -88,78 +100,63 @@ ReportMemo::Line ReportMemo::takeLine(double width)
         line.indent = BulletIndent;
         line.bulletMark = offset_ == 0;
     }
-    const double room = qMax(0.0, width - line.indent);
+    const double room = qMax(0.0, width - line.indent) + 1e-9;
+    const QString& text = paragraph.text;
+    const int length = int(text.size());
+    auto charWidth = [&](int i) { return ReportTextWidth(paragraph.runs[paragraph.runOf[i]].font, text.mid(i, 1)); };
 
-    // The paragraph's characters from offset_ on, each with the run it belongs to.
-    QString rest;
-    QList<int> runOf;
-    int position = 0;
-    for (int r = 0; r < paragraph.runs.size(); ++r) {
-        const QString& text = paragraph.runs[r].text;
-        for (int i = 0; i < text.size(); ++i, ++position) {
-            if (position < offset_)
-                continue;
-            rest += text[i];
-            runOf.append(r);
-        }
-    }
-    QList<double> charWidth(rest.size());
-    for (int i = 0; i < rest.size(); ++i)
-        charWidth[i] = ReportTextWidth(paragraph.runs[runOf[i]].font, rest.mid(i, 1));
-    auto widthOf = [&](int from, int to) {
-        double total = 0;
-        for (int i = from; i < to; ++i)
-            total += charWidth[i];
-        return total;
-    };
-
-    // Whole words while they fit; a word wider than the column is cut where it must be.
-    int end = 0;
-    double used = 0;
-    while (end < rest.size()) {
-        int wordEnd = end;
-        while (wordEnd < rest.size() && rest[wordEnd] == ' ')
-            ++wordEnd;
-        while (wordEnd < rest.size() && rest[wordEnd] != ' ')
-            ++wordEnd;
-        const double wordWidth = widthOf(end, wordEnd);
-        if (used + wordWidth <= room + 1e-9) {
-            used += wordWidth;
-            end = wordEnd;
+    // Whole words while they fit, scanning no further than the line reaches; a word wider
+    // than the column is cut where it must be.
+    int end = offset_;   // end of the words taken
+    double used = 0;     // their width
+    int scan = offset_;
+    double scanned = 0;
+    while (scan < length) {
+        int wordEnd = scan;
+        double wordWidth = 0;
+        while (wordEnd < length && text[wordEnd] == ' ')
+            wordWidth += charWidth(wordEnd++);
+        while (wordEnd < length && text[wordEnd] != ' ' && scanned + wordWidth <= room)
+            wordWidth += charWidth(wordEnd++);
+        const bool wordComplete = wordEnd == length || text[wordEnd] == ' ';
+        if (wordComplete && scanned + wordWidth <= room) {
+            scan = end = wordEnd;
+            scanned = used = scanned + wordWidth;
             continue;
         }
-        if (end == 0) {
-            while (end < rest.size() && (end == 0 || used + widthOf(end, end + 1) <= room + 1e-9)) {
-                used += widthOf(end, end + 1);
-                ++end;
-            }
+        if (end == offset_) {
+            // Not even the first word fits: as many of its characters as fit, one at least.
+            end = offset_ + 1;
+            used = charWidth(offset_);
+            while (end < length && text[end] != ' ' && used + charWidth(end) <= room)
+                used += charWidth(end++);
         }
         break;
     }
     int consumed = end;
-    while (consumed < rest.size() && rest[consumed] == ' ')
+    while (consumed < length && text[consumed] == ' ')
         ++consumed; // blanks at a break belong to neither line
 
     // Trailing blanks take no room on the line.
     int shown = end;
-    while (shown > 0 && rest[shown - 1] == ' ')
-        --shown;
-    for (int i = 0; i < shown;) {
+    while (shown > offset_ && text[shown - 1] == ' ')
+        used -= charWidth(--shown);
+    for (int i = offset_; i < shown;) {
         int j = i;
-        while (j < shown && runOf[j] == runOf[i])
+        while (j < shown && paragraph.runOf[j] == paragraph.runOf[i])
             ++j;
-        line.runs.append({paragraph.runs[runOf[i]].font, rest.mid(i, j - i)});
+        line.runs.append({paragraph.runs[paragraph.runOf[i]].font, text.mid(i, j - i)});
         i = j;
     }
-    line.width = widthOf(0, shown);
+    line.width = used;
     const QList<Run> measured = line.runs.isEmpty() ? QList<Run>{{paragraph.endFont, QString()}} : line.runs;
     for (const Run& run : measured) {
         line.height = qMax(line.height, ReportLineHeight(run.font));
         line.ascent = qMax(line.ascent, ReportAscent(run.font));
     }
 
-    offset_ += consumed;
-    if (offset_ >= position) {
+    offset_ = consumed;
+    if (offset_ >= length) {
         ++paragraph_;
         offset_ = 0;
     }

@@ -34,6 +34,8 @@ private:
         ReportFont endFont; // font of an empty paragraph
         Qt::Alignment alignment = Qt::AlignLeft;
         bool bullet = false;
+        QString text;       // the runs' texts joined
+        QList<int> runOf;   // the run of each character of text
     };
     struct Line {
         QList<Run> runs;
@@ -45,6 +47,7 @@ private:
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
+    void flatten();
     // Breaks the next line off the remaining text.
     Line takeLine(double width);
 

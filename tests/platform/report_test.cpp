@@ -227,3 +227,22 @@ TEST(ReportSystem, TestPrinterWritesAPdfThroughQtsPrinter)
     EXPECT_EQ(PdfPageCount(path), 2);
     EXPECT_TRUE(PdfText(path, 2).contains("Second page"));
 }
+
+TEST(ReportMemo, AWordWiderThanTheColumnIsCut)
+{
+    ReportMemo memo("ab Supercalifragilisticexpialidocious cd");
+    memo.SetColumn(1.0, 1.3);
+    ReportPageList pages;
+    ReportCanvas canvas(ReportDevice{}, pages);
+    memo.PrintHeight(canvas, 10);
+    EXPECT_TRUE(memo.Empty());
+    canvas.Finish();
+    QString joined;
+    for (const ReportItem& item : pages.pages[0].items) {
+        const auto& text = std::get<ReportTextItem>(item);
+        EXPECT_LE(text.x + ReportTextWidth(text.font, text.text), 1.3 + 1e-9) << qPrintable(text.text);
+        joined += text.text;
+    }
+    EXPECT_EQ(joined, "abSupercalifragilisticexpialidociouscd");
+    EXPECT_GT(pages.pages[0].items.size(), 4);
+}
