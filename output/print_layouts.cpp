@@ -246,11 +246,6 @@ void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, do
     report.StretchDraw(rect, picture.image());
 }
 
-void PrintLayouts::printMemo(ReportMemo& memo, ReportCanvas& report, double height, bool fresh)
-{
-    memo.PrintHeight(report, height, fresh);
-}
-
 void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
 {
     CurrType& p = P();
@@ -285,6 +280,8 @@ void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
                     memo.SetColumn(p.LeftMargin + RowPictureWidth + RowTextGap, p.PageWidth - p.RightMargin);
                     memo.PrintHeight(report, RowPictureHeight);
                     report.SetLineTop(p.TopMargin + p.ContentTop + RowBelowPicture);
+                    // On a fresh page at least one line goes out, so that a line taller than the
+                    // room cannot hold the print up for ever.
                     bool fresh = false;
                     if (report.LineTop() > p.PageHeight - p.BottomMargin) {
                         breakPage(report, play.Category);
@@ -296,7 +293,7 @@ void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
                     while (!memo.Empty()) {
                         const double room = p.PageHeight - p.BottomMargin - p.TopMargin - report.LineTop();
                         if (room > 0)
-                            printMemo(memo, report, room, fresh);
+                            memo.PrintHeight(report, room, fresh);
                         if (!memo.Empty()) {
                             breakPage(report, play.Category);
                             pageBroke = true;
@@ -452,7 +449,7 @@ void PrintLayouts::PrintColumns(ReportCanvas& report, bool secondPass)
                 if (memo->Empty())
                     continue;
                 report.SetLineTop(y);
-                printMemo(*memo, report, p.PageHeight - p.BottomMargin - p.TopMargin - y, true);
+                memo->PrintHeight(report, p.PageHeight - p.BottomMargin - p.TopMargin - y, true);
             }
         }
         h = h + s - 1;
@@ -529,7 +526,7 @@ void PrintLayouts::PrintNewspaper(ReportCanvas& report, bool secondPass)
                         const double left = columnX() + (cellWidth - pictureWidth) / 2;
                         memo.SetColumn(left, left + cellWidth);
                         if (room > 0)
-                            printMemo(memo, report, room, true);
+                            memo.PrintHeight(report, room, true);
                     }
                     report.SetFont("Arial", 10);
                     report.NewLine();

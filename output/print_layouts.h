@@ -68,9 +68,6 @@ private:
                       double scale);
     void recordStartPage();
     bool paperAccepted();
-    // Prints into the height; on a fresh page or column at least one line, so that a line
-    // taller than the room cannot hold the print up for ever.
-    static void printMemo(ReportMemo& memo, ReportCanvas& report, double height, bool fresh);
 
     QList<PrintPlay> plays_;
     PrintSettings settings_;
