@@ -3,6 +3,7 @@
 #include "data/drawing_colors.h"
 #include "data/play_space.h"
 #include "platform/file_bytes.h"
+#include "platform/gif_writer.h"
 
 namespace {
 

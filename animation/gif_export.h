@@ -4,7 +4,6 @@
 // in memory with their display times and written whole over AnimationSettings.FileName.
 #include "animation/animation_frames.h"
 #include "animation/gif_palette.h"
-#include "platform/gif_writer.h"
 
 #include <QImage>
 #include <QString>
