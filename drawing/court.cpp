@@ -13,6 +13,10 @@
 #include <QScreen>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsBlackAndWhiteCourt(int CourtType)
@@ -42,19 +46,35 @@ QImage CourtPackPicture(const QString& Id, int CourtType, double Scale)
     }
 }
 
-bool HasBlackPixel(const QImage& picture)
+// True when one of the pixels holds pure black. Large pictures are scanned four pixels at a
+// time, since the scan covers every pixel of a print-sized picture.
+bool RowHasBlackPixel(const QRgb* line, int width)
 {
-    const int w = picture.width(), h = picture.height();
-    const qsizetype stride = picture.bytesPerLine();
-    const uchar* bits = picture.constBits();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(bits + y * stride);
-        bool black = false;
-        for (int x = 0; x < w; ++x)
-            black |= (line[x] & 0xFFFFFFu) == 0;
-        if (black)
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        auto black = [&](int i) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x + i));
+            return _mm_cmpeq_epi32(_mm_and_si128(p, colour), zero);
+        };
+        const __m128i any = _mm_or_si128(_mm_or_si128(black(0), black(4)), _mm_or_si128(black(8), black(12)));
+        if (_mm_movemask_epi8(any) != 0)
             return true;
     }
+#endif
+    for (; x < width; ++x)
+        if ((line[x] & 0xFFFFFFu) == 0)
+            return true;
+    return false;
+}
+
+bool HasBlackPixel(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        if (RowHasBlackPixel(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width()))
+            return true;
     return false;
 }
 
