@@ -53,7 +53,15 @@ public:
     std::vector<TClientDataSet*> cursors;
     quint64 nextSerial = 1;
 
-    int indexOf(const QString& field) const { return fieldIndex.value(field.toCaseFolded(), -1); }
+    int indexOf(const QString& field) const
+    {
+        // Callers nearly always spell a name as it was defined; a look along the few names
+        // finds it without a case-folded copy of the name or a hash of it.
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields[i].name == field)
+                return int(i);
+        return fieldIndex.value(field.toCaseFolded(), -1);
+    }
     // Index of a field; ProgramError naming the table when there is none.
     int requireIndex(const QString& field) const;
     // Field indexes of a ";"-separated list; ProgramError for an unknown name.
