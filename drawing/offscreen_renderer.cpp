@@ -14,7 +14,6 @@
 #include "platform/picture_memory.h"
 #include "platform/rounding.h"
 
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -101,11 +100,10 @@ void TForm17::getimage(Canvas& Image, const QString& Category, const QString& Pl
 
 void HalvePictureInPlace(QImage& Picture, int Width, int Height)
 {
+    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(Picture.scanLine(y)); };
     // Row r is written before rows 2r and 2r + 1 are needed by a later row, and never over them.
-    for (int r = 1; r < Height - 1; ++r) {
-        auto row = [&](int y) { return reinterpret_cast<uint32_t*>(Picture.scanLine(y)); };
+    for (int r = 1; r < Height - 1; ++r)
         HalveRow(row(2 * r) + 2, row(2 * r + 1) + 2, row(r) + 1, Width - 2);
-    }
 }
 
 void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, int Factor,

@@ -12,6 +12,7 @@
 #include "platform/rounding.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <string>
 
@@ -336,4 +337,24 @@ TEST(HalvePictureInPlace, MeansRoundHalvesToEvenAndEdgesAreLeft)
     EXPECT_EQ(picture.pixel(1, 1), qRgb(128, 126, 1));
     EXPECT_EQ(picture.pixel(2, 2), qRgb(10, 10, 10));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 200, 200)) << "outermost pixels are not computed";
+}
+
+// The one-pass reduction gives what successive halvings in place give, on noise (where every
+// rounding shows) and on sizes that do not halve evenly, at every column of a row.
+TEST(ReduceByHalvings, EqualsSuccessiveHalvingsInPlace)
+{
+    const int widths[] = {147, 73, 37}, heights[] = {91, 45, 23};
+    QImage large(2 * widths[0], 2 * heights[0], QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+    const QImage reduced = ReduceByHalvings(large, 3, widths[2], heights[2]);
+    QImage halved = large.copy();
+    for (int i = 0; i < 3; ++i)
+        HalvePictureInPlace(halved, widths[i], heights[i]);
+    ASSERT_EQ(reduced.size(), QSize(widths[2], heights[2]));
+    EXPECT_EQ(reduced.copy(1, 1, widths[2] - 2, heights[2] - 2), halved.copy(1, 1, widths[2] - 2, heights[2] - 2));
+    EXPECT_EQ(reduced.pixel(0, 5), qRgb(0, 0, 0)) << "the outermost pixels are left black";
+    EXPECT_EQ(reduced.pixel(widths[2] - 1, heights[2] - 1), qRgb(0, 0, 0));
 }

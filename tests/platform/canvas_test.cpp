@@ -438,3 +438,22 @@ TEST(Canvas, OutlinesAreClosedForFloodFillAtEverySize)
         }
     }
 }
+
+// Large pictures live in memory of their own: a copy that is changed gets pixels of its own,
+// and a copy outlives the canvas it came from.
+TEST(Canvas, LargePictureCopiesAreIndependent)
+{
+    QImage copy;
+    {
+        Canvas large(1500, 1200, Red);  // 7 MB
+        copy = large.image();
+        large.setPixel(5, 5, Blue);
+        EXPECT_EQ(large.pixel(5, 5), Blue);
+        EXPECT_EQ(FromRgb(copy.pixel(5, 5)), Red);
+        QImage changed = large.image();
+        changed.setPixel(6, 6, ToRgb(Blue));
+        EXPECT_EQ(large.pixel(6, 6), Red);
+    }
+    EXPECT_EQ(FromRgb(copy.pixel(1499, 1199)), Red);
+    EXPECT_EQ(copy.dotsPerMeterX(), PictureDotsPerMeter);
+}
