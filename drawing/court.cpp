@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <optional>
 #include <new>
 
 #if defined(__SSE2__)
@@ -78,18 +80,39 @@ bool HasBlackPixel(const QImage& picture)
     return false;
 }
 
+// The black frame round the whole picture, drawn with the pen; the brush stays solid.
+void DrawFrame(Canvas& Image)
+{
+    Image.brush.style = BrushStyle::Clear;
+    Image.rectangle(0, 0, Image.width(), Image.height());
+    Image.brush.style = BrushStyle::Solid;
+}
+
+// True when the picture is still all of one colour that is not black and (start, start) lies
+// beyond the reach of the frame's pen: a fill from there then covers every pixel but the frame.
+bool OneColourInsideTheFrame(const Canvas& Image, int start)
+{
+    const std::optional<TColor> colour = Image.uniformColor();
+    const int margin = Image.pen.width + 2;
+    return colour && *colour != ColorBlack && start >= margin &&
+        start < std::min(Image.width(), Image.height()) - margin;
+}
+
 // The black frame round the picture, and the inside filled up to it from (3, 3) times the
 // scale. On a picture without black pixels the frame is the only border, so the fill reaches
 // every pixel but the frame: the picture is filled and framed at once. Otherwise it is a flood fill.
 void FrameAndFill(Canvas& Image, double Scale)
 {
     const TColor background = Image.brush.color;
-    const bool plain = !Image.hasClip() && !HasBlackPixel(Image.image());
-    Image.brush.style = BrushStyle::Clear;
-    Image.rectangle(0, 0, Image.width(), Image.height());
-    Image.brush.style = BrushStyle::Solid;
-    Image.brush.color = background;
     const int start = Round(3 * Scale);
+    if (!Image.hasClip() && OneColourInsideTheFrame(Image, start)) {
+        // Filled before the frame is drawn, so that the picture's memory is written once.
+        Image.fill(background);
+        DrawFrame(Image);
+        return;
+    }
+    const bool plain = !Image.hasClip() && !HasBlackPixel(Image.image());
+    DrawFrame(Image);
     if (!plain) {
         Image.floodFill(start, start, ColorBlack, FillMode::Border);
         return;
@@ -97,10 +120,8 @@ void FrameAndFill(Canvas& Image, double Scale)
     const TColor seed = Image.pixel(start, start);
     if (seed == ColorBlack || seed == -1)
         return;
-    Image.pixels().fill(ToRgb(background));
-    Image.brush.style = BrushStyle::Clear;
-    Image.rectangle(0, 0, Image.width(), Image.height());
-    Image.brush.style = BrushStyle::Solid;
+    Image.fill(background);
+    DrawFrame(Image);
 }
 
 void PaintBackground(Canvas& Image, int CourtType, int DrawingNr, double Scale)

@@ -255,6 +255,7 @@ void Canvas::floodFill(int x, int y, TColor color, FillMode mode)
         return;
     const QRgb key = ToRgb(color) & ColourBits;
     const QRgb paint = ToRgb(brush.color);
+    realize();
     if (mode == FillMode::Border)
         ScanLineFill<FillMode::Border>(image_, clip_, QPoint(x, y), key, paint);
     else
