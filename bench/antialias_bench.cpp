@@ -2,9 +2,9 @@
 // Each factor runs in a process of its own, so that its peak memory is the renderer's alone:
 // the highest resident size during its first render less the resident size before it. The
 // floor to compare the time with is a memset over the bytes of one supersampled picture.
+#include "bench/sample_play.h"
 #include "drawing/offscreen_renderer.h"
 #include "platform/rounding.h"
-#include "sample_play.h"
 
 #include <QFile>
 #include <QGuiApplication>

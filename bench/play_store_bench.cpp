@@ -1,6 +1,7 @@
 // Builds a play store of 10,000 play data files of typical size (5 sequences of 30 parts) and
 // times the start-up scan against reading the same bytes with cat (medians of alternating runs
 // on a warm file cache), then one load and one store.
+#include "bench/bench_play_store.h"
 #include "data/folders.h"
 #include "data/interface1.h"
 #include "data/part_rows.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -109,16 +109,10 @@ double catSeconds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
+    BenchPlayStore bench;
+    if (!bench.ready())
         return 1;
-    }
-    PlayRootDir = root.path() + "/";
-    TData1 data;
-    Data1 = &data;
-    TInterface1 store;
-    Interface1 = &store;
+    TInterface1& store = bench.store();
 
     buildTypicalPlay("Offense", "Cat0", "Model");
     store.DBUpdate("Offense", "Cat0", "Model");
@@ -159,7 +153,8 @@ int main(int argc, char** argv)
     std::printf("cat:   %.3f s for the same bytes (median of %d)\n", cat, Runs);
     std::printf("load:  %.4f s (%d sequences)\n", load, loadedSequences);
     std::printf("store: %.4f s\n", stored);
-    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay && *std::min_element(cats.begin(), cats.end()) > 0 &&
+    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay &&
+                    *std::min_element(cats.begin(), cats.end()) > 0 &&
                     scan <= AllowedScanFactor * cat;
     std::printf("%s: scan %.2f x cat (allowed %.1f x)\n", ok ? "PASS" : "FAIL", cat > 0 ? scan / cat : 0.0,
                 AllowedScanFactor);

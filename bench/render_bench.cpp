@@ -2,12 +2,12 @@
 // straight and curved lines, shots and text boxes) rendered onto a white picture at scale 1 and
 // at scale 8; then the real drawing path of the off-screen renderer, which walks the rows of the
 // sample play: its coloured field with zones and its 17 elements. Prints pictures per second.
+#include "bench/sample_play.h"
 #include "drawing/curved_lines.h"
 #include "drawing/element_rendering.h"
 #include "drawing/offscreen_renderer.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
-#include "sample_play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
