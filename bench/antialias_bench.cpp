@@ -1,6 +1,7 @@
 // Speed and memory of the supersampled rendering of the sample play at factors 2, 4 and 8.
 // Each factor runs in a process of its own, so that its peak memory is the renderer's alone:
-// the highest resident size during its first render less the resident size before it. The
+// the highest resident size during its first render at that factor less the resident size
+// before it. The
 // floor to compare the time with is a memset over the bytes of one supersampled picture.
 #include "bench/sample_play.h"
 #include "drawing/offscreen_renderer.h"
@@ -73,6 +74,8 @@ int MeasureFactor(int argc, char** argv, int factor)
     const double pictureMiB = 2.0 * Round(369 * Scale * factor) * 2.0 * Round(465 * Scale * factor) * 4 / 1048576;
 
     Canvas picture(1, 1);
+    // Fonts and caches are loaded by a render at a tiny size, so that the peak is the render's.
+    RenderPlayAntialiased(picture, "", "", 1, 1, 0.1);
     const bool peakReset = ResetPeak();
     const long before = StatusKibibytes("VmRSS");
     RenderPlayAntialiased(picture, "", "", 1, factor, Scale);
