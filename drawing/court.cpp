@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <optional>
 #include <new>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -39,7 +39,11 @@ QImage AllocatePicture(int width, int height, QImage::Format format)
     const uintptr_t aligned = (reinterpret_cast<uintptr_t>(start) + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
     uchar* pixels = reinterpret_cast<uchar*>(aligned);
     madvise(pixels, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the picture works the same
-    return QImage(pixels, width, height, stride, format, ReleaseMapping, new Mapping{start, length});
+    auto* mapping = new Mapping{start, length};
+    QImage picture(pixels, width, height, stride, format, ReleaseMapping, mapping);
+    if (picture.isNull())
+        ReleaseMapping(mapping);
+    return picture;
 }
 
 }  // namespace
