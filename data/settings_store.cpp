@@ -99,6 +99,36 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
+namespace {
+struct ParamValues {
+    QString text;
+    bool filled = false;
+    int number = 0;
+};
+
+ParamValues paramValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+} // namespace
+
+int ReadParamNumber(const QString& Key)
+{
+    return paramValues(Key).number;
+}
+
+QString ParamText(const QString& Key)
+{
+    return paramValues(Key).text;
+}
+
+bool ParamFilled(const QString& Key)
+{
+    return paramValues(Key).filled;
+}
+
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
 {
     if (!locateParam(Key)) {
@@ -190,32 +220,3 @@ void WriteControlValue(const QString& Key, const QString& UserKey, const QString
     }
 }
 
-namespace {
-struct ParamValues {
-    QString text;
-    bool filled = false;
-    int number = 0;
-};
-
-ParamValues paramValues(const QString& Key)
-{
-    ParamValues values;
-    ReadParam(Key, values.text, values.filled, values.number);
-    return values;
-}
-} // namespace
-
-QString ParamText(const QString& Key)
-{
-    return paramValues(Key).text;
-}
-
-bool ParamFilled(const QString& Key)
-{
-    return paramValues(Key).filled;
-}
-
-int ParamNumber(const QString& Key)
-{
-    return paramValues(Key).number;
-}

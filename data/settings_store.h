@@ -12,10 +12,10 @@ constexpr int ControlChunkLength = 255;
 
 // The key's values, or an empty text, false and 0 when the key is missing.
 void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color);
-// One value of the key, read as ReadParam reads it.
+// The key's number, text or flag alone, as ReadParam reads them.
+int ReadParamNumber(const QString& Key);
 QString ParamText(const QString& Key);
 bool ParamFilled(const QString& Key);
-int ParamNumber(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);
 // Adds the row only when the key is missing; an existing row keeps its values.

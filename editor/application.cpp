@@ -1,5 +1,7 @@
 #include "editor/application.h"
 
+#include "animation/animation_window.h"
+#include "animation/gif_export_form.h"
 #include "data/data_module1.h"
 #include "data/interface1.h"
 #include "data/main_window_link.h"
@@ -28,6 +30,8 @@ ProgramWindows::ProgramWindows()
     form1 = std::make_unique<TForm1>();
     aboutBox = std::make_unique<TAboutBox>(form1.get());
     AboutBox = aboutBox.get();
+    form12 = std::make_unique<TForm12>(form1.get());
+    Form12 = form12.get();
     form17 = std::make_unique<TForm17>();
     Form17 = form17.get();
     dataModule1 = std::make_unique<TDataModule1>();
@@ -40,18 +44,24 @@ ProgramWindows::ProgramWindows()
     SplashForm = new TSplashForm;
     infoform = std::make_unique<TInfoform>(form1.get());
     Infoform = infoform.get();
+    gifExportForm = std::make_unique<TGifExportForm>(form1.get());
+    GifExportForm = gifExportForm.get();
     SetMainWindowLink(form1.get());
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // The dialogs are the main window's children and go before it.
+    gifExportForm.reset();
     infoform.reset();
+    form12.reset();
     aboutBox.reset();
     form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
+    GifExportForm = nullptr;
     Infoform = nullptr;
+    Form12 = nullptr;
     AboutBox = nullptr;
     Interface1 = nullptr;
     Data1 = nullptr;

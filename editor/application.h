@@ -10,7 +10,9 @@ class TAboutBox;
 class TData1;
 class TDataModule1;
 class TForm1;
+class TForm12;
 class TForm17;
+class TGifExportForm;
 class TInfoform;
 class TInterface1;
 
@@ -33,11 +35,13 @@ struct ProgramWindows {
 
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TForm12> form12;
     std::unique_ptr<TForm17> form17;
     std::unique_ptr<TDataModule1> dataModule1;
     std::unique_ptr<TData1> data1;
     std::unique_ptr<TInterface1> interface1;
     std::unique_ptr<TInfoform> infoform;
+    std::unique_ptr<TGifExportForm> gifExportForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

@@ -115,6 +115,8 @@ public:
     // The Field page's list of field layouts moved: redraw its preview.
     void DataSource1DataChange();
     void About1Click();
+    // "&Animation": plays the shown play in the animation window.
+    void LinearAnimation1Click();
 
     // What the data routines ask of the main window.
     Canvas& OverviewCanvas() override;

@@ -109,6 +109,7 @@ void TForm1::buildOtherMenus()
 
     Special1 = menuBar()->addMenu("&Special");
     LinearAnimation1 = addItem(Special1, "&Animation", QKeySequence("Ctrl+N"));
+    connect(LinearAnimation1, &QAction::triggered, this, &TForm1::LinearAnimation1Click);
     Plugin1 = addItem(Special1, "&Plugin...");
     Plugin1->setVisible(false);
 

@@ -10,7 +10,7 @@
 #include "data/play_datasets.h"
 #include "drawing/court.h"
 #include "drawing/curved_lines.h"
-#include "drawing/drawing_rows.h"
+#include "drawing/part_chains.h"
 #include "drawing/element_rendering.h"
 #include "editor/image_extra.h"
 #include "editor/sequence_text_rules.h"

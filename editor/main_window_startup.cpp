@@ -2,6 +2,7 @@
 // writes of the shut-down when the main window closes.
 #include "editor/main_window.h"
 
+#include "animation/animation_window.h"
 #include "data/first_run.h"
 #include "data/folders.h"
 #include "data/interface1.h"
@@ -101,6 +102,9 @@ void TForm1::StartUp()
     SkipPlayReload = false;
     try {
         computeFolders();
+        // The animation window must not step before it is shown.
+        if (Form12)
+            Form12->Timer1->stop();
         PlayModified = false;
         PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;
@@ -112,14 +116,14 @@ void TForm1::StartUp()
         resolvePlayRoot();
         const bool empty = Interface1->nodrill();
         Interface1->FillGraphDataset();
-        StartCounter = ParamNumber("Counter");
+        StartCounter = ReadParamNumber("Counter");
         readPreferences();
 
         RichEdit1->setPlainText("Loading");
         RichEdit1->repaint();
         RichEdit2->setFont(RichEdit1->font());
 
-        if (const auto top = RestoredTop(ParamFilled("Formtop"), ParamNumber("Formtop")))
+        if (const auto top = RestoredTop(ParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
         TempBitmapFile = TempDir + "print~.bmp";
@@ -191,11 +195,11 @@ void TForm1::readPreferences()
     KeepToolDown = ParamFilled("Keepdown");
     AntialiasElements = ParamFilled("Antiexp");
     ShowUndoHistory = ParamFilled("Showhis");
-    ExportAntialias = ParamNumber("Antiexp2");
-    DoubleSizeAntialias = ParamNumber("Antiexp3");
+    ExportAntialias = ReadParamNumber("Antiexp2");
+    DoubleSizeAntialias = ReadParamNumber("Antiexp3");
     CheckBox5->setChecked(ParamFilled("Snap"));
-    UpDown2->setValue(qint16(ParamNumber("Snap")));
-    SymbolZoom = ParamNumber("Zfactor");
+    UpDown2->setValue(qint16(ReadParamNumber("Snap")));
+    SymbolZoom = ReadParamNumber("Zfactor");
 }
 
 void TForm1::setUpPalettes()

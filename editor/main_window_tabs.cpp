@@ -1,7 +1,10 @@
 // The main window's tabs: what leaving a tab ends, and the menu items each tab shows.
 #include "editor/main_window.h"
 
+#include "animation/animation_window.h"
 #include "data/navigation_state.h"
+#include "data/play_datasets.h"
+#include "drawing/render_state.h"
 #include "editor/about_box.h"
 #include "platform/rich_text_edit.h"
 
@@ -117,6 +120,19 @@ void TForm1::connectTabs()
         if (onOverview())
             OverviewPopup->popup(PageControl1->mapToGlobal(at));
     });
+}
+
+void TForm1::LinearAnimation1Click()
+{
+    if (!Form12 || Data1->SequenceDataSet1.IsEmpty())
+        return;
+    Updatetext();
+    // The animation draws its own frames; the per-element smoothing is only for the editor.
+    const bool smoothing = AntialiasElements;
+    AntialiasElements = false;
+    Form12->Animate(CurrentDrillname);
+    AntialiasElements = smoothing;
+    showplay();
 }
 
 void TForm1::About1Click()

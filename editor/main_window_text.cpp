@@ -169,7 +169,7 @@ void TForm1::ResetFont()
     RichEdit2->clear();
     RichEdit1->clear();
     QFont font(ParamText("Fname1"));
-    const int size = ParamNumber("Fsize");
+    const int size = ReadParamNumber("Fsize");
     if (size > 0)
         font.setPointSize(size);
     font.setBold(ParamFilled("Fbold"));
@@ -178,7 +178,7 @@ void TForm1::ResetFont()
     font.setStrikeOut(ParamFilled("Fstrike"));
     QTextCharFormat format;
     format.setFont(font);
-    format.setForeground(ToQColor(ParamNumber("Fcolor")));
+    format.setForeground(ToQColor(ReadParamNumber("Fcolor")));
     for (RichTextEdit* editor : {RichEdit2, RichEdit1}) {
         editor->document()->setDefaultFont(font);
         editor->setAlignment(Qt::AlignLeft);

@@ -18,6 +18,8 @@ void RichTextEdit::loadRtf(const QString& rtf)
 {
     loading_ = true;
     ReadRtf(rtf, *document());
+    // A control already on screen does not lay out text that replaced its whole content.
+    document()->markContentsDirty(0, document()->characterCount());
     loading_ = false;
     moveCursor(QTextCursor::Start);
 }

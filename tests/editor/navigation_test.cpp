@@ -2,6 +2,8 @@
 // the shut-down writes.
 #include "data/settings_store.h"
 #include "data/system_queries.h"
+#include "animation/animation_window.h"
+#include "drawing/render_state.h"
 #include "editor/up_down_arrows.h"
 #include "main_window_fixture.h"
 #include "platform/rich_text_edit.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTimer>
 #include <unistd.h>
 
 namespace {
@@ -312,4 +315,26 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
     EXPECT_EQ(form_->ComboBox2->currentText(), "First");
     EXPECT_TRUE(PlayModified);
     EXPECT_EQ(readBytes(first), stored);
+}
+
+TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRestoresIt)
+{
+    writePlay("Play", "Zone", "Moves", plainSequences(2));
+    TForm12 animation(form_.get());
+    Form12 = &animation;
+    animation.Timer1->start(1000);
+    startUp();
+    EXPECT_FALSE(animation.Timer1->isActive());
+
+    AntialiasElements = true;
+    bool smoothingWhileShown = true;
+    QTimer::singleShot(50, [&] {
+        smoothingWhileShown = AntialiasElements;
+        animation.done(0);
+    });
+    form_->LinearAnimation1->trigger();
+    Form12 = nullptr;
+    EXPECT_FALSE(smoothingWhileShown);
+    EXPECT_TRUE(AntialiasElements);
+    AntialiasElements = false;
 }

@@ -1,5 +1,5 @@
 #include "drawing/colour_records.h"
-#include "drawing/drawing_rows.h"
+#include "drawing/part_chains.h"
 #include "editor/image_extra.h"
 #include "main_window_fixture.h"
 

@@ -1,8 +1,10 @@
-#include "drawing/drawing_rows.h"
+#include "drawing/part_chains.h"
 
 #include "data/part_types.h"
 #include "data/play_datasets.h"
+#include "data/point_lists.h"
 #include "data/table_access.h"
+#include "drawing/curved_lines.h"
 
 std::vector<PartFields> RowsOfDrawing(int DrawingNr, const QString& Order)
 {
@@ -42,4 +44,13 @@ TPuntList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i)
     AddPunt(last.x2, last.y2, points);
     AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, points);
     return points;
+}
+
+size_t DrawChain(Canvas& Image, const std::vector<PartFields>& rows, size_t i, double Scale)
+{
+    const PartFields& first = rows[i];
+    const TPuntList CurvePoints = CollectChainPoints(rows, i);
+    DrawCurvedElement(Image, rows[i].Type, CurvePoints, first.thickness, first.rotation, first.arrow, first.Graphicnr,
+                      first.color, Scale, false);
+    return i;
 }
