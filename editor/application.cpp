@@ -12,6 +12,9 @@
 #include "editor/info_form.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
+#include "output/classic_print_form.h"
+#include "output/print_new_form.h"
+#include "output/print_quick_form.h"
 #include "platform/message_dlg.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 ProgramWindows::ProgramWindows()
 {
     form1 = std::make_unique<TForm1>();
+    form3 = std::make_unique<TForm3>(form1.get());
+    Form3 = form3.get();
     aboutBox = std::make_unique<TAboutBox>(form1.get());
     AboutBox = aboutBox.get();
     form12 = std::make_unique<TForm12>(form1.get());
@@ -36,6 +41,8 @@ ProgramWindows::ProgramWindows()
     Form17 = form17.get();
     dataModule1 = std::make_unique<TDataModule1>();
     DataModule1 = dataModule1.get();
+    form20 = std::make_unique<TForm20>(form1.get());
+    Form20 = form20.get();
     data1 = std::make_unique<TData1>();
     Data1 = data1.get();
     interface1 = std::make_unique<TInterface1>();
@@ -44,6 +51,10 @@ ProgramWindows::ProgramWindows()
     SplashForm = new TSplashForm;
     infoform = std::make_unique<TInfoform>(form1.get());
     Infoform = infoform.get();
+    printNewForm = std::make_unique<TPrintNewForm>(form1.get());
+    PrintNewForm = printNewForm.get();
+    printQuickForm = std::make_unique<TPrintQuickForm>(form1.get());
+    PrintQuickForm = printQuickForm.get();
     gifExportForm = std::make_unique<TGifExportForm>(form1.get());
     GifExportForm = gifExportForm.get();
     SetMainWindowLink(form1.get());
@@ -53,13 +64,21 @@ ProgramWindows::~ProgramWindows()
 {
     // The dialogs are the main window's children and go before it.
     gifExportForm.reset();
+    printQuickForm.reset();
+    printNewForm.reset();
     infoform.reset();
     form12.reset();
     aboutBox.reset();
+    form20.reset();
+    form3.reset();
     form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
     GifExportForm = nullptr;
+    PrintQuickForm = nullptr;
+    PrintNewForm = nullptr;
+    Form20 = nullptr;
+    Form3 = nullptr;
     Infoform = nullptr;
     Form12 = nullptr;
     AboutBox = nullptr;

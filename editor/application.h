@@ -11,6 +11,10 @@ class TData1;
 class TDataModule1;
 class TForm1;
 class TForm12;
+class TForm20;
+class TForm3;
+class TPrintNewForm;
+class TPrintQuickForm;
 class TForm17;
 class TGifExportForm;
 class TInfoform;
@@ -34,13 +38,17 @@ struct ProgramWindows {
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm3> form3;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TForm12> form12;
     std::unique_ptr<TForm17> form17;
     std::unique_ptr<TDataModule1> dataModule1;
+    std::unique_ptr<TForm20> form20;
     std::unique_ptr<TData1> data1;
     std::unique_ptr<TInterface1> interface1;
     std::unique_ptr<TInfoform> infoform;
+    std::unique_ptr<TPrintNewForm> printNewForm;
+    std::unique_ptr<TPrintQuickForm> printQuickForm;
     std::unique_ptr<TGifExportForm> gifExportForm;
 };
 

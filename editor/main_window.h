@@ -48,11 +48,6 @@ extern bool ShowUndoHistory;
 extern int ExportAntialias;
 extern int DoubleSizeAntialias;
 extern int SymbolZoom;
-// Files in the private temporary folder and the logo of pages.
-extern QString PrintBasketFile;
-extern QString TempBitmapFile;
-extern QString ConvertedBitmapFile;
-extern QString LogoFile;
 
 // Longest sequence text the editors take.
 constexpr int SequenceTextMaxLength = 512000;

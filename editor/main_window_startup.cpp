@@ -12,6 +12,7 @@
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "data/table_access.h"
+#include "drawing/bitmap_converters.h"
 #include "drawing/colour_records.h"
 #include "drawing/court.h"
 #include "drawing/render_state.h"
@@ -19,6 +20,8 @@
 #include "editor/image_extra.h"
 #include "editor/splash_form.h"
 #include "editor/startup_rules.h"
+#include "output/classic_print_form.h"
+#include "output/common_print.h"
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -43,10 +46,6 @@ bool ShowUndoHistory = false;
 int ExportAntialias = 0;
 int DoubleSizeAntialias = 0;
 int SymbolZoom = 0;
-QString PrintBasketFile;
-QString TempBitmapFile;
-QString ConvertedBitmapFile;
-QString LogoFile;
 
 namespace {
 

@@ -1,6 +1,13 @@
 #include "editor/application.h"
 #include "drawing/render_state.h"
+#include "animation/animation_window.h"
+#include "data/interface1.h"
+#include "data/play_datasets.h"
+#include "editor/about_box.h"
+#include "editor/info_form.h"
 #include "editor/main_window.h"
+#include "editor/splash_form.h"
+#include "output/classic_print_form.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -47,4 +54,23 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
     EXPECT_TRUE(form.CopyImage1->isEnabled());
     EXPECT_EQ(form.Undo1->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(form.Exit1->text(), "E&xit");
+}
+
+TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
+{
+    {
+        ProgramWindows windows;
+        EXPECT_EQ(Form1, windows.form1.get());
+        EXPECT_EQ(CurrentMainWindowLink(), windows.form1.get());
+        for (const void* made : {static_cast<const void*>(AboutBox), static_cast<const void*>(Infoform),
+                                 static_cast<const void*>(SplashForm), static_cast<const void*>(Form12),
+                                 static_cast<const void*>(Form3), static_cast<const void*>(Data1),
+                                 static_cast<const void*>(Interface1)})
+            EXPECT_NE(made, nullptr);
+        EXPECT_EQ(AboutBox->parentWidget(), Form1);
+    }
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Data1, nullptr);
+    EXPECT_EQ(SplashForm, nullptr);
+    EXPECT_EQ(CurrentMainWindowLink(), nullptr);
 }
