@@ -1,0 +1,64 @@
+#pragma once
+// A fresh data module with the first-run settings and default colours for each dialog test, a
+// scripted colour dialog, and the program-wide colour records put back afterwards.
+#include "data/data1_fixture.h"
+#include "data/default_settings.h"
+#include "data/settings_store.h"
+#include "drawing/colour_records.h"
+#include "platform/colour_dialog.h"
+
+#include <optional>
+
+class ColourDialogFixture : public Data1Fixture {
+protected:
+    void SetUp() override
+    {
+        Data1Fixture::SetUp();
+        for (const DefaultSetting& s : DefaultSettings)
+            WriteParam(s.key, s.htext, s.filled, s.color);
+        LoadDefaultColors();
+        savedField_ = {FieldColors, FieldColorsAtShow};
+        savedApply_ = ApplyToSequence;
+        previousHook_ = SetColorDialogHook([this](TColor start, const QList<TColor>& custom) {
+            dialogStart = start;
+            dialogCustom = custom;
+            return dialogAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        SetColorDialogHook(previousHook_);
+        FieldColors = savedField_[0];
+        FieldColorsAtShow = savedField_[1];
+        ApplyToSequence = savedApply_;
+        DefaultFieldColors = {};
+        OffenseColors = {};
+        DefenseColors = {};
+        BlackAndWhite = false;
+        Data1Fixture::TearDown();
+    }
+
+    // What the scripted colour dialog answers (nothing: cancelled) and what it was shown.
+    std::optional<TColor> dialogAnswer;
+    std::optional<TColor> dialogStart;
+    QList<TColor> dialogCustom;
+
+private:
+    std::array<Fieldtype, 2> savedField_{};
+    bool savedApply_ = false;
+    ColorDialogHook previousHook_;
+};
+
+struct ParamValue {
+    QString htext;
+    bool filled = false;
+    int color = 0;
+    bool operator==(const ParamValue&) const = default;
+};
+
+inline ParamValue ReadParamValue(const QString& key)
+{
+    ParamValue p;
+    ReadParam(key, p.htext, p.filled, p.color);
+    return p;
+}
