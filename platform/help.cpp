@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QUrl>
 
-const QString HelpFileName = "dadariru.chm";
+namespace {
+// The help file beside the program.
+const QString HelpFile = "dadariru.chm";
+}  // namespace
 
 void ShowHelpTopic(const QString& Topic)
 {
-    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(HelpFileName);
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(HelpFile);
     if (!QFileInfo::exists(file)) {
         MessageDlg("Help is not installed (" + file + ").", MsgDlgType::Information, mbOK);
         return;

@@ -3,8 +3,5 @@
 // that help is not installed.
 #include <QString>
 
-// Name of the help file beside the program.
-extern const QString HelpFileName;  // "dadariru.chm"
-
 // Opens the help file at the topic, or says that no help is installed.
 void ShowHelpTopic(const QString& Topic);
