@@ -2,6 +2,7 @@
 
 #include "data/colour_slots.h"
 #include "drawing/colour_palette.h"
+#include "drawing/colour_records.h"
 #include "drawing/element_rendering.h"
 #include "drawing/symbol_support.h"
 #include "platform/canvas.h"
@@ -70,6 +71,7 @@ int RotationOfDialPoint(int X, int Y)
 
 void PlayerDialogRules::Show(const playertype& Handed)
 {
+    LoadDefaultColors();
     handed_ = Handed;
     Part = Handed;
     Part.color = AdjustSymbolColor(Part.Graphicnr, Part.Type, Part.color);
