@@ -3,7 +3,7 @@
 #include "drawing/colour_palette.h"
 #include "drawing/colour_widgets.h"
 #include "platform/colour_dialog.h"
-#include "platform/dialog_buttons.h"
+#include "platform/dialog_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 
 #include "drawing/colour_widgets.h"
 #include "editor/thickness_buttons.h"
+#include "platform/dialog_controls.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -29,15 +30,12 @@ TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
     Image1 = new PictureBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
     KindUp = kindArrow(this, Qt::UpArrow, 8);
     KindDown = kindArrow(this, Qt::DownArrow, 33);
-    CheckBox1 = new QCheckBox("Arrow", this);
-    CheckBox1->move(16, 72);
-    CheckBox2 = new QCheckBox("Curved", this);
-    CheckBox2->move(104, 72);
+    CheckBox1 = MakeCheckBox(this, "Arrow", 16, 72);
+    CheckBox2 = MakeCheckBox(this, "Curved", 104, 72);
     GroupBox1 = new ThicknessButtons(this, 16, 104, 169, 57);
     Image4 = new ColourPalette(this, 208, 8);
     Image5 = new ColourSwatch(this, 208, 180);
-    BitBtn3 = new QPushButton("More Colors", this);
-    BitBtn3->setGeometry(264, 180, 104, 33);
+    BitBtn3 = MakeButton(this, "More Colors", 264, 180, 104, 33);
 
     connect(KindUp, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(1); });
     connect(KindDown, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(-1); });

@@ -2,7 +2,7 @@
 
 #include "drawing/colour_palette.h"
 #include "platform/colour_dialog.h"
-#include "platform/dialog_buttons.h"
+#include "platform/dialog_controls.h"
 
 #include <QPushButton>
 

@@ -2,6 +2,7 @@
 
 #include "data/name_helpers.h"
 #include "drawing/colour_widgets.h"
+#include "platform/dialog_controls.h"
 #include "platform/key_filter.h"
 #include "platform/up_down_edit.h"
 
@@ -18,27 +19,9 @@ namespace {
 
 constexpr int BoxCharacters = 3;
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
-QCheckBox* checkBox(QWidget* parent, const QString& text, int left, int top)
-{
-    auto* box = new QCheckBox(text, parent);
-    box->move(left, top);
-    box->adjustSize();
-    return box;
-}
-
 QPushButton* moreColours(QWidget* parent, int top)
 {
-    auto* button = new QPushButton("More Colors...", parent);
-    button->setGeometry(264, top, 104, 33);
-    return button;
+    return MakeButton(parent, "More Colors...", 264, top, 104, 33);
 }
 
 bool numberKeyAllowed(QChar c)
@@ -53,22 +36,22 @@ TForm21::TForm21(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
     setWindowTitle("Edit player");
     Image1 = new PictureBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
     Image4 = new ColourPalette(this, 208, 8);
-    Label1 = label(this, "Number", 12, 176);
+    Label1 = MakeLabel(this, "Number", 12, 176);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(12, 192, 61, 21);
     Edit1->setMaxLength(BoxCharacters);
     InstallKeyFilter(Edit1, numberKeyAllowed);
-    OnlyNumberCheckbox = checkBox(this, "Only number", 88, 194);
-    Label2 = label(this, "Zoom %", 12, 220);
+    OnlyNumberCheckbox = MakeCheckBox(this, "Only number", 88, 194);
+    Label2 = MakeLabel(this, "Zoom %", 12, 220);
     UpDown1 = new UpDownEdit(this, 12, 236, 45, SmallestSymbolSize, LargestSymbolSize, BoxCharacters);
-    Label5 = label(this, "Rotation", 12, 264);
+    Label5 = MakeLabel(this, "Rotation", 12, 264);
     UpDown4 = new UpDownEdit(this, 12, 280, 45, 0, FullCircle, BoxCharacters);
     for (UpDownEdit* box : {UpDown1, UpDown4})
         InstallKeyFilter(box->edit(), NumericKeyAllowed);
-    CheckBox1 = checkBox(this, "Facing arrow", 88, 282);
+    CheckBox1 = MakeCheckBox(this, "Facing arrow", 88, 282);
     Image5 = new ColourSwatch(this, 208, 180);
     Button1 = moreColours(this, 180);
-    Label3 = label(this, "Number color", 208, 220);
+    Label3 = MakeLabel(this, "Number color", 208, 220);
     Image2 = new ColourSwatch(this, 208, 236);
     Button2 = moreColours(this, 236);
     BitBtn2->setFocus();

@@ -5,6 +5,7 @@
 #include "drawing/colour_records.h"
 #include "drawing/element_rendering.h"
 #include "drawing/symbol_support.h"
+#include "editor/dialog_numbers.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
 
@@ -23,13 +24,6 @@ const QStringList NumberedSymbols{"Circle", "Otriangl", "Triangle", "Osquare", "
 const QStringList CrossSymbols{"Ocross", "Ncross"};
 const QStringList SizedSymbols{"Coach", "Triangf", "Circlef", "Cross", "Crossf"};
 const QStringList TurnedSymbols{"Ochair", "Dchair", "Opop", "Dpop"};
-
-std::optional<int> numberOf(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -116,7 +110,7 @@ void PlayerDialogRules::SetNumberText(const QString& Text)
 
 std::optional<int> PlayerDialogRules::TypedSize(const QString& Text)
 {
-    const std::optional<int> size = numberOf(Text);
+    const std::optional<int> size = NumberOfText(Text);
     if (size && *size >= SmallestSymbolSize && *size <= LargestSymbolSize)
         return size;
     return std::nullopt;
@@ -124,13 +118,13 @@ std::optional<int> PlayerDialogRules::TypedSize(const QString& Text)
 
 int PlayerDialogRules::LeftSize(const QString& Text)
 {
-    const std::optional<int> size = numberOf(Text);
+    const std::optional<int> size = NumberOfText(Text);
     return size ? std::clamp(*size, SmallestSymbolSize, LargestSymbolSize) : DefaultSymbolSize;
 }
 
 std::optional<int> PlayerDialogRules::TypedRotation(const QString& Text)
 {
-    const std::optional<int> rotation = numberOf(Text);
+    const std::optional<int> rotation = NumberOfText(Text);
     if (rotation && *rotation >= 0 && *rotation <= FullCircle)
         return rotation;
     return std::nullopt;
@@ -138,7 +132,7 @@ std::optional<int> PlayerDialogRules::TypedRotation(const QString& Text)
 
 int PlayerDialogRules::LeftRotation(const QString& Text, int Current)
 {
-    const std::optional<int> rotation = numberOf(Text);
+    const std::optional<int> rotation = NumberOfText(Text);
     if (!rotation || *rotation < 0)
         return Current;
     int value = *rotation;

@@ -1,7 +1,33 @@
-#include "platform/dialog_buttons.h"
+#include "platform/dialog_controls.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->move(left, top);
+    box->adjustSize();
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
 
 QPushButton* MakeFootButton(QWidget* parent, const QString& caption, int left, int top)
 {

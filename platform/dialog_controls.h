@@ -1,10 +1,19 @@
 #pragma once
-// The row of buttons at the foot of the editing dialogs ("OK", "Cancel", "Default", "Reset",
-// "&Help"): bold black Arial of 13 pixels, 73 x 33, placed where the dialog says.
+// Controls of the editing dialogs placed where each dialog says: labels, check boxes and
+// buttons sized to their text, and the row of foot buttons ("OK", "Cancel", "Default", "Reset",
+// "&Help") in bold black Arial of 13 pixels, 73 x 33.
 #include <QString>
 
+class QCheckBox;
+class QLabel;
 class QPushButton;
 class QWidget;
+
+// A label or check box at (left, top), as large as its text needs.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& text, int left, int top);
+// A push button at (left, top) of the given size.
+QPushButton* MakeButton(QWidget* parent, const QString& text, int left, int top, int width, int height);
 
 // Width and height of one foot button.
 constexpr int FootButtonWidth = 73;
