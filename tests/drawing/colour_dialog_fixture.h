@@ -7,6 +7,8 @@
 #include "drawing/colour_records.h"
 #include "platform/colour_dialog.h"
 
+#include <QTest>
+#include <memory>
 #include <optional>
 
 class ColourDialogFixture : public Data1Fixture {
@@ -47,6 +49,26 @@ private:
     std::array<Fieldtype, 2> savedField_{};
     bool savedApply_ = false;
     ColorDialogHook previousHook_;
+};
+
+// The fixture with one dialog window of the type, made and shown by showForm() and active, so
+// that typed keys and focus changes reach it.
+template <class Form>
+class DialogFixture : public ColourDialogFixture {
+protected:
+    void showForm()
+    {
+        form = std::make_unique<Form>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ColourDialogFixture::TearDown();
+    }
+    std::unique_ptr<Form> form;
 };
 
 struct ParamValue {

@@ -36,21 +36,13 @@ QList<int> lineRows(const Canvas& preview, int x)
     return rows;
 }
 
-class LineDialog : public ColourDialogFixture {
+class LineDialog : public DialogFixture<TForm26> {
 protected:
     void open(const playertype& part)
     {
         EditedPart = part;
-        form = std::make_unique<TForm26>();
-        form->show();
+        showForm();
     }
-    void TearDown() override
-    {
-        form.reset();
-        EditedPart = {};
-        ColourDialogFixture::TearDown();
-    }
-    std::unique_ptr<TForm26> form;
 };
 
 }  // namespace

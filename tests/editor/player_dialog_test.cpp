@@ -25,21 +25,12 @@ playertype symbol(const QString& type, int graphicnr = 6, int color = 0x0000FF)
     return p;
 }
 
-class PlayerDialog : public ColourDialogFixture {
+class PlayerDialog : public DialogFixture<TForm21> {
 protected:
     void open(const playertype& part)
     {
         EditedPart = part;
-        form = std::make_unique<TForm21>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void TearDown() override
-    {
-        form.reset();
-        EditedPart = {};
-        ColourDialogFixture::TearDown();
+        showForm();
     }
     void typeInto(QLineEdit* edit, const QString& text)
     {
@@ -51,7 +42,6 @@ protected:
     }
     void ok() { QTest::mouseClick(form->BitBtn2, Qt::LeftButton); }
     void cancel() { QTest::mouseClick(form->BitBtn8, Qt::LeftButton); }
-    std::unique_ptr<TForm21> form;
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ int runAt(const Canvas& picture, int y, TColor colour)
     return n;
 }
 
-class ZoneDialog : public ColourDialogFixture {
+class ZoneDialog : public DialogFixture<TForm25> {
 protected:
     void SetUp() override
     {
@@ -53,20 +53,12 @@ protected:
     void open(const playertype& part)
     {
         EditedPart = part;
-        form = std::make_unique<TForm25>();
-        form->show();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        EditedPart = {};
-        ColourDialogFixture::TearDown();
+        showForm();
     }
     QList<int> bars() const
     {
         return {form->TrackBars[0]->value(), form->TrackBars[1]->value(), form->TrackBars[2]->value()};
     }
-    std::unique_ptr<TForm25> form;
 };
 
 }  // namespace

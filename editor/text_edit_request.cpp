@@ -1,0 +1,3 @@
+#include "editor/text_edit_request.h"
+
+FontType3 TextEditRequest;
