@@ -1,7 +1,7 @@
 #include "editor/line_dialog.h"
 
 #include "drawing/colour_widgets.h"
-#include "editor/thickness_buttons.h"
+#include "editor/number_buttons.h"
 #include "platform/dialog_controls.h"
 
 #include <QCheckBox>
@@ -32,7 +32,7 @@ TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
     KindDown = kindArrow(this, Qt::DownArrow, 33);
     CheckBox1 = MakeCheckBox(this, "Arrow", 16, 72);
     CheckBox2 = MakeCheckBox(this, "Curved", 104, 72);
-    GroupBox1 = new ThicknessButtons(this, 16, 104, 169, 57);
+    GroupBox1 = new NumberButtons(this, "Thickness", 16, 104, 169, 57);
     Image4 = new ColourPalette(this, 208, 8);
     Image5 = new ColourSwatch(this, 208, 180);
     BitBtn3 = MakeButton(this, "More Colors", 264, 180, 104, 33);
@@ -47,7 +47,7 @@ TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
         Rules.SetCurved(on);
         drawline();
     });
-    connect(GroupBox1, &ThicknessButtons::ticked, this, [this](int thickness) {
+    connect(GroupBox1, &NumberButtons::clicked, this, [this](int thickness) {
         Rules.SetThickness(thickness);
         drawline();
     });

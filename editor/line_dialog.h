@@ -16,7 +16,7 @@ class PictureBox;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
-class ThicknessButtons;
+class NumberButtons;
 
 class TForm26 : public ObjectDialog {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     QToolButton* KindDown = nullptr;
     QCheckBox* CheckBox1 = nullptr;      // "Arrow"
     QCheckBox* CheckBox2 = nullptr;      // "Curved"
-    ThicknessButtons* GroupBox1 = nullptr;
+    NumberButtons* GroupBox1 = nullptr;
     ColourPalette* Image4 = nullptr;
     ColourSwatch* Image5 = nullptr;
     QPushButton* BitBtn3 = nullptr;      // "More Colors"

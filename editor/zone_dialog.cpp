@@ -1,7 +1,7 @@
 #include "editor/zone_dialog.h"
 
 #include "drawing/colour_widgets.h"
-#include "editor/thickness_buttons.h"
+#include "editor/number_buttons.h"
 #include "platform/dialog_controls.h"
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
     CheckBox5 = MakeCheckBox(this, "Border", 8, 260);
     Image2 = new ColourSwatch(this, 8, 280);
     BitBtn1 = moreColours(this, 64, 280);
-    GroupBox1 = new ThicknessButtons(this, 208, 276, 161, 40);
+    GroupBox1 = new NumberButtons(this, "Thickness", 208, 276, 161, 40);
 
     connect(SolidCheckBox, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetSolid(on);
@@ -77,7 +77,7 @@ TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
         Rules.SetBorder(on);
         refresh();
     });
-    connect(GroupBox1, &ThicknessButtons::ticked, this, [this](int width) {
+    connect(GroupBox1, &NumberButtons::clicked, this, [this](int width) {
         Rules.SetBorderWidth(width);
         refresh();
     });

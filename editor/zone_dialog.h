@@ -18,7 +18,7 @@ class PictureBox;
 class QCheckBox;
 class QPushButton;
 class QSlider;
-class ThicknessButtons;
+class NumberButtons;
 
 class TForm25 : public ObjectDialog {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     QCheckBox* CheckBox5 = nullptr;               // "Border"
     ColourSwatch* Image2 = nullptr;               // border colour
     QPushButton* BitBtn1 = nullptr;               // "More Colors" (border)
-    ThicknessButtons* GroupBox1 = nullptr;
+    NumberButtons* GroupBox1 = nullptr;
 
     const Canvas& Preview() const { return picture_; }
 

@@ -8,6 +8,7 @@
 #include "platform/colour_dialog.h"
 
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,9 +57,12 @@ private:
 template <class Form>
 class DialogFixture : public ColourDialogFixture {
 protected:
-    void showForm()
+    // Prepare runs on the new window before it is shown.
+    void showForm(const std::function<void(Form&)>& prepare = {})
     {
         form = std::make_unique<Form>();
+        if (prepare)
+            prepare(*form);
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

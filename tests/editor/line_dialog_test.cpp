@@ -1,7 +1,7 @@
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
 #include "editor/line_dialog.h"
-#include "editor/thickness_buttons.h"
+#include "editor/number_buttons.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
 #include "drawing/field_preview.h"
-#include "editor/thickness_buttons.h"
+#include "editor/number_buttons.h"
 #include "editor/zone_dialog.h"
 
 #include <QCheckBox>

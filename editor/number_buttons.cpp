@@ -1,4 +1,4 @@
-#include "editor/thickness_buttons.h"
+#include "editor/number_buttons.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -7,8 +7,8 @@ namespace {
 constexpr int Buttons = 5;
 }
 
-ThicknessButtons::ThicknessButtons(QWidget* parent, int left, int top, int width, int height)
-    : QGroupBox("Thickness", parent), group_(new QButtonGroup(this))
+NumberButtons::NumberButtons(QWidget* parent, const QString& title, int left, int top, int width, int height)
+    : QGroupBox(title, parent), group_(new QButtonGroup(this))
 {
     setGeometry(left, top, width, height);
     const int pitch = (width - 8) / Buttons;
@@ -17,12 +17,12 @@ ThicknessButtons::ThicknessButtons(QWidget* parent, int left, int top, int width
         radio->setGeometry(6 + (n - 1) * pitch, height - 26, pitch, 20);
         group_->addButton(radio, n);
     }
-    connect(group_, &QButtonGroup::idClicked, this, &ThicknessButtons::ticked);
+    connect(group_, &QButtonGroup::idClicked, this, &NumberButtons::clicked);
 }
 
-void ThicknessButtons::tick(int thickness)
+void NumberButtons::tick(int number)
 {
-    if (QAbstractButton* b = group_->button(thickness)) {
+    if (QAbstractButton* b = group_->button(number)) {
         b->setChecked(true);
         return;
     }
@@ -33,7 +33,12 @@ void ThicknessButtons::tick(int thickness)
     group_->setExclusive(true);
 }
 
-QRadioButton* ThicknessButtons::button(int thickness) const
+QRadioButton* NumberButtons::button(int number) const
 {
-    return qobject_cast<QRadioButton*>(group_->button(thickness));
+    return qobject_cast<QRadioButton*>(group_->button(number));
+}
+
+int NumberButtons::ticked() const
+{
+    return std::max(group_->checkedId(), 0);
 }
