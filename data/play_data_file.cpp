@@ -5,6 +5,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/play_load_numbers.h"
 #include "data/table_access.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -78,12 +79,6 @@ bool isValidInteger(const QString& text, int& value)
     bool ok = false;
     value = QStringView(text).trimmed().toInt(&ok);
     return ok && !text.endsWith(u' ');
-}
-
-// A value of a line of its own: line breaks would split it, so they become blanks.
-QString singleLine(const QString& value)
-{
-    return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }
 
 // Reads a file line by line, stopping quietly at the end or at a reading failure. It reads in
@@ -190,7 +185,7 @@ private:
     qsizetype at_ = 0;
 };
 
-PartFields readPartBlock(FileLines& lines, int version, int sequence)
+PartFields readPartBlock(FileLines& lines, int version, PlayLoadNumbers& numbers)
 {
     PartFields p;
     p.Graphicnr = leadingInteger(lines.next());
@@ -209,7 +204,7 @@ PartFields readPartBlock(FileLines& lines, int version, int sequence)
         p.color2 = NoSecondColor;
         p.tekst = PartTextFromLine(lines.next());
         p.fontname = lines.next();
-        p.tagnr = NewTagNr(p.Type, p.Graphicnr, sequence);
+        p.tagnr = numbers.newTag(p.Type, p.Graphicnr);
         p.level = DefaultLevelOfType(p.Type);
         const bool zone = p.Type == u"ellipse" || p.Type == u"poly" || p.Type == u"ppoly";
         p.transparent = zone ? 1 : 0;
@@ -222,7 +217,7 @@ PartFields readPartBlock(FileLines& lines, int version, int sequence)
     int tag = 0, level = 0, transparent = 0;
     const bool tagValid = isValidInteger(lines.next(), tag);
     const bool levelValid = isValidInteger(lines.next(), level);
-    p.tagnr = tagValid && tag != ComputeMarker ? tag : NewTagNr(p.Type, p.Graphicnr, sequence);
+    p.tagnr = tagValid && tag != ComputeMarker ? tag : numbers.newTag(p.Type, p.Graphicnr);
     p.level = levelValid && level != ComputeMarker ? level : DefaultLevelOfType(p.Type);
     p.transparent = isValidInteger(lines.next(), transparent) ? transparent : 0;
     p.extra3 = lines.next();
@@ -245,17 +240,34 @@ void insertSequence(int Sequence, bool animationOnly, int Drawingnr, const QStri
     sequences.Post();
 }
 
-void insertPart(int Drawingnr, int Partnr, const PartFields& part)
-{
-    TClientDataSet& parts = Data1->PartsDataSet1;
-    parts.setFiltered(false);
-    parts.Insert();
-    parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);
-    parts.FieldByName("Partnr").setAsInteger(Partnr);
-    SetPartFieldsOfRow(parts, part);
-    parts.FieldByName("Selected").setAsInteger(PartSelection::None);
-    parts.Post();
-}
+// Inserts the parts of a play being read, each field found once for all of them.
+class PartInserter {
+public:
+    PartInserter()
+        : parts_(Data1->PartsDataSet1), at_(parts_), drawingnr_(parts_.FieldByName("Drawingnr").Index()),
+          partnr_(parts_.FieldByName("Partnr").Index()), selected_(parts_.FieldByName("Selected").Index())
+    {
+        parts_.setFiltered(false);
+    }
+
+    // Inserts the part unselected and gives its type as the table keeps it (cut to its width).
+    QString insert(int Drawingnr, int Partnr, const PartFields& part)
+    {
+        parts_.Insert();
+        parts_.Fields(drawingnr_).setAsInteger(Drawingnr);
+        parts_.Fields(partnr_).setAsInteger(Partnr);
+        SetPartFieldsOfRow(parts_, part, at_);
+        parts_.Fields(selected_).setAsInteger(PartSelection::None);
+        parts_.Post();
+        // Post leaves the stored row current.
+        return parts_.Fields(at_.Type).AsString();
+    }
+
+private:
+    TClientDataSet& parts_;
+    PartFieldIndexes at_;
+    int drawingnr_, partnr_, selected_;
+};
 
 void readBody(FileLines& lines)
 {
@@ -279,8 +291,10 @@ void readBody(FileLines& lines)
     lines.skip(version == CurrentVersion ? HeaderTailLines07 : HeaderTailLines);
 
     ClearSequencesAndParts();
+    PlayLoadNumbers numbers(MaxDrawingNr());
+    PartInserter parts;
     for (int k = 1; k <= count; ++k) {
-        const int drawing = MaxDrawingNr() + 1;
+        const int drawing = numbers.startSequence();
         const bool animationOnly = lines.next() == AnimationOnlyYes;
         lines.next(); // the text label
         const QString text = lines.textUpTo(FocusLabel);
@@ -289,9 +303,49 @@ void readBody(FileLines& lines)
         const int partCount = leadingInteger(valueOf(lines.lastRead()));
         const QString extra2 = version == CurrentVersion ? lines.next() : QString();
         insertSequence(k, animationOnly, drawing, text, focus, extra2);
-        for (int j = 1; j <= partCount; ++j)
-            insertPart(drawing, j, readPartBlock(lines, version, k));
+        for (int j = 1; j <= partCount; ++j) {
+            const PartFields part = readPartBlock(lines, version, numbers);
+            // The type as the table keeps it, as NewTagNr compares it.
+            numbers.partAdded(parts.insert(drawing, j, part), part.Graphicnr, part.tagnr);
+        }
     }
+}
+
+// The fields of a sequence row that its file block holds.
+struct SequenceRow {
+    bool animationOnly = false;
+    int drawing = 0;
+    QString text;
+    QString focus;
+    QString extra2;
+};
+
+// The loaded play's sequences by number (the first row of a number, as a lookup by key finds
+// it) and its parts by drawing in the order they were added: each table read once, so that
+// writing a play costs the same for each row however many rows it has.
+QHash<int, SequenceRow> sequencesByNumber()
+{
+    QHash<int, SequenceRow> sequences;
+    for (auto rows = Data1->SequenceDataSet1.CloneCursor(); !rows->Eof(); rows->Next()) {
+        const int number = rows->FieldByName("Sequence").AsInteger();
+        if (sequences.contains(number))
+            continue;
+        sequences.insert(number, {rows->FieldByName("Animationonly").AsBoolean(),
+                                  rows->FieldByName("Drawingnr").AsInteger(), rows->FieldByName("Text").AsString(),
+                                  rows->FieldByName("Focus").AsString(), rows->FieldByName("Extra2").AsString()});
+    }
+    return sequences;
+}
+
+QHash<int, QList<PartFields>> partsByDrawing()
+{
+    QHash<int, QList<PartFields>> parts;
+    auto rows = Data1->PartsDataSet1.CloneCursor();
+    const PartFieldIndexes at(*rows);
+    const int drawingnr = rows->FieldByName("Drawingnr").Index();
+    for (; !rows->Eof(); rows->Next())
+        parts[rows->Fields(drawingnr).AsInteger()].append(PartFieldsOfRow(*rows, at));
+    return parts;
 }
 
 void writeTextSection(TextFileWriter& file, const QString& text)
@@ -305,15 +359,15 @@ void writeTextSection(TextFileWriter& file, const QString& text)
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     file.writeLine(QString::number(p.Graphicnr));
-    file.writeLine(singleLine(p.Type));
+    file.writeLine(SingleLine(p.Type));
     for (int number : {p.x1, p.y1, p.x2, p.y2, p.thickness, p.rotation, p.arrow, p.color, p.color2})
         file.writeLine(QString::number(number));
     file.writeLine(PartTextToLine(p.tekst));
-    file.writeLine(singleLine(p.fontname));
+    file.writeLine(SingleLine(p.fontname));
     for (int number : {p.tagnr, p.level, p.transparent})
         file.writeLine(QString::number(number));
-    file.writeLine(singleLine(p.extra3));
-    file.writeLine(singleLine(p.extra4));
+    file.writeLine(SingleLine(p.extra3));
+    file.writeLine(SingleLine(p.extra4));
 }
 
 } // namespace
@@ -424,29 +478,32 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
     file.writeLine(VersionLine07);
     file.writeLine(IntroLabel);
     writeTextSection(file, info.Intro);
-    file.writeLine(TypeLabel + singleLine(Playtype));
-    file.writeLine(CategoryLabel + singleLine(Category));
-    file.writeLine(PlaynameLabel + singleLine(Drillname));
+    file.writeLine(TypeLabel + SingleLine(Playtype));
+    file.writeLine(CategoryLabel + SingleLine(Category));
+    file.writeLine(PlaynameLabel + SingleLine(Drillname));
     const int count = SequenceCount();
     file.writeLine(NrSeqLabel + QString::number(count));
     for (int number : {info.Quality, info.Nrplayers, info.Nrballs, info.Agegroup, info.Hide})
         file.writeLine(QString::number(number));
     for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, credate, now,
                                 info.Drilltime, info.Extra1})
-        file.writeLine(singleLine(text));
+        file.writeLine(SingleLine(text));
 
+    const QHash<int, SequenceRow> sequences = sequencesByNumber();
+    const QHash<int, QList<PartFields>> parts = partsByDrawing();
     for (int k = 1; k <= count; ++k) {
-        file.writeLine(SequenceAnimationOnly(k) ? AnimationOnlyYes : AnimationOnlyNo);
+        // A missing number is written as an empty sequence, as the single lookups give it.
+        const SequenceRow sequence = sequences.value(k);
+        file.writeLine(sequence.animationOnly ? AnimationOnlyYes : AnimationOnlyNo);
         file.writeLine(TextLabel);
-        writeTextSection(file, SequenceText(k));
+        writeTextSection(file, sequence.text);
         file.writeLine(FocusLabel);
-        writeTextSection(file, SequenceFocus(k));
-        const int drawing = DrawingOfSequence(k);
-        auto parts = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
-        file.writeLine(NrPartsLabel + QString::number(parts->RecordCount()));
-        file.writeLine(singleLine(SequenceExtra2(k)));
-        for (; !parts->Eof(); parts->Next())
-            writePart(file, PartFieldsOfRow(*parts));
+        writeTextSection(file, sequence.focus);
+        const QList<PartFields> drawingParts = parts.value(sequence.drawing);
+        file.writeLine(NrPartsLabel + QString::number(drawingParts.size()));
+        file.writeLine(SingleLine(sequence.extra2));
+        for (const PartFields& part : drawingParts)
+            writePart(file, part);
     }
     file.commit();
 }
@@ -468,6 +525,11 @@ QString NormalizeLineBreaks(const QString& text)
     out.replace(QChar(0x2029), u'\n');
     out.replace(u'\n', LineBreak);
     return out;
+}
+
+QString SingleLine(const QString& value)
+{
+    return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }
 
 QString PartTextToLine(const QString& tekst)
