@@ -11,10 +11,10 @@ NumberButtons::NumberButtons(QWidget* parent, const QString& title, int left, in
     : QGroupBox(title, parent), group_(new QButtonGroup(this))
 {
     setGeometry(left, top, width, height);
-    const int pitch = (width - 8) / Buttons;
+    const int pitch = (width - 4) / Buttons;
     for (int n = 1; n <= Buttons; ++n) {
         auto* radio = new QRadioButton(QString::number(n), this);
-        radio->setGeometry(6 + (n - 1) * pitch, height - 26, pitch, 20);
+        radio->setGeometry(2 + (n - 1) * pitch, height - 24, pitch, 22);
         group_->addButton(radio, n);
     }
     connect(group_, &QButtonGroup::idClicked, this, &NumberButtons::clicked);

@@ -47,7 +47,7 @@ TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
     CheckBox5 = MakeCheckBox(this, "Border", 8, 260);
     Image2 = new ColourSwatch(this, 8, 280);
     BitBtn1 = moreColours(this, 64, 280);
-    GroupBox1 = new NumberButtons(this, "Thickness", 208, 276, 161, 40);
+    GroupBox1 = new NumberButtons(this, "Thickness", 208, 274, 169, 42);
 
     connect(SolidCheckBox, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetSolid(on);

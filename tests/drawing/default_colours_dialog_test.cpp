@@ -29,7 +29,7 @@ protected:
     QStringList settings() const
     {
         QStringList values;
-        for (const QString& key : {"Border", "Court", "Threepoi", "Bucket", "Offense", "Defense"}) {
+        for (const char* key : {"Border", "Court", "Threepoi", "Bucket", "Offense", "Defense"}) {
             const ParamValue p = ReadParamValue(key);
             values << QString("%1 %2 %3").arg(p.htext).arg(p.filled).arg(p.color);
         }
