@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-// Longest text of a text part.
-constexpr int LongestPartText = 255;
-
 class TextDialogRules {
 public:
     // Takes the request the editor filled; an empty font name loads the default font.

@@ -1,10 +1,14 @@
 #pragma once
 // What the editor hands to the text dialog and reads back: the text of a "Text" part with its
 // font, colours, background and border.
+#include "editor/edited_part.h"
 #include "platform/color.h"
 
 #include <QString>
 #include <cstdint>
+
+// Longest text of a text part.
+constexpr int LongestPartText = 255;
 
 struct FontType3 {
     QString FontName;        // part fontname; empty: the default font of the settings
@@ -28,3 +32,8 @@ struct FontType3 {
 // text, font, size, styles and colour of the last accepted one unless the font name has been
 // cleared since.
 extern FontType3 TextEditRequest;
+
+// The request for editing a text part (not accepted yet), and the part's fields from an
+// accepted request (its text cut to 255 characters).
+FontType3 TextRequestOfPart(const PartFields& Part);
+void ApplyTextRequest(const FontType3& Request, playertype& Part);
