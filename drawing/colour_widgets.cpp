@@ -5,18 +5,18 @@
 
 #include <QMouseEvent>
 
-PictureBox::PictureBox(QWidget* parent, int left, int top, int width, int height) : QLabel(parent)
+PreviewBox::PreviewBox(QWidget* parent, int left, int top, int width, int height) : QLabel(parent)
 {
     setGeometry(left, top, width, height);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void PictureBox::show(const Canvas& picture)
+void PreviewBox::show(const Canvas& picture)
 {
     setPixmap(QPixmap::fromImage(picture.image()));
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event)
+void PreviewBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit pressed(event->position().toPoint());
@@ -24,10 +24,10 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 }
 
 ColourSwatch::ColourSwatch(QWidget* parent, int left, int top, int width, int height)
-    : PictureBox(parent, left, top, width, height)
+    : PreviewBox(parent, left, top, width, height)
 {
     setCursor(Qt::PointingHandCursor);
-    connect(this, &PictureBox::pressed, this, [this] {
+    connect(this, &PreviewBox::pressed, this, [this] {
         if (isEnabled())
             emit clicked();
     });
@@ -42,9 +42,9 @@ void ColourSwatch::setColour(TColor Fill, TColor Outline)
 }
 
 ColourPalette::ColourPalette(QWidget* parent, int left, int top)
-    : PictureBox(parent, left, top, PaletteSize, PaletteSize)
+    : PreviewBox(parent, left, top, PaletteSize, PaletteSize)
 {
-    connect(this, &PictureBox::pressed, this, [this](QPoint at) {
+    connect(this, &PreviewBox::pressed, this, [this](QPoint at) {
         if (!isEnabled())
             return;
         if (const std::optional<TColor> colour = PaletteColourAt(colours_, at.x(), at.y()))

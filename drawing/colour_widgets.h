@@ -10,10 +10,10 @@
 class Canvas;
 
 // A picture shown at its own size; reports presses in its pixels.
-class PictureBox : public QLabel {
+class PreviewBox : public QLabel {
     Q_OBJECT
 public:
-    PictureBox(QWidget* parent, int left, int top, int width, int height);
+    PreviewBox(QWidget* parent, int left, int top, int width, int height);
     // Shows the picture of the canvas.
     void show(const Canvas& picture);
     using QLabel::show;
@@ -26,7 +26,7 @@ protected:
 };
 
 // A colour swatch (49 x 33 unless sized otherwise).
-class ColourSwatch : public PictureBox {
+class ColourSwatch : public PreviewBox {
     Q_OBJECT
 public:
     ColourSwatch(QWidget* parent, int left, int top, int width = 49, int height = 33);
@@ -43,7 +43,7 @@ private:
 };
 
 // The 6 x 6 palette of a colour list (160 x 160).
-class ColourPalette : public PictureBox {
+class ColourPalette : public PreviewBox {
     Q_OBJECT
 public:
     ColourPalette(QWidget* parent, int left, int top);

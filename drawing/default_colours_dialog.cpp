@@ -20,7 +20,7 @@ constexpr int ButtonTop = 288;
 // The controls both pages have: a preview, the box naming the selection, its swatch with
 // "More Colors " and the palette.
 struct ColourPage {
-    PictureBox* preview;
+    PreviewBox* preview;
     QLineEdit* selection;
     ColourSwatch* swatch;
     QPushButton* more;
@@ -32,7 +32,7 @@ ColourPage addColourPage(QTabWidget* pages, const QString& caption, const QStrin
     auto* page = new QWidget;
     pages->addTab(page, caption);
     ColourPage c;
-    c.preview = new PictureBox(page, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
+    c.preview = new PreviewBox(page, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
     c.selection = new QLineEdit(selection, page);
     c.selection->setReadOnly(true);
     c.selection->setGeometry(208, 8, 160, 24);
@@ -73,11 +73,11 @@ TForm8::TForm8(QWidget* parent) : TDialogForm(parent)
     BitBtn7 = buttons.reset;
     BitBtn6 = buttons.help;
 
-    connect(Image1, &PictureBox::pressed, this, [this](QPoint at) {
+    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
         Rules.ClickFieldPreview(fieldPicture_.pixel(at.x(), at.y()));
         fillrgb();
     });
-    connect(Image3, &PictureBox::pressed, this, [this](QPoint at) {
+    connect(Image3, &PreviewBox::pressed, this, [this](QPoint at) {
         const bool onCircle = std::any_of(std::begin(OffenseCircleOrigins), std::end(OffenseCircleOrigins), [&](QPoint o) {
             return QRect(o, QSize(OffenseCircleSize, OffenseCircleSize)).contains(at);
         });

@@ -13,7 +13,7 @@
 
 class ColourPalette;
 class ColourSwatch;
-class PictureBox;
+class PreviewBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -26,12 +26,12 @@ public:
     DefaultColoursRules Rules;
 
     QTabWidget* PageControl1 = nullptr;
-    PictureBox* Image1 = nullptr;      // field preview
+    PreviewBox* Image1 = nullptr;      // field preview
     QLineEdit* Edit1 = nullptr;        // selected slot
     ColourSwatch* Image5 = nullptr;
     QPushButton* BitBtn3 = nullptr;    // "More Colors "
     ColourPalette* Image4 = nullptr;
-    PictureBox* Image3 = nullptr;      // players preview
+    PreviewBox* Image3 = nullptr;      // players preview
     QLineEdit* Edit3 = nullptr;        // selected side
     ColourSwatch* Image6 = nullptr;
     QPushButton* BitBtn12 = nullptr;   // "More Colors "

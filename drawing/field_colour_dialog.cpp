@@ -23,7 +23,7 @@ TForm23::TForm23(QWidget* parent) : TDialogForm(parent)
 {
     setWindowTitle("Field color");
     setFixedSize(ClientWidth, ClientHeight);
-    Image1 = new PictureBox(this, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
+    Image1 = new PreviewBox(this, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
     RadioButton1 = new QRadioButton("Apply to whole play", this);
     RadioButton1->setGeometry(8, 244, 190, 20);
     RadioButton2 = new QRadioButton("Apply to sequence", this);
@@ -56,7 +56,7 @@ TForm23::TForm23(QWidget* parent) : TDialogForm(parent)
         Rules.SetBlackAndWhitePlayers(on);
         refresh();
     });
-    connect(Image1, &PictureBox::pressed, this, [this](QPoint at) {
+    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
         Rules.ClickPreview(picture_.pixel(at.x(), at.y()));
         fillrgb();
     });

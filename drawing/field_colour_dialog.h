@@ -15,7 +15,7 @@
 
 class ColourPalette;
 class ColourSwatch;
-class PictureBox;
+class PreviewBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ public:
 
     QRadioButton* RadioButton1 = nullptr;  // "Apply to whole play"
     QRadioButton* RadioButton2 = nullptr;  // "Apply to sequence"
-    PictureBox* Image1 = nullptr;
+    PreviewBox* Image1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;        // "B&&W field"
     QCheckBox* CheckBox2 = nullptr;        // "B&&W field and players"
     QLineEdit* Edit1 = nullptr;

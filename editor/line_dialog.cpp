@@ -27,7 +27,7 @@ QToolButton* kindArrow(QWidget* parent, Qt::ArrowType type, int top)
 TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
 {
     setWindowTitle("Edit line");
-    Image1 = new PictureBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
+    Image1 = new PreviewBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
     KindUp = kindArrow(this, Qt::UpArrow, 8);
     KindDown = kindArrow(this, Qt::DownArrow, 33);
     CheckBox1 = MakeCheckBox(this, "Arrow", 16, 72);

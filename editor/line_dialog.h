@@ -12,7 +12,7 @@
 
 class ColourPalette;
 class ColourSwatch;
-class PictureBox;
+class PreviewBox;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
@@ -25,7 +25,7 @@ public:
 
     LineDialogRules Rules;
 
-    PictureBox* Image1 = nullptr;        // preview
+    PreviewBox* Image1 = nullptr;        // preview
     QToolButton* KindUp = nullptr;       // the kind selector's two arrows
     QToolButton* KindDown = nullptr;
     QCheckBox* CheckBox1 = nullptr;      // "Arrow"

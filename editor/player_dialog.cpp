@@ -34,7 +34,7 @@ bool numberKeyAllowed(QChar c)
 TForm21::TForm21(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
 {
     setWindowTitle("Edit player");
-    Image1 = new PictureBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
+    Image1 = new PreviewBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
     Image4 = new ColourPalette(this, 208, 8);
     Label1 = MakeLabel(this, "Number", 12, 176);
     Edit1 = new QLineEdit(this);
@@ -74,7 +74,7 @@ TForm21::TForm21(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
         Rules.SetFacingArrow(on);
         refresh();
     });
-    connect(Image1, &PictureBox::pressed, this, [this](QPoint at) {
+    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
         if (Rules.ClickDial(at))
             refresh();
     });

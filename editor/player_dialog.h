@@ -15,7 +15,7 @@
 
 class ColourPalette;
 class ColourSwatch;
-class PictureBox;
+class PreviewBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +29,7 @@ public:
 
     PlayerDialogRules Rules;
 
-    PictureBox* Image1 = nullptr;     // preview and rotation dial
+    PreviewBox* Image1 = nullptr;     // preview and rotation dial
     ColourPalette* Image4 = nullptr;
     QLabel* Label1 = nullptr;         // "Number"
     QLineEdit* Edit1 = nullptr;

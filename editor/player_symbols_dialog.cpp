@@ -58,7 +58,7 @@ void TForm2::addSide(PlayerSide Side, const QString& Caption, int Top)
         radios[k] = new QRadioButton(group);
         radios[k]->setGeometry(x, 32, 18, 18);
         buttons->addButton(radios[k], k);
-        previews[k] = new PictureBox(group, x + 18, 24, SymbolPreviewWidth, SymbolPreviewHeight);
+        previews[k] = new PreviewBox(group, x + 18, 24, SymbolPreviewWidth, SymbolPreviewHeight);
         pictures_[sideIndex(Side)][k] = std::make_unique<Canvas>(SymbolPreviewWidth, SymbolPreviewHeight);
         const QString code = SymbolChoicesOf(Side)[k].code;
         const auto choose = [this, Side, code] {
@@ -66,7 +66,7 @@ void TForm2::addSide(PlayerSide Side, const QString& Caption, int Top)
             refresh();
         };
         connect(radios[k], &QRadioButton::clicked, this, choose);
-        connect(previews[k], &PictureBox::pressed, this, choose);
+        connect(previews[k], &PreviewBox::pressed, this, choose);
     }
 }
 

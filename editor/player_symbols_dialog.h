@@ -13,7 +13,7 @@
 #include <array>
 #include <memory>
 
-class PictureBox;
+class PreviewBox;
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
@@ -28,8 +28,8 @@ public:
     // The six choices of each side, in the order of SymbolChoicesOf.
     std::array<QRadioButton*, SymbolChoiceCount> OffenseButtons{};
     std::array<QRadioButton*, SymbolChoiceCount> DefenseButtons{};
-    std::array<PictureBox*, SymbolChoiceCount> OffensePreviews{};
-    std::array<PictureBox*, SymbolChoiceCount> DefensePreviews{};
+    std::array<PreviewBox*, SymbolChoiceCount> OffensePreviews{};
+    std::array<PreviewBox*, SymbolChoiceCount> DefensePreviews{};
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* DefaultButton = nullptr;

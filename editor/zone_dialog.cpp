@@ -26,7 +26,7 @@ QPushButton* moreColours(QWidget* parent, int left, int top)
 
 TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
 {
-    Image1 = new PictureBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
+    Image1 = new PreviewBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
     SolidCheckBox = MakeCheckBox(this, "Solid", 208, 8);
     Button1 = new QPushButton("Clear", this);
     Button1->setGeometry(264, 8, 105, 25);

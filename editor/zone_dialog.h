@@ -14,7 +14,7 @@
 
 class ColourPalette;
 class ColourSwatch;
-class PictureBox;
+class PreviewBox;
 class QCheckBox;
 class QPushButton;
 class QSlider;
@@ -27,7 +27,7 @@ public:
 
     ZoneDialogRules Rules;
 
-    PictureBox* Image1 = nullptr;                 // preview
+    PreviewBox* Image1 = nullptr;                 // preview
     QCheckBox* SolidCheckBox = nullptr;
     QPushButton* Button1 = nullptr;               // "Clear"
     std::array<QCheckBox*, 3> Channels{};         // CheckBox1 to CheckBox3: "Red", "Green", "Blue"
