@@ -132,6 +132,12 @@ void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p, const PartFie
     rows.Fields(at.extra4).setAsString(p.extra4);
 }
 
+int FieldPartNr(int Drawingnr)
+{
+    auto rows = courtOf(Drawingnr);
+    return rows->Eof() ? 0 : rows->FieldByName("Partnr").AsInteger();
+}
+
 int CourtOfDrawing(int Drawingnr)
 {
     auto rows = courtOf(Drawingnr);

@@ -38,6 +38,8 @@ Condition OfDrawing(int Drawingnr);
 // The part number the last AddPart chose.
 extern int AddedPartnr;
 
+// The part number of the drawing's first "Court" part (its field), 0 when it has none.
+int FieldPartNr(int Drawingnr);
 // The court type of the drawing's first "Court" part, 0 when it has none.
 int CourtOfDrawing(int Drawingnr);
 // Slots 0..3 get the colours the "Court" part keeps in thickness, rotation, arrow and color;

@@ -8,8 +8,6 @@
 
 namespace {
 
-// The field of a drawing is its first part.
-constexpr int FieldPart = 1;
 const QString CourtType = "Court";
 
 bool fieldChanged()
@@ -31,8 +29,9 @@ void applyToDrawing(int drawing, int courtType)
         SetCourtGraphic(drawing, BlackAndWhiteCourtType(courtType));
         return;
     }
+    const int fieldPart = FieldPartNr(drawing);
     PartFields field;
-    if (!ReadPart(drawing, FieldPart, field))
+    if (!ReadPart(drawing, fieldPart, field))
         return;
     field.Graphicnr = ColourCourtType(field.Graphicnr);
     field.Type = CourtType;
@@ -40,7 +39,7 @@ void applyToDrawing(int drawing, int courtType)
     field.rotation = FieldColors[1].Color;
     field.arrow = FieldColors[2].Color;
     field.color = FieldColors[3].Color;
-    UpdatePart(drawing, FieldPart, field);
+    UpdatePart(drawing, fieldPart, field);
 }
 
 }  // namespace
@@ -68,10 +67,11 @@ void ApplyFieldColours(int DialogResult, const QString& Playtype, const QString&
         if (!fieldChanged())
             return;
         const int drawing = DrawingOfSequence(Sequence);
+        const int fieldPart = FieldPartNr(drawing);
         PartFields field;
-        if (!ReadPart(drawing, FieldPart, field))
+        if (!ReadPart(drawing, fieldPart, field))
             return;
-        RecordObjectUndo(Playtype, Category, Drillname, Sequence, drawing, FieldPart, CourtType, "Change", "Colors", 0);
+        RecordObjectUndo(Playtype, Category, Drillname, Sequence, drawing, fieldPart, CourtType, "Change", "Colors", 0);
         applyToDrawing(drawing, field.Graphicnr);
         return;
     }

@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectNavigation();
     connectTabs();
     connectTextCommands();
+    connectPlayManagement();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -113,6 +113,29 @@ public:
     // "&Animation": plays the shown play in the animation window.
     void LinearAnimation1Click();
 
+    // Play management (main_window_play_commands.cpp): new, copy, rename, template, delete.
+    void New1Click();
+    // The new play window when the collection holds no play; false when it closed without
+    // one and the main window closed, which ends the program.
+    bool ForcedNewPlay();
+    void CopyPlay1Click();
+    void RenamePlay1Click();
+    void BitBtn2Click();
+    void DeleteplayClick();
+    // Sequences (main_window_sequences.cpp): "Add Sequence" and "Delete Sequence".
+    void BitBtn3Click();
+    void BitBtn4Click();
+    // Commands on the whole drawing (main_window_drawing_commands.cpp).
+    void FlipIT(const QString& Mode);
+    void PlayAppearance2Click();
+    void CheckBox5Click();
+    void Edit2Change();
+    void CheckBox7Click();
+    // Formations (main_window_formations.cpp).
+    void AddFormation1Click();
+    void BitBtn8Click();
+    void SaveSelectionasFormation1Click();
+
     // What the data routines ask of the main window.
     Canvas& OverviewCanvas() override;
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
@@ -263,6 +286,11 @@ private:
     void connectNavigation();
     void connectTabs();
     void connectTextCommands();
+    void connectPlayManagement();
+    // Stores the shown sequence's text and the loaded play under the current key.
+    void storeLoadedPlay();
+    // Ends the drawing's selection and redraws the shown sequence.
+    void releaseSelection();
 
     // Start-up steps (main_window_startup.cpp).
     void computeFolders();

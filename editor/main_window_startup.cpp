@@ -144,6 +144,8 @@ void TForm1::StartUp()
         waitForSplash(shown);
         CreatedDataFileCount = 0;
         showFirstPlay(empty);
+        if (!StartupDone)
+            return;
         applyTabMenus();
         PlayListReady = true;
         raise();
@@ -257,9 +259,14 @@ void TForm1::waitForSplash(const QElapsedTimer& shown)
 void TForm1::showFirstPlay(bool empty)
 {
     if (empty) {
-        // No play to show yet; the settings and this start are still kept at shut-down.
+        // A new play is the only way on; closing the dialog without one ends the program
+        // without writing the settings.
         RichEdit1->clear();
-        StartupDone = true;
+        StartupDone = false;
+        if (ForcedNewPlay()) {
+            show();
+            StartupDone = true;
+        }
         return;
     }
     SkipPlayReload = true;

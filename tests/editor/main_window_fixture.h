@@ -16,7 +16,10 @@
 #include "editor/splash_form.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <functional>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -134,6 +137,24 @@ protected:
     }
 
     void startUp() { form_->FormActivate(); }
+
+    // Runs answer on the next modal window of kind Window as soon as it shows; answer must
+    // close it.
+    template <class Window>
+    static void answerModal(const std::function<void(Window*)>& answer)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            answer(window);
+        });
+        timer->start();
+    }
 
     // Makes the loaded play's file about 10 kB larger, for writes that are to fail halfway.
     static void growFirstDrawing()

@@ -6,6 +6,12 @@
 #include "drawing/render_state.h"
 #include "editor/up_down_arrows.h"
 #include "main_window_fixture.h"
+#include "drawing/graphics_library_builder.h"
+#include "editor/new_play_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include "platform/rich_text_edit.h"
 
 #include <QComboBox>
@@ -152,14 +158,24 @@ TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
 
 TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettings)
 {
+    // The empty collection asks for a first play, on one of the installed field layouts.
+    RegisterGraphicsLibraryBuilder();
+    answerModal<TForm5>([](TForm5* dialog) {
+        dialog->ComboBox1->setEditText("Zone");
+        dialog->Edit1->setText("First");
+        dialog->OkButton->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
     startUp();
     const QString data = ParamFileDir;
     for (const QString& file : {GraphicFileName, ParamFileName})
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
     EXPECT_EQ(StartCounter, 0);
-    EXPECT_EQ(form_->ComboBox3->count(), 0);
-    EXPECT_FALSE(PlayOpen);
+    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
+    EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));
 
     // The "-d" root serves this run; the stored root stays the data folder.
     EXPECT_EQ(PlayRootDir, root_);

@@ -1,0 +1,51 @@
+#include "data/loaded_play_rows.h"
+
+#include "data/play_datasets.h"
+#include "data/table_access.h"
+
+TableRows CopyRows(TClientDataSet& table)
+{
+    TableRows copy;
+    auto rows = table.CloneCursor();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        QVariantList values;
+        for (int i = 0; i < rows->FieldCount(); ++i)
+            values.append(rows->Fields(i).AsVariant());
+        copy.rows.append(values);
+    }
+    return copy;
+}
+
+void RestoreRows(TClientDataSet& table, const TableRows& rows)
+{
+    EmptyTable(table);
+    for (const QVariantList& values : rows.rows) {
+        table.Insert();
+        for (int i = 0; i < values.size(); ++i)
+            table.Fields(i).setAsVariant(values[i]);
+        table.Post();
+    }
+}
+
+LoadedPlayRows::LoadedPlayRows()
+    : sequences(CopyRows(Data1->SequenceDataSet1)), parts(CopyRows(Data1->PartsDataSet1))
+{
+}
+
+void LoadedPlayRows::Restore() const
+{
+    RestoreRows(Data1->SequenceDataSet1, sequences);
+    RestoreRows(Data1->PartsDataSet1, parts);
+}
+
+void InsertPartRow(int Drawingnr, int Partnr, const PartFields& Part, int Selected)
+{
+    TClientDataSet& parts = Data1->PartsDataSet1;
+    parts.setFiltered(false);
+    parts.Insert();
+    parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);
+    parts.FieldByName("Partnr").setAsInteger(Partnr);
+    SetPartFieldsOfRow(parts, Part);
+    parts.FieldByName("Selected").setAsInteger(Selected);
+    parts.Post();
+}

@@ -1,0 +1,254 @@
+#include "editor/copy_play_dialog.h"
+
+#include "data/interface1.h"
+#include "data/loaded_play_rows.h"
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "editor/main_window.h"
+#include "editor/new_play_dialog.h"
+#include "editor/play_name_rules.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+#include "platform/dialog_controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+QString CopyPlayMode;
+TCopyplayform* Copyplayform = nullptr;
+
+namespace {
+
+// Takes the target's play row away again after a failed store.
+void forgetPlayRow(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    if (PlayExists(Playtype, Category, Drillname))
+        Data1->PlayDataSet1.Delete();
+}
+
+void copyPlayInfo(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
+                  const QString& TargetType, const QString& TargetCategory, const QString& TargetName)
+{
+    PlayInfo_type info;
+    ReadPlayInfo(SourceType, SourceCategory, SourceName, info);
+    WritePlayInfo(TargetType, TargetCategory, TargetName, info);
+}
+
+}  // namespace
+
+void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
+                    const QString& TargetType, const QString& TargetCategory, const QString& TargetName,
+                    const std::function<void()>& StepDone)
+{
+    const LoadedPlayRows before;
+    TClientDataSet& sequenceTable = Data1->SequenceDataSet1;
+    TClientDataSet& partTable = Data1->PartsDataSet1;
+    const int sequenceAt = sequenceTable.FieldIndex("Sequence");
+    const int sequenceDrawingAt = sequenceTable.FieldIndex("Drawingnr");
+    const int partDrawingAt = partTable.FieldIndex("Drawingnr");
+    const int selectedAt = partTable.FieldIndex("Selected");
+
+    QList<QVariantList> sequences = before.sequences.rows;
+    std::stable_sort(sequences.begin(), sequences.end(), [sequenceAt](const QVariantList& a, const QVariantList& b) {
+        return a[sequenceAt].toInt() < b[sequenceAt].toInt();
+    });
+    TableRows copiedSequences;
+    TableRows copiedParts;
+    int drawing = StoreDrawingNrBase;
+    for (QVariantList sequence : sequences) {
+        const int oldDrawing = sequence[sequenceDrawingAt].toInt();
+        sequence[sequenceDrawingAt] = ++drawing;
+        copiedSequences.rows.append(sequence);
+        for (QVariantList part : before.parts.rows) {
+            if (part[partDrawingAt].toInt() != oldDrawing)
+                continue;
+            part[partDrawingAt] = drawing;
+            part[selectedAt] = PartSelection::None;
+            copiedParts.rows.append(part);
+        }
+        if (StepDone)
+            StepDone();
+    }
+    RestoreRows(sequenceTable, copiedSequences);
+    RestoreRows(partTable, copiedParts);
+    copyPlayInfo(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
+    try {
+        Interface1->DBUpdate(TargetType, TargetCategory, TargetName);
+    } catch (const ProgramError&) {
+        before.Restore();
+        forgetPlayRow(TargetType, TargetCategory, TargetName);
+        throw;
+    }
+}
+
+void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
+                      const QString& TargetType, const QString& TargetCategory, const QString& TargetName)
+{
+    copyPlayInfo(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
+    try {
+        Interface1->updateName(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
+    } catch (const ProgramError&) {
+        forgetPlayRow(TargetType, TargetCategory, TargetName);
+        throw;
+    }
+}
+
+TCopyplayform::TCopyplayform(QWidget* parent) : TDialogForm(parent)
+{
+    setFixedSize(540, 330);
+    MakeLabel(this, "From :", 8, 8);
+    MakeLabel(this, "To :", 270, 8);
+    const char* const captions[] = {"Type", "Category", "Play name"};
+    QLabel** sources[] = {&FromType, &FromCategory, &FromName};
+    for (int i = 0; i < 3; ++i) {
+        MakeLabel(this, captions[i], 8, 32 + 44 * i);
+        *sources[i] = MakeLabel(this, QString(), 8, 50 + 44 * i);
+        (*sources[i])->setFixedWidth(250);
+        MakeLabel(this, captions[i], 270, 32 + 44 * i);
+    }
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setGeometry(270, 48, 250, 26);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setEditable(true);
+    ComboBox1->setGeometry(270, 92, 250, 26);
+    ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(270, 136, 250, 26);
+    Edit1->setMaxLength(PlayNameMaxLength);
+    MakeLabel(this, "Plays in to category", 8, 166);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setGeometry(8, 184, 250, 100);
+    MakeLabel(this, "Progress", 270, 184);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(270, 202, 250, 20);
+    OkButton = MakeFootButton(this, "OK", 8, 290);
+    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
+    HelpButton = MakeFootButton(this, "&Help", 168, 290);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &TCopyplayform::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TCopyplayform::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &TCopyplayform::ShowHelp);
+    connect(ComboBox2, &QComboBox::activated, this, &TCopyplayform::ComboBox2Change);
+    connect(ComboBox1, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { Updatelist(ComboBox2->currentText(), text); });
+}
+
+QString TCopyplayform::HelpTopic() const
+{
+    if (CopyPlayMode == "Rename")
+        return "renameplay";
+    return CopyPlayMode == "Copy" ? "copyplay" : "templateplay";
+}
+
+void TCopyplayform::FormShow()
+{
+    ProgressBar1->setValue(0);
+    if (CopyPlayMode == "Rename")
+        setWindowTitle("Rename play");
+    else if (CopyPlayMode == "Copy")
+        setWindowTitle("Copy play");
+    else
+        setWindowTitle("Create a new play from template");
+    sourceType_ = Form1->ComboBox3->currentText();
+    sourceCategory_ = Form1->ComboBox1->currentText();
+    sourceName_ = Form1->ComboBox2->currentText();
+    FromType->setText(sourceType_);
+    FromCategory->setText(sourceCategory_);
+    FromName->setText(sourceName_);
+    // An imported play may carry a type of its own: it is offered beside the usual six.
+    ComboBox2->clear();
+    ComboBox2->addItems(PlayTypeItems);
+    if (!PlayTypeItems.contains(sourceType_) && !sourceType_.isEmpty())
+        ComboBox2->addItem(sourceType_);
+    ComboBox2->setCurrentText(sourceType_);
+    ComboBox2->setFocus();
+    QStringList categories;
+    ListCategories(categories, sourceType_);
+    ComboBox1->blockSignals(true);
+    ComboBox1->clear();
+    ComboBox1->addItems(categories);
+    ComboBox1->setEditText(sourceCategory_);
+    ComboBox1->blockSignals(false);
+    Updatelist(ComboBox2->currentText(), ComboBox1->currentText());
+    Edit1->setText(sourceName_);
+}
+
+void TCopyplayform::Updatelist(const QString& Playtype, const QString& Category)
+{
+    QStringList names;
+    ListPlayNames(names, Playtype, Category);
+    ListBox1->clear();
+    ListBox1->addItems(names);
+}
+
+void TCopyplayform::ComboBox2Change()
+{
+    QStringList categories;
+    ListCategories(categories, ComboBox2->currentText());
+    const QString text = ComboBox1->currentText();
+    ComboBox1->blockSignals(true);
+    ComboBox1->clear();
+    ComboBox1->addItems(categories);
+    ComboBox1->setEditText(categories.contains(text) ? text : categories.value(0));
+    ComboBox1->blockSignals(false);
+    Updatelist(ComboBox2->currentText(), ComboBox1->currentText());
+}
+
+void TCopyplayform::OkClick()
+{
+    const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
+    Edit1->setText(key.name);
+    ComboBox1->setEditText(key.category);
+    const QString type = ComboBox2->currentText();
+    const auto finish = [&] {
+        WantedPlaytype = CurrentPlaytype = type;
+        WantedCategory = CurrentCategory = key.category;
+        WantedDrillname = CurrentDrillname = key.name;
+        SelectWantedPlay = true;
+        accept();
+    };
+    const auto refuse = [this](const NameRefusal& fault) {
+        MessageDlg(fault.message, fault.type, mbOK);
+        if (fault.box == NameBox::Name)
+            Edit1->setFocus();
+        else
+            ComboBox1->setFocus();
+    };
+    NameWords words;
+    words.emptyCategory = "Please select or fill the Category";
+    // The key's own texts first, so that an unchanged key is told as such.
+    NameRefusal fault = CheckNewPlayKey(type, key.category, key.name, words, sourceType_, sourceCategory_, sourceName_);
+    const bool unchanged = type == sourceType_.trimmed() && key.category == sourceCategory_.trimmed() &&
+                           key.name == sourceName_.trimmed();
+    if (fault.refused() && !(unchanged && fault.type == MsgDlgType::Warning)) {
+        refuse(fault);
+        return;
+    }
+    if (unchanged) {
+        MessageDlg("The Category and Play name have not changed no modifications will be made",
+                   MsgDlgType::Information, mbOK);
+        finish();
+        return;
+    }
+    ProgressBar1->setMaximum(std::max(1, SequenceCount()));
+    try {
+        if (CopyPlayMode == "Rename") {
+            RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
+        } else {
+            ProgressBar1->setValue(0);
+            CopyLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name,
+                           [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
+        }
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    finish();
+}

@@ -1,0 +1,82 @@
+#include "editor/formations.h"
+
+#include "data/interface1.h"
+#include "data/loaded_play_rows.h"
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/part_types.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/table_access.h"
+#include "data/undo_journal.h"
+#include "platform/errors.h"
+
+namespace {
+const QString CourtType = "Court";
+}
+
+bool IsFormationKind(const QString& Type)
+{
+    return Type == CourtType || IsSymbolType(Type) || IsBallType(Type);
+}
+
+void save_formation(const QString& Playtype, const QString& Category, const QString& Name, int Sequence)
+{
+    const LoadedPlayRows before;
+    const int source = DrawingOfSequence(Sequence);
+    QList<std::pair<int, PartFields>> kept;
+    {
+        auto rows = FilteredCopy(Data1->PartsDataSet1,
+                                 OfDrawing(source) && (Condition::Greater("Selected", 0) ||
+                                                       Condition::Equal("Type", CourtType)));
+        for (; !rows->Eof(); rows->Next()) {
+            const PartFields part = PartFieldsOfRow(*rows);
+            if (IsFormationKind(part.Type))
+                kept.append({rows->FieldByName("Partnr").AsInteger(), part});
+        }
+    }
+    try {
+        ClearSequencesAndParts();
+        const int drawing = MaxDrawingNr() + 1;
+        AddSequence(1, drawing, false);
+        TClientDataSet& sequences = Data1->SequenceDataSet1;
+        sequences.Locate("Sequence", {1});
+        sequences.Edit();
+        sequences.FieldByName("Text").setAsString("Formation " + Category + " " + Name);
+        sequences.Post();
+        for (const auto& [partnr, part] : kept)
+            InsertPartRow(drawing, partnr, part, PartSelection::None);
+        Interface1->DBUpdate(Playtype, Category, Name);
+    } catch (const ProgramError&) {
+        before.Restore();
+        throw;
+    }
+}
+
+void ReloadCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    ClearSequencesAndParts();
+    Interface1->FillSequenceDataset(Playtype, Category, Drillname);
+}
+
+void AddLoadedFormation(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
+{
+    QList<PartFields> formation;
+    for (auto rows = Data1->PartsDataSet1.CloneCursor(); !rows->Eof(); rows->Next())
+        formation.append(PartFieldsOfRow(*rows));
+    try {
+        ReloadCurrentPlay(Playtype, Category, Drillname);
+        const int drawing = DrawingOfSequence(Sequence);
+        for (PartFields part : formation) {
+            if (part.Type == CourtType)
+                continue;
+            part.tagnr = NewTagNr(part.Type, part.Graphicnr, Sequence);
+            InsertPartRow(drawing, LastPartNr(drawing) + 1, part, PartSelection::Selected);
+        }
+        RecordAddSelectionUndo(Playtype, Category, Drillname, "Add formation", drawing, Sequence);
+        PlayModified = true;
+    } catch (const ProgramError&) {
+        ReloadCurrentPlay(Playtype, Category, Drillname);
+        throw;
+    }
+}

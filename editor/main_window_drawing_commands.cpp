@@ -1,0 +1,92 @@
+// Commands on the shown drawing as a whole: flip and mirror, the field colours, the snap grid
+// and the field's "X" and "Y" flags.
+#include "editor/main_window.h"
+
+#include "data/colour_slots.h"
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/selection.h"
+#include "data/settings_store.h"
+#include "data/table_access.h"
+#include "data/undo_journal.h"
+#include "drawing/field_colour_dialog.h"
+#include "editor/field_colour_command.h"
+#include "editor/owned_window.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+
+namespace {
+
+// Every part of the drawing but its field becomes selected with handles drawn.
+void selectAllButField(int Drawingnr)
+{
+    const int field = FieldPartNr(Drawingnr);
+    auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(Drawingnr));
+    for (; !rows->Eof(); rows->Next()) {
+        const int partnr = rows->FieldByName("Partnr").AsInteger();
+        if (partnr != field)
+            SetPartSelected(Drawingnr, partnr, PartSelection::Selected);
+    }
+}
+
+}  // namespace
+
+void TForm1::FlipIT(const QString& Mode)
+{
+    PlayModified = true;
+    const int sequence = CurrentSequence;
+    const int drawing = DrawingOfSequence(sequence);
+    selectAllButField(drawing);
+    RecordSelectionUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, Mode, drawing, sequence);
+    FlipDrawing(sequence, Mode);
+    releaseSelection();
+}
+
+void TForm1::PlayAppearance2Click()
+{
+    PlayModified = true;
+    if (onEditText())
+        Updatetext();
+    PreviousBlackAndWhite = BlackAndWhite;
+    const int sequence = CurrentSequence;
+    GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
+    FieldColors = FieldColorsAtShow;
+    const int result = OwnedWindow(Form23, this)->ShowModal();
+    ApplyFieldColours(result, CurrentPlaytype, CurrentCategory, CurrentDrillname, sequence);
+    releaseSelection();
+}
+
+void TForm1::CheckBox5Click()
+{
+    releaseSelection();
+    UpDown2->setEnabled(CheckBox5->isChecked());
+    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+}
+
+void TForm1::Edit2Change()
+{
+    releaseSelection();
+    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+}
+
+void TForm1::CheckBox7Click()
+{
+    PlayModified = true;
+    const int drawing = DrawingOfSequence(CurrentSequence);
+    QString prefix;
+    int number = 0;
+    ReadActivePlugin(prefix, number);
+    const int fieldPart = FieldPartNr(drawing);
+    PartFields field;
+    if (ReadPart(drawing, fieldPart, field)) {
+        field.Type = "Court";
+        field.x2 = CheckBox7->isChecked() ? 1 : 0;
+        field.y2 = CheckBox8->isChecked() ? 1 : 0;
+        field.tekst = prefix.isEmpty() ? QString() : prefix + QString::number(number);
+        UpdatePart(drawing, fieldPart, field);
+    }
+    releaseSelection();
+}

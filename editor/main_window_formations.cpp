@@ -1,0 +1,52 @@
+// The main window's side of the formation windows: the play is stored before they open, so
+// that its file holds it as shown, and the view is refilled after them.
+#include "editor/main_window.h"
+
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "editor/add_formation_dialog.h"
+#include "editor/owned_window.h"
+#include "editor/save_formation_dialog.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+void TForm1::AddFormation1Click()
+{
+    releaseSelection();
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    OwnedWindow(AddFormationForm, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
+    if (AddFormationForm->ShowModal() == mrOk)
+        showplay();
+}
+
+void TForm1::BitBtn8Click()
+{
+    const int shown = CurrentSequence;
+    AddFormation1Click();
+    sequencebox(shown);
+}
+
+void TForm1::SaveSelectionasFormation1Click()
+{
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    const int shown = CurrentSequence;
+    OwnedWindow(SaveFormationForm, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
+    SelectWantedPlay = false;
+    SaveFormationForm->ShowModal();
+    if (!SelectWantedPlay)
+        return;
+    ClearSequencesAndParts();
+    SkipPlayReload = false;
+    typebox();
+    sequencebox(shown);
+}

@@ -1,0 +1,231 @@
+// The main window's commands on whole plays: a new play, a copy, a new name, a play from a
+// template and deleting the play, each storing the loaded play before its window opens and
+// refilling the boxes after it.
+#include "editor/main_window.h"
+
+#include "data/interface1.h"
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/selection.h"
+#include "editor/copy_play_dialog.h"
+#include "editor/new_play_dialog.h"
+#include "editor/owned_window.h"
+#include "platform/dataset.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The snap grid's sizes.
+constexpr int SnapGridMin = 5;
+constexpr int SnapGridMax = 100;
+constexpr int SnapGridStep = 5;
+
+TForm5* newPlayWindow(TForm1* owner)
+{
+    return OwnedWindow(Form5, owner->ClientDataSet1.get(), owner);
+}
+
+TCopyplayform* copyWindow(TForm1* owner)
+{
+    return OwnedWindow(Copyplayform, owner);
+}
+
+}  // namespace
+
+void TForm1::storeLoadedPlay()
+{
+    Updatetext();
+    if (!CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
+        Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+}
+
+void TForm1::releaseSelection()
+{
+    const int drawing = DrawingOfSequence(CurrentSequence);
+    if (drawing > 0) {
+        ClearSelection(drawing);
+        auto rows = Data1->PartsDataSet1.CloneCursor();
+        rows->setFilter(OfDrawing(drawing));
+        for (rows->First(); !rows->Eof(); rows->Next())
+            SetPartSelected(drawing, rows->FieldByName("Partnr").AsInteger(), PartSelection::None);
+    }
+    showplay();
+}
+
+void TForm1::connectPlayManagement()
+{
+    connect(New1, &QAction::triggered, this, [this] { if (!onPlayList()) New1Click(); });
+    connect(CopyPlay1, &QAction::triggered, this, &TForm1::CopyPlay1Click);
+    connect(RenamePlay1, &QAction::triggered, this, &TForm1::RenamePlay1Click);
+    connect(NewFromTemplate1, &QAction::triggered, this, &TForm1::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(DeletePlay1, &QAction::triggered, this, &TForm1::DeleteplayClick);
+    connect(AddSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(DeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
+    connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
+    connect(FieldColor1, &QAction::triggered, this, &TForm1::PlayAppearance2Click);
+    connect(AddFormation1, &QAction::triggered, this, &TForm1::AddFormation1Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+    connect(SaveSelectionAsFormation1, &QAction::triggered, this, &TForm1::SaveSelectionasFormation1Click);
+    UpDown2->setRange(SnapGridMin, SnapGridMax);
+    UpDown2->setSingleStep(SnapGridStep);
+    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
+    connect(UpDown2, &QSpinBox::valueChanged, this, [this] { if (UpDown2->hasFocus()) Edit2Change(); });
+    connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+    connect(CheckBox8, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+}
+
+void TForm1::New1Click()
+{
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    SelectWantedPlay = false;
+    newPlayWindow(this)->ShowModal();
+    if (!SelectWantedPlay)
+        return;
+    try {
+        Interface1->DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+    }
+    CurrentPlaytype = WantedPlaytype;
+    CurrentCategory = WantedCategory;
+    CurrentDrillname = WantedDrillname;
+    PlayModified = false;
+    PlayOpen = true;
+    typebox();
+    PageControl1->setCurrentWidget(TabSheet2);
+}
+
+bool TForm1::ForcedNewPlay()
+{
+    SelectWantedPlay = false;
+    newPlayWindow(this)->ShowModal();
+    if (SelectWantedPlay) {
+        try {
+            Interface1->DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
+            CurrentPlaytype = WantedPlaytype;
+            CurrentCategory = WantedCategory;
+            CurrentDrillname = WantedDrillname;
+            PlayModified = false;
+            typebox();
+            PlayOpen = true;
+            return true;
+        } catch (const ProgramError& error) {
+            MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        }
+    }
+    PlayOpen = false;
+    close();
+    return false;
+}
+
+namespace {
+
+// Opens the copy window in the mode; true when it chose a play.
+bool runCopyWindow(TForm1* owner, const QString& mode)
+{
+    SelectWantedPlay = false;
+    CopyPlayMode = mode;
+    copyWindow(owner)->ShowModal();
+    return SelectWantedPlay;
+}
+
+}  // namespace
+
+void TForm1::CopyPlay1Click()
+{
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    if (runCopyWindow(this, "Copy"))
+        typebox();
+}
+
+void TForm1::RenamePlay1Click()
+{
+    Updatetext();
+    if (runCopyWindow(this, "Rename"))
+        typebox();
+}
+
+void TForm1::BitBtn2Click()
+{
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    if (runCopyWindow(this, "Template"))
+        typebox();
+}
+
+void TForm1::DeleteplayClick()
+{
+    const QString type = ComboBox3->currentText();
+    const QString category = ComboBox1->currentText();
+    const QString name = ComboBox2->currentText();
+    try {
+        storeLoadedPlay();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    if (MessageDlg("Delete Play\r\rNo restore possible, continue ?", MsgDlgType::Warning, mbOKCancel) != mrOk) {
+        releaseSelection();
+        return;
+    }
+    WantedPlaytype.clear();
+    WantedCategory.clear();
+    WantedDrillname.clear();
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    // The play shown next: the one after this in key order, or the first when this was the last.
+    TClientDataSet& plays = Data1->PlayDataSet1;
+    QString nextType, nextCategory, nextName;
+    if (PlayExists(type, category, name)) {
+        plays.Next();
+        if (plays.Eof())
+            plays.First();
+        nextType = plays.FieldByName("Playtype").AsString();
+        nextCategory = plays.FieldByName("Category").AsString();
+        nextName = plays.FieldByName("Drillname").AsString();
+    }
+    RemoveFromQuickList(type, category, name);
+    try {
+        Interface1->DeletePlay(type, category, name);
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    ClearSequencesAndParts();
+    PlayModified = false;
+    if (Interface1->nodrill()) {
+        ForcedNewPlay();
+        return;
+    }
+    WantedPlaytype = nextType;
+    WantedCategory = nextCategory;
+    WantedDrillname = nextName;
+    SelectWantedPlay = true;
+    typebox();
+}

@@ -1,0 +1,78 @@
+// "Add Sequence" and "Delete Sequence": a new sequence after the shown one that starts where
+// the shown one ends, and deleting the shown sequence with the ones after it renumbered.
+#include "editor/main_window.h"
+
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "data/undo_journal.h"
+#include "editor/move_players.h"
+#include "platform/dataset.h"
+#include "platform/message_dlg.h"
+
+namespace {
+
+// Sequence From of the loaded play becomes To, with its undo steps.
+void renumberSequence(int From, int To)
+{
+    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    if (sequences.Locate("Sequence", {From})) {
+        sequences.Edit();
+        sequences.FieldByName("Sequence").setAsInteger(To);
+        sequences.Post();
+    }
+    TClientDataSet& undo = Data1->UndoDataSet1;
+    const QString key = "Playtype;Category;Drillname;Sequence";
+    while (undo.Locate(key, {CurrentPlaytype, CurrentCategory, CurrentDrillname, From})) {
+        undo.Edit();
+        undo.FieldByName("Sequence").setAsInteger(To);
+        undo.Post();
+    }
+}
+
+}  // namespace
+
+void TForm1::BitBtn3Click()
+{
+    PlayModified = true;
+    Updatetext();
+    const int current = CurrentSequence;
+    const int oldDrawing = DrawingOfSequence(current);
+    releaseSelection();
+    const int added = current + 1;
+    const int count = SequenceCount();
+    for (int k = count; k >= added; --k)
+        renumberSequence(k, k + 1);
+    const int newDrawing = MaxDrawingNr() + 1;
+    AddSequence(added, newDrawing, false);
+    if (AutoMovePlayers && added > count)
+        MovePlayers(oldDrawing, newDrawing);
+    else
+        CopyStandingObjects(oldDrawing, newDrawing);
+    ResetFont();
+    sequencebox(added);
+}
+
+void TForm1::BitBtn4Click()
+{
+    PlayModified = true;
+    const int current = CurrentSequence;
+    const int count = SequenceCount();
+    if (count == 1) {
+        DeleteplayClick();
+        return;
+    }
+    if (MessageDlg("Delete Sequence\r\rNo restore possible, continue ?", MsgDlgType::Warning, mbOKCancel) != mrOk) {
+        releaseSelection();
+        return;
+    }
+    DeleteDrawingParts(DrawingOfSequence(current));
+    DeleteSequence(current);
+    ClearSequenceUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, current);
+    if (current == 1)
+        SetSequenceAnimationOnly(2, false);
+    for (int k = current + 1; k <= count; ++k)
+        renumberSequence(k, k - 1);
+    sequencebox(current == count ? current - 1 : current);
+}

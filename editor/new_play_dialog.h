@@ -1,0 +1,63 @@
+#pragma once
+// The "Add play" window: play type, category, name and field layout of a new play. OK prepares
+// the loaded-play tables with one sequence whose drawing holds only the field and hands the key
+// back through WantedPlaytype, WantedCategory, WantedDrillname and SelectWantedPlay; the caller
+// stores the play and selects it. On an empty collection "Abort" takes the place of "Cancel".
+#include "platform/dialog_form.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class TClientDataSet;
+class TImageExtra;
+
+// The play types the name windows offer.
+extern const QStringList PlayTypeItems;
+
+// Empties the loaded-play tables and puts the new play's only sequence into them: sequence 1
+// with its drawing and, as part 1, the field of this court type and part type, carrying the
+// active court pack's identifier.
+void PrepareNewPlay(int CourtType, const QString& PartType);
+
+class TForm5 : public TDialogForm {
+    Q_OBJECT
+public:
+    // Layouts: the main window's list of field layouts, browsed by the navigator.
+    explicit TForm5(TClientDataSet* Layouts, QWidget* parent = nullptr);
+
+    QComboBox* ComboBox2 = nullptr; // type
+    QComboBox* ComboBox1 = nullptr; // category
+    QLineEdit* Edit1 = nullptr;     // name
+    QListWidget* ListBox1 = nullptr;
+    TImageExtra* Image1 = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* AbortButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+    void FormShow() override;
+    QString HelpTopic() const override { return "addplay"; }
+    void OkClick();
+    void AbortClick();
+    void ComboBox2Change();
+    void ComboBox1Change();
+    void ComboBox1Exit();
+    // Moves the field-layout list (0 first, 1 prior, 2 next, 3 last) and redraws the preview.
+    void MoveLayout(int how);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void drawPreview();
+    void fillCategories();
+    void fillPlays();
+
+    TClientDataSet* layouts_;
+};
+
+extern TForm5* Form5;

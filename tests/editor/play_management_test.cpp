@@ -1,0 +1,497 @@
+// New plays, copies, renames, templates, formations, added and deleted sequences, flip, mirror
+// and field colours, driven through the main window's commands and their windows.
+#include "main_window_fixture.h"
+
+#include "data/colour_slots.h"
+#include "data/loaded_play_rows.h"
+#include "data/play_space.h"
+#include "data/selection.h"
+#include "data/undo_journal.h"
+#include "drawing/field_colour_dialog.h"
+#include "drawing/graphics_library_builder.h"
+#include "editor/add_formation_dialog.h"
+#include "editor/copy_play_dialog.h"
+#include "editor/formations.h"
+#include "editor/move_players.h"
+#include "editor/new_play_dialog.h"
+#include "editor/play_name_rules.h"
+#include "editor/save_formation_dialog.h"
+#include "platform/errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct PartAt {
+    QString type;
+    int x1;
+    int y1;
+    bool operator==(const PartAt&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PartAt& p)
+{
+    return out << p.type.toStdString() << "@" << p.x1 << "," << p.y1;
+}
+
+// The parts of a drawing in part number order, the field left out.
+QList<PartAt> objectsOf(int drawing)
+{
+    QList<PartAt> list;
+    auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
+    rows->setIndexFieldNames(PartKeyOrder);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const PartFields p = PartFieldsOfRow(*rows);
+        if (p.Type != "Court")
+            list.append({p.Type, p.x1, p.y1});
+    }
+    return list;
+}
+
+QList<PartFields> partsOf(int drawing)
+{
+    QList<PartFields> list;
+    auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
+    rows->setIndexFieldNames(PartKeyOrder);
+    for (rows->First(); !rows->Eof(); rows->Next())
+        list.append(PartFieldsOfRow(*rows));
+    return list;
+}
+
+int undoRows(const QString& command, int sequence)
+{
+    auto rows = FilteredCopy(Data1->UndoDataSet1,
+                             Condition::Equal("Command", command) && Condition::Equal("Sequence", sequence));
+    return rows->RecordCount();
+}
+
+}  // namespace
+
+class PlayManagement : public MainWindowFixture {
+protected:
+    // A fresh install with the built-in graphics, field layouts included.
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        RegisterGraphicsLibraryBuilder();
+    }
+
+    // The next copy window gets this target and OK.
+    static void answerCopyWindow(const QString& type, const QString& category, const QString& name)
+    {
+        answerModal<TCopyplayform>([=](TCopyplayform* dialog) {
+            if (!type.isEmpty()) {
+                dialog->ComboBox2->setCurrentText(type);
+                dialog->ComboBox2Change();
+            }
+            dialog->ComboBox1->setEditText(category);
+            dialog->Edit1->setText(name);
+            dialog->OkButton->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    }
+
+    // The next new play window gets this key and OK.
+    static void answerNewPlay(const QString& type, const QString& category, const QString& name)
+    {
+        answerModal<TForm5>([=](TForm5* dialog) {
+            dialog->ComboBox2->setCurrentText(type);
+            dialog->ComboBox2Change();
+            dialog->ComboBox1->setEditText(category);
+            dialog->Edit1->setText(name);
+            dialog->OkButton->click();
+        });
+    }
+};
+
+TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    startUp();
+    TClientDataSet& layouts = *form_->ClientDataSet1;
+    ASSERT_GT(layouts.RecordCount(), 1);
+    layouts.First();
+    for (int i = 0; i < layouts.RecordCount(); ++i) {
+        const int court = layouts.FieldByName("Graphicnr").AsInteger();
+        const QString name = "Layout " + QString::number(i);
+        answerNewPlay("Drill", "fields", name);
+        form_->New1->trigger();
+        EXPECT_TRUE(PlayExists("Drill", "Fields", name)) << i;
+        EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Fields", name))) << i;
+        EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
+        EXPECT_EQ(form_->ComboBox1->currentText(), "Fields");
+        EXPECT_EQ(form_->ComboBox2->currentText(), name);
+        EXPECT_EQ(SequenceCount(), 1);
+        const QList<PartFields> parts = partsOf(DrawingOfSequence(1));
+        ASSERT_EQ(parts.size(), 1);
+        EXPECT_EQ(parts[0].Graphicnr, court) << i;
+        EXPECT_EQ(parts[0].Type, "Court");
+        layouts.Next();
+    }
+    EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+}
+
+TEST_F(PlayManagement, NewPlayKeysAreCleanedAndCheckedInOrder)
+{
+    writePlay("Drill", "Zone", "Taken", plainSequences(1));
+    writePlay("Drill", "Zone", "Other", plainSequences(1));
+    startUp();
+    // A file under the new play's name that holds another play.
+    ASSERT_TRUE(QFile::copy(playFile("Drill", "Zone", "Other"), playFile("Drill", "Zone", "Stolen")));
+
+    const TypedKey cleaned = CleanedKey("  zONE ", "my new PLAY...");
+    EXPECT_EQ(cleaned.category, "Zone");
+    EXPECT_EQ(cleaned.name, "My new play");
+
+    const QString notAllowed = "Play name contains characters which are not allowed";
+    const struct {
+        QString category, name;
+        NameBox box;
+        QString message; // empty: any message of that box
+    } cases[] = {
+        {"Zone", "My new play", NameBox::None, ""},
+        {"Zone", "", NameBox::Name, "Please fill in the new play name"},
+        {"Zone", "A|b", NameBox::Name, notAllowed},
+        {"Zone", "A*b", NameBox::Name, notAllowed},
+        {"Zone", "A\tb", NameBox::Name, notAllowed},
+        {"Zone", QString::fromUtf8("Ωmega"), NameBox::Name, notAllowed},
+        {"Zone", "X" + QString(50, u'x'), NameBox::Name, "Play name is longer than 50 characters"},
+        {"Zo'ne", "Fine", NameBox::Category, "Category name contains characters which are not allowed"},
+        {"", "Fine", NameBox::Category, "Please select or fill the category"},
+        {"ZONE", "TAKEN", NameBox::Name, "Play name in this category already exists please modify"},
+        {"Zone", "Stolen", NameBox::Name, ""},
+    };
+    for (const auto& c : cases) {
+        const NameRefusal fault = CheckNewPlayKey("Drill", c.category, c.name, NameWords{});
+        EXPECT_EQ(fault.box, c.box) << c.name.toStdString();
+        if (!c.message.isEmpty())
+            EXPECT_EQ(fault.message, c.message);
+    }
+    EXPECT_EQ(CleanedPlayName("..."), "");
+}
+
+TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
+{
+    bool abortOnly = false;
+    answerModal<TForm5>([&](TForm5* dialog) {
+        abortOnly = dialog->AbortButton->isVisible() && !dialog->CancelButton->isVisible();
+        dialog->AbortButton->click();
+    });
+    startUp();
+    EXPECT_TRUE(abortOnly);
+    EXPECT_TRUE(messages_.texts().contains("This will end the Program!"));
+    EXPECT_FALSE(StartupDone);
+    EXPECT_FALSE(PlayOpen);
+    EXPECT_EQ(SortedSubFolders(root_ + "data/").size(), 0);
+}
+
+TEST_F(PlayManagement, CopyRenumbersDrawingsIntoANewCategory)
+{
+    writePlay("Play", "Zone", "First", plainSequences(3));
+    startUp();
+    // Drawings 4, 9 and 12 in place of 1, 2 and 3.
+    const int renumbered[] = {4, 9, 12};
+    QList<QList<PartFields>> before;
+    for (int k = 3; k >= 1; --k) {
+        TClientDataSet& parts = Data1->PartsDataSet1;
+        while (parts.Locate("Drawingnr", {k})) {
+            parts.Edit();
+            parts.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
+            parts.Post();
+        }
+        Data1->SequenceDataSet1.Locate("Sequence", {k});
+        Data1->SequenceDataSet1.Edit();
+        Data1->SequenceDataSet1.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
+        Data1->SequenceDataSet1.Post();
+    }
+    for (int k = 1; k <= 3; ++k)
+        before.append(partsOf(renumbered[k - 1]));
+
+    answerCopyWindow("", "new cat", "second");
+    form_->CopyPlay1->trigger();
+
+    EXPECT_EQ(form_->ComboBox1->currentText(), "New cat");
+    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    EXPECT_GE(form_->ComboBox1->findText("Zone"), 0);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(DrawingOfSequence(k), k);
+        EXPECT_EQ(partsOf(k), before[k - 1]) << k;
+    }
+    EXPECT_TRUE(QFileInfo::exists(playFile("Play", "New cat", "Second")));
+    EXPECT_TRUE(QFileInfo::exists(playFile("Play", "Zone", "First")));
+}
+
+TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePreviousFile)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(1));
+    startUp();
+    ASSERT_EQ(CurrentDrillname, "First");
+    answerModal<TCopyplayform>([](TCopyplayform* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Rename play");
+        dialog->Edit1->setText("second");
+        dialog->OkButton->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->ComboBox2->setCurrentText("Drill");
+        dialog->ComboBox2Change();
+        dialog->ComboBox1->setEditText("Other zone");
+        dialog->Edit1->setText("first");
+        dialog->OkButton->click();
+    });
+    form_->RenamePlay1->trigger();
+    EXPECT_TRUE(messages_.texts().contains("Play name in this category already exists please modify"));
+    const QString old = playFile("Play", "Zone", "First");
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(previousVersion(old)));
+    EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Other zone", "First")));
+    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
+    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+}
+
+TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
+{
+    for (const bool rename : {false, true}) {
+        SCOPED_TRACE(rename ? "rename" : "copy");
+        writePlay("Play", "Zone", "First", plainSequences(2));
+        const QString file = playFile("Play", "Zone", "First");
+        const QByteArray stored = readBytes(file);
+        if (!StartupDone)
+            startUp();
+        Interface1->FillSequenceDataset("Play", "Zone", "First");
+        growFirstDrawing();
+        const TableRows loaded = CopyRows(Data1->PartsDataSet1);
+        {
+            FileSizeLimit limit(stored.size() + 100);
+            if (rename)
+                EXPECT_THROW(RenameLoadedPlay("Play", "Zone", "First", "Play", "Zone", "Big"), ProgramError);
+            else
+                EXPECT_THROW(CopyLoadedPlay("Play", "Zone", "First", "Play", "Zone", "Big"), ProgramError);
+        }
+        EXPECT_EQ(readBytes(file), stored);
+        EXPECT_FALSE(PlayExists("Play", "Zone", "Big"));
+        EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "Big")));
+        EXPECT_EQ(CopyRows(Data1->PartsDataSet1).rows, loaded.rows);
+    }
+}
+
+TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
+{
+    writePlay("Template", "Base", "Attack", plainSequences(2));
+    startUp();
+    ASSERT_EQ(CurrentPlaytype, "Template");
+    EXPECT_FALSE(form_->BitBtn2->isHidden());
+    QString title;
+    answerModal<TCopyplayform>([&](TCopyplayform* dialog) {
+        title = dialog->windowTitle();
+        dialog->ComboBox2->setCurrentText("Play");
+        dialog->ComboBox2Change();
+        dialog->ComboBox1->setEditText("Base");
+        dialog->Edit1->setText("From template");
+        dialog->OkButton->click();
+    });
+    form_->BitBtn2->click();
+    EXPECT_EQ(title, "Create a new play from template");
+    EXPECT_EQ(form_->ComboBox3->currentText(), "Play");
+    EXPECT_EQ(form_->ComboBox2->currentText(), "From template");
+    EXPECT_EQ(SequenceCount(), 2);
+    EXPECT_TRUE(QFileInfo::exists(playFile("Template", "Base", "Attack")));
+    EXPECT_TRUE(QFileInfo::exists(playFile("Play", "Base", "From template")));
+}
+
+TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneStep)
+{
+    writePlay("Play", "Zone", "First", {TestSequence{false, "", "", "", true}});
+    writePlay("Play", "Zone", "Second", plainSequences(1));
+    startUp();
+    ASSERT_EQ(CurrentDrillname, "First");
+    const int drawing = DrawingOfSequence(1);
+    AddPart(drawing, 1, "Ball", 50, 60, 0, 0, 0, 0, 0, 0, -1, 7, 5000, 0, "", "", "", "");
+    AddPart(drawing, 0, "Text", 5, 5, 0, 0, 10, 0, 0, 0, -1, 8, 2000, 0, "note", "Arial", "", "");
+    for (int part = 2; part <= 6; ++part)
+        SetPartSelected(drawing, part, PartSelection::Selected);
+
+    answerModal<TSaveFormationForm>([](TSaveFormationForm* dialog) {
+        dialog->ComboBox1->setEditText("set");
+        dialog->Edit1->setText("two");
+        dialog->OkButton->click();
+    });
+    form_->SaveSelectionasFormation1Click();
+    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(partsOf(DrawingOfSequence(1)).size(), 6);
+
+    WantedPlaytype = "Play";
+    WantedCategory = "Zone";
+    WantedDrillname = "Second";
+    SelectWantedPlay = true;
+    form_->typebox();
+    ASSERT_EQ(CurrentDrillname, "Second");
+    PlayModified = false;
+    answerModal<TAddFormationForm>([](TAddFormationForm* dialog) {
+        EXPECT_EQ(dialog->ListBox1->currentItem()->text(), "Two");
+        dialog->OkButton->click();
+    });
+    form_->AddFormation1Click();
+
+    const int target = DrawingOfSequence(1);
+    EXPECT_TRUE(QFileInfo::exists(playFile("Formation", "Set", "Two"))) << messages_.texts().join("|").toStdString();
+    EXPECT_EQ(objectsOf(target), (QList<PartAt>{{"Circle", 110, 120}, {"Circle", 110, 120}, {"Ball", 50, 60}}));
+    auto selected = FilteredCopy(Data1->PartsDataSet1, OfDrawing(target) && Condition::Equal("Selected", 1));
+    EXPECT_EQ(selected->RecordCount(), 2);
+    EXPECT_EQ(selected->FieldByName("Partnr").AsInteger(), 3);
+    EXPECT_TRUE(PlayModified);
+    EXPECT_EQ(undoRows("Add formation", 1), 2);
+    EXPECT_EQ(LastUndoNr("Play", "Zone", "Second", 1), 1);
+}
+
+TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    startUp();
+    const QList<PartFields> before = partsOf(DrawingOfSequence(1));
+    PlayModified = false;
+    answerModal<TAddFormationForm>([](TAddFormationForm* dialog) { dialog->OkButton->click(); });
+    form_->BitBtn8->click();
+    EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
+    EXPECT_FALSE(PlayModified);
+    EXPECT_EQ(CurrentSequence, 1);
+}
+
+TEST_F(PlayManagement, MovePlayersCarriesEachObjectToTheEndOfItsRun)
+{
+    struct Segment {
+        QString type;
+        int xa, ya, xb, yb, arrow;
+    };
+    const struct {
+        const char* name;
+        QList<PartAt> objects; // corners; symbols are 22 units square
+        QList<Segment> lines;
+        QList<PartAt> expected;
+    } cases[] = {
+        {"30 units from the start", {{"Circle", 89, 89}}, {{"ploop", 130, 100, 200, 100, 0}}, {{"Circle", 189, 89}}},
+        {"32 units from the start", {{"Circle", 89, 89}}, {{"ploop", 132, 100, 200, 100, 0}}, {{"Circle", 89, 89}}},
+        {"no arrow head", {{"Circle", 89, 89}}, {{"ploop", 100, 100, 200, 100, 1}}, {{"Circle", 89, 89}}},
+        {"a pylon stays", {{"Pylon", 89, 89}}, {{"ploop", 100, 100, 200, 100, 0}}, {{"Pylon", 89, 89}}},
+        {"the nearer of two", {{"Circle", 80, 89}, {"Triangle", 89, 89}}, {{"pfast", 100, 100, 200, 100, 0}},
+         {{"Circle", 80, 89}, {"Triangle", 189, 89}}},
+        {"two segments", {{"Circle", 89, 89}}, {{"loop", 100, 100, 150, 100, 0}, {"ploop", 150, 100, 150, 160, 0}},
+         {{"Circle", 139, 149}}},
+        {"dribble with the ball", {{"Circle", 89, 89}, {"Ball", 94, 89}}, {{"pdribbel", 100, 100, 150, 200, 0}},
+         {{"Circle", 139, 189}, {"Ball", 144, 189}}},
+        {"a pass", {{"Ball", 89, 89}}, {{"ppass", 100, 100, 300, 50, 0}}, {{"Ball", 289, 39}}},
+        {"a broken line keeps the later objects",
+         {{"Circle", 89, 89}},
+         {{"loop", 100, 100, 150, 100, 0}},
+         {{"Circle", 89, 89}}},
+    };
+    for (const auto& c : cases) {
+        ClearSequencesAndParts();
+        AddSequence(1, 1, false);
+        AddPart(1, 0, "Court", 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+        // The broken line comes first, so the objects after it are read past it.
+        for (const Segment& s : c.lines)
+            AddPart(1, 0, s.type, s.xa, s.ya, s.xb, s.yb, 2, 0, s.arrow, 0, -1, 9, 6000, 0, "", "", "", "");
+        int tag = 1;
+        for (const PartAt& o : c.objects)
+            AddPart(1, 1, o.type, o.x1, o.y1, 22, 22, 2, 0, 0, 255, -1, tag++, 4000, 0, "", "Arial", "", "");
+        MovePlayers(1, 2);
+        EXPECT_EQ(objectsOf(2), c.expected) << c.name;
+        EXPECT_EQ(partsOf(2).first().Type, "Court") << c.name;
+    }
+}
+
+TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersLaterOnes)
+{
+    writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{false, "", "", "", true}, TestSequence{}, TestSequence{}});
+    startUp();
+    AutoMovePlayers = true;
+    for (int k = 1; k <= 4; ++k)
+        RecordAllCourtsUndo("Play", "Zone", "First", k);
+    form_->sequencebox(2);
+    const QList<PartAt> second = objectsOf(DrawingOfSequence(2));
+    form_->AddSequenceButton->click();
+    AutoMovePlayers = false;
+
+    EXPECT_EQ(SequenceCount(), 5);
+    EXPECT_EQ(CurrentSequence, 3);
+    EXPECT_EQ(DrawingOfSequence(3), 5);
+    EXPECT_EQ(DrawingOfSequence(4), 3);
+    EXPECT_EQ(DrawingOfSequence(5), 4);
+    // Lines are not copied; the player stays where he was.
+    EXPECT_EQ(objectsOf(5), QList<PartAt>{second.first()});
+    EXPECT_FALSE(HasUndo("Play", "Zone", "First", 3));
+    EXPECT_TRUE(HasUndo("Play", "Zone", "First", 4));
+    EXPECT_TRUE(HasUndo("Play", "Zone", "First", 5));
+}
+
+TEST_F(PlayManagement, DeletingTheFirstSequenceRenumbersTheRestAndItsUndoSteps)
+{
+    writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{true}, TestSequence{}});
+    startUp();
+    RecordAllCourtsUndo("Play", "Zone", "First", 3);
+    form_->sequencebox(1);
+    form_->DeleteSequenceButton->click();
+    EXPECT_TRUE(messages_.texts().contains("Delete Sequence\r\rNo restore possible, continue ?"));
+    EXPECT_EQ(SequenceCount(), 2);
+    EXPECT_EQ(DrawingOfSequence(1), 2);
+    EXPECT_FALSE(SequenceAnimationOnly(1));
+    EXPECT_EQ(DrawingOfSequence(2), 3);
+    EXPECT_TRUE(HasUndo("Play", "Zone", "First", 2));
+    EXPECT_FALSE(HasUndo("Play", "Zone", "First", 3));
+    EXPECT_TRUE(partsOf(1).isEmpty());
+}
+
+TEST_F(PlayManagement, DeletingTheOnlySequenceDeletesThePlay)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(1));
+    startUp();
+    form_->DeleteSequenceButton->click();
+    EXPECT_EQ(messages_.texts(), QStringList{"Delete Play\r\rNo restore possible, continue ?"});
+    EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "First")));
+    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    EXPECT_EQ(CurrentDrillname, "Second");
+}
+
+TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
+{
+    // The drawing turns a symbol about its 20-unit box.
+    constexpr int SymbolSize = 20;
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    startUp();
+    const int drawing = DrawingOfSequence(1);
+    form_->FlipIT("Mirror");
+    EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), 120}}));
+    form_->FlipIT("Flip");
+    EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), PlayHeight - (120 + SymbolSize)}}));
+    EXPECT_EQ(undoRows("Mirror", 1), 1);
+    EXPECT_EQ(undoRows("Flip", 1), 2);
+    EXPECT_EQ(SelectedObjectCount(drawing, ""), 0);
+    EXPECT_TRUE(PlayModified);
+}
+
+TEST_F(PlayManagement, FieldColoursGoToTheWholePlayOrToTheShownSequence)
+{
+    writePlay("Play", "Zone", "First", plainSequences(2));
+    startUp();
+    for (const bool wholePlay : {false, true}) {
+        answerModal<TForm23>([=](TForm23* dialog) {
+            (wholePlay ? dialog->RadioButton1 : dialog->RadioButton2)->click();
+            for (QCheckBox* blackAndWhite : {dialog->CheckBox1, dialog->CheckBox2}) {
+                if (blackAndWhite->isChecked())
+                    blackAndWhite->click();
+            }
+            dialog->BitBtn1->click();
+        });
+        form_->PlayAppearance2Click();
+        EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 3) << wholePlay;
+        EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), wholePlay ? 3 : 0);
+    }
+    EXPECT_EQ(undoRows("Change all courts colors", 1), 2);
+}
