@@ -2,6 +2,7 @@
 #include "data/play_data_file.h"
 
 #include "data/part_rows.h"
+#include "data/play_content.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -78,12 +79,6 @@ bool isValidInteger(const QString& text, int& value)
     bool ok = false;
     value = QStringView(text).trimmed().toInt(&ok);
     return ok && !text.endsWith(u' ');
-}
-
-// A value of a line of its own: line breaks would split it, so they become blanks.
-QString singleLine(const QString& value)
-{
-    return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }
 
 // Reads a file line by line, stopping quietly at the end or at a reading failure. It reads in
@@ -294,26 +289,18 @@ void readBody(FileLines& lines)
     }
 }
 
-void writeTextSection(TextFileWriter& file, const QString& text)
-{
-    const QString normal = NormalizeLineBreaks(text);
-    file.write(normal);
-    if (!normal.endsWith(LineBreak))
-        file.write(LineBreak);
-}
-
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     file.writeLine(QString::number(p.Graphicnr));
-    file.writeLine(singleLine(p.Type));
+    file.writeLine(SingleLineValue(p.Type));
     for (int number : {p.x1, p.y1, p.x2, p.y2, p.thickness, p.rotation, p.arrow, p.color, p.color2})
         file.writeLine(QString::number(number));
     file.writeLine(PartTextToLine(p.tekst));
-    file.writeLine(singleLine(p.fontname));
+    file.writeLine(SingleLineValue(p.fontname));
     for (int number : {p.tagnr, p.level, p.transparent})
         file.writeLine(QString::number(number));
-    file.writeLine(singleLine(p.extra3));
-    file.writeLine(singleLine(p.extra4));
+    file.writeLine(SingleLineValue(p.extra3));
+    file.writeLine(SingleLineValue(p.extra4));
 }
 
 } // namespace
@@ -406,49 +393,64 @@ PlayFileLoad ReadPlayDataFile(const QString& path)
 void WritePlayDataFile(const QString& path, const QString& Playtype, const QString& Category,
                        const QString& Drillname)
 {
-    PlayInfo_type info;
+    PlayContent play;
+    PlayInfo_type& info = play.info;
     ReadPlayInfo(Playtype, Category, Drillname, info);
-    const QString now = DateTimeText(PlayStoreNow());
-    QString credate = now;
-    auto play = Data1->PlayDataSet1.CloneCursor();
-    if (play->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
-        info.Intro = play->FieldByName("Intro").AsString();
-        info.Drilltime = play->FieldByName("Drilltime").AsString();
-        info.Extra1 = play->FieldByName("Extra1").AsString();
-        const QString stored = play->FieldByName("Credate").AsString();
+    info.Playtype = Playtype;
+    info.Category = Category;
+    info.Drillname = Drillname;
+    info.Moddate = DateTimeText(PlayStoreNow());
+    info.Credate = info.Moddate;
+    auto row = Data1->PlayDataSet1.CloneCursor();
+    if (row->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
+        info.Intro = row->FieldByName("Intro").AsString();
+        info.Drilltime = row->FieldByName("Drilltime").AsString();
+        info.Extra1 = row->FieldByName("Extra1").AsString();
+        const QString stored = row->FieldByName("Credate").AsString();
         if (!stored.isEmpty())
-            credate = stored;
+            info.Credate = stored;
     }
+    play.sequences = LoadedSequences(PartOrder::Added);
+    WritePlayDataFile(path, play);
+}
 
+void WritePlayDataFile(const QString& path, const PlayContent& play)
+{
+    const PlayInfo_type& info = play.info;
     TextFileWriter file(path);
     file.writeLine(VersionLine07);
     file.writeLine(IntroLabel);
-    writeTextSection(file, info.Intro);
-    file.writeLine(TypeLabel + singleLine(Playtype));
-    file.writeLine(CategoryLabel + singleLine(Category));
-    file.writeLine(PlaynameLabel + singleLine(Drillname));
-    const int count = SequenceCount();
-    file.writeLine(NrSeqLabel + QString::number(count));
+    WriteTextSection(file, info.Intro);
+    file.writeLine(TypeLabel + SingleLineValue(info.Playtype));
+    file.writeLine(CategoryLabel + SingleLineValue(info.Category));
+    file.writeLine(PlaynameLabel + SingleLineValue(info.Drillname));
+    file.writeLine(NrSeqLabel + QString::number(play.sequences.size()));
     for (int number : {info.Quality, info.Nrplayers, info.Nrballs, info.Agegroup, info.Hide})
         file.writeLine(QString::number(number));
-    for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, credate, now,
-                                info.Drilltime, info.Extra1})
-        file.writeLine(singleLine(text));
+    for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, info.Credate,
+                                info.Moddate, info.Drilltime, info.Extra1})
+        file.writeLine(SingleLineValue(text));
 
-    for (int k = 1; k <= count; ++k) {
-        file.writeLine(SequenceAnimationOnly(k) ? AnimationOnlyYes : AnimationOnlyNo);
+    for (const SequenceContent& sequence : play.sequences) {
+        file.writeLine(sequence.animationOnly ? AnimationOnlyYes : AnimationOnlyNo);
         file.writeLine(TextLabel);
-        writeTextSection(file, SequenceText(k));
+        WriteTextSection(file, sequence.text);
         file.writeLine(FocusLabel);
-        writeTextSection(file, SequenceFocus(k));
-        const int drawing = DrawingOfSequence(k);
-        auto parts = FilteredCopy(Data1->PartsDataSet1, OfDrawing(drawing));
-        file.writeLine(NrPartsLabel + QString::number(parts->RecordCount()));
-        file.writeLine(singleLine(SequenceExtra2(k)));
-        for (; !parts->Eof(); parts->Next())
-            writePart(file, PartFieldsOfRow(*parts));
+        WriteTextSection(file, sequence.focus);
+        file.writeLine(NrPartsLabel + QString::number(sequence.parts.size()));
+        file.writeLine(SingleLineValue(sequence.extra2));
+        for (const PartFields& part : sequence.parts)
+            writePart(file, part);
     }
     file.commit();
+}
+
+void WriteTextSection(TextFileWriter& file, const QString& text)
+{
+    const QString normal = NormalizeLineBreaks(text);
+    file.write(normal);
+    if (!normal.endsWith(LineBreak))
+        file.write(LineBreak);
 }
 
 QString DateTimeText(const QDateTime& moment)
@@ -468,6 +470,11 @@ QString NormalizeLineBreaks(const QString& text)
     out.replace(QChar(0x2029), u'\n');
     out.replace(u'\n', LineBreak);
     return out;
+}
+
+QString SingleLineValue(const QString& value)
+{
+    return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }
 
 QString PartTextToLine(const QString& tekst)

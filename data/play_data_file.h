@@ -39,6 +39,12 @@ PlayFileLoad ReadPlayDataFile(const QString& path);
 void WritePlayDataFile(const QString& path, const QString& Playtype, const QString& Category,
                        const QString& Drillname);
 
+// Writes the play as a version 0.7 file at path, its descriptive fields, dates and intro as
+// the play holds them, replacing the file only once it is complete. Raises IoError.
+void WritePlayDataFile(const QString& path, const struct PlayContent& play);
+// Writes a multi-line text section: the text with its line breaks made CR LF, ended by one.
+void WriteTextSection(class TextFileWriter& file, const QString& text);
+
 // The texts of a date and time in the file: the system's short date and long time.
 QString DateTimeText(const QDateTime& moment);
 // The clock of the store; tests put a fixed one in place.
@@ -46,6 +52,8 @@ extern QDateTime (*PlayStoreNow)();
 
 // A text with every line break (CR LF, LF, CR, paragraph separator) made CR LF.
 QString NormalizeLineBreaks(const QString& text);
+// A value of a line of its own: line breaks would split it, so they become blanks.
+QString SingleLineValue(const QString& value);
 // A part's text as its file line: line breaks become "|".
 QString PartTextToLine(const QString& tekst);
 // A part's file line as its text: every "|" becomes CR LF.

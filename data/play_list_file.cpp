@@ -1,0 +1,43 @@
+// Writing play list files.
+#include "data/play_list_file.h"
+
+#include "data/exchange_labels.h"
+#include "data/exchange_writer.h"
+#include "data/interface1.h"
+#include "data/play_access.h"
+#include "data/play_data_file.h"
+#include "data/play_list.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const QString ShortKind = QStringLiteral("Short");
+const QString LongKind = QStringLiteral("Long");
+
+} // namespace
+
+bool IsCompleteListName(const QString& FileName)
+{
+    return FileName.endsWith(QStringLiteral(".clt"), Qt::CaseSensitive);
+}
+
+void WritePlayListFile(const QString& FileName, const PlayList& list)
+{
+    const bool complete = IsCompleteListName(FileName);
+    TextFileWriter file(FileName);
+    file.writeLine(ExchangeVersionLine);
+    file.writeLine(ExchangeLabel::Type + (complete ? LongKind : ShortKind));
+    file.writeLine(ExchangeLabel::ListName + SingleLineValue(list.title));
+    for (const PlayKey& row : list.rows())
+        file.writeLine(SingleLineValue(row.Playtype) + u'\t' + SingleLineValue(row.Category) + u'\t' +
+                       SingleLineValue(row.Drillname));
+    file.writeLine(ExchangeLabel::NrPlays + QString::number(list.count()));
+    if (complete) {
+        for (const PlayKey& row : list.rows()) {
+            ClearSequencesAndParts();
+            Interface1->FillSequenceDataset(row.Playtype, row.Category, row.Drillname);
+            WriteExchangePlay(file, LoadedPlayForExchange(row));
+        }
+    }
+    file.commit();
+}
