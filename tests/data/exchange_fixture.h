@@ -45,6 +45,9 @@ protected:
         TempDir = MakeTestDir("temp") + "/";
         ConflictAnswer.clear();
         SelectWantedPlay = false;
+        for (QString* name : {&CurrentPlaytype, &CurrentCategory, &CurrentDrillname, &WantedPlaytype,
+                              &WantedCategory, &WantedDrillname})
+            name->clear();
     }
     void TearDown() override
     {

@@ -137,8 +137,7 @@ TEST_F(PlayImportTest, OlderVersionsAreConverted)
         ASSERT_TRUE(importFile(writeFile("old.kdz", oldPlayFile(c.version, c.type, c.x1, c.y1, 14, c.y2))));
         // The stored file keeps the tag to compute; loading gives it one.
         const QStringList stored = ReadTextLines(PlayRootDir + "data/Offense_Old/Sample.dat");
-        if (c.version < 7)
-            EXPECT_TRUE(stored.contains("-9999"));
+        EXPECT_EQ(stored.contains("-9999"), c.version < 7);
         Interface1->FillPlayDataset();
         PartFields expected = c.expected;
         PartFields loaded = onlyPart({"Offense", "Old", "Sample"});
