@@ -1,5 +1,6 @@
 // Builds a play store of 10,000 play data files of typical size (5 sequences of 30 parts) and
 // times the start-up scan against reading the same bytes with cat, then one load and one store.
+#include "bench/bench_play_store.h"
 #include "data/folders.h"
 #include "data/interface1.h"
 #include "data/part_rows.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,16 +99,10 @@ double catSeconds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir root;
-    if (!root.isValid()) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
+    BenchPlayStore bench;
+    if (!bench.ready())
         return 1;
-    }
-    PlayRootDir = root.path() + "/";
-    TData1 data;
-    Data1 = &data;
-    TInterface1 store;
-    Interface1 = &store;
+    TInterface1& store = bench.store();
 
     buildTypicalPlay("Offense", "Cat0", "Model");
     store.DBUpdate("Offense", "Cat0", "Model");

@@ -30,11 +30,11 @@ const QString PartLabels[] = {
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     const QString values[] = {
-        QString::number(p.Graphicnr), SingleLineValue(p.Type), QString::number(p.x1), QString::number(p.y1),
+        QString::number(p.Graphicnr), SingleLine(p.Type), QString::number(p.x1), QString::number(p.y1),
         QString::number(p.x2), QString::number(p.y2), QString::number(p.thickness), QString::number(p.rotation),
         QString::number(p.arrow), QString::number(p.color), QString::number(p.color2), PartTextToLine(p.tekst),
-        SingleLineValue(p.fontname), QString::number(p.tagnr), QString::number(p.level),
-        QString::number(p.transparent), SingleLineValue(p.extra3), SingleLineValue(p.extra4)};
+        SingleLine(p.fontname), QString::number(p.tagnr), QString::number(p.level),
+        QString::number(p.transparent), SingleLine(p.extra3), SingleLine(p.extra4)};
     for (size_t i = 0; i < std::size(values); ++i)
         file.writeLine(PartLabels[i] + values[i]);
 }
@@ -85,9 +85,9 @@ void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
     const PlayInfo_type& info = play.info;
     file.writeLine(Intro);
     file.writeLine();
-    file.writeLine(Type + SingleLineValue(info.Playtype));
-    file.writeLine(Category + SingleLineValue(info.Category));
-    file.writeLine(Playname + SingleLineValue(info.Drillname));
+    file.writeLine(Type + SingleLine(info.Playtype));
+    file.writeLine(Category + SingleLine(info.Category));
+    file.writeLine(Playname + SingleLine(info.Drillname));
     file.writeLine(NrSeq + QString::number(play.sequences.size()));
     const struct { const char* label; int value; } numbers[] = {
         {"Quality  = ", info.Quality}, {"Nrplayers= ", info.Nrplayers}, {"Nrballs  = ", info.Nrballs},
@@ -98,7 +98,7 @@ void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
         {"Subcat1  = ", info.Subcat1}, {"Subcat2  = ", info.Subcat2}, {"Subcat3  = ", info.Subcat3},
         {"Createdby= ", info.Createdby}};
     for (const auto& t : texts)
-        file.writeLine(t.label + SingleLineValue(t.value));
+        file.writeLine(t.label + SingleLine(t.value));
     for (const char* label : {"Credate  = ", "Moddate  = ", "Drilltime= ", "Extra1   = "})
         file.writeLine(label);
 
@@ -109,7 +109,7 @@ void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
         file.writeLine(Focus);
         WriteTextSection(file, sequence.focus);
         file.writeLine(NrParts + QString::number(sequence.parts.size()));
-        file.writeLine(Extra2 + SingleLineValue(sequence.extra2));
+        file.writeLine(Extra2 + SingleLine(sequence.extra2));
         for (const PartFields& part : sequence.parts)
             writePart(file, part);
     }

@@ -6,6 +6,7 @@
 #include "data/interface1.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
+#include "platform/damaged_file.h"
 #include "platform/errors.h"
 
 #include <QDir>
@@ -21,7 +22,6 @@ namespace {
 
 const QString CounterKey = QStringLiteral("Counter");
 const QString PrintModeKey = QStringLiteral("Printmod");
-const QString BadFileSuffix = QStringLiteral(".bad");
 const char* const HpNameParts[] = {"HP", "HEWLET", "PACKER"};
 constexpr int HpPrintMode = 1;
 constexpr int GraphicFileWeight = 2;
@@ -31,16 +31,6 @@ DefaultPrinterQuery& printerQuery()
 {
     static DefaultPrinterQuery query;
     return query;
-}
-
-// Keeps the unreadable file for whoever wants to look at it; an older one gives way.
-void moveAside(const QString& path)
-{
-    const QString bad = path + BadFileSuffix;
-    if (QFileInfo::exists(bad) && !QFile::remove(bad))
-        throw IoError(bad, "Cannot remove the older damaged copy");
-    if (!QFile::rename(path, bad))
-        throw IoError(path, "Cannot move the damaged file aside to " + bad);
 }
 
 void createDataFile(const QString& path, int weight)
@@ -74,7 +64,8 @@ void CheckDataFile(const QString& Path)
         if (!QFile::remove(Path))
             throw IoError(Path, "Cannot remove the empty dataset file");
     } else {
-        moveAside(Path);
+        // Kept for whoever wants to look at it, beside any earlier damaged copy.
+        MoveDamagedFileAside(Path, Path);
     }
     FreshInstall = true;
     --CreatedDataFileCount;

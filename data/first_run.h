@@ -17,7 +17,7 @@ void FirstInit();
 // Checks each dataset file that exists and creates, empty, each that does not.
 void CreateDataFiles();
 // Reads the file as a dataset. A file that cannot be read is renamed aside to "<name>.bad"
-// (replacing an older one); a readable file without rows is removed. Either way FreshInstall
+// (or ".bad2", ... when that name is taken); a readable file without rows is removed. Either way FreshInstall
 // is set and CreatedDataFileCount goes down by 1. IoError when a damaged file cannot be moved.
 void CheckDataFile(const QString& Path);
 // Counts the start in "Counter", adds the default settings on a fresh install and applies

@@ -63,50 +63,73 @@ bool IsChainKind(const QString& Type)
     return IsChainEndType("p" + Type);
 }
 
+PartFieldIndexes::PartFieldIndexes(TClientDataSet& rows)
+    : Graphicnr(rows.FieldByName("Graphicnr").Index()), Type(rows.FieldByName("Type").Index()),
+      x1(rows.FieldByName("x1").Index()), y1(rows.FieldByName("y1").Index()), x2(rows.FieldByName("x2").Index()),
+      y2(rows.FieldByName("y2").Index()), thickness(rows.FieldByName("thickness").Index()),
+      rotation(rows.FieldByName("rotation").Index()), arrow(rows.FieldByName("arrow").Index()),
+      color(rows.FieldByName("color").Index()), color2(rows.FieldByName("color2").Index()),
+      tagnr(rows.FieldByName("tagnr").Index()), level(rows.FieldByName("level").Index()),
+      transparent(rows.FieldByName("transparent").Index()), tekst(rows.FieldByName("tekst").Index()),
+      fontname(rows.FieldByName("fontname").Index()), extra3(rows.FieldByName("extra3").Index()),
+      extra4(rows.FieldByName("extra4").Index())
+{
+}
+
 PartFields PartFieldsOfRow(TClientDataSet& rows)
 {
+    return PartFieldsOfRow(rows, PartFieldIndexes(rows));
+}
+
+PartFields PartFieldsOfRow(TClientDataSet& rows, const PartFieldIndexes& at)
+{
     PartFields p;
-    p.Graphicnr = rows.FieldByName("Graphicnr").AsInteger();
-    p.Type = rows.FieldByName("Type").AsString();
-    p.x1 = rows.FieldByName("x1").AsInteger();
-    p.y1 = rows.FieldByName("y1").AsInteger();
-    p.x2 = rows.FieldByName("x2").AsInteger();
-    p.y2 = rows.FieldByName("y2").AsInteger();
-    p.thickness = rows.FieldByName("thickness").AsInteger();
-    p.rotation = rows.FieldByName("rotation").AsInteger();
-    p.arrow = rows.FieldByName("arrow").AsInteger();
-    p.color = rows.FieldByName("color").AsInteger();
-    p.color2 = rows.FieldByName("color2").AsInteger();
-    p.tagnr = rows.FieldByName("tagnr").AsInteger();
-    p.level = rows.FieldByName("level").AsInteger();
-    p.transparent = rows.FieldByName("transparent").AsInteger();
-    p.tekst = rows.FieldByName("tekst").AsString();
-    p.fontname = rows.FieldByName("fontname").AsString();
-    p.extra3 = rows.FieldByName("extra3").AsString();
-    p.extra4 = rows.FieldByName("extra4").AsString();
+    p.Graphicnr = rows.Fields(at.Graphicnr).AsInteger();
+    p.Type = rows.Fields(at.Type).AsString();
+    p.x1 = rows.Fields(at.x1).AsInteger();
+    p.y1 = rows.Fields(at.y1).AsInteger();
+    p.x2 = rows.Fields(at.x2).AsInteger();
+    p.y2 = rows.Fields(at.y2).AsInteger();
+    p.thickness = rows.Fields(at.thickness).AsInteger();
+    p.rotation = rows.Fields(at.rotation).AsInteger();
+    p.arrow = rows.Fields(at.arrow).AsInteger();
+    p.color = rows.Fields(at.color).AsInteger();
+    p.color2 = rows.Fields(at.color2).AsInteger();
+    p.tagnr = rows.Fields(at.tagnr).AsInteger();
+    p.level = rows.Fields(at.level).AsInteger();
+    p.transparent = rows.Fields(at.transparent).AsInteger();
+    p.tekst = rows.Fields(at.tekst).AsString();
+    p.fontname = rows.Fields(at.fontname).AsString();
+    p.extra3 = rows.Fields(at.extra3).AsString();
+    p.extra4 = rows.Fields(at.extra4).AsString();
     return p;
 }
 
 void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p)
 {
-    rows.FieldByName("Graphicnr").setAsInteger(p.Graphicnr);
-    rows.FieldByName("Type").setAsString(p.Type);
-    rows.FieldByName("x1").setAsInteger(p.x1);
-    rows.FieldByName("y1").setAsInteger(p.y1);
-    rows.FieldByName("x2").setAsInteger(p.x2);
-    rows.FieldByName("y2").setAsInteger(p.y2);
-    rows.FieldByName("thickness").setAsInteger(p.thickness);
-    rows.FieldByName("rotation").setAsInteger(p.rotation);
-    rows.FieldByName("arrow").setAsInteger(p.arrow);
-    rows.FieldByName("color").setAsInteger(p.color);
-    rows.FieldByName("color2").setAsInteger(p.color2);
-    rows.FieldByName("tagnr").setAsInteger(p.tagnr);
-    rows.FieldByName("level").setAsInteger(p.level);
-    rows.FieldByName("transparent").setAsInteger(p.transparent);
-    rows.FieldByName("tekst").setAsString(p.tekst);
-    rows.FieldByName("fontname").setAsString(p.fontname);
-    rows.FieldByName("extra3").setAsString(p.extra3);
-    rows.FieldByName("extra4").setAsString(p.extra4);
+    SetPartFieldsOfRow(rows, p, PartFieldIndexes(rows));
+}
+
+void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p, const PartFieldIndexes& at)
+{
+    rows.Fields(at.Graphicnr).setAsInteger(p.Graphicnr);
+    rows.Fields(at.Type).setAsString(p.Type);
+    rows.Fields(at.x1).setAsInteger(p.x1);
+    rows.Fields(at.y1).setAsInteger(p.y1);
+    rows.Fields(at.x2).setAsInteger(p.x2);
+    rows.Fields(at.y2).setAsInteger(p.y2);
+    rows.Fields(at.thickness).setAsInteger(p.thickness);
+    rows.Fields(at.rotation).setAsInteger(p.rotation);
+    rows.Fields(at.arrow).setAsInteger(p.arrow);
+    rows.Fields(at.color).setAsInteger(p.color);
+    rows.Fields(at.color2).setAsInteger(p.color2);
+    rows.Fields(at.tagnr).setAsInteger(p.tagnr);
+    rows.Fields(at.level).setAsInteger(p.level);
+    rows.Fields(at.transparent).setAsInteger(p.transparent);
+    rows.Fields(at.tekst).setAsString(p.tekst);
+    rows.Fields(at.fontname).setAsString(p.fontname);
+    rows.Fields(at.extra3).setAsString(p.extra3);
+    rows.Fields(at.extra4).setAsString(p.extra4);
 }
 
 int CourtOfDrawing(int Drawingnr)

@@ -6,6 +6,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/play_load_numbers.h"
 #include "data/table_access.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -185,7 +186,7 @@ private:
     qsizetype at_ = 0;
 };
 
-PartFields readPartBlock(FileLines& lines, int version, int sequence)
+PartFields readPartBlock(FileLines& lines, int version, PlayLoadNumbers& numbers)
 {
     PartFields p;
     p.Graphicnr = leadingInteger(lines.next());
@@ -204,7 +205,7 @@ PartFields readPartBlock(FileLines& lines, int version, int sequence)
         p.color2 = NoSecondColor;
         p.tekst = PartTextFromLine(lines.next());
         p.fontname = lines.next();
-        p.tagnr = NewTagNr(p.Type, p.Graphicnr, sequence);
+        p.tagnr = numbers.newTag(p.Type, p.Graphicnr);
         p.level = DefaultLevelOfType(p.Type);
         const bool zone = p.Type == u"ellipse" || p.Type == u"poly" || p.Type == u"ppoly";
         p.transparent = zone ? 1 : 0;
@@ -217,7 +218,7 @@ PartFields readPartBlock(FileLines& lines, int version, int sequence)
     int tag = 0, level = 0, transparent = 0;
     const bool tagValid = isValidInteger(lines.next(), tag);
     const bool levelValid = isValidInteger(lines.next(), level);
-    p.tagnr = tagValid && tag != ComputeMarker ? tag : NewTagNr(p.Type, p.Graphicnr, sequence);
+    p.tagnr = tagValid && tag != ComputeMarker ? tag : numbers.newTag(p.Type, p.Graphicnr);
     p.level = levelValid && level != ComputeMarker ? level : DefaultLevelOfType(p.Type);
     p.transparent = isValidInteger(lines.next(), transparent) ? transparent : 0;
     p.extra3 = lines.next();
@@ -240,17 +241,34 @@ void insertSequence(int Sequence, bool animationOnly, int Drawingnr, const QStri
     sequences.Post();
 }
 
-void insertPart(int Drawingnr, int Partnr, const PartFields& part)
-{
-    TClientDataSet& parts = Data1->PartsDataSet1;
-    parts.setFiltered(false);
-    parts.Insert();
-    parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);
-    parts.FieldByName("Partnr").setAsInteger(Partnr);
-    SetPartFieldsOfRow(parts, part);
-    parts.FieldByName("Selected").setAsInteger(PartSelection::None);
-    parts.Post();
-}
+// Inserts the parts of a play being read, each field found once for all of them.
+class PartInserter {
+public:
+    PartInserter()
+        : parts_(Data1->PartsDataSet1), at_(parts_), drawingnr_(parts_.FieldByName("Drawingnr").Index()),
+          partnr_(parts_.FieldByName("Partnr").Index()), selected_(parts_.FieldByName("Selected").Index())
+    {
+        parts_.setFiltered(false);
+    }
+
+    // Inserts the part unselected and gives its type as the table keeps it (cut to its width).
+    QString insert(int Drawingnr, int Partnr, const PartFields& part)
+    {
+        parts_.Insert();
+        parts_.Fields(drawingnr_).setAsInteger(Drawingnr);
+        parts_.Fields(partnr_).setAsInteger(Partnr);
+        SetPartFieldsOfRow(parts_, part, at_);
+        parts_.Fields(selected_).setAsInteger(PartSelection::None);
+        parts_.Post();
+        // Post leaves the stored row current.
+        return parts_.Fields(at_.Type).AsString();
+    }
+
+private:
+    TClientDataSet& parts_;
+    PartFieldIndexes at_;
+    int drawingnr_, partnr_, selected_;
+};
 
 void readBody(FileLines& lines)
 {
@@ -274,8 +292,10 @@ void readBody(FileLines& lines)
     lines.skip(version == CurrentVersion ? HeaderTailLines07 : HeaderTailLines);
 
     ClearSequencesAndParts();
+    PlayLoadNumbers numbers(MaxDrawingNr());
+    PartInserter parts;
     for (int k = 1; k <= count; ++k) {
-        const int drawing = MaxDrawingNr() + 1;
+        const int drawing = numbers.startSequence();
         const bool animationOnly = lines.next() == AnimationOnlyYes;
         lines.next(); // the text label
         const QString text = lines.textUpTo(FocusLabel);
@@ -284,23 +304,27 @@ void readBody(FileLines& lines)
         const int partCount = leadingInteger(valueOf(lines.lastRead()));
         const QString extra2 = version == CurrentVersion ? lines.next() : QString();
         insertSequence(k, animationOnly, drawing, text, focus, extra2);
-        for (int j = 1; j <= partCount; ++j)
-            insertPart(drawing, j, readPartBlock(lines, version, k));
+        for (int j = 1; j <= partCount; ++j) {
+            const PartFields part = readPartBlock(lines, version, numbers);
+            // The type as the table keeps it, as NewTagNr compares it.
+            numbers.partAdded(parts.insert(drawing, j, part), part.Graphicnr, part.tagnr);
+        }
     }
 }
 
+// The fields of a sequence row that its file block holds.
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     file.writeLine(QString::number(p.Graphicnr));
-    file.writeLine(SingleLineValue(p.Type));
+    file.writeLine(SingleLine(p.Type));
     for (int number : {p.x1, p.y1, p.x2, p.y2, p.thickness, p.rotation, p.arrow, p.color, p.color2})
         file.writeLine(QString::number(number));
     file.writeLine(PartTextToLine(p.tekst));
-    file.writeLine(SingleLineValue(p.fontname));
+    file.writeLine(SingleLine(p.fontname));
     for (int number : {p.tagnr, p.level, p.transparent})
         file.writeLine(QString::number(number));
-    file.writeLine(SingleLineValue(p.extra3));
-    file.writeLine(SingleLineValue(p.extra4));
+    file.writeLine(SingleLine(p.extra3));
+    file.writeLine(SingleLine(p.extra4));
 }
 
 } // namespace
@@ -421,15 +445,15 @@ void WritePlayDataFile(const QString& path, const PlayContent& play)
     file.writeLine(VersionLine07);
     file.writeLine(IntroLabel);
     WriteTextSection(file, info.Intro);
-    file.writeLine(TypeLabel + SingleLineValue(info.Playtype));
-    file.writeLine(CategoryLabel + SingleLineValue(info.Category));
-    file.writeLine(PlaynameLabel + SingleLineValue(info.Drillname));
+    file.writeLine(TypeLabel + SingleLine(info.Playtype));
+    file.writeLine(CategoryLabel + SingleLine(info.Category));
+    file.writeLine(PlaynameLabel + SingleLine(info.Drillname));
     file.writeLine(NrSeqLabel + QString::number(play.sequences.size()));
     for (int number : {info.Quality, info.Nrplayers, info.Nrballs, info.Agegroup, info.Hide})
         file.writeLine(QString::number(number));
     for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, info.Credate,
                                 info.Moddate, info.Drilltime, info.Extra1})
-        file.writeLine(SingleLineValue(text));
+        file.writeLine(SingleLine(text));
 
     for (const SequenceContent& sequence : play.sequences) {
         file.writeLine(sequence.animationOnly ? AnimationOnlyYes : AnimationOnlyNo);
@@ -438,7 +462,7 @@ void WritePlayDataFile(const QString& path, const PlayContent& play)
         file.writeLine(FocusLabel);
         WriteTextSection(file, sequence.focus);
         file.writeLine(NrPartsLabel + QString::number(sequence.parts.size()));
-        file.writeLine(SingleLineValue(sequence.extra2));
+        file.writeLine(SingleLine(sequence.extra2));
         for (const PartFields& part : sequence.parts)
             writePart(file, part);
     }
@@ -472,7 +496,7 @@ QString NormalizeLineBreaks(const QString& text)
     return out;
 }
 
-QString SingleLineValue(const QString& value)
+QString SingleLine(const QString& value)
 {
     return NormalizeLineBreaks(value).replace(LineBreak, " ");
 }

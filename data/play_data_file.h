@@ -52,8 +52,9 @@ extern QDateTime (*PlayStoreNow)();
 
 // A text with every line break (CR LF, LF, CR, paragraph separator) made CR LF.
 QString NormalizeLineBreaks(const QString& text);
-// A value of a line of its own: line breaks would split it, so they become blanks.
-QString SingleLineValue(const QString& value);
+// A value of a line of its own: every line break becomes a blank. The play's key lines are
+// made by it, and so are the play's file and folder names, so that a stored play is found again.
+QString SingleLine(const QString& value);
 // A part's text as its file line: line breaks become "|".
 QString PartTextToLine(const QString& tekst);
 // A part's file line as its text: every "|" becomes CR LF.

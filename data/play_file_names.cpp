@@ -3,6 +3,7 @@
 
 #include "data/folders.h"
 #include "data/name_helpers.h"
+#include "data/play_data_file.h"
 #include "platform/errors.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ void replacechars(QString& Name)
 
 QString PlayNamePart(const QString& text)
 {
-    QString name = text;
+    QString name = SingleLine(text);
     removechars(name);
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return name.left(PlayNamePartLength);

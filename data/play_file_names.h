@@ -9,8 +9,8 @@ void removechars(QString& Name);
 // Turns every back quote, double quote, single quote and vertical bar of Name into "_".
 void replacechars(QString& Name);
 
-// One key text as it stands in a file or folder name of the store: removechars, without
-// control characters, at most PlayNamePartLength characters.
+// One key text as it stands in a file or folder name of the store: its file line (SingleLine),
+// removechars, without control characters, at most PlayNamePartLength characters.
 QString PlayNamePart(const QString& text);
 constexpr int PlayNamePartLength = 80;
 // The folder of a play type and category below the store folder: type + "_" + category.
@@ -18,10 +18,10 @@ QString PlayFolderName(const QString& Playtype, const QString& Category);
 // The file name of a play without its extension; "_" when nothing of the name is left.
 QString PlayFileBaseName(const QString& Drillname);
 
-// Extensions of the store: the play, its previous version, a file that could not be read.
+// Extensions of the store: the play and its previous version. A file that could not be read
+// is moved aside as a damaged file (platform/damaged_file.h).
 inline const QString PlayFileExtension = QStringLiteral(".dat");
 inline const QString PreviousVersionExtension = QStringLiteral(".~at");
-inline const QString UnreadableExtension = QStringLiteral(".bad");
 
 // The store folder: PlayRootDir + "data/".
 QString PlayStoreFolder();

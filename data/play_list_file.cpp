@@ -27,10 +27,10 @@ void WritePlayListFile(const QString& FileName, const PlayList& list)
     TextFileWriter file(FileName);
     file.writeLine(ExchangeVersionLine);
     file.writeLine(ExchangeLabel::Type + (complete ? LongKind : ShortKind));
-    file.writeLine(ExchangeLabel::ListName + SingleLineValue(list.title));
+    file.writeLine(ExchangeLabel::ListName + SingleLine(list.title));
     for (const PlayKey& row : list.rows())
-        file.writeLine(SingleLineValue(row.Playtype) + u'\t' + SingleLineValue(row.Category) + u'\t' +
-                       SingleLineValue(row.Drillname));
+        file.writeLine(SingleLine(row.Playtype) + u'\t' + SingleLine(row.Category) + u'\t' +
+                       SingleLine(row.Drillname));
     file.writeLine(ExchangeLabel::NrPlays + QString::number(list.count()));
     if (complete) {
         for (const PlayKey& row : list.rows()) {

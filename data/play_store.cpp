@@ -7,8 +7,10 @@
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
+#include "platform/damaged_file.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +26,9 @@ const QString NewVersionSuffix = QStringLiteral(".new");
 
 QString keyOf(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    return (Playtype.left(PlaytypeWidth) + u'\n' + Category.left(CategoryWidth) + u'\n' +
-            Drillname.left(DrillnameWidth))
+    // As the file's key lines give them back (SingleLine), so that a play is its own file's owner.
+    return (SingleLine(Playtype).left(PlaytypeWidth) + u'\n' + SingleLine(Category).left(CategoryWidth) + u'\n' +
+            SingleLine(Drillname).left(DrillnameWidth))
         .toLower();
 }
 
@@ -93,6 +96,13 @@ void moveAside(const QString& path, const QString& extension)
     const QString aside = withExtension(path, extension);
     removeIfPresent(aside);
     renameFile(path, aside);
+}
+
+// The key goes into the file's lines and its name: refused before a folder or file is made.
+void checkKeyFits(const QString& path, const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    for (const QString& text : {Playtype, Category, Drillname})
+        CheckAnsiText(SingleLine(text), path);
 }
 
 void writeInsertedPlay(TClientDataSet& table, const PlayInfo_type& info)
@@ -189,6 +199,7 @@ void TInterface1::storeplay(const QString& FileName, const QString& Playtype, co
 void TInterface1::DBUpdate(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     const QString path = PlayDataFilePath(Playtype, Category, Drillname);
+    checkKeyFits(path, Playtype, Category, Drillname);
     CheckFileOwner(path, Playtype, Category, Drillname);
     checkdir(QFileInfo(path).dir().dirName());
     replaceWithPrevious(path, [&](const QString& fresh) { storeplay(fresh, Playtype, Category, Drillname); });
@@ -209,6 +220,7 @@ void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCateg
                              const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname)
 {
     const QString target = PlayDataFilePath(NewPlaytype, NewCategory, NewDrillname);
+    checkKeyFits(target, NewPlaytype, NewCategory, NewDrillname);
     CheckFileOwner(target, NewPlaytype, NewCategory, NewDrillname, OldPlaytype, OldCategory, OldDrillname);
     const QString old = PlayDataFilePath(OldPlaytype, OldCategory, OldDrillname);
     checkdir(QFileInfo(target).dir().dirName());
@@ -338,7 +350,7 @@ void TInterface1::reportCorrupt(const QString& path, int message, const QString&
     if (link)
         link->RemoveFromQuickList(Playtype, Category, Drillname);
     // Aside, not over ".~at": the previous version may be the last good copy of the play.
-    moveAside(path, UnreadableExtension);
+    MoveDamagedFileAside(path, withExtension(path, QString()));
     forget(Playtype, Category, Drillname);
     if (link) {
         link->ClearSelectWantedPlay();

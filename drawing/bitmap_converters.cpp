@@ -24,7 +24,7 @@ constexpr int SourcePaletteEntries = 256;
 
 // Offsets of the header fields.
 constexpr int bfSize = 2, bfOffBits = 10, biSize = 14, biWidth = 18, biHeight = 22, biPlanes = 26, biBitCount = 28,
-              biCompression = 30, biSizeImage = 34;
+              biCompression = 30, biSizeImage = 34, biClrUsed = 46, biClrImportant = 50;
 
 int32_t Get32(const QByteArray& b, int at)
 {
@@ -130,6 +130,7 @@ inline TColor PixelOf(const Source& s, const uchar* row, int x)
     }
 }
 
+// The source's header with the depth, sizes and colour counts of the output.
 QByteArray OutputHeader(const QByteArray& source, int bits, int paletteEntries, int imageBytes)
 {
     QByteArray out = source.left(HeaderSize);
@@ -141,6 +142,12 @@ QByteArray OutputHeader(const QByteArray& source, int bits, int paletteEntries, 
     Put16(out, biBitCount, uint16_t(bits));
     Put32(out, biCompression, NoCompression);
     Put32(out, biSizeImage, imageBytes);
+    // The source's colour counts describe its own palette. The palette written here is full
+    // for its depth (or absent at 24 bits), which a count of 0 says; a smaller count copied
+    // from the source would make readers take the drawing's colours, at the palette's end,
+    // for indexes beyond it.
+    Put32(out, biClrUsed, 0);
+    Put32(out, biClrImportant, 0);
     return out;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/file_bytes.h"
 
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QByteArray ReadFileBytes(const QString& path)
 {
@@ -18,17 +18,9 @@ QByteArray ReadFileBytes(const QString& path)
 
 void WriteFileReplacing(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(path, "Cannot create the file (" + file.errorString() + ")");
-    if (permissions && !file.setPermissions(permissions)) {
-        file.cancelWriting();
-        throw IoError(path, "Cannot set the permissions of the file");
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw IoError(path, "Cannot write the file (" + file.errorString() + ")");
-    }
-    if (!file.commit())
-        throw IoError(path, "Cannot write the file (" + file.errorString() + ")");
+    ReplacingFile file(path);
+    if (permissions)
+        file.setPermissions(permissions);
+    file.write(bytes);
+    file.commit();
 }

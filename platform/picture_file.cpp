@@ -1,9 +1,9 @@
 #include "platform/picture_file.h"
 
 #include "platform/errors.h"
+#include "platform/file_bytes.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QByteArray ReadPictureBytes(const QString& path)
 {
@@ -18,11 +18,5 @@ QByteArray ReadPictureBytes(const QString& path)
 
 void WritePictureBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(path, "Cannot create the picture");
-    if (file.write(bytes) != bytes.size())
-        throw IoError(path, "Cannot write the picture");
-    if (!file.commit())
-        throw IoError(path, "Cannot write the picture");
+    WriteFileReplacing(path, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_bytes.h"
+#include "platform/replacing_file.h"
 
 #include <QFile>
 #include <algorithm>
@@ -17,27 +18,63 @@ constexpr std::array<char16_t, 32> HighControls = {
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
-char encodeChar(QChar c)
+// The Windows-1252 byte of a UTF-16 unit; false when the code page has none for it.
+bool ansiByte(char16_t u, char& byte)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+        byte = static_cast<char>(u);
+        return true;
+    }
     for (size_t i = 0; i < HighControls.size(); ++i) {
         const char16_t mapped = HighControls[i] ? HighControls[i] : char16_t(0x80 + i);
-        if (mapped == u)
-            return static_cast<char>(0x80 + i);
+        if (mapped == u) {
+            byte = static_cast<char>(0x80 + i);
+            return true;
+        }
     }
-    return '?';
+    return false;
 }
 
 } // namespace
+
+AnsiMisfit FindAnsiMisfit(const QString& text)
+{
+    char byte = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (ansiByte(text[i].unicode(), byte))
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return {i, pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode())};
+    }
+    return {};
+}
+
+QString AnsiMisfitMessage(const QString& text, const AnsiMisfit& misfit)
+{
+    // A long text (a sequence's notes) is quoted around the character only.
+    constexpr qsizetype QuotedBefore = 30, QuotedLength = 60;
+    const qsizetype from = std::max<qsizetype>(0, misfit.position - QuotedBefore);
+    const QString quoted = (from > 0 ? "..." : "") + text.mid(from, QuotedLength) +
+                           (from + QuotedLength < text.size() ? "..." : "");
+    const char32_t c = misfit.character;
+    return QString("The text \"%1\" holds the character \"%2\" (U+%3), which a Windows-1252 file cannot hold")
+        .arg(quoted, QString::fromUcs4(&c, 1), QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+}
+
+void CheckAnsiText(const QString& text, const QString& path)
+{
+    const AnsiMisfit misfit = FindAnsiMisfit(text);
+    if (!misfit.fits())
+        throw IoError(path, AnsiMisfitMessage(text, misfit));
+}
 
 QByteArray EncodeAnsi(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
+    char byte = 0;
     for (const QChar c : text)
-        out.append(encodeChar(c));
+        out.append(ansiByte(c.unicode(), byte) ? byte : '?');
     return out;
 }
 
@@ -127,25 +164,16 @@ bool TextLineReader::fill()
     return true;
 }
 
-TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<QSaveFile>(path))
-{
-    if (!file_->open(QIODevice::WriteOnly))
-        throw IoError(path, "Cannot create the file (" + file_->errorString() + ")");
-}
+TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<ReplacingFile>(path)) {}
 
-TextFileWriter::~TextFileWriter()
-{
-    if (file_)
-        file_->cancelWriting();
-}
+TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::write(const QString& text)
 {
     if (!file_)
         throw IoError(path_, "Cannot write to a file that is already closed");
-    const QByteArray bytes = EncodeAnsi(text);
-    if (file_->write(bytes) != bytes.size())
-        throw IoError(path_, "Cannot write to the file (" + file_->errorString() + ")");
+    CheckAnsiText(text, path_);
+    file_->write(EncodeAnsi(text));
 }
 
 void TextFileWriter::writeLine(const QString& text)
@@ -157,11 +185,8 @@ void TextFileWriter::commit()
 {
     if (!file_)
         throw IoError(path_, "Cannot write to a file that is already closed");
-    const bool ok = file_->commit();
-    const QString reason = file_->errorString();
-    file_.reset();
-    if (!ok)
-        throw IoError(path_, "Cannot save the file (" + reason + ")");
+    const auto file = std::move(file_);
+    file->commit();
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines)

@@ -1,13 +1,31 @@
 #pragma once
 // Text files as the program exchanges them: Windows-1252 bytes with CR LF line ends.
 // Every operation is checked; a failure raises IoError naming the file.
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-// Windows-1252 bytes of a text; a character the code page lacks becomes '?'.
+class ReplacingFile;
+
+// Where a text leaves Windows-1252: the first character the code page cannot hold.
+struct AnsiMisfit {
+    qsizetype position = -1; // in UTF-16 units; -1 when the whole text fits
+    char32_t character = 0;  // the whole character, also one made of two UTF-16 units
+    bool fits() const { return position < 0; }
+};
+// Checks a text against Windows-1252, the code page of the play files and exchange files:
+// the name dialogs ask it as the user types, every writer of such files before it writes.
+AnsiMisfit FindAnsiMisfit(const QString& text);
+// The message that names the character: The text "..." holds the character "..." (U+XXXX),
+// which a Windows-1252 file cannot hold.
+QString AnsiMisfitMessage(const QString& text, const AnsiMisfit& misfit);
+// Raises IoError naming path with AnsiMisfitMessage unless the text fits.
+void CheckAnsiText(const QString& text, const QString& path);
+
+// Windows-1252 bytes of a text; a character the code page lacks becomes '?'. Writers of
+// files check the text with FindAnsiMisfit first, so nothing becomes '?' unseen.
 QByteArray EncodeAnsi(const QString& text);
+
 // The text that Windows-1252 bytes stand for.
 QString DecodeAnsi(const QByteArray& bytes);
 
@@ -53,6 +71,8 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
+    // Raises IoError, writing nothing of the text, when it holds a character that
+    // Windows-1252 lacks (CheckAnsiText).
     void write(const QString& text);
     void writeLine(const QString& text = QString());
     // Puts the written file in place of the old one; raises IoError when it cannot.
@@ -61,7 +81,7 @@ public:
 
 private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ReplacingFile> file_;
 };
 
 // Writes the lines, each ending in CR LF, as one whole file.

@@ -1,10 +1,10 @@
 #include "swf/swf_stream.h"
 
 #include "platform/errors.h"
+#include "platform/replacing_file.h"
 #include "platform/rounding.h"
 #include "swf/bits_engine.h"
 
-#include <QSaveFile>
 #include <zlib.h>
 
 namespace {
@@ -139,10 +139,7 @@ void TBasedSWFStream::writeCompressed(QIODevice* stream, const QByteArray& heade
 
 void TBasedSWFStream::SaveToFile(const QString& FileName)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(FileName, QStringLiteral("Cannot create the movie file (%1)").arg(file.errorString()));
-    SaveToStream(&file);
-    if (!file.commit())
-        throw IoError(FileName, QStringLiteral("Cannot write the movie file (%1)").arg(file.errorString()));
+    ReplacingFile file(FileName);
+    SaveToStream(&file.device());
+    file.commit();
 }

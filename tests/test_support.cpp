@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QUuid>
+#include <csignal>
 
 ScriptedMessages::ScriptedMessages(std::deque<int> answers) : answers_(std::move(answers))
 {
@@ -43,4 +44,19 @@ QString MakeTestDir(const QString& name)
 QString FixturePath(const QString& name)
 {
     return QDir(TEST_FIXTURES_DIR).filePath(name);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
 }

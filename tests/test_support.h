@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <sys/resource.h>
 
 // Replaces every message box while it lives: records each text and answers from a script,
 // or with the box's default button once the script is used up.
@@ -31,3 +32,18 @@ QString TestHomeDir();
 QString MakeTestDir(const QString& name);
 // Path of a file in tests/fixtures.
 QString FixturePath(const QString& name);
+
+// While it lives, no file may grow beyond the given size: writes past it fail as on a full
+// disk (the signal the kernel would send is ignored). Output of the test itself goes to
+// pipes or terminals, which the limit does not touch.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};

@@ -216,7 +216,12 @@ TEST_F(FirstRunTest, DamagedSettingsFileIsMovedAsideAndRecreated)
     Stop();
 
     const QString file = dataDir() + "bparam.xml";
-    for (const QByteArray& damage : {QByteArray("<DATAPACKET><METADATA>"), QByteArray("second damage")}) {
+    // Each damaged copy is kept under a name of its own: the first may hold the user's data.
+    const struct {
+        QByteArray damage;
+        QString aside;
+    } damages[] = {{"<DATAPACKET><METADATA>", ".bad"}, {"second damage", ".bad2"}};
+    for (const auto& [damage, aside] : damages) {
         SCOPED_TRACE(damage.toStdString());
         {
             QFile f(file);
@@ -225,7 +230,8 @@ TEST_F(FirstRunTest, DamagedSettingsFileIsMovedAsideAndRecreated)
         }
         builds = 0;
         Start();
-        EXPECT_EQ(ReadFileBytes(file + ".bad"), damage); // the last damaged copy is kept
+        EXPECT_EQ(ReadFileBytes(file + aside), damage);
+        EXPECT_EQ(ReadFileBytes(file + ".bad"), damages[0].damage);
         EXPECT_TRUE(FreshInstall);
         EXPECT_EQ(CreatedDataFileCount, 0); // -1 for the damaged file, +1 for the new one
         EXPECT_EQ(param("Counter").color, 0);

@@ -30,7 +30,9 @@ protected:
             return true;
         }
         EXPECT_EQ(messages_.shown().size(), shown + 1);
+        // Taken away, so that the next damaged variant is set aside under the same name.
         EXPECT_EQ(readBytes(storePath(Relative + ".bad")), bytes);
+        QFile::remove(storePath(Relative + ".bad"));
         EXPECT_EQ(SequenceCount(), 0);
         return false;
     }

@@ -8,8 +8,6 @@
 #include "sequence_texts.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -218,21 +216,16 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
         AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
 
     // Files may not grow beyond the size of the stored one: the write fails halfway.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = stored.size() + 100;
-    setrlimit(RLIMIT_FSIZE, &limited);
     bool failed = false;
-    try {
-        Interface1->DBUpdate(Offense, Zone, "Fails");
-    } catch (const IoError& error) {
-        failed = true;
-        EXPECT_EQ(error.fileName(), path);
+    {
+        FileSizeLimit limited(stored.size() + 100);
+        try {
+            Interface1->DBUpdate(Offense, Zone, "Fails");
+        } catch (const IoError& error) {
+            failed = true;
+            EXPECT_EQ(error.fileName(), path);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(failed);
     EXPECT_EQ(readBytes(path), stored);
@@ -240,6 +233,40 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
     Interface1->FillSequenceDataset(Offense, Zone, "Fails");
     EXPECT_EQ(LastPartNr(1), 3);
     EXPECT_TRUE(messages_.texts().isEmpty());
+}
+
+// A typical play fits in the write buffer: its failed write shows only when the buffer is
+// written out, and must still keep both stored versions.
+TEST_F(PlayStoreTest, FailedStoreOfASmallPlayKeepsBothVersions)
+{
+    buildFixturePlay("Small");
+    Interface1->DBUpdate(Offense, Zone, "Small");
+    SetSequenceAnimationOnly(1, true);
+    Interface1->DBUpdate(Offense, Zone, "Small");
+    const QString path = storePath("Offense_Zone/Small.dat");
+    const QString previousPath = storePath("Offense_Zone/Small.~at");
+    const QByteArray stored = readBytes(path);
+    const QByteArray previous = readBytes(previousPath);
+    ASSERT_LT(stored.size(), 4000);
+    SetSequenceAnimationOnly(2, false);
+
+    for (const qint64 limit : {qint64(0), qint64(stored.size() / 2)}) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QString failedFile;
+            {
+                FileSizeLimit limited(limit);
+                try {
+                    Interface1->DBUpdate(Offense, Zone, "Small");
+                } catch (const IoError& error) {
+                    failedFile = error.fileName();
+                }
+            }
+            EXPECT_EQ(failedFile, path) << "limit " << limit << ", attempt " << attempt;
+            EXPECT_EQ(readBytes(path), stored) << "limit " << limit << ", attempt " << attempt;
+            EXPECT_EQ(readBytes(previousPath), previous) << "limit " << limit << ", attempt " << attempt;
+        }
+    }
+    EXPECT_EQ(QDir(storePath("Offense_Zone")).entryList(QDir::Files), (QStringList{"Small.dat", "Small.~at"}));
 }
 
 TEST_F(PlayStoreTest, CorruptFilesAreReportedAndMovedAside)
@@ -275,6 +302,19 @@ TEST_F(PlayStoreTest, CorruptFilesAreReportedAndMovedAside)
         EXPECT_EQ(SequenceCount(), 0);
     }
     EXPECT_EQ(window_.boxRefills, cases.size());
+}
+
+TEST_F(PlayStoreTest, CorruptFileMovedAsideKeepsEarlierDamagedCopies)
+{
+    const QByteArray damaged = "Version  = Dadariru Marvolen 0.8\r\n";
+    placeFile("Offense_Zone/Again.bad", "first damaged copy");
+    placeFile("Offense_Zone/Again.bad2", "second damaged copy");
+    placeFile("Offense_Zone/Again.dat", damaged);
+    Interface1->FillSequenceDataset(Offense, Zone, "Again");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad")), "first damaged copy");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad2")), "second damaged copy");
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad3")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Zone/Again.dat")));
 }
 
 TEST_F(PlayStoreTest, ScanSkipsUnknownVersionsAndMismatchedNames)
@@ -351,12 +391,78 @@ TEST_F(PlayStoreTest, PlaysWhoseNamesCleanToOneFileDoNotOverwriteEachOther)
     EXPECT_FALSE(PlayExists(Offense, Zone, "Pick/Roll"));
 }
 
+// A name with a line break is stored as one line; its file is named from that line, so the
+// scan finds the play again and the next store finds its own file.
+TEST_F(PlayStoreTest, NamesWithLineBreaksAreFoundAgain)
+{
+    const struct {
+        QString name;
+        QString stored;
+    } cases[] = {
+        {"Two\nlines", "Two lines"},
+        {"Cr\r\nLf", "Cr Lf"},
+        {"Bare\rcr", "Bare cr"},
+        {QString("Para") + QChar(0x2029) + "graph", "Para graph"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        ClearSequencesAndParts();
+        buildFixturePlay(c.name);
+        Interface1->DBUpdate(Offense, Zone, c.name);
+        Interface1->DBUpdate(Offense, Zone, c.name);
+        EXPECT_TRUE(QFileInfo::exists(storePath("Offense_Zone/" + c.stored + ".dat")));
+        EXPECT_EQ(Interface1->PlayDataFilePath(Offense, Zone, c.name), storePath("Offense_Zone/" + c.stored + ".dat"));
+        Interface1->FillPlayDataset();
+        EXPECT_TRUE(PlayExists(Offense, Zone, c.stored));
+    }
+    EXPECT_EQ(Data1->PlayDataSet1.RecordCount(), std::size(cases));
+}
+
+// Play files are Windows-1252: a text the code page cannot hold is refused with its
+// character named, before anything is written, and never stored as '?'.
+TEST_F(PlayStoreTest, TextsOutsideWindows1252AreRefusedAndNamed)
+{
+    buildFixturePlay("Kept");
+    Interface1->DBUpdate(Offense, Zone, "Kept");
+    const QByteArray kept = readBytes(storePath("Offense_Zone/Kept.dat"));
+    const struct {
+        QString category;
+        QString name;
+        QString partText;
+        QString named;
+    } cases[] = {
+        {Zone, QString::fromUtf8("\u0141\u00f3d\u017a drill"), "", QString::fromUtf8("\"\u0141\" (U+0141)")},
+        {QString::fromUtf8("\u533a\u57df"), "Zone drill", "", QString::fromUtf8("\"\u533a\" (U+533A)")},
+        {Zone, QString::fromUtf8("Ball \U0001F3C0"), "", QString::fromUtf8("\"\U0001F3C0\" (U+1F3C0)")},
+        {Zone, "Kept", QString::fromUtf8("Pass to \u4e2d"), QString::fromUtf8("\"\u4e2d\" (U+4E2D)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        ClearSequencesAndParts();
+        buildFixturePlay(c.name);
+        if (!c.partText.isEmpty())
+            AddPart(1, 0, "Text", 5, 5, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, c.partText, "Arial", "", "");
+        const QString path = Interface1->PlayDataFilePath(Offense, c.category, c.name);
+        try {
+            Interface1->DBUpdate(Offense, c.category, c.name);
+            ADD_FAILURE() << "stored";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.fileName(), path);
+            EXPECT_TRUE(error.whatFailed().contains(c.named)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(storePath("Offense_Zone/Kept.dat")), kept);
+    EXPECT_EQ(QDir(storePath("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Offense_Zone"});
+    EXPECT_EQ(QDir(storePath("Offense_Zone")).entryList(QDir::Files), QStringList{"Kept.dat"});
+}
+
 TEST_F(PlayStoreTest, NamesStayInsideTheStore)
 {
     EXPECT_EQ(PlayFolderName("Offense", "Zone"), "Offense_Zone");
     EXPECT_EQ(PlayFileBaseName("Pick/Roll: 2"), "PickRoll 2");
     EXPECT_EQ(PlayFileBaseName("/\\:*"), "_");
-    EXPECT_EQ(PlayFileBaseName(QString("a") + QChar(7) + "b\nc"), "abc");
+    // A line break becomes a blank, as on the name line; other control characters go.
+    EXPECT_EQ(PlayFileBaseName(QString("a") + QChar(7) + "b\nc"), "ab c");
     EXPECT_EQ(PlayFileBaseName(QString(200, u'n')).size(), PlayNamePartLength);
     EXPECT_EQ(Interface1->PlayDataFilePath("..", "..", ".."), storePath(".._../...dat"));
     EXPECT_THROW(Interface1->checkdir("../x"), ProgramError);

@@ -13,6 +13,8 @@
 #include "test_support.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 namespace {
@@ -181,6 +183,83 @@ TEST(BitmapConverters, HeadersAreCheckedBeforeAnythingIsAllocated)
             EXPECT_TRUE(e.message().contains("broken.bmp") || dynamic_cast<const PictureTooLargeError*>(&e)) << c.what;
         }
     }
+}
+
+// A picture our own writer stores with a palette of 15 colours, as it does for a drawing.
+QImage FifteenColourPicture()
+{
+    QImage picture(9, 4, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int i = 0; i < 15; ++i)
+        colours.append(qRgb(16 * i, 255 - 12 * i, (40 * i) % 256));
+    picture.setColorTable(colours);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, uint((x + 3 * y) % 15));
+    return picture;
+}
+
+// The colours of a picture, as a drawing's colour list gives them.
+QStringList ColourListOf(const QImage& picture)
+{
+    QStringList list;
+    for (const QRgb c : picture.colorTable())
+        list.append(QString::number(FromRgb(c)));
+    return list;
+}
+
+void ExpectSamePixels(const QImage& expected, const QImage& actual, const std::string& what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << what << " at " << x << "," << y;
+}
+
+TEST(BitmapConverters, HeaderColourCountDescribesThePaletteWritten)
+{
+    const QImage picture = FifteenColourPicture();
+    const QByteArray source = EncodeBmp(picture, 8);
+    ASSERT_EQ(Field32(source, 46), 15) << "the source counts its own 15 colours";
+    const struct {
+        int bits;
+        int entries;
+    } outputs[] = {{8, 256}, {4, 16}};
+    for (const auto& o : outputs) {
+        int start = 0;
+        const QList<TColor> palette = PaletteOfColorList(ColourListOf(picture), o.entries, start);
+        const QByteArray out = ConvertBitmapToPalette(source, 8, o.bits, palette, start, "src");
+        EXPECT_EQ(Field32(out, 10), 54 + 4 * o.entries) << o.bits;
+        // 0: every entry of the depth is there, as the palette written holds them all.
+        EXPECT_EQ(Field32(out, 46), 0) << o.bits;
+        EXPECT_EQ(Field32(out, 50), 0) << o.bits;
+        ExpectSamePixels(picture, DecodeBmp(out, "converted"), std::to_string(o.bits) + " bits");
+    }
+    const QByteArray full = ConvertBitmapTo24(source, 8, "src");
+    EXPECT_EQ(Field32(full, 46), 0) << "no palette at 24 bits";
+    ExpectSamePixels(picture, DecodeBmp(full, "converted"), "24 bits");
+}
+
+// Another program reads the converted picture with the drawing's colours.
+TEST(BitmapConverters, EightToEightBitOutputIsReadByImageMagick)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed (scripts/install-deps.sh installs it)";
+    const QImage picture = FifteenColourPicture();
+    int start = 0;
+    const QList<TColor> palette = PaletteOfColorList(ColourListOf(picture), 256, start);
+    const QString dir = MakeTestDir("imagemagick") + "/";
+    WritePictureBytes(dir + "x.bmp", ConvertBitmapToPalette(EncodeBmp(picture, 8), 8, 8, palette, start, "src"));
+
+    QProcess convert;
+    convert.start("convert", {dir + "x.bmp", dir + "x.png"});
+    ASSERT_TRUE(convert.waitForFinished(20000));
+    const QString complaints = QString::fromLocal8Bit(convert.readAllStandardError());
+    EXPECT_EQ(convert.exitCode(), 0) << complaints.toStdString();
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.toStdString();
+    const QImage back(dir + "x.png");
+    ExpectSamePixels(picture.convertToFormat(QImage::Format_RGB32), back.convertToFormat(QImage::Format_RGB32),
+                     "ImageMagick");
 }
 
 class BitmapFiles : public DrawingFixture {

@@ -3,6 +3,7 @@
 #include "swf_test_util.h"
 #include "test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -147,5 +148,36 @@ TEST(SwfStream, SaveToFileInAMissingFolderFailsAndNamesTheFile)
         FAIL() << "no error";
     } catch (const IoError& e) {
         EXPECT_EQ(e.fileName(), path);
+    }
+}
+
+TEST(SwfStream, SaveToFileBeyondTheSizeLimitFailsAndKeepsTheOldFile)
+{
+    BodyMovie movie(0, 0, 7380, 9900, 12, false);
+    movie.tags = QByteArray(300, '\x01');
+    movie.MakeStream();
+    const qint64 size = Saved(movie).size();
+    for (const qint64 limit : {qint64(0), size / 2}) {
+        const QString dir = MakeTestDir("swf_stream_limit");
+        const QString path = dir + "/movie.swf";
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("previous movie");
+        }
+        QString failedFile;
+        {
+            FileSizeLimit limited(limit);
+            try {
+                movie.SaveToFile(path);
+            } catch (const IoError& e) {
+                failedFile = e.fileName();
+            }
+        }
+        EXPECT_EQ(failedFile, path) << "limit " << limit;
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "previous movie") << "limit " << limit;
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"movie.swf"}) << "limit " << limit;
     }
 }

@@ -1,0 +1,45 @@
+#include "platform/replacing_file.h"
+
+#include "platform/errors.h"
+
+ReplacingFile::ReplacingFile(const QString& path) : path_(path), file_(path)
+{
+    if (!file_.open(QIODevice::WriteOnly))
+        throw IoError(path_, "Cannot create the file (" + file_.errorString() + ")");
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    if (file_.isOpen())
+        file_.cancelWriting();
+}
+
+void ReplacingFile::write(const QByteArray& bytes)
+{
+    if (file_.write(bytes) != bytes.size())
+        fail("Cannot write the file");
+}
+
+void ReplacingFile::setPermissions(QFileDevice::Permissions permissions)
+{
+    if (!file_.setPermissions(permissions))
+        fail("Cannot set the permissions of the file");
+}
+
+void ReplacingFile::commit()
+{
+    // QSaveFile::commit() loses the failure of the last buffered write: a file that did not
+    // fit would take the old one's place cut short. So the buffer is written out and checked
+    // here first.
+    if (!file_.flush() || file_.error() != QFileDevice::NoError)
+        fail("Cannot write the file");
+    if (!file_.commit())
+        throw IoError(path_, "Cannot write the file (" + file_.errorString() + ")");
+}
+
+void ReplacingFile::fail(const QString& whatFailed)
+{
+    const QString reason = file_.errorString();
+    file_.cancelWriting();
+    throw IoError(path_, whatFailed + " (" + reason + ")");
+}

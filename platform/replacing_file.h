@@ -1,0 +1,31 @@
+#pragma once
+// A file written beside its final name that takes the old file's place only once every byte
+// of it is on disk. A failed write (disk full, file-size limit) raises IoError naming the
+// file and leaves the previous version as it was.
+#include <QFileDevice>
+#include <QSaveFile>
+#include <QString>
+
+class ReplacingFile {
+public:
+    // Creates the new file beside path; IoError naming path when it cannot.
+    explicit ReplacingFile(const QString& path);
+    // Drops the new file unless it was committed.
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // The new file, for writers that stream into a device; they check each write.
+    QIODevice& device() { return file_; }
+    void write(const QByteArray& bytes);
+    void setPermissions(QFileDevice::Permissions permissions);
+    // Writes out what is still buffered, checks it, and renames the new file over the old one.
+    void commit();
+    const QString& path() const { return path_; }
+
+private:
+    [[noreturn]] void fail(const QString& whatFailed);
+
+    QString path_;
+    QSaveFile file_;
+};
