@@ -18,8 +18,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +36,33 @@ constexpr int ScrollUpZone = 16;
 constexpr int ScrollDownZone = 8;
 const QString AddedNotice = QStringLiteral("Added to play list");
 const QString SaveFolderKey = QStringLiteral("Savelist");
+
+// Draws the numbers right-aligned, 10 pixels from the cell's right edge (at least 2 from its
+// left), 2 pixels below its top.
+class NumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString text = plain.text;
+        plain.text.clear();
+        QStyledItemDelegate::paint(painter, plain, index);
+        const int width = option.fontMetrics.horizontalAdvance(text);
+        const int x = std::max(option.rect.width() - width - NumberMargin, MinimumIndent);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                     : QPalette::Text));
+        painter->drawText(option.rect.left() + x, option.rect.top() + TopMargin + option.fontMetrics.ascent(), text);
+        painter->restore();
+    }
+
+private:
+    static constexpr int NumberMargin = 10;
+    static constexpr int MinimumIndent = 2;
+    static constexpr int TopMargin = 2;
+};
 
 bool sameKey(const PlayKey& play, const QString& Playtype, const QString& Category, const QString& Drillname)
 {
@@ -58,6 +87,7 @@ TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->horizontalHeader()->setSectionsClickable(true);
     StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->setItemDelegateForColumn(NumberColumn, new NumberDelegate(StringGrid1));
     ClearListButton = new QPushButton("Clear List", this);
     Bitbtn9 = new QPushButton("Delete", this);
     auto* buttons = new QHBoxLayout;
@@ -102,10 +132,7 @@ void TPlayListTab::refreshGrid()
         StringGrid1->setItem(0, column, new QTableWidgetItem);
     for (int row = 0; row < list_.count(); ++row) {
         for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(PlayListCell(list_.rows()[row], row, column));
-            if (column == NumberColumn)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            StringGrid1->setItem(row, column, item);
+            StringGrid1->setItem(row, column, new QTableWidgetItem(PlayListCell(list_.rows()[row], row, column)));
         }
     }
     StringGrid1->clearSelection();

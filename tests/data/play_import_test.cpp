@@ -380,6 +380,23 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_EQ(tab.list.rows(), list.rows());
     EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
     EXPECT_TRUE(messages_.texts().isEmpty());
+
+    // Its plays again: a new name cannot be given, skip or replace can.
+    const QStringList before = storeFiles();
+    host_.answers = {{"SKIPALL", ""}};
+    ASSERT_TRUE(importFile(folder + "t.clt"));
+    EXPECT_EQ(host_.asked, QStringList{"Roll+all"});
+    EXPECT_EQ(storeFiles(), before);
+    EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
+
+    // A complete list cut off in its plays: reported, and the scratch copy is gone as well.
+    switchToEmptyStore();
+    ScriptedMessages messages;
+    const QString cut = writeFile("cut.clt", complete.mid(0, complete.size() - 5));
+    importFile(cut);
+    EXPECT_EQ(messages.texts().value(0), "Importfile cut.clt is corrupt");
+    EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Roll.dat"}));
+    EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
 }
 
 TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)

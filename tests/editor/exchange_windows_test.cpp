@@ -9,6 +9,7 @@
 #include "editor/loading_form.h"
 #include "editor/open_command.h"
 #include "editor/play_list_tab.h"
+#include "editor/save_play_command.h"
 #include "platform/rich_text_edit.h"
 
 #include <QCheckBox>
@@ -312,6 +313,40 @@ TEST_F(OpenCommand, ChangedPlayListCancelledLeavesEverythingAsItWas)
     EXPECT_EQ(host_.list.Rows().count(), 1);
     EXPECT_TRUE(PlayListChanged);
     PlayListChanged = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExchangeWindows, SavingAPlayAsksBeforeOverwritingAndOffersDocumentsWhenRefused)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    DocumentsDir = MakeTestDir("documents") + "/";
+    const QString existing = MakeTestDir("out") + "/pick.kdz";
+    WriteTextLines(existing, {"old"});
+    {
+        ScriptedFileDialogs dialogs({{existing}});
+        ScriptedMessages messages({mrNo});
+        EXPECT_FALSE(SavePlayCommand(nullptr, Pick));
+        EXPECT_EQ(dialogs.requests[0].fileName, "Pick");
+        EXPECT_EQ(messages.texts(), QStringList{"OK to overwrite " + existing + "?"});
+        EXPECT_EQ(ReadTextLines(existing), QStringList{"old"});
+    }
+    // A folder that cannot be written: the documents folder is offered and the dialog shown again.
+    const QString refused = "/proc/pick.kdz";
+    ScriptedFileDialogs dialogs({{refused}, {DocumentsDir + "pick.kdz"}});
+    ScriptedMessages messages({mrYes});
+    EXPECT_TRUE(SavePlayCommand(nullptr, Pick));
+    ASSERT_EQ(dialogs.requests.size(), 2);
+    EXPECT_EQ(dialogs.requests[1].fileName, DocumentsDir + "pick.kdz");
+    EXPECT_EQ(messages.texts(), QStringList{refused + "\rYou do not have permission to save in this directory.\r"
+                                                      "See the administrator to obtain permission\r\r"
+                                                      "Would you like to save in the My Documents folder instead?"});
+    EXPECT_EQ(ReadTextLines(DocumentsDir + "pick.kdz").value(5), "Playname = Pick");
+    DocumentsDir.clear();
 }
 
 } // namespace
