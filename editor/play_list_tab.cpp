@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,7 +49,8 @@ public:
         initStyleOption(&plain, index);
         const QString text = plain.text;
         plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, index);
+        const QWidget* view = option.widget;
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
         const int width = option.fontMetrics.horizontalAdvance(text);
         const int x = std::max(option.rect.width() - width - NumberMargin, MinimumIndent);
         painter->save();
