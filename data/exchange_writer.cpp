@@ -79,6 +79,19 @@ PlayContent LoadedPlayForExchange(const PlayKey& key)
     return play;
 }
 
+PlayContent StoredPlayForExchange(const PlayKey& key)
+{
+    const QString path = Interface1->PlayDataFilePath(key.Playtype, key.Category, key.Drillname);
+    const bool stored = QFileInfo::exists(path);
+    ClearSequencesAndParts();
+    Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+    // A missing play, or a damaged one (which the store moves aside): whatever the main window
+    // loaded after the store's report is another play.
+    if (!stored || !QFileInfo::exists(path))
+        ClearSequencesAndParts();
+    return LoadedPlayForExchange(key);
+}
+
 void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
 {
     using namespace ExchangeLabel;
@@ -133,9 +146,7 @@ void WriteBackupFile(const QString& path, const QList<PlayKey>& plays, bool keep
         file.writeLine(ExchangeLabel::Backup + QString::number(plays.size()));
         int written = 0;
         for (const PlayKey& key : plays) {
-            ClearSequencesAndParts();
-            Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
-            WriteExchangePlay(file, LoadedPlayForExchange(key));
+            WriteExchangePlay(file, StoredPlayForExchange(key));
             if (progress)
                 progress(++written);
         }

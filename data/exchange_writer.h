@@ -24,6 +24,10 @@ struct PlayKey {
 // play row (intro and dates empty) and its sequences with their parts by part number.
 PlayContent LoadedPlayForExchange(const PlayKey& key);
 
+// Loads the play from the play store and gives it as LoadedPlayForExchange does; a play the
+// store cannot load is reported by it and given without sequences.
+PlayContent StoredPlayForExchange(const PlayKey& key);
+
 // Writes the play in the exchange layout, from its "Intro    = " line to its last part line.
 void WriteExchangePlay(TextFileWriter& file, const PlayContent& play);
 

@@ -3,8 +3,6 @@
 
 #include "data/exchange_labels.h"
 #include "data/exchange_writer.h"
-#include "data/interface1.h"
-#include "data/play_access.h"
 #include "data/play_data_file.h"
 #include "data/play_list.h"
 #include "platform/text_file.h"
@@ -33,11 +31,8 @@ void WritePlayListFile(const QString& FileName, const PlayList& list)
                        SingleLine(row.Drillname));
     file.writeLine(ExchangeLabel::NrPlays + QString::number(list.count()));
     if (complete) {
-        for (const PlayKey& row : list.rows()) {
-            ClearSequencesAndParts();
-            Interface1->FillSequenceDataset(row.Playtype, row.Category, row.Drillname);
-            WriteExchangePlay(file, LoadedPlayForExchange(row));
-        }
+        for (const PlayKey& row : list.rows())
+            WriteExchangePlay(file, StoredPlayForExchange(row));
     }
     file.commit();
 }

@@ -126,4 +126,25 @@ TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"plays.bak"});
 }
 
+TEST_F(ExchangeWriterTest, PlayThatCannotBeLoadedIsWrittenWithoutSequences)
+{
+    storePlay(Pick);
+    storePlay(Roll);
+    Interface1->FillPlayDataset();
+    QFile::remove(storePath("Offense_Zone/Pick.dat"));
+    // The main window, refilled after the store's report, loads the play it shows.
+    window_.onTypebox = [] { Interface1->FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
+    const QString path = MakeTestDir("out") + "/zone.bak";
+    WriteBackupFile(path, CollectionPlays(), false);
+    window_.onTypebox = nullptr;
+
+    const QStringList lines = ReadTextLines(path);
+    EXPECT_EQ(lines[1], "Backup   = 2");
+    const qsizetype pick = lines.indexOf("Playname = Pick");
+    ASSERT_GE(pick, 0);
+    EXPECT_EQ(lines[pick + 1], "Nr_seq   = 0");
+    EXPECT_EQ(lines.count("Nr_seq   = 2"), 1);
+    EXPECT_EQ(messages_.texts().size(), 1);
+}
+
 } // namespace
