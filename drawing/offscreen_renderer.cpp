@@ -9,6 +9,7 @@
 #include "drawing/court.h"
 #include "drawing/curved_lines.h"
 #include "drawing/downsample.h"
+#include "drawing/part_chains.h"
 #include "drawing/element_rendering.h"
 #include "data/play_space.h"
 #include "platform/picture_memory.h"
@@ -21,52 +22,11 @@ TForm17* Form17 = nullptr;
 
 namespace {
 
-// The rows of the drawing in the order they were added, read at once, so that changes the
-// field drawing makes to the rows (degenerate polygons removed) cannot disturb the walk.
-std::vector<PartFields> RowsOfDrawing(int DrawingNr)
-{
-    std::vector<PartFields> rows;
-    if (Data1 == nullptr)
-        return rows;
-    auto copy = FilteredCopy(Data1->PartsDataSet1, Condition::Equal("Drawingnr", DrawingNr));
-    for (; !copy->Eof(); copy->Next())
-        rows.push_back(PartFieldsOfRow(*copy));
-    return rows;
-}
-
 // The smallest whole number not below the scale.
 int PenWidthOfScale(double Scale)
 {
     const int w = Trunc(Scale);
     return w < Scale ? w + 1 : w;
-}
-
-bool StartsCurveChain(const PartFields& row)
-{
-    return (IsLineType(row.Type) && row.rotation != 0) || row.Type == u"shot" || row.Type == u"pshot";
-}
-
-// Draws the chain starting at rows[i] as one curve; gives the index of its last row.
-size_t DrawChain(Canvas& Image, const std::vector<PartFields>& rows, size_t i, double Scale)
-{
-    const PartFields& first = rows[i];
-    const QString endType = EndFormOfType(first.Type);
-    TPuntList CurvePoints;
-    AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, CurvePoints);
-    AddPunt(first.x1, first.y1, CurvePoints);
-    // Past the last row the walk stays on it, as a cursor at its end does.
-    while (rows[i].Type != endType) {
-        AddPunt(rows[i].x2, rows[i].y2, CurvePoints);
-        if (i + 1 == rows.size())
-            break;
-        ++i;
-    }
-    const PartFields& last = rows[i];
-    AddPunt(last.x2, last.y2, CurvePoints);
-    AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, CurvePoints);
-    DrawCurvedElement(Image, last.Type, CurvePoints, first.thickness, first.rotation, first.arrow, first.Graphicnr,
-                      first.color, Scale, false);
-    return i;
 }
 
 QSize FinalSize(double Scale)
