@@ -71,10 +71,7 @@ QString ExchangeValue(const QString& line)
 PlayContent LoadedPlayForExchange(const PlayKey& key)
 {
     PlayContent play;
-    ReadPlayInfo(key.Playtype, key.Category, key.Drillname, play.info);
-    play.info.Playtype = key.Playtype;
-    play.info.Category = key.Category;
-    play.info.Drillname = key.Drillname;
+    play.info = PlayRowInfo(key.Playtype, key.Category, key.Drillname);
     play.sequences = LoadedSequences(PartOrder::PartNumber);
     return play;
 }
@@ -97,7 +94,7 @@ void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
     using namespace ExchangeLabel;
     const PlayInfo_type& info = play.info;
     file.writeLine(Intro);
-    file.writeLine();
+    WriteTextSection(file, info.Intro);
     file.writeLine(Type + SingleLine(info.Playtype));
     file.writeLine(Category + SingleLine(info.Category));
     file.writeLine(Playname + SingleLine(info.Drillname));
@@ -108,12 +105,11 @@ void WriteExchangePlay(TextFileWriter& file, const PlayContent& play)
     for (const auto& n : numbers)
         file.writeLine(n.label + QString::number(n.value));
     const struct { const char* label; QString value; } texts[] = {
-        {"Subcat1  = ", info.Subcat1}, {"Subcat2  = ", info.Subcat2}, {"Subcat3  = ", info.Subcat3},
-        {"Createdby= ", info.Createdby}};
+        {"Subcat1  = ", info.Subcat1}, {"Subcat2  = ", info.Subcat2},   {"Subcat3  = ", info.Subcat3},
+        {"Createdby= ", info.Createdby}, {"Credate  = ", info.Credate}, {"Moddate  = ", info.Moddate},
+        {"Drilltime= ", info.Drilltime}, {"Extra1   = ", info.Extra1}};
     for (const auto& t : texts)
         file.writeLine(t.label + SingleLine(t.value));
-    for (const char* label : {"Credate  = ", "Moddate  = ", "Drilltime= ", "Extra1   = "})
-        file.writeLine(label);
 
     for (const SequenceContent& sequence : play.sequences) {
         file.writeLine(Animation + (sequence.animationOnly ? AnimationYes : AnimationNo));

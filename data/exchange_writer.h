@@ -21,7 +21,7 @@ struct PlayKey {
 };
 
 // The loaded play under this key as the exchange files carry it: the descriptive fields of its
-// play row (intro and dates empty) and its sequences with their parts by part number.
+// play row, intro and dates included, and its sequences with their parts by part number.
 PlayContent LoadedPlayForExchange(const PlayKey& key);
 
 // Loads the play from the play store and gives it as LoadedPlayForExchange does; a play the

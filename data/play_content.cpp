@@ -55,6 +55,24 @@ QHash<int, QList<NumberedPart>> partsByDrawing()
 
 } // namespace
 
+PlayInfo_type PlayRowInfo(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    PlayInfo_type info;
+    ReadPlayInfo(Playtype, Category, Drillname, info);
+    info.Playtype = Playtype;
+    info.Category = Category;
+    info.Drillname = Drillname;
+    auto row = Data1->PlayDataSet1.CloneCursor();
+    if (row->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
+        info.Intro = row->FieldByName("Intro").AsString();
+        info.Credate = row->FieldByName("Credate").AsString();
+        info.Moddate = row->FieldByName("Moddate").AsString();
+        info.Drilltime = row->FieldByName("Drilltime").AsString();
+        info.Extra1 = row->FieldByName("Extra1").AsString();
+    }
+    return info;
+}
+
 QList<SequenceContent> LoadedSequences(PartOrder order)
 {
     const QHash<int, SequenceRow> sequences = sequencesByNumber();

@@ -21,6 +21,10 @@ struct PlayContent {
     QList<SequenceContent> sequences;
 };
 
+// Every descriptive field of the play's row, the key, intro and dates included; only the key
+// when the play has no row.
+PlayInfo_type PlayRowInfo(const QString& Playtype, const QString& Category, const QString& Drillname);
+
 // The order of a drawing's parts: as they were added (the order they are drawn in), or by
 // ascending part number.
 enum class PartOrder { Added, PartNumber };

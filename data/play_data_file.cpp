@@ -2,9 +2,9 @@
 #include "data/play_data_file.h"
 
 #include "data/part_rows.h"
-#include "data/play_content.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
+#include "data/play_content.h"
 #include "data/play_datasets.h"
 #include "data/play_load_numbers.h"
 #include "data/table_access.h"
@@ -418,22 +418,10 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
                        const QString& Drillname)
 {
     PlayContent play;
-    PlayInfo_type& info = play.info;
-    ReadPlayInfo(Playtype, Category, Drillname, info);
-    info.Playtype = Playtype;
-    info.Category = Category;
-    info.Drillname = Drillname;
-    info.Moddate = DateTimeText(PlayStoreNow());
-    info.Credate = info.Moddate;
-    auto row = Data1->PlayDataSet1.CloneCursor();
-    if (row->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
-        info.Intro = row->FieldByName("Intro").AsString();
-        info.Drilltime = row->FieldByName("Drilltime").AsString();
-        info.Extra1 = row->FieldByName("Extra1").AsString();
-        const QString stored = row->FieldByName("Credate").AsString();
-        if (!stored.isEmpty())
-            info.Credate = stored;
-    }
+    play.info = PlayRowInfo(Playtype, Category, Drillname);
+    play.info.Moddate = DateTimeText(PlayStoreNow());
+    if (play.info.Credate.isEmpty())
+        play.info.Credate = play.info.Moddate;
     play.sequences = LoadedSequences(PartOrder::Added);
     WritePlayDataFile(path, play);
 }

@@ -17,17 +17,25 @@ TEST_F(ExchangeWriterTest, PlayFileHasTheLabelledLayout)
 {
     storePlay(Pick);
     Interface1->FillPlayDataset();
+    TClientDataSet& plays = Data1->PlayDataSet1;
+    ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
+    plays.Edit();
+    plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par }\r\n");
+    plays.FieldByName("Drilltime").setAsString("10 min");
+    plays.Post();
     Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     const QString path = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(path, Pick);
 
     const QStringList lines = ReadTextLines(path);
+    const QString stored = DateTimeText(fixedNow());
     const QStringList header = {
-        "Version  = Dadariru Marvolen 0.7", "Intro    = ", "", "Type     = Offense", "Category = Zone",
+        "Version  = Dadariru Marvolen 0.7", "Intro    = ", "{\\rtf1 Intro", "\\par }", "Type     = Offense",
+        "Category = Zone",
         "Playname = Pick", "Nr_seq   = 2", "Quality  = 3", "Nrplayers= 5", "Nrballs  = 0", "Agegroup = 0",
         "Hide     = 0", "Subcat1  = Fast break", "Subcat2  = ", "Subcat3  = ",
-        QString::fromUtf8("Createdby= Coach M\u00fcller"), "Credate  = ", "Moddate  = ", "Drilltime= ",
-        "Extra1   = ", "Animation= No", "Text     = ", "{\\rtf1 First \\par}", "Focus    = ", "",
+        QString::fromUtf8("Createdby= Coach M\u00fcller"), "Credate  = " + stored, "Moddate  = " + stored,
+        "Drilltime= 10 min", "Extra1   = ", "Animation= No", "Text     = ", "{\\rtf1 First \\par}", "Focus    = ", "",
         "Nr_parts = 3", "Extra2   = "};
     ASSERT_GE(lines.size(), header.size());
     EXPECT_EQ(lines.mid(0, header.size()), header);
@@ -43,7 +51,7 @@ TEST_F(ExchangeWriterTest, PlayFileHasTheLabelledLayout)
     EXPECT_EQ(lines.size(), header.size() + 54 + 8 + 36);
     // Bytes: Windows-1252 and CR LF.
     const QByteArray bytes = readBytes(path);
-    EXPECT_TRUE(bytes.startsWith("Version  = Dadariru Marvolen 0.7\r\nIntro    = \r\n\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Version  = Dadariru Marvolen 0.7\r\nIntro    = \r\n{\\rtf1 Intro\r\n"));
     EXPECT_TRUE(bytes.contains("Createdby= Coach M\xfcller\r\n"));
 }
 

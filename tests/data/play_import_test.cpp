@@ -73,8 +73,16 @@ protected:
 TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
 {
     storePlay(Pick);
-    const QString file = savedPlayFile(Pick);
-    const PlayContent original = loadedPlay(Pick);
+    Interface1->FillPlayDataset();
+    ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
+    Data1->PlayDataSet1.Edit();
+    Data1->PlayDataSet1.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
+    Data1->PlayDataSet1.FieldByName("Extra1").setAsString("x");
+    Data1->PlayDataSet1.Post();
+    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    const QString file = MakeTestDir("out") + "/pick.kdz";
+    SaveKdzFile(file, Pick);
+    const PlayContent original = LoadedPlayForExchange(Pick);
 
     switchToEmptyStore();
     ASSERT_TRUE(importFile(file));
@@ -90,6 +98,9 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     EXPECT_EQ(imported.info.Nrplayers, 5);
     EXPECT_EQ(imported.info.Subcat1, "Fast break");
     EXPECT_EQ(imported.info.Createdby, original.info.Createdby);
+    EXPECT_EQ(imported.info.Intro, original.info.Intro);
+    EXPECT_EQ(imported.info.Credate, original.info.Credate);
+    EXPECT_EQ(imported.info.Extra1, "x");
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 

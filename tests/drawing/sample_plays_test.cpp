@@ -303,6 +303,14 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
     for (const SamplePlay& play : samplePlays())
         buildSamplePlay(play);
     Interface1->FillPlayDataset();
+    // The samples carry no dates: the file stays the same whenever and wherever it is made.
+    auto rows = Data1->PlayDataSet1.CloneCursor();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        rows->Edit();
+        rows->FieldByName("Credate").setAsString(QString());
+        rows->FieldByName("Moddate").setAsString(QString());
+        rows->Post();
+    }
     const QString written = MakeTestDir("out") + "/initbplays.bak";
     WriteBackupFile(written, CollectionPlays(), false);
     QFile file(written);
