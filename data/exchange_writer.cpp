@@ -58,16 +58,6 @@ void renameOrFail(const QString& from, const QString& to)
 
 } // namespace
 
-bool HasExchangeLabel(const QString& line, const QString& label)
-{
-    return line.startsWith(QStringView(label).left(ExchangeValueColumn - 1));
-}
-
-QString ExchangeValue(const QString& line)
-{
-    return line.mid(ExchangeValueColumn);
-}
-
 PlayContent LoadedPlayForExchange(const PlayKey& key)
 {
     PlayContent play;
