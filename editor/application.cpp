@@ -11,7 +11,10 @@
 #include "drawing/graphics_library_builder.h"
 #include "drawing/offscreen_renderer.h"
 #include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "editor/conflict_dialog.h"
 #include "editor/info_form.h"
+#include "editor/loading_form.h"
 #include "editor/line_dialog.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_dialog.h"
@@ -38,12 +41,12 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 
 ProgramWindows::ProgramWindows()
     : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
-      form8(Form8, form1.get()), form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1),
+      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()), form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1),
       form20(Form20, form1.get()), form25(Form25, form1.get()), data1(Data1), interface1(Interface1),
       form26(Form26, form1.get()), form21(Form21, form1.get()), form14(Form14, form1.get()),
       form19(Form19, form1.get()), form23(Form23, form1.get()), infoform(Infoform, form1.get()),
       printNewForm(PrintNewForm, form1.get()), printQuickForm(PrintQuickForm, form1.get()),
-      gifExportForm(GifExportForm, form1.get())
+      gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
     SplashForm = new TSplashForm;

@@ -9,6 +9,9 @@
 
 class QWidget;
 class TAboutBox;
+class TBackup;
+class TForm7;
+class TLoadingForm;
 class TData1;
 class TDataModule1;
 class TForm1;
@@ -75,7 +78,9 @@ struct ProgramWindows {
     Made<TForm2> form2;
     Made<TForm3> form3;
     Made<TAboutBox> aboutBox;
+    Made<TForm7> form7;
     Made<TForm8> form8;
+    Made<TBackup> backup;
     Made<TForm12> form12;
     Made<TForm17> form17;
     Made<TDataModule1> dataModule1;
@@ -92,6 +97,7 @@ struct ProgramWindows {
     Made<TPrintNewForm> printNewForm;
     Made<TPrintQuickForm> printQuickForm;
     Made<TGifExportForm> gifExportForm;
+    Made<TLoadingForm> loadingForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

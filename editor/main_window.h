@@ -3,6 +3,7 @@
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
 #include "data/main_window_link.h"
+#include "data/play_list_state.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -25,22 +26,17 @@ class QWidget;
 class RichTextEdit;
 class TClientDataSet;
 class TImageExtra;
+class TPlayListTab;
 class QElapsedTimer;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
-// Play list state of the main window's module.
-extern bool PlayListReady;
-extern bool ShowListPlay;
-extern bool PlayListChanged;
-extern QString PlayListFile;
 // The pointer rests on a vertex of the line being drawn.
 extern bool VertexHover;
 
 // Start-up and shut-down state.
 extern bool PlayOpen;        // a play is loaded and is written back at shut-down
 extern bool StartupDone;     // the start-up completed; only then are settings and list saved
-extern int StartCounter;     // earlier starts, from the "Counter" setting
 // Preferences read at start-up and again after the preferences window.
 extern bool AutoMovePlayers;
 extern bool KeepToolDown;
@@ -124,6 +120,7 @@ public:
     QWidget* TabSheet2 = nullptr; // Edit Drawing
     QWidget* TabSheet3 = nullptr; // Edit Text
     QWidget* TabSheet6 = nullptr; // Play List
+    TPlayListTab* PlayListTab = nullptr;
     TImageExtra* Image1 = nullptr;
     RichTextEdit* RichEdit1 = nullptr;
     TImageExtra* Image2 = nullptr;
@@ -270,7 +267,10 @@ private:
     void readPreferences();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
+    void remindOfBackup();
+    void offerSamplePlays(bool& empty);
     void showFirstPlay(bool empty);
+    void loadLastList();
     // Shows the message of a failed write at shut-down; the other writes go on.
     void tryShutDownWrite(const std::function<void()>& write);
 

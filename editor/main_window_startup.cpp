@@ -8,6 +8,8 @@
 #include "data/interface1.h"
 #include "data/logo_path.h"
 #include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/play_import.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
@@ -17,7 +19,10 @@
 #include "drawing/court.h"
 #include "drawing/render_state.h"
 #include "drawing/symbol_support.h"
+#include "editor/backup_window.h"
 #include "editor/image_extra.h"
+#include "editor/loading_form.h"
+#include "editor/play_list_tab.h"
 #include "editor/splash_form.h"
 #include "editor/startup_rules.h"
 #include "output/classic_print_form.h"
@@ -39,7 +44,6 @@
 
 bool PlayOpen = false;
 bool StartupDone = false;
-int StartCounter = 0;
 bool AutoMovePlayers = false;
 bool KeepToolDown = false;
 bool ShowUndoHistory = false;
@@ -51,6 +55,7 @@ namespace {
 
 const QString DatabasePathKey = QStringLiteral("DatabasePath");
 const QString PlayInfoDatabase = QStringLiteral("playinfo.db");
+const QString SamplePlaysFileName = QStringLiteral("initbplays.bak");
 
 // The graphics of the symbol palettes that are not offense or defense symbols of one kind.
 const QStringList PlayerSymbolTypes = {"Court", "Circle", "Triangle", "Ncross", "Ocross", "Otriangl", "Dcircle",
@@ -116,6 +121,8 @@ void TForm1::StartUp()
         const bool empty = Interface1->nodrill();
         Interface1->FillGraphDataset();
         StartCounter = ReadParamNumber("Counter");
+        BackupReminder = true;
+        BackupCategoryOnly = false;
         readPreferences();
 
         RichEdit1->setPlainText("Loading");
@@ -141,10 +148,16 @@ void TForm1::StartUp()
         SportStartupHook();
         LogoFile = LogoPath();
 
+        const bool backupOn = ParamFilled("Backup");
         waitForSplash(shown);
+        if (BackupReminderDue(StartCounter, backupOn))
+            remindOfBackup();
+        bool collectionEmpty = empty;
+        offerSamplePlays(collectionEmpty);
         CreatedDataFileCount = 0;
-        showFirstPlay(empty);
+        showFirstPlay(collectionEmpty);
         applyTabMenus();
+        loadLastList();
         PlayListReady = true;
         raise();
         activateWindow();
@@ -254,6 +267,48 @@ void TForm1::waitForSplash(const QElapsedTimer& shown)
     SplashForm = nullptr;
 }
 
+void TForm1::remindOfBackup()
+{
+    if (!Backup)
+        return;
+    Backup->ShowModal();
+    // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
+    // that the play shown next is read from its own file.
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    ClearSequencesAndParts();
+}
+
+void TForm1::offerSamplePlays(bool& empty)
+{
+    // Beside the program, never in the folder the program was started from.
+    const QString samples = ProgramFolder + SamplePlaysFileName;
+    if (!LoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+        return;
+    if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
+        return;
+    ImportFileName = samples;
+    ConflictAnswer.clear();
+    LoadingForm->ShowModal();
+    WantedPlaytype = ImportedPlaytype;
+    WantedCategory = ImportedCategory;
+    WantedDrillname = ImportedDrillname;
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    empty = Interface1->nodrill();
+}
+
+void TForm1::loadLastList()
+{
+    if (!StartupDone || ParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+        return;
+    PlayListTab->LoadLastList();
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1Change();
+}
+
 void TForm1::showFirstPlay(bool empty)
 {
     if (empty) {
@@ -297,5 +352,6 @@ void TForm1::FormCloseQuery()
     if (StartupDone) {
         tryShutDownWrite([] { Interface1->SaveParamDataset(); });
         tryShutDownWrite([] { Interface1->SaveControlDataset(); });
+        tryShutDownWrite([this] { PlayListTab->SaveLastList(); });
     }
 }

@@ -4,6 +4,7 @@
 #include "data/system_queries.h"
 #include "animation/animation_window.h"
 #include "drawing/render_state.h"
+#include "editor/backup_window.h"
 #include "editor/up_down_arrows.h"
 #include "main_window_fixture.h"
 #include "platform/rich_text_edit.h"
