@@ -1,32 +1,95 @@
 #include "data/text_routines.h"
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 const QString ParGroup = QStringLiteral("\r\n\\par ");
 
-// Replaces Find + one of Follow (the follower stays) until none is left, always taking the
-// first occurrence. A text that cannot grow (Replacement shorter than Find) shrinks with
-// every step, so the loop ends; otherwise each occurrence of the original text is replaced
-// once in a forward pass, because a Replacement that recreates Find would never end.
+// How many characters a rewrite may read, the text's own and those of its replacements, before
+// it counts as one that never ends: some replacements grow the text faster than any text can
+// be held, without holding the searched text themselves.
+constexpr qsizetype ReadBudgetPerCharacter = 64;
+constexpr qsizetype ReadBudgetBase = qsizetype(1) << 24;
+
+// Each occurrence of the original text of find + follower replaced once, front to back: the
+// result of a rewrite that would never end.
+QString replaceEachOnce(const QString& text, const QString& find, const QString& follower,
+                        const QString& replacement)
+{
+    const QString pattern = find + follower;
+    QString result;
+    qsizetype copied = 0; // the text before this place is in the result
+    for (qsizetype pos = text.indexOf(pattern); pos >= 0; pos = text.indexOf(pattern, pos + find.size())) {
+        result += QStringView(text).mid(copied, pos - copied);
+        result += replacement;
+        copied = pos + find.size();
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+// Replaces find + follower (the follower stays) until none is left, always taking the first
+// occurrence, as a search from the start after every replacement would. The text before an
+// occurrence holds none, so it is never searched again: each replacement goes back in front
+// of what is still to be read, where an occurrence it makes with the text around it is found
+// as well. Gives no result when the rewrite would not end.
+std::optional<QString> replaceFromTheStart(const QString& text, const QString& find, const QString& follower,
+                                           const QString& replacement)
+{
+    const QString pattern = find + follower;
+    const QString putBack = replacement + follower;
+    if (putBack.contains(pattern))
+        return text.contains(pattern) ? std::nullopt : std::optional<QString>(text);
+    const qsizetype budget = ReadBudgetPerCharacter * text.size() + ReadBudgetBase;
+    const qsizetype reach = pattern.size() - 1; // how far an occurrence can reach back from its last character
+    QString kept;
+    kept.reserve(text.size());
+    std::vector<QChar> pending; // read before the rest of the text, the last one first
+    qsizetype next = 0;
+    qsizetype read = 0;
+    qsizetype fromText = 0; // characters at the end of kept read straight from the text
+    while (next < text.size() || !pending.empty()) {
+        if (!pending.empty()) {
+            kept += pending.back();
+            pending.pop_back();
+            ++read;
+            fromText = 0;
+        } else if (fromText >= reach) {
+            // The end of kept is the text's own: the next occurrence is the text's next one.
+            const qsizetype found = text.indexOf(pattern, next - reach);
+            const qsizetype end = found < 0 ? text.size() : found + pattern.size();
+            kept += QStringView(text).mid(next, end - next);
+            read += end - next;
+            fromText += end - next;
+            next = end;
+        } else {
+            kept += text.at(next++);
+            ++read;
+            ++fromText;
+        }
+        if (read > budget)
+            return std::nullopt;
+        if (!kept.endsWith(pattern))
+            continue;
+        kept.chop(pattern.size());
+        fromText = 0;
+        for (qsizetype k = putBack.size() - 1; k >= 0; --k)
+            pending.push_back(putBack.at(k));
+    }
+    return kept;
+}
+
 QString replaceBefore(const QString& text, const QString& find, const QString& replacement,
                       const QString& follower)
 {
     if (find.isEmpty())
         return text;
-    const QString pattern = find + follower;
-    QString result = text;
-    const bool shrinks = replacement.size() < find.size();
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype pos = result.indexOf(pattern, from);
-        if (pos < 0)
-            return result;
-        result.replace(pos, find.size(), replacement);
-        // Text before pos held no occurrence and is unchanged, so the next first occurrence
-        // cannot start earlier than this: searching from here equals searching from the start.
-        from = shrinks ? qMax<qsizetype>(0, pos - pattern.size() + 1) : pos + replacement.size();
-    }
+    if (std::optional<QString> result = replaceFromTheStart(text, find, follower, replacement))
+        return *result;
+    return replaceEachOnce(text, find, follower, replacement);
 }
 
 } // namespace

@@ -6,14 +6,14 @@
 
 // Result is Text in which every Word that stands directly before a backslash, and after
 // those every Word that stands directly before a blank, is replaced by Replacement (the
-// backslash or blank stays). A replacement may create a new occurrence, which is replaced
-// as well; a Replacement at least as long as Word is applied in one forward pass instead,
-// so that no Replacement can make the rewrite run forever.
+// backslash or blank stays), always the first occurrence and searching again from the start
+// after each replacement, so that an occurrence a replacement makes is replaced as well.
+// A rewrite that would never end (a Replacement that makes Word again, or one that grows the
+// text without bound) replaces each occurrence of the original text once instead.
 void replace_text(const QString& Text, const QString& Word, QString& Result, const QString& Replacement);
 
-// Result is Text in which every Find is replaced by Replacement, again until Find no longer
-// occurs; an empty Find leaves the text as it is. As above, a Replacement at least as long
-// as Find is applied in one forward pass, so that the rewrite always ends.
+// Result is Text in which every Find is replaced by Replacement in the same way; an empty Find
+// leaves the text as it is.
 void replace_text2(const QString& Text, const QString& Find, QString& Result, const QString& Replacement);
 
 // Result is Text without its trailing CR LF pairs; then one blank before a final " }";

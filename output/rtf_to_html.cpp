@@ -1,18 +1,21 @@
 #include "output/rtf_to_html.h"
 
 #include "data/text_routines.h"
+#include "output/rtf_run_words.h"
+#include "output/rtf_tables.h"
 #include "platform/rounding.h"
 #include "platform/text_file.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
-constexpr qsizetype ScanLimit = 10000;     // how far the table scans look before giving up
 constexpr int ExaminedClosingTags = 100;
+constexpr qsizetype StyleSheetScanLimit = 10000; // how far the end of a style sheet is looked for
+constexpr int DefaultFallbackLength = 1; // characters after a "\uN" for readers without Unicode
 const QString CrLf = QStringLiteral("\r\n");
 const QString Br = QStringLiteral("<br>");
-const QString DefaultFace = QStringLiteral("Arial");
 
 // The closing tags whose strays are removed, in the order they are cleaned.
 const std::array<const char*, 6> CleanedTags = {"</strike>", "</u>", "</i>", "</b>", "</li>", "</center>"};
@@ -100,7 +103,7 @@ bool isHex(QChar c)
 
 // Length of the escaped character that starts at pos ("\'xx", "\uN", "\\", "\{", "\}"),
 // 0 when none starts there.
-qsizetype escapeLength(const QString& text, qsizetype pos)
+qsizetype escapeLength(QStringView text, qsizetype pos)
 {
     if (pos + 1 >= text.size() || text.at(pos) != u'\\')
         return 0;
@@ -120,26 +123,27 @@ qsizetype escapeLength(const QString& text, qsizetype pos)
     return end > digits ? end - pos : 0;
 }
 
-// The character that an escape of the length escapeLength gave stands for.
-QChar decodeEscape(const QString& escape)
+// The character that an escape of the length escapeLength gave stands for; none for a
+// "\uN" whose number lies outside the signed 16 bits of the word.
+std::optional<QChar> decodeEscape(QStringView escape)
 {
     const QChar second = escape.at(1);
     if (second == u'{' || second == u'}' || second == u'\\')
         return second;
     if (second == u'\'')
         return DecodeAnsi(QByteArray(1, char(escape.mid(2, 2).toInt(nullptr, 16)))).at(0);
-    int code = escape.mid(2).toInt();
-    if (code < 0)
-        code += 65536;
-    return QChar(char16_t(code));
+    bool ok = false;
+    const int code = escape.mid(2).toInt(&ok);
+    if (!ok || code < -32768 || code > 32767)
+        return std::nullopt;
+    return QChar(char16_t(code < 0 ? code + 65536 : code));
 }
 
 // The HTML of an escaped character of the text. Braces become entities, because the
 // converter removes every brace from its output at the end, and so does "ÿ", so that
 // decoded text never looks like the placeholder of three "ÿ" that the finishing steps use.
-QString escapedCharacterHtml(const QString& escape)
+QString escapedCharacterHtml(QChar c)
 {
-    const QChar c = decodeEscape(escape);
     if (c == u'{' || c == u'}' || c.unicode() == 0xFF)
         return QStringLiteral("&#%1;").arg(c.unicode());
     return escapeHtml(QString(c));
@@ -153,7 +157,8 @@ QString faceAttribute(const QString& face)
     for (qsizetype p = 0; p < face.size();) {
         const qsizetype length = escapeLength(face, p);
         if (length > 0) {
-            decoded += decodeEscape(face.mid(p, length));
+            if (const std::optional<QChar> c = decodeEscape(QStringView(face).mid(p, length)))
+                decoded += *c;
             p += length;
         } else {
             decoded += face.at(p++);
@@ -170,7 +175,10 @@ public:
 private:
     void prepare();
     void scan();
+    qsizetype runEnd(qsizetype b);
     qsizetype decodeEscapes(qsizetype from);
+    qsizetype skipFallback(qsizetype pos) const;
+    bool takeFallbackLength(QString& run);
     void handleRun(QString run);
     void takeParagraphWords(QString& run);
     void takeSizeFontAndColour(QString& run);
@@ -181,11 +189,16 @@ private:
     void finish();
 
     QString work_;
+    qsizetype done_ = 0; // the working copy before this place has been written
+    qsizetype delimiter_ = -1; // the delimiter that ends the runs before it
+    qsizetype bulletWord_ = -1; // the last bullet word of the runs before delimiter_, -1: none
     QString out_ = QStringLiteral(" ");
-    QString fontTable_;
-    QString colourTable_;
-    int fonts_ = 0;
+    QString fontTableText_;
+    QString colourTableText_;
+    std::optional<RtfFontTable> fontTable_;
+    std::optional<RtfColourTable> colourTable_;
     int colours_ = 0;
+    int fallbackLength_ = DefaultFallbackLength;
     Formatting cur_;
     Formatting prev_;
 };
@@ -197,21 +210,21 @@ void Converter::prepare()
         const qsizetype end = work_.indexOf(QStringLiteral(";}}"), fontStart + 5);
         // A table that never closes runs to the end of the text.
         const qsizetype tableEnd = end < 0 ? work_.size() : end + 2;
-        fontTable_ = work_.mid(fontStart, tableEnd - fontStart);
+        fontTableText_ = work_.mid(fontStart, tableEnd - fontStart);
         work_.remove(fontStart, (end < 0 ? work_.size() : end + 3) - fontStart);
     }
     const qsizetype colourStart = work_.indexOf(QStringLiteral("{\\colortbl"));
     if (colourStart >= 0) {
         const qsizetype end = work_.indexOf(QStringLiteral(";}"), colourStart + 5);
         const qsizetype tableEnd = end < 0 ? work_.size() : qMin(work_.size(), end + 3);
-        colourTable_ = work_.mid(colourStart, tableEnd - colourStart);
+        colourTableText_ = work_.mid(colourStart, tableEnd - colourStart);
         work_.remove(colourStart, (end < 0 ? work_.size() : end + 2) - colourStart);
     }
     const qsizetype styles = work_.indexOf(QStringLiteral("\\stylesheet"));
     if (styles >= 0) {
         int open = 1;
         int close = 0;
-        const qsizetype last = qMin(work_.size(), styles + 9 + ScanLimit);
+        const qsizetype last = qMin(work_.size(), styles + 9 + StyleSheetScanLimit);
         for (qsizetype p = styles + 9; p < last; ++p) {
             if (work_.at(p) == u'{')
                 ++open;
@@ -226,10 +239,29 @@ void Converter::prepare()
     const qsizetype firstLineEnd = work_.indexOf(CrLf);
     if (firstLineEnd >= 0)
         work_.remove(0, firstLineEnd);
-    while (work_.startsWith(CrLf))
-        work_.remove(0, CrLf.size());
-    fonts_ = get_nr_fonts(fontTable_);
-    colours_ = get_nr_colors(colourTable_);
+    qsizetype lineEnds = 0;
+    while (QStringView(work_).mid(lineEnds).startsWith(CrLf))
+        lineEnds += CrLf.size();
+    work_.remove(0, lineEnds);
+    fontTable_.emplace(fontTableText_);
+    colourTable_.emplace(colourTableText_);
+    colours_ = get_nr_colors(colourTableText_);
+}
+
+// Skips the characters that stand after a "\uN" for readers without Unicode: as many as the
+// last "\ucN" said, each a "\'xx" or a character that is no brace and starts no control word.
+qsizetype Converter::skipFallback(qsizetype pos) const
+{
+    for (int k = 0; k < fallbackLength_ && pos < work_.size(); ++k) {
+        const QChar c = work_.at(pos);
+        if (escapeLength(work_, pos) == 4)
+            pos += 4;
+        else if (c != u'\\' && c != u'{' && c != u'}')
+            ++pos;
+        else
+            break;
+    }
+    return pos;
 }
 
 // Writes the escaped characters and the text between them that start at from, up to a
@@ -252,58 +284,89 @@ qsizetype Converter::decodeEscapes(qsizetype from)
         const qsizetype length = escapeLength(work_, pos);
         if (length == 0)
             return pos;
-        const QString escape = work_.mid(pos, length);
-        out_ += escapedCharacterHtml(escape);
+        const QStringView escape = QStringView(work_).mid(pos, length);
+        const std::optional<QChar> decoded = decodeEscape(escape);
         pos += length;
-        if (escape.at(1) == u'u' && pos < work_.size()) {
-            // The one character that readers without Unicode show instead.
-            const qsizetype fallback = escapeLength(work_, pos);
-            if (fallback == 4)
-                pos += fallback;
-            else if (work_.at(pos) != u'\\' && !isDelimiter(work_.at(pos)))
-                ++pos;
-        }
+        if (decoded)
+            out_ += escapedCharacterHtml(*decoded);
+        if (escape.at(1) != u'u' || !decoded)
+            continue; // a "\u" beyond 16 bits is left out, and its fallback shows
+        if (pos < work_.size() && work_.at(pos) == u' ')
+            ++pos; // the blank that ends the word belongs to it
+        pos = skipFallback(pos);
     }
     return pos;
+}
+
+// The end of the run of control words that starts at b: the next blank or brace. Runs that
+// end at the same delimiter share one search, and the place of the last bullet word before
+// it, so that a long stretch without delimiters is searched once.
+qsizetype Converter::runEnd(qsizetype b)
+{
+    if (delimiter_ > b)
+        return delimiter_;
+    delimiter_ = b + 1;
+    while (delimiter_ < work_.size() && !isDelimiter(work_.at(delimiter_)))
+        ++delimiter_;
+    const QStringView stretch = QStringView(work_).mid(b, delimiter_ - b);
+    const qsizetype text = stretch.lastIndexOf(QLatin1String("\\pntext"));
+    const qsizetype textB = stretch.lastIndexOf(QLatin1String("\\pntxtb"));
+    const qsizetype last = qMax(text, textB);
+    bulletWord_ = last < 0 ? -1 : b + last;
+    return delimiter_;
+}
+
+// Takes the "\ucN" words out of a run: N characters stand after each "\uN" that follows.
+bool Converter::takeFallbackLength(QString& run)
+{
+    return TakeEach(run, u"\\uc", [this](QStringView following) {
+        const qsizetype digits = AsciiDigitsAt(following);
+        bool ok = false;
+        const int length = following.left(qMin<qsizetype>(digits, 9)).toInt(&ok);
+        if (ok)
+            fallbackLength_ = length;
+        return digits;
+    }) > 0;
 }
 
 void Converter::scan()
 {
     while (true) {
-        const qsizetype b = work_.indexOf(QLatin1Char('\\'));
+        const qsizetype b = work_.indexOf(QLatin1Char('\\'), done_);
         if (b < 0)
             return;
         if (escapeLength(work_, b) > 0) {
-            out_ += escapeHtml(work_.left(b));
-            work_.remove(0, decodeEscapes(b));
+            out_ += escapeHtml(work_.mid(done_, b - done_));
+            done_ = decodeEscapes(b);
             continue;
         }
-        qsizetype d = b + 1;
-        while (d < work_.size() && !isDelimiter(work_.at(d)))
-            ++d;
-        QString run = work_.mid(b, d - b);
+        const qsizetype delimiter = runEnd(b);
+        qsizetype d = delimiter;
         // An escaped character directly after control words ends them, so that its text is
         // not lost with the run; in the bullet groups it is the bullet sign and goes with them.
         bool delimited = true;
-        if (!run.contains(QStringLiteral("\\pntext")) && !run.contains(QStringLiteral("\\pntxtb"))) {
-            for (qsizetype p = 1; p < run.size(); ++p) {
-                if (escapeLength(run, p) > 0) {
-                    run.truncate(p);
-                    d = b + p;
+        if (bulletWord_ < b) {
+            const QStringView stretch = QStringView(work_).left(delimiter);
+            for (qsizetype p = b + 1; p < delimiter; ++p) {
+                if (work_.at(p) == u'\\' && escapeLength(stretch, p) > 0) {
+                    d = p;
                     delimited = false;
                     break;
                 }
             }
         }
+        QString run = work_.mid(b, d - b);
         const qsizetype consumed = delimited ? qMin(d + 1, work_.size()) : d;
-        if (!check_function(run)) {
-            out_ += escapeHtml(work_.left(consumed));
-            work_.remove(0, consumed);
+        const bool fallbackWords = takeFallbackLength(run);
+        if (!fallbackWords && !check_function(run)) {
+            out_ += escapeHtml(work_.mid(done_, consumed - done_));
+            done_ = consumed;
             continue;
         }
-        out_ += escapeHtml(work_.left(b));
-        work_.remove(0, consumed);
-        handleRun(run);
+        out_ += escapeHtml(work_.mid(done_, b - done_));
+        done_ = consumed;
+        if (check_function(run))
+            handleRun(run);
     }
 }
 
@@ -316,24 +379,6 @@ void Converter::closeOpenStyles()
             prev_.*s.flag = false;
         }
     }
-}
-
-// Removes the first occurrence of word from run; false when there is none.
-bool take(QString& run, const QString& word)
-{
-    const qsizetype pos = run.indexOf(word);
-    if (pos < 0)
-        return false;
-    run.remove(pos, word.size());
-    return true;
-}
-
-int takeAll(QString& run, const QString& word)
-{
-    int count = 0;
-    while (take(run, word))
-        ++count;
-    return count;
 }
 
 // Handles one run of control words: the state changes it makes, in the order the words
@@ -354,40 +399,37 @@ void Converter::takeParagraphWords(QString& run)
         out_ += QStringLiteral("<li>");
         run.clear();
     }
-    while (take(run, QStringLiteral("\\plain")))
+    if (TakeEach(run, "\\plain") > 0)
         cur_.bold = cur_.italic = cur_.underline = cur_.strike = false;
-    while (take(run, QStringLiteral("\\pard"))) {
+    for (int n = TakeEach(run, "\\pard"); n > 0; --n) {
         if (out_.endsWith(QStringLiteral("<li>")))
             out_.chop(4);
         cur_.centre = cur_.right = false;
     }
-    while (take(run, QStringLiteral("\\par")))
-        out_ += Br;
-    while (take(run, QStringLiteral("\\qc")))
+    out_ += Br.repeated(TakeEach(run, "\\par"));
+    // A tab shows as a blank, so that the words around it stay apart.
+    out_ += QString(TakeEach(run, "\\tab"), QLatin1Char(' '));
+    if (TakeEach(run, "\\qc") > 0)
         cur_.centre = true;
-    while (take(run, QStringLiteral("\\qr")))
+    if (TakeEach(run, "\\qr") > 0)
         cur_.right = true;
 }
 
 void Converter::takeSizeFontAndColour(QString& run)
 {
-    for (qsizetype pos; (pos = run.indexOf(QStringLiteral("\\fs"))) >= 0;) {
-        qsizetype end = pos + 3;
-        while (end < run.size() && run.at(end).isDigit() && run.at(end).unicode() < 0x80)
-            ++end;
-        cur_.size = run.mid(pos + 3, end - pos - 3).toInt();
-        run.remove(pos, end - pos);
+    TakeEach(run, u"\\fs", [this](QStringView following) {
+        const qsizetype digits = AsciiDigitsAt(following);
+        cur_.size = following.left(digits).toInt();
+        return digits;
+    });
+    const int font = TakeNumberedWords(run, u"\\f", fontTable_->count() - 1);
+    if (font >= 0) {
+        cur_.font = font + 1;
+        cur_.colour = 0;
     }
-    for (int n = 0; n < fonts_; ++n) {
-        if (take(run, QStringLiteral("\\f%1").arg(n))) {
-            cur_.font = n + 1;
-            cur_.colour = 0;
-        }
-    }
-    for (int n = 0; n <= colours_; ++n) {
-        if (take(run, QStringLiteral("\\cf%1").arg(n)))
-            cur_.colour = n;
-    }
+    const int colour = TakeNumberedWords(run, u"\\cf", colours_);
+    if (colour >= 0)
+        cur_.colour = colour;
 }
 
 // Sub- and superscript words end the run: nothing after them in it is looked at.
@@ -418,10 +460,10 @@ void Converter::takeScriptWords(QString& run)
 void Converter::countStyleWords(QString& run)
 {
     for (const char* word : IgnoredWords)
-        takeAll(run, QLatin1String(word));
+        TakeEach(run, word);
     for (const auto& s : Styles) {
-        const int off = takeAll(run, QLatin1String(s.off));
-        const int on = takeAll(run, QLatin1String(s.on));
+        const int off = TakeEach(run, s.off);
+        const int on = TakeEach(run, s.on);
         if (on != off)
             cur_.*s.flag = on > off;
     }
@@ -448,8 +490,8 @@ void Converter::writeTags()
     if (cur_.font != prev_.font || cur_.size != prev_.size || cur_.colour != prev_.colour) {
         closeOpenStyles();
         out_ += QStringLiteral("<font face=\"%1\" color=%2 size=%3 style=\"font-size: %4pt\">")
-                    .arg(faceAttribute(get_font_string(fontTable_, cur_.font)),
-                         get_color_string(colourTable_, cur_.colour), get_size_string(cur_.size),
+                    .arg(faceAttribute(fontTable_->face(cur_.font)), colourTable_->hex(cur_.colour),
+                         get_size_string(cur_.size),
                          get_fontsize_string(cur_.size));
     }
     for (const auto& s : Styles) {
@@ -460,21 +502,25 @@ void Converter::writeTags()
 
 void Converter::finish()
 {
-    out_ += escapeHtml(work_);
+    out_ += escapeHtml(work_.mid(done_));
     out_.remove(QLatin1Char('{'));
     out_.remove(QLatin1Char('}'));
     const QString placeholder(3, QChar(0xFF));
     replace_text2(out_, QStringLiteral(">  "), out_, placeholder);
     replace_text2(out_, placeholder, out_, QStringLiteral("> "));
     out_ = cleanTags(out_);
+    // The tail loses its line ends, blanks and "<br>" in any order until none is left; with
+    // every brace gone, trimming it as a rich text would drop no more than the line ends.
+    // Chopped in place, so that a tail of many empty paragraphs costs no copies of the text.
     while (true) {
-        QString trimmed;
-        remove_enter(out_, trimmed);
-        remove_blanks(trimmed, trimmed);
-        trimmed = remove_br(trimmed);
-        if (trimmed == out_)
+        if (out_.endsWith(CrLf))
+            out_.chop(CrLf.size());
+        else if (out_.endsWith(QLatin1Char(' ')))
+            out_.chop(1);
+        else if (out_.endsWith(Br))
+            out_.chop(Br.size());
+        else
             break;
-        out_ = trimmed;
     }
     out_ = replace_blanks(out_);
     for (const auto& s : ClosingOrder) {
@@ -570,10 +616,7 @@ bool check_function(const QString& Run)
 
 int get_nr_fonts(const QString& FontTable)
 {
-    int n = 0;
-    while (FontTable.contains(QStringLiteral("\\f%1").arg(n)))
-        ++n;
-    return n;
+    return RtfFontTable(FontTable).count();
 }
 
 int get_nr_colors(const QString& ColourTable)
@@ -583,41 +626,12 @@ int get_nr_colors(const QString& ColourTable)
 
 QString get_font_string(const QString& FontTable, int Font)
 {
-    const QString key = QStringLiteral("\\f%1\\").arg(Font - 1);
-    const qsizetype place = FontTable.indexOf(key);
-    if (place < 0)
-        return DefaultFace;
-    const qsizetype blank = FontTable.indexOf(QLatin1Char(' '), place);
-    if (blank < 0 || blank - place > ScanLimit)
-        return DefaultFace;
-    const qsizetype end = FontTable.indexOf(QLatin1Char(';'), blank + 1);
-    if (end < 0 || end - blank > ScanLimit)
-        return DefaultFace;
-    return FontTable.mid(blank + 1, end - blank - 1);
+    return RtfFontTable(FontTable).face(Font);
 }
 
 QString get_color_string(const QString& ColourTable, int Colour)
 {
-    const QStringList pieces = ColourTable.split(QLatin1Char(';'));
-    // Entry k lies between the k-th and the (k+1)-th ";"; entry 0 before the first.
-    const int entries = qMax(1, int(pieces.size()) - 1);
-    const int index = qBound(0, Colour, entries - 1);
-    const QString entry = pieces.value(index) + QLatin1Char('\\');
-    QString hex = QStringLiteral("#");
-    for (const char* name : {"\\red", "\\green", "\\blue"}) {
-        int value = 0;
-        const qsizetype pos = entry.indexOf(QLatin1String(name));
-        if (pos >= 0) {
-            const qsizetype start = pos + qstrlen(name);
-            const qsizetype end = entry.indexOf(QLatin1Char('\\'), start);
-            bool ok = false;
-            value = entry.mid(start, end - start).toInt(&ok);
-            if (!ok || end - start > ScanLimit)
-                return QStringLiteral("#000000");
-        }
-        hex += QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return hex;
+    return RtfColourTable(ColourTable).hex(Colour);
 }
 
 QString get_size_string(int Size)

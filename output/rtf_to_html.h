@@ -3,7 +3,8 @@
 // fragment that the exported pages show, with the small text helpers it is made of.
 // The converter scans the text for control words by substring tests and keeps a small
 // formatting state; it does not parse RTF groups. Text of the document is HTML-escaped,
-// "\'xx" and "\uN" become their characters.
+// "\'xx" and "\uN" become their characters (the "\ucN" characters after a "\uN" are
+// its fallback), a tab becomes a blank. The cost grows with the length of the text.
 #include <QString>
 
 // The HTML fragment of one rich text ("{\rtf1" ...), or of a plain text, whose line ends

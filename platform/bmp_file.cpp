@@ -155,7 +155,7 @@ QImage DecodeBmp(const QByteArray& bytes, const QString& name)
 
     const bool indexed = bits <= 8;
     QImage picture = NewPicture(width, height, indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    const int64_t paletteAt = int64_t(FileHeaderSize) + headerSize;
+    const int64_t paletteAt = BitmapPaletteOffset(headerSize);
     if (indexed) {
         const uint32_t full = 1u << bits;
         const uint32_t count = colorsUsed == 0 ? full : colorsUsed;
@@ -172,8 +172,7 @@ QImage DecodeBmp(const QByteArray& bytes, const QString& name)
     }
     Channel red(0x00FF0000), green(0x0000FF00), blue(0x000000FF);
     if (bitFields) {
-        // The masks follow a 40-byte header, or are its members in the later header forms.
-        const int64_t masksAt = headerSize == uint32_t(InfoHeaderSize) ? paletteAt : FileHeaderSize + InfoHeaderSize;
+        const int64_t masksAt = BitmapMasksOffset(headerSize);
         red = Channel(in.u32(masksAt));
         green = Channel(in.u32(masksAt + 4));
         blue = Channel(in.u32(masksAt + 8));

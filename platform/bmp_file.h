@@ -8,6 +8,18 @@
 // Sizes of the file header and of the 40-byte info header that every bitmap written here has.
 constexpr int BitmapFileHeaderSize = 14;
 constexpr int BitmapInfoHeaderSize = 40;
+// Where the palette of a bitmap stands: right after its info header, whatever the header's size.
+constexpr int64_t BitmapPaletteOffset(uint32_t headerSize)
+{
+    return int64_t(BitmapFileHeaderSize) + headerSize;
+}
+// Where the colour masks of a bit-field bitmap stand: after a 40-byte info header (where the
+// palette would be), or inside the longer header forms (108 and 124 bytes), whose members they are.
+constexpr int64_t BitmapMasksOffset(uint32_t headerSize)
+{
+    return headerSize == uint32_t(BitmapInfoHeaderSize) ? BitmapPaletteOffset(headerSize)
+                                                        : int64_t(BitmapFileHeaderSize) + BitmapInfoHeaderSize;
+}
 // Bytes of one stored row: the pixels' bits padded to whole 32-bit words.
 constexpr int64_t BitmapRowBytes(int64_t width, int bitsPerPixel)
 {

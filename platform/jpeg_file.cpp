@@ -31,6 +31,23 @@ void OnError(j_common_ptr info)
 
 void OnMessage(j_common_ptr, int) {}
 
+// Real pictures have a few scans; a file of thousands of them, each over the whole picture,
+// would keep the decoder busy for minutes. Progressive encoders write about ten.
+constexpr int MaxScans = 100;
+
+// Called by the decoder as it goes; stops it like an error once a scan past the limit starts.
+void OnProgress(j_common_ptr info)
+{
+    if (!info->is_decompressor)
+        return;
+    const auto* decompressor = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompressor->input_scan_number <= MaxScans)
+        return;
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(err->message, sizeof err->message, "it has more than %d scans", MaxScans);
+    longjmp(err->jump, 1);
+}
+
 // The error manager a compressor or decompressor starts with: errors jump, warnings are quiet.
 jpeg_error_mgr* InstallErrorManager(ErrorManager& err)
 {
@@ -112,11 +129,14 @@ bool Decompress(const QByteArray& bytes, Decoded& out, ErrorManager& err)
 {
     jpeg_decompress_struct info;
     info.err = InstallErrorManager(err);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = OnProgress;
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -14,6 +15,10 @@ namespace {
 constexpr int DefaultHalfPoints = 24; // RTF's size when a text names none
 constexpr int SymbolCharset = 2;
 constexpr char16_t Bullet = 0x2022;
+// Qt marks every item of a list for a new layout whenever an item joins it, so one list of n
+// paragraphs costs n * n; a longer run of bullet paragraphs goes into several lists, which
+// look the same because disc bullets carry no numbers.
+constexpr int MaxListItems = 64;
 
 struct FontEntry {
     QString name;
@@ -62,6 +67,11 @@ QChar namedCharacter(const QString& word)
         {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
         {"enspace", 0x2002}, {"tab", u'\t'}, {"line", 0x2028}};
     return QChar(names.value(word, 0));
+}
+
+bool isHexDigit(QChar c)
+{
+    return c.unicode() < 0x80 && std::isxdigit(c.unicode());
 }
 
 class RtfParser {
@@ -155,7 +165,7 @@ void RtfParser::applyParagraph(QTextCursor& cursor) const
     if (list)
         return;
     QTextList* previous = current.previous().isValid() ? current.previous().textList() : nullptr;
-    if (previous && previous->format().style() == QTextListFormat::ListDisc) {
+    if (previous && previous->format().style() == QTextListFormat::ListDisc && previous->count() < MaxListItems) {
         previous->add(current);
         return;
     }
@@ -246,6 +256,10 @@ void RtfParser::controlWord(const QString& word, bool hasParam, int param)
     groupJustOpened_ = false;
     starred_ = false;
     if (word == "u" && hasParam) {
+        // A number outside the signed 16 bits of the word names no character: the word is
+        // left out and its fallback shows, as in a reader that does not know "\u".
+        if (param < -32768 || param > 32767)
+            return;
         character(QChar(char16_t(param < 0 ? param + 65536 : param)));
         unicodeSkip_ = chars().skipAfterUnicode;
         return;
@@ -307,7 +321,13 @@ void RtfParser::controlWord(const QString& word, bool hasParam, int param)
         character(named);
         return;
     }
-    if (word == "par") {
+    // Tables of other editors: a cell ends with a tab and a row with a paragraph, so that
+    // their cells do not run together.
+    if (word == "cell") {
+        character(QChar(u'\t'));
+        return;
+    }
+    if (word == "par" || word == "row") {
         endParagraph();
         return;
     }
@@ -362,6 +382,7 @@ void RtfParser::controlWord(const QString& word, bool hasParam, int param)
 
 void RtfParser::run()
 {
+    cursor_.beginEditBlock();
     const qsizetype n = rtf_.size();
     qsizetype i = 0;
     while (i < n) {
@@ -403,11 +424,14 @@ void RtfParser::run()
         const QChar next = rtf_.at(i);
         if (next == u'\'') {
             groupJustOpened_ = false;
-            bool ok = false;
-            const int byte = rtf_.mid(i + 1, 2).toInt(&ok, 16);
-            i += 3;
-            if (ok)
-                hexCharacter(byte); // skipped like any character after a "\u"
+            ++i;
+            qsizetype digits = 0;
+            while (digits < 2 && i + digits < n && isHexDigit(rtf_.at(i + digits)))
+                ++digits;
+            // Only two hex digits make a character; a cut-off "\'" shows nothing.
+            if (digits == 2)
+                hexCharacter(rtf_.mid(i, 2).toInt(nullptr, 16)); // skipped like any character after a "\u"
+            i += digits;
             continue;
         }
         if (!next.isLetter() || next.unicode() > 0x7F) {
@@ -444,6 +468,7 @@ void RtfParser::run()
     flushText();
     if (!pendingBreak_)
         applyParagraph(cursor_);
+    cursor_.endEditBlock();
 }
 
 } // namespace

@@ -68,6 +68,13 @@ void TSWFActionWaitForFrame::WriteActionData(TBitsEngine& BE)
     BE.WriteByte(SkipCount);
 }
 
+void TSWFActionWaitForFrame2::Assign(const TSWFAction& Source)
+{
+    TSWFAction::Assign(Source);
+    if (const auto* s = As<TSWFActionWaitForFrame2>(Source))
+        SkipCount = s->SkipCount;
+}
+
 void TSWFActionSetTarget::Assign(const TSWFAction& Source)
 {
     TSWFAction::Assign(Source);

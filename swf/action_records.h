@@ -92,7 +92,6 @@ using TSWFActionCastOp = TSWFSimpleAction<0x2B, TSWFAction7>;
 using TSWFActionImplementsOp = TSWFSimpleAction<0x2C, TSWFAction7>;
 using TSWFActionExtends = TSWFSimpleAction<0x69, TSWFAction7>;
 // Bodies of length 0.
-using TSWFActionWaitForFrame2 = TSWFSimpleAction<0x8D, TSWFAction4>;
 using TSWFActionCall = TSWFSimpleAction<0x9E, TSWFAction4>;
 
 class TSWFActionGotoFrame : public TSWFAction {
@@ -122,6 +121,17 @@ public:
     void Assign(const TSWFAction& Source) override;
     void ReadData(TBitsEngine& Body) override;
     void WriteActionData(TBitsEngine& BE) override;
+};
+
+// Waits for the frame whose number is on the stack; SkipCount actions are skipped while it
+// has not loaded.
+class TSWFActionWaitForFrame2 : public TSWFAction4 {
+public:
+    TSWFActionWaitForFrame2() : TSWFAction4(0x8D) {}
+    uint8_t SkipCount = 0;
+    void Assign(const TSWFAction& Source) override;
+    void ReadData(TBitsEngine& Body) override { SkipCount = Body.ReadByte(); }
+    void WriteActionData(TBitsEngine& BE) override { BE.WriteByte(SkipCount); }
 };
 
 class TSWFActionSetTarget : public TSWFAction {

@@ -1,5 +1,6 @@
 #include "swf/bmp_reader.h"
 
+#include "platform/bmp_file.h"
 #include "platform/errors.h"
 
 #include <QFile>
@@ -9,10 +10,14 @@
 
 namespace {
 
-constexpr int FileHeaderSize = 14;
-constexpr uint32_t InfoHeaderSize = 40;
+constexpr int FileHeaderSize = BitmapFileHeaderSize;
+constexpr uint32_t InfoHeaderSize = BitmapInfoHeaderSize;
 constexpr uint32_t CoreHeaderSize = 12;
-constexpr int HeadBytes = FileHeaderSize + int(InfoHeaderSize) + MaxPaletteEntries * 4;  // 1078
+constexpr int HeadBytes = FileHeaderSize + int(InfoHeaderSize);
+constexpr int CorePaletteAt = FileHeaderSize + int(CoreHeaderSize);
+constexpr int CoreEntryBytes = 3;
+constexpr int EntryBytes = 4;
+constexpr int MaskWords = 3; // red, green and blue
 constexpr int32_t MaxDimension = 32767;
 constexpr int64_t MaxImageBytes = int64_t(1) << 30;
 constexpr uint16_t ScreenBitCount = 32;  // the depth taken for "the screen's depth"
@@ -49,6 +54,26 @@ uint8_t MaskBits(uint32_t mask)
 uint32_t LowMask(int bits)
 {
     return bits >= 32 ? 0xFFFFFFFFu : (uint32_t(1) << bits) - 1;
+}
+
+// The four bytes at at as a palette entry (blue, green, red, reserved); a colour mask is
+// stored the same way, as a little-endian word.
+TRGBQuad QuadAt(const QByteArray& bytes, int at)
+{
+    const auto byte = [&](int k) { return at + k < bytes.size() ? uint8_t(bytes[at + k]) : uint8_t(0); };
+    return TRGBQuad{byte(0), byte(1), byte(2), byte(3)};
+}
+
+// count bytes of the stream from at on (relative to start), zeros where the stream has none.
+QByteArray BytesAt(QIODevice* stream, qint64 start, int64_t at, int count, const QString& name)
+{
+    QByteArray bytes;
+    if (start + at < stream->size()) {
+        if (!stream->seek(start + at))
+            throw IoError(name, QStringLiteral("Cannot move to byte %1 of the bitmap").arg(at));
+        bytes = stream->read(count);
+    }
+    return bytes + QByteArray(count - int(std::max<qsizetype>(bytes.size(), 0)), '\0');
 }
 
 QString StreamName(QIODevice* stream)
@@ -228,7 +253,8 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     TBitmapInfo info;
     const uint32_t headerSize = U32(head, FileHeaderSize);
     TBitmapInfoHeader& h = info.bmiHeader;
-    if (headerSize == InfoHeaderSize) {
+    if (headerSize >= InfoHeaderSize) {
+        // The longer header forms (108 and 124 bytes) begin with the 40-byte one.
         if (headRead < FileHeaderSize + int(InfoHeaderSize))
             throw FormatError(QStringLiteral("The BMP header is cut short: %1").arg(name));
         const int at = FileHeaderSize;
@@ -243,20 +269,29 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
         h.biYPelsPerMeter = int32_t(U32(head, at + 28));
         h.biClrUsed = U32(head, at + 32);
         h.biClrImportant = U32(head, at + 36);
-        for (int i = 0; i < MaxPaletteEntries; ++i) {
-            const int entry = at + int(InfoHeaderSize) + 4 * i;
-            info.bmiColors[i] = TRGBQuad{uint8_t(head[entry]), uint8_t(head[entry + 1]), uint8_t(head[entry + 2]),
-                                         uint8_t(head[entry + 3])};
+        const QByteArray palette =
+            BytesAt(Stream, start, BitmapPaletteOffset(headerSize), MaxPaletteEntries * EntryBytes, name);
+        for (int i = 0; i < MaxPaletteEntries; ++i)
+            info.bmiColors[i] = QuadAt(palette, EntryBytes * i);
+        // The rows are made from the masks in the first palette words, where a 40-byte header
+        // has them; the longer forms hold them as members.
+        if (h.biCompression == BiBitFields && headerSize != InfoHeaderSize) {
+            const QByteArray masks = BytesAt(Stream, start, BitmapMasksOffset(headerSize), MaskWords * EntryBytes, name);
+            for (int i = 0; i < MaskWords; ++i)
+                info.bmiColors[i] = QuadAt(masks, EntryBytes * i);
         }
     } else if (headerSize == CoreHeaderSize) {
         h.biWidth = U16(head, 18);
         h.biHeight = U16(head, 20);
         h.biBitCount = U16(head, 24);
-        if (h.biBitCount <= 8 && h.biBitCount > 0)
-            for (int i = 0; i < (1 << h.biBitCount); ++i) {
-                const int at = 26 + 3 * i;
-                info.bmiColors[i] = TRGBQuad{uint8_t(head[at]), uint8_t(head[at + 1]), uint8_t(head[at + 2]), 0};
+        if (h.biBitCount <= 8 && h.biBitCount > 0) {
+            const int entries = 1 << h.biBitCount;
+            const QByteArray palette = BytesAt(Stream, start, CorePaletteAt, entries * CoreEntryBytes, name);
+            for (int i = 0; i < entries; ++i) {
+                info.bmiColors[i] = QuadAt(palette, CoreEntryBytes * i);
+                info.bmiColors[i].rgbReserved = 0; // the core form's entries have three bytes
             }
+        }
     } else {
         throw FormatError(QStringLiteral("BMP header of %1 bytes not supported: %2").arg(headerSize).arg(name));
     }
@@ -274,6 +309,15 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     if (dataOffset > fileBytes)
         throw FormatError(QStringLiteral("The BMP pixel data lies outside the file: %1").arg(name));
 
+    const qint64 left = fileBytes - dataOffset;
+    // A file must hold the pixels its header claims before any memory is taken for them.
+    // Run-length data has no such measure: its picture is bounded by the size limit alone.
+    if (!rle) {
+        const int64_t claimed = BitmapRowBytes(h.biWidth, h.biBitCount) * std::abs(int64_t(h.biHeight));
+        if (claimed > left)
+            throw FormatError(QStringLiteral("The BMP file holds %1 bytes of pixels where its header claims %2: %3")
+                                  .arg(left).arg(claimed).arg(name));
+    }
     // The size is checked where the rows are made, which does not know the file.
     try {
         SetBitmapInfo(info);
@@ -282,11 +326,9 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     }
     if (!Stream->seek(start + dataOffset))
         throw IoError(name, QStringLiteral("Cannot move to the pixel data"));
-    const qint64 left = fileBytes - dataOffset;
     if (!rle) {
-        const qint64 length = std::min<qint64>(ImageSize(), left);
-        const qint64 got = Stream->read(reinterpret_cast<char*>(pixels_), length);
-        if (got < 0)
+        const qint64 got = Stream->read(reinterpret_cast<char*>(pixels_), ImageSize());
+        if (got != qint64(ImageSize()))
             throw IoError(name, QStringLiteral("Cannot read the pixel data"));
         return;
     }

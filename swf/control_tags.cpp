@@ -10,8 +10,10 @@ constexpr uint16_t TagProtect = 24;
 constexpr uint16_t TagFileAttributes = 69;
 constexpr uint16_t TagMetadata = 77;
 
-constexpr uint8_t FlagHasMetadata = 8;
-constexpr uint8_t FlagUseNetwork = 1;
+// The published positions in the flags byte. 0x08 marks a movie of ActionScript 3, whose
+// players skip the frame actions this writer makes, so it is never set.
+constexpr uint8_t FlagHasMetadata = 0x10;
+constexpr uint8_t FlagUseNetwork = 0x01;
 
 }  // namespace
 

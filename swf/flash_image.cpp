@@ -2,9 +2,11 @@
 
 #include "platform/errors.h"
 #include "platform/jpeg_file.h"
+#include "platform/picture_file.h"
 #include "swf/bitmap_tags.h"
 #include "swf/flash_movie.h"
 #include "swf/jpeg_size.h"
+#include "swf/jpeg_whole.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +114,10 @@ void TFlashImage::loadJpeg()
     width_ = width;
     height_ = height;
     if (!convertProgressive_ || (width != 0 && height != 0)) {
+        // The file goes into the movie as it is, so it must hold its whole image.
+        if (!JpegIsWhole(ReadPictureBytes(imageFileName_)))
+            throw FormatError(QStringLiteral("The JPEG picture is cut short or damaged (its image data does not reach "
+                                             "its end marker): %1").arg(imageFileName_));
         DataState = ImageDataJpegFile;
         return;
     }

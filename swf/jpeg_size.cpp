@@ -1,19 +1,13 @@
 #include "swf/jpeg_size.h"
 
 #include "platform/errors.h"
+#include "swf/jpeg_markers.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr uint8_t Marker = 0xFF;
-constexpr uint8_t StartOfImage = 0xD8;
-constexpr uint8_t FrameBaseline = 0xC0;
-constexpr uint8_t FrameExtended = 0xC1;
-constexpr uint8_t Temporary = 0x01;
-constexpr uint8_t RestartFirst = 0xD0;
-constexpr uint8_t RestartLast = 0xD7;
-constexpr int SegmentLengthBytes = 2;
+using namespace jpegmarker;
 
 bool ReadByte(QFile& file, uint8_t& value)
 {
@@ -52,7 +46,7 @@ void GetJPEGSize(const QString& FileName, uint16_t& Width, uint16_t& Height)
             return;
         if (code == Marker)
             continue;  // fill byte
-        if (code == Temporary || (code >= RestartFirst && code <= RestartLast))
+        if (StandsAlone(code))
             continue;  // a code without a length: go on as after a marker byte
         if (code == FrameBaseline || code == FrameExtended) {
             uint16_t height, width;

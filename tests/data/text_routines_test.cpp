@@ -27,6 +27,11 @@ TEST(TextRoutines, ReplaceText2ReplacesUntilNoneIsLeft)
         {"", "a", "b", ""},
         {"abc", "z", "y", "abc"},
         {R"({\pntext\f1\'B7\tab}}x)", R"({\pntext\f1\'B7\tab}})", "}", "}x"},
+        // a replacement as long as the searched text or longer is searched again from the start
+        {"aab", "ab", "ba", "baa"},
+        {"aaab", "ab", "ba", "baaa"},
+        {"abab", "ab", "bxa", "bxbxaxa"},
+        {"xaab", "ab", "bab", "xabab"}, // holds the searched text: each original occurrence once
     };
     for (const auto& c : cases) {
         QString result = "stale";
@@ -51,6 +56,11 @@ TEST(TextRoutines, ReplacementHoldingTheSearchedTextEnds)
     QString result;
     replace_text(q("x\\ x y"), q("x"), result, q("xx"));
     EXPECT_EQ(result, q("xx\\ xx y"));
+    // A replacement that doubles what follows it at every step ends too, each original
+    // occurrence replaced once.
+    const QString growing = QString(64, 'a') + "b";
+    replace_text2(growing, q("ab"), result, q("bbaa"));
+    EXPECT_EQ(result, QString(63, 'a') + "bbaa");
 }
 
 TEST(TextRoutines, ReplaceTextOnlyBeforeBackslashOrBlank)
@@ -60,6 +70,7 @@ TEST(TextRoutines, ReplaceTextOnlyBeforeBackslashOrBlank)
         {"Ax A", "A", "Z", "Ax A"},                 // followed by a letter or by nothing
         {"aab\\", "ab", "b", "b\\"},                // again from the start after each one
         {"aab ", "ab", "b", "b "},
+        {"aab\\", "ab", "b\\", "b\\\\\\"},    // a made occurrence before a backslash is replaced too
         {"", "A", "Z", ""},
         // the bullet rewrites of the sequence texts
         {"\\par {\\pntext\\f1\\'B7\\tab}\\pard\\'b7\\tab after",

@@ -124,6 +124,28 @@ TEST(RtfToHtml, TextIsEscapedAndEscapedCharactersDecoded)
               q(" <font face=\"A&quot;&amp;Bé\" color=#000000 size=3 style=\"font-size: 10pt\">x</font>"));
 }
 
+TEST(RtfToHtml, FallbacksTabsAndCharactersThatAreNone)
+{
+    const struct { const char* body; QString html; } cases[] = {
+        // "\ucN" says how many characters after a "\uN" are its fallback
+        {"\\uc2\\u8364 ee", "€"},
+        {"\\uc0\\u8364 x", "€x"},
+        {"\\uc2\\u8364\\'80\\'80x", "€x"},
+        {"\\uc2\\pard\\u8364 eex", "€x"},
+        {"\\u8364?x", "€x"},
+        // a tab shows as a blank, also when the writer ends it with its own blank
+        {"Pass\\tab then", "Pass then"},
+        {"a\\tab\\tab b", "a &nbsp;b"},
+        // "\uN" beyond the signed 16 bits names no character: its fallback shows
+        {"x\\u65536?y", "x?y"},
+        {"x\\u-32769?y", "x?y"},
+        {"x\\u99999999999?y", "x?y"},
+        {"x\\u32767?y", QString("x") + QChar(0x7FFF) + "y"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(createhtml_text(richText(c.body)), q(" ") + ArialTen + c.html + "</font>") << c.body;
+}
+
 TEST(RtfToHtml, FixtureComesOutAsTheConverterSays)
 {
     const QString html = createhtml_text(ReadTextFile(FixturePath("rich_sequence_text.rtf")));

@@ -126,6 +126,24 @@ TEST(RtfReader, ReadsGroupsEscapesAndSkippedDestinations)
     }
 }
 
+TEST(RtfReader, ReadsTableCellsAndRefusesCharactersThatAreNone)
+{
+    const struct { const char* rtf; QString plain; } cases[] = {
+        // cells of other editors' tables end with a tab, rows with a paragraph
+        {"{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl Name\\cell Position\\cell\\row "
+         "\\pard\\intbl Smith\\cell Guard\\cell\\row}",
+         "Name\tPosition\t\r\nSmith\tGuard\t\r\n"},
+        // "\\uN" beyond the signed 16 bits names no character: its fallback shows
+        {"{\\rtf1 a\\u65536?b\\u-32769?c\\u99999999999?d\\u32767?e\\u-32768?f}",
+         QString("a?b?c?d") + QChar(0x7FFF) + "e" + QChar(0x8000) + "f\r\n"},
+        // "\\'" needs two hex digits: a cut-off one shows nothing and takes no blank
+        {"{\\rtf1 a\\'5 b\\'+5c\\'}", "a b+5c\r\n"},
+        {"{\\rtf1 a\\'e9\\'4}", "a\u00e9\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RtfToPlainText(QString::fromUtf8(c.rtf)), c.plain) << c.rtf;
+}
+
 TEST(RtfReader, TextThatIsNoRichTextIsPlain)
 {
     QTextDocument doc;

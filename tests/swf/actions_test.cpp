@@ -32,10 +32,23 @@ TEST(ActionRecords, EmptyBodiesStillCarryTheirLength)
 {
     TSWFActionList list;
     list.Add(new TSWFActionCall());
-    list.Add(new TSWFActionWaitForFrame2());
     list.Add(new TSWFActionPush());
-    EXPECT_EQ(Hex(ListBytes(list)), "9E 00 00 8D 00 00 96 00 00 00");
+    EXPECT_EQ(Hex(ListBytes(list)), "9E 00 00 96 00 00 00");
     EXPECT_EQ(list[0]->GetFullSize(), 3);
+}
+
+TEST(ActionRecords, WaitForFrame2CarriesItsSkipCount)
+{
+    TSWFDoAction tag;
+    tag.Actions().Add(new TSWFActionWaitForFrame2())->SkipCount = 5;
+    const QByteArray bytes = WriteTag(tag);
+    EXPECT_EQ(Hex(TagBody(bytes)), "8D 01 00 05 00");
+    const auto back = ReadBack<TSWFDoAction>(bytes);
+    ASSERT_EQ(back->Actions().Count(), 1);
+    EXPECT_EQ(dynamic_cast<TSWFActionWaitForFrame2*>(back->Actions()[0])->SkipCount, 5);
+    TSWFActionWaitForFrame2 copy;
+    copy.Assign(*back->Actions()[0]);
+    EXPECT_EQ(copy.SkipCount, 5);
 }
 
 TEST(ActionPush, ValueTypesAndVersion)

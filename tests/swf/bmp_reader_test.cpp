@@ -1,5 +1,6 @@
 // The BMP reader: row layout, palettes, run-length data, header checks, colour counting.
 #include "swf/bmp_reader.h"
+#include "platform/bmp_file.h"
 #include "swf_test_util.h"
 #include "test_support.h"
 
@@ -178,14 +179,15 @@ TEST(BMPReader, RunLengthDataIsDecodedWithinTheBitmap)
 TEST(BMPReader, RefusesHeadersItCannotTake)
 {
     const QByteArray pixel = FromHex("00 00 00 00");
-    QByteArray header108 = Bmp(1, 1, 24, QByteArray(), pixel);
-    header108[14] = char(108);
+    QByteArray header20 = Bmp(1, 1, 24, QByteArray(), pixel);
+    header20[14] = char(20);
     QByteArray notBmp = Bmp(1, 1, 24, QByteArray(), pixel);
     notBmp[0] = 'X';
     QByteArray offsetPastEnd = Bmp(1, 1, 24, QByteArray(), pixel);
     offsetPastEnd[10] = char(0xF0);
     const struct { const char* name; QByteArray file; } cases[] = {
-        {"header of 108 bytes", header108},
+        {"header of 20 bytes", header20},
+        {"pixels cut short", Bmp(2, 2, 24, QByteArray(), FromHex("01 02 03"))},
         {"no BM signature", notBmp},
         {"data offset past the end", offsetPastEnd},
         {"width 0", Bmp(0, 1, 24, QByteArray(), pixel)},
@@ -219,12 +221,42 @@ TEST(BMPReader, RefusesHeadersItCannotTake)
     }
 }
 
-TEST(BMPReader, ShortPixelDataKeepsTheRestZero)
+TEST(BMPReader, HeaderClaimingPixelsTheFileLacksIsRefused)
 {
-    TBMPReader reader;
-    Load(reader, Bmp(2, 2, 24, QByteArray(), FromHex("01 02 03")));
-    EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(reader.Rows()[0]), 8)), "01 02 03 00 00 00 00 00");
-    EXPECT_EQ(reader.Rows()[1][0], 0);
+    // Only the 54 bytes of the headers: nothing is allocated for the pixels they claim.
+    const struct { int32_t width; int32_t height; uint16_t bits; QByteArray palette; } claims[] = {
+        {32767, 8192, 24, QByteArray()},
+        {32767, -8192, 8, Palette(256)},
+        {30000, 8000, 32, QByteArray()},
+        {32767, 8192, 1, Palette(2)},
+    };
+    for (const auto& c : claims) {
+        TBMPReader reader;
+        try {
+            Load(reader, Bmp(c.width, c.height, c.bits, c.palette, QByteArray()));
+            ADD_FAILURE() << c.width << " x " << c.height << " x " << c.bits << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_TRUE(e.message().contains("header claims")) << e.message().toStdString();
+        }
+    }
+}
+
+// A bitmap with an info header of headerSize bytes: the 40-byte fields, then the colour masks
+// as members of the longer forms, the rest of the header zero, the palette and the pixels.
+QByteArray BmpWithHeader(uint32_t headerSize, int32_t width, int32_t height, uint16_t bits, const QByteArray& masks,
+                         const QByteArray& palette, const QByteArray& pixels, uint32_t compression)
+{
+    QByteArray b = Bmp(width, height, bits, QByteArray(), QByteArray(), compression);
+    const uint32_t offset = 14 + headerSize + uint32_t(palette.size());
+    b = b.left(2) + QByteArray(4, 0) + b.mid(6, 4) + QByteArray(4, 0) + b.mid(14);
+    for (int i = 0; i < 4; ++i) {
+        b[2 + i] = char(uint8_t((offset + pixels.size()) >> (8 * i)));
+        b[10 + i] = char(uint8_t(offset >> (8 * i)));
+        b[14 + i] = char(uint8_t(headerSize >> (8 * i)));
+    }
+    b += masks;
+    b += QByteArray(int(14 + headerSize) - int(b.size()), 0);
+    return b + palette + pixels;
 }
 
 TEST(BMPReader, CoreHeaderAndBitFields)
@@ -301,4 +333,42 @@ TEST(BMPReader, LoadsFromAFile)
     TBMPReader reader;
     reader.LoadFromFile(path);
     EXPECT_EQ(reader.Rows()[0][2], 3);
+}
+
+TEST(BMPReader, LongerHeaderFormsReadLikeThePictureReader)
+{
+    // Ten bits a channel, the masks in the header, not after it.
+    const QByteArray masks = FromHex("00 00 F0 3F 00 FC 0F 00 FF 03 00 00");
+    const QByteArray pixels32 = FromHex("FF 03 00 00 00 00 F0 3F");
+    for (uint32_t headerSize : {108u, 124u}) {
+        SCOPED_TRACE(headerSize);
+        const QByteArray fields = BmpWithHeader(headerSize, 2, 1, 32, masks, QByteArray(), pixels32, BiBitFields);
+        TBMPReader reader;
+        Load(reader, fields);
+        EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(reader.Palette()), 12)), Hex(masks));
+        EXPECT_EQ(reader.RedBits(), 10);
+        EXPECT_EQ(reader.GreenBits(), 10);
+        EXPECT_EQ(reader.BlueBits(), 10);
+        EXPECT_EQ(Hex(Row(reader, 0)), Hex(pixels32));
+        const QImage picture = DecodeBmp(fields, "fields.bmp");
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(picture.pixel(1, 0), qRgb(255, 0, 0));
+
+        const QByteArray palette = Palette(256, 0xFF);
+        const QByteArray indexed = BmpWithHeader(headerSize, 3, 1, 8, QByteArray(), palette, FromHex("03 01 02 00"), BiRgb);
+        TBMPReader paletted;
+        Load(paletted, indexed);
+        const QImage decoded = DecodeBmp(indexed, "indexed.bmp");
+        for (int x = 0; x < 3; ++x) {
+            const TRGBQuad q = paletted.Palette()[paletted.ScanLine(0)[x]];
+            EXPECT_EQ(qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue), decoded.pixel(x, 0)) << x;
+        }
+    }
+    // 16 bits with 5-6-5 masks inside a 124-byte header.
+    TBMPReader fields565;
+    Load(fields565, BmpWithHeader(124, 2, 1, 16, FromHex("00 F8 00 00 E0 07 00 00 1F 00 00 00"), QByteArray(),
+                                  FromHex("FF FF 00 00"), BiBitFields));
+    EXPECT_EQ(fields565.RedBits(), 5);
+    EXPECT_EQ(fields565.GreenBits(), 6);
+    EXPECT_EQ(fields565.BlueBits(), 5);
 }

@@ -97,14 +97,24 @@ TEST(ControlTags, BackgroundFileAttributesAndMetadata)
     EXPECT_EQ(Hex(bg), "43 02 99 66 33");
     EXPECT_EQ(ReadBack<TSWFSetBackgroundColor>(bg)->BackgroundColor().R, 0x99);
 
-    TSWFFileAttributes attributes;
-    attributes.HasMetadata = true;
-    const QByteArray fa = WriteTag(attributes);
-    EXPECT_EQ(Hex(fa), "44 11 08 00 00 00");
-    EXPECT_EQ(attributes.MinVersion(), 8);
-    const auto faBack = ReadBack<TSWFFileAttributes>(fa);
-    EXPECT_TRUE(faBack->HasMetadata);
-    EXPECT_FALSE(faBack->UseNetwork);
+    // The flags at their published places: 0x10 metadata, 0x01 network; never 0x08, which
+    // marks ActionScript 3 and makes players skip the frame actions.
+    const struct { bool metadata; bool network; const char* hex; } flags[] = {
+        {false, false, "44 11 00 00 00 00"}, {true, false, "44 11 10 00 00 00"},
+        {false, true, "44 11 01 00 00 00"}, {true, true, "44 11 11 00 00 00"},
+    };
+    for (const auto& f : flags) {
+        TSWFFileAttributes attributes;
+        attributes.HasMetadata = f.metadata;
+        attributes.UseNetwork = f.network;
+        const QByteArray fa = WriteTag(attributes);
+        EXPECT_EQ(Hex(fa), f.hex);
+        EXPECT_EQ(attributes.MinVersion(), 8);
+        const auto faBack = ReadBack<TSWFFileAttributes>(fa);
+        EXPECT_EQ(faBack->HasMetadata, f.metadata) << f.hex;
+        EXPECT_EQ(faBack->UseNetwork, f.network) << f.hex;
+    }
+    EXPECT_FALSE(ReadBack<TSWFFileAttributes>(QByteArray::fromHex("4411 08000000"))->HasMetadata);
 
     TSWFMetadata metadata;
     metadata.Metadata = QString::fromUtf8("<a>é</a>");

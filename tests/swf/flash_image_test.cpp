@@ -5,6 +5,7 @@
 #include "swf/bitmap_tags.h"
 #include "swf/flash_image.h"
 #include "swf/jpeg_size.h"
+#include "swf/jpeg_whole.h"
 #include "swf_test_util.h"
 
 #include "platform/errors.h"
@@ -202,6 +203,49 @@ TEST(FlashImage, ProgressiveJpegIsEncodedAgainAsBaseline)
     kept.SetConvertProgressive(true);
     EXPECT_EQ(kept.DataState, ImageDataJpegReencoded);
     EXPECT_EQ(kept.Width(), 12);
+}
+
+TEST(FlashImage, JpegCutShortIsRefusedNamingTheFile)
+{
+    const QString dir = MakeTestDir("image-cut");
+    const QByteArray whole = EncodeJpeg(Ramp(64, 48), 80);
+    ASSERT_TRUE(whole.endsWith("\xFF\xD9"));
+    auto movie = PixelMovie();
+    // Cut inside the image data, or just before the end marker.
+    for (int cut : {whole.size() / 2, whole.size() - 2}) {
+        const QString path = WriteFile(dir, QString("cut%1.jpg").arg(cut), whole.left(cut));
+        try {
+            movie->AddImage(path);
+            ADD_FAILURE() << "a JPEG cut at byte " << cut << " was taken";
+        } catch (const FormatError& e) {
+            EXPECT_TRUE(e.message().endsWith(": " + path)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("cut short")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(movie->ImageList().Count(), 0);
+    // Bytes after the end marker do no harm.
+    TFlashImage* trailing = movie->AddImage(WriteFile(dir, "trailing.jpg", whole + "extra"));
+    EXPECT_EQ(trailing->DataState, ImageDataJpegFile);
+}
+
+TEST(FlashImage, JpegIsWholeFollowsSegmentsAndScans)
+{
+    const QByteArray whole = EncodeJpeg(Ramp(16, 16), 80);
+    const QByteArray minimal = Bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0x12, 0xFF, 0x00, 0xFF, 0xD0, 0x34,
+                                      0xFF, 0xFF, 0xD9});
+    const struct { const char* name; QByteArray bytes; bool whole; } cases[] = {
+        {"encoded picture", whole, true},
+        {"stuffed byte, restart and fill bytes in the scan", minimal, true},
+        {"no end marker", whole.left(whole.size() - 2), false},
+        {"cut in a segment", whole.left(20), false},
+        {"only the start marker", Bytes({0xFF, 0xD8}), false},
+        {"no start marker", whole.mid(2), false},
+        {"segment length past the end", Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x40, 0x00, 0xFF, 0xD9}), false},
+        {"scan data runs to the end", Bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02, 0x12, 0xFF, 0x00, 0x34}), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JpegIsWhole(c.bytes), c.whole) << c.name;
 }
 
 TEST(FlashImage, LoadHandlerCanTakeOverTheLoading)
