@@ -2,6 +2,7 @@
 
 #include "data/name_helpers.h"
 #include "data/settings_store.h"
+#include "output/settings_row.h"
 #include "platform/help_topic.h"
 #include "platform/key_filter.h"
 
@@ -26,11 +27,8 @@ const QString PortKey = QStringLiteral("Yourpor");
 
 int SmtpPortSetting()
 {
-    QString text;
-    bool filled = false;
-    int port = 0;
-    ReadParam(PortKey, text, filled, port);
-    return filled ? port : DefaultSmtpPort;
+    const SettingsRow port = ReadSettingsRow(PortKey);
+    return port.filled ? port.color : DefaultSmtpPort;
 }
 
 TSMTPExtraForm::TSMTPExtraForm(QWidget* parent) : TForm(parent)
@@ -94,12 +92,9 @@ void TSMTPExtraForm::showEvent(QShowEvent* event)
 
 void TSMTPExtraForm::FormShow()
 {
-    QString text;
-    bool filled = false;
-    int color = 0;
-    ReadParam(UserKey, text, filled, color);
-    Edit2->setText(text);
-    CheckBox1->setChecked(filled);
+    const SettingsRow user = ReadSettingsRow(UserKey);
+    Edit2->setText(user.text);
+    CheckBox1->setChecked(user.filled);
     enabledisableuse();
     Edit1->setText(QString::number(SmtpPortSetting()));
     BitBtn1->setFocus();

@@ -1,0 +1,93 @@
+#pragma once
+// The "Send mail" wizard: sends the current play as a play file, a PDF or an HTML page with
+// its pictures, through the mail server of the settings or the desktop's mail client.
+#include "output/mail_composition.h"
+#include "platform/form.h"
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+// The page shown (1 or 3), the page "<  Back" returns to, and "SMTP" when a server is set.
+extern int MailPage;
+extern int MailPreviousPage;
+extern QString MailRoute;
+
+// How the wizard has its documents made in the temporary folder. SavePlayFile writes the
+// current play as a play file to the name; ExportDocument writes the PDF or the HTML page
+// with its pictures and plain-text copy under the names of the files. Both raise an error
+// when they cannot. The program sets them at start-up; without ExportDocument the wizard
+// offers only the play file.
+struct MailDocumentMakers {
+    std::function<void(const QString& FileName)> SavePlayFile;
+    std::function<void(const MailFiles& files)> ExportDocument;
+};
+void SetMailDocumentMakers(MailDocumentMakers makers);
+
+class TForm6 : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget* parent = nullptr);
+    ~TForm6() override;
+
+    void FormShow();
+    void ShowPage();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn5Click();
+    void RadioButton2Click();
+    void RadioButton5Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    bool AllOk();
+    bool Sendmail();
+    bool SendMapiMail();
+
+    QGroupBox* GroupBox1 = nullptr; // "File format attachment"
+    QGroupBox* GroupBox2 = nullptr; // "File format images", never shown
+    QGroupBox* GroupBox3 = nullptr; // "Recipients"
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // KDZ
+    QRadioButton* RadioButton2 = nullptr; // HTML
+    QRadioButton* RadioButton3 = nullptr; // PDF
+    QCheckBox* CheckBox1 = nullptr;       // Animation
+    QRadioButton* RadioButton4 = nullptr; // PNG
+    QRadioButton* RadioButton5 = nullptr; // JPEG
+    QLabel* Label6 = nullptr;             // Quality:
+    QSlider* TrackBar1 = nullptr;
+    QLineEdit* Edit1 = nullptr; // To
+    QLineEdit* Edit2 = nullptr; // Subject
+    QLineEdit* Edit3 = nullptr; // Cc
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // <  Back
+    QPushButton* BitBtn2 = nullptr; // Next  >
+    QPushButton* BitBtn3 = nullptr; // Cancel
+    QPushButton* BitBtn4 = nullptr; // &Help
+    QPushButton* BitBtn5 = nullptr; // Send
+    QProgressBar* ProgressBar1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MailFormat selectedFormat() const;
+    void lockForSend(bool locked);
+    void editAddressList(QLineEdit* edit);
+    bool makeDocument(const MailFiles& files);
+    bool reportFailure(const QString& reason);
+};
+
+// The wizard's one instance, created at start-up; the Send Play command shows it modally.
+extern TForm6* Form6;
