@@ -212,7 +212,7 @@ void TForm6::FormShow()
         RadioButton1->setChecked(true);
     CheckBox1->setEnabled(RadioButton2->isChecked());
     formats += "\n";
-    if (!RadioButton2->isVisible() && !smtp)
+    if (!smtp)
         formats += "\nAnimations can only be viewed with a marvolen program.";
     Memo3->setPlainText(formats);
     Edit2->setText(WantedCategory + ", " + WantedDrillname);
@@ -309,7 +309,7 @@ MailFormat TForm6::selectedFormat() const
 {
     if (RadioButton3->isChecked())
         return MailFormat::Pdf;
-    if (RadioButton2->isChecked() && RadioButton2->isVisible())
+    if (RadioButton2->isChecked() && MailRoute == SmtpRoute)
         return CheckBox1->isChecked() ? MailFormat::HtmlAnimation : MailFormat::Html;
     return MailFormat::Kdz;
 }
