@@ -117,9 +117,9 @@ QWidget* TForm13::buildSelectTab()
     Addbtn = new QPushButton("Add");
     Updbtn = new QPushButton("Update");
     Delbtn = new QPushButton("Delete");
-    FilterKeys(Edit1, [](QChar c) { return CharAllowed(c) && c != '@'; });
-    FilterKeys(Edit2, [](QChar c) { return CharAllowed(c) && c != '@'; });
-    FilterKeys(Edit3, CharAllowed);
+    InstallKeyFilter(Edit1, [](QChar c) { return CharAllowed(c) && c != '@'; });
+    InstallKeyFilter(Edit2, [](QChar c) { return CharAllowed(c) && c != '@'; });
+    InstallKeyFilter(Edit3, CharAllowed);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(CheckListBox1, 0, 0, 1, 4);
     grid->addWidget(new QLabel("First name:"), 1, 0);
@@ -159,7 +159,7 @@ QWidget* TForm13::buildGroupTab()
     CheckListBox2 = new QListWidget;
     CheckListBox2->setSortingEnabled(true);
     Edit4 = limitedEdit();
-    FilterKeys(Edit4, NameKeyAllowed);
+    InstallKeyFilter(Edit4, NameKeyAllowed);
     NewGroupBtn = new QPushButton("New");
     AddGroupBtn = new QPushButton("Add");
     UpdGroupbtn = new QPushButton("Update");

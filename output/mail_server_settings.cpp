@@ -48,7 +48,7 @@ TSMTPExtraForm::TSMTPExtraForm(QWidget* parent) : TForm(parent)
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton("Cancel");
     BitBtn3 = new QPushButton("&Help");
-    FilterKeys(Edit1, NumericKeyAllowed);
+    InstallKeyFilter(Edit1, NumericKeyAllowed);
 
     auto* user = new QGridLayout;
     user->addWidget(Label2, 0, 0, 1, 2);

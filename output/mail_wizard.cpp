@@ -38,6 +38,9 @@ TForm6* Form6 = nullptr;
 namespace {
 
 const QString SmtpRoute = QStringLiteral("SMTP");
+// One size for every page, so the window stays put while the pages change.
+constexpr int WizardWidth = 420;
+constexpr int WizardHeight = 320;
 const QString FailureNotice = QStringLiteral(
     "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
     "And mail preferences under the options menu.");
@@ -74,8 +77,6 @@ TForm6::TForm6(QWidget* parent) : TForm(parent)
 {
     setWindowTitle("Send mail");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(378, 269);
-
     GroupBox1 = new QGroupBox("File format attachment");
     Memo3 = new QPlainTextEdit;
     Memo3->setReadOnly(true);
@@ -219,6 +220,7 @@ void TForm6::FormShow()
     Label6->setEnabled(false);
     TrackBar1->setEnabled(false);
     ShowPage();
+    resize(WizardWidth, WizardHeight);
     if (BitBtn5->isVisible())
         BitBtn5->setFocus();
     else if (BitBtn2->isVisible())

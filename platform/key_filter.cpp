@@ -14,7 +14,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress)
-            return false;
+            return QObject::eventFilter(watched, event);
         const QString text = static_cast<QKeyEvent*>(event)->text();
         for (QChar c : text) {
             if (c.isPrint() && !allowed_(c)) {
@@ -22,16 +22,16 @@ protected:
                 return true;
             }
         }
-        return false;
+        return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<bool(QChar)> allowed_;
 };
 
-} // namespace
+}  // namespace
 
-void FilterKeys(QWidget* edit, std::function<bool(QChar)> allowed)
+void InstallKeyFilter(QWidget* control, std::function<bool(QChar typed)> allowed)
 {
-    edit->installEventFilter(new KeyFilter(edit, std::move(allowed)));
+    control->installEventFilter(new KeyFilter(control, std::move(allowed)));
 }
