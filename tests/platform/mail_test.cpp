@@ -9,6 +9,8 @@
 namespace {
 
 const QString Accented = QString::fromUtf8("Équipe café – défense à trois");
+// A dot line, a line far longer than a mail line may be, and blanks at a line end.
+const QString PlainText = QString::fromUtf8("Voilà le jeu.\n.\n") + QString(200, QChar(0xE9)) + "  end  \nFin";
 
 QString writeFile(const QString& dir, const QString& name, const QByteArray& bytes)
 {
@@ -36,7 +38,7 @@ MailMessage sampleMessage(const QString& dir)
     m.subject = Accented;
     m.body = MimeEntity::multipart("related", "multipart/alternative");
     MimeEntity alternative = MimeEntity::multipart("alternative");
-    alternative.parts.push_back(MimeEntity::textPart("text/plain", QString::fromUtf8("Voilà le jeu.\n.\nFin")));
+    alternative.parts.push_back(MimeEntity::textPart("text/plain", PlainText));
     alternative.parts.push_back(MimeEntity::textPart("text/html", QString::fromUtf8("<p>Voilà</p><img src=\"cid:play1.png\">")));
     m.body.parts.push_back(alternative);
     m.body.parts.push_back(MimeEntity::filePart(writeFile(dir, "play1.png", binaryBytes()), "image/png", "inline", "play1.png"));
@@ -73,6 +75,11 @@ TEST_F(SmtpTest, PlainServerReceivesTheWholeStructureWithAccentsAndAttachments)
     EXPECT_EQ(env["to"].toArray().size(), 3);
     EXPECT_FALSE(env["tls"].toBool());
 
+    QFile raw(s.received()[0]);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : raw.readAll().split('\n'))
+        EXPECT_LE(line.size(), 78) << line.constData();
+
     const QJsonObject mail = local_smtp::ParseMail(s.received()[0]);
     EXPECT_EQ(mail["Subject"].toString(), Accented);
     EXPECT_TRUE(mail["raw_headers"].toObject()["Subject"].toString().startsWith("=?UTF-8?B?"));
@@ -90,8 +97,7 @@ TEST_F(SmtpTest, PlainServerReceivesTheWholeStructureWithAccentsAndAttachments)
     EXPECT_EQ(texts[0].toObject()["type"].toString(), "text/plain");
     EXPECT_EQ(texts[0].toObject()["charset"].toString(), "utf-8");
     EXPECT_EQ(texts[0].toObject()["encoding"].toString(), "quoted-printable");
-    // A line holding only a dot survives the SMTP transfer.
-    EXPECT_EQ(texts[0].toObject()["text"].toString(), QString::fromUtf8("Voilà le jeu.\n.\nFin\n"));
+    EXPECT_EQ(texts[0].toObject()["text"].toString(), PlainText + "\n");
     EXPECT_EQ(texts[1].toObject()["type"].toString(), "text/html");
     EXPECT_TRUE(texts[1].toObject()["text"].toString().contains(QString::fromUtf8("<p>Voilà</p>")));
 
