@@ -49,6 +49,19 @@ struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// An envelope address goes into an SMTP command as it is: it must be one plain address.
+bool isEnvelopeAddress(const QString& address)
+{
+    const qsizetype at = address.indexOf('@');
+    if (at <= 0 || at == address.size() - 1)
+        return false;
+    for (QChar c : address) {
+        if (c.unicode() <= ' ' || c == '<' || c == '>' || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
 QString failureText(CURLcode code, const char* detail, const SmtpServer& server)
 {
     const QString where = server.host + ":" + QString::number(server.port);
@@ -104,6 +117,13 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
         throw MailError("No mail server is set.");
     if (Recipients.isEmpty())
         throw MailError("The mail has no recipient.");
+    if (!isEnvelopeAddress(Sender))
+        throw MailError("The sender address \"" + SingleLineHeaderValue(Sender) +
+                        "\" is not complete; set your e-mail address in the mail preferences.");
+    for (const QString& r : Recipients) {
+        if (!isEnvelopeAddress(r))
+            throw MailError("\"" + SingleLineHeaderValue(r) + "\" is not an e-mail address.");
+    }
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)

@@ -180,6 +180,24 @@ TEST_F(SmtpTest, UnreachableServerAndUntrustedCertificateFail)
     EXPECT_THROW(SendSmtpMail(untrusted, m.senderAddress, m.to, ComposeMail(m)), MailError);
     EXPECT_TRUE(s.received().isEmpty());
 
+    const struct {
+        QString sender;
+        QStringList recipients;
+        QString expected;
+    } refused[] = {
+        {"@club.example", m.to, "The sender address \"@club.example\" is not complete"},
+        {"coach@club.example", {"a@b.example>\r\nRCPT TO:<spy@evil.example"}, "is not an e-mail address"},
+    };
+    for (const auto& r : refused) {
+        SmtpServer server{"127.0.0.1", s.port(), "", ""};
+        try {
+            SendSmtpMail(server, r.sender, r.recipients, ComposeMail(m));
+            ADD_FAILURE() << "the send claimed success";
+        } catch (const MailError& e) {
+            EXPECT_TRUE(e.message().contains(r.expected)) << e.message().toStdString();
+        }
+    }
+
     SmtpServer closed{"127.0.0.1", 25259, "", ""};
     try {
         SendSmtpMail(closed, m.senderAddress, m.to, ComposeMail(m));
