@@ -1,5 +1,6 @@
 #include "output/mail_wizard.h"
 
+#include "data/exchange_writer.h"
 #include "data/folders.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
@@ -45,10 +46,10 @@ const QString FailureNotice = QStringLiteral(
     "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
     "And mail preferences under the options menu.");
 
-MailDocumentMakers& makers()
+MailDocumentExport& documentExport()
 {
-    static MailDocumentMakers m;
-    return m;
+    static MailDocumentExport exporter;
+    return exporter;
 }
 
 int shownSequences()
@@ -68,9 +69,9 @@ void letEventsThrough()
 
 } // namespace
 
-void SetMailDocumentMakers(MailDocumentMakers m)
+void SetMailDocumentExport(MailDocumentExport exporter)
 {
-    makers() = std::move(m);
+    documentExport() = std::move(exporter);
 }
 
 TForm6::TForm6(QWidget* parent) : TForm(parent)
@@ -206,7 +207,7 @@ void TForm6::FormShow()
     if (smtp)
         formats += "\nWith HTML the play can be viewed with most e-mail programs.";
     // Pages and PDFs are made by the export; without it only the play file can be sent.
-    const bool exports = static_cast<bool>(makers().ExportDocument);
+    const bool exports = static_cast<bool>(documentExport());
     RadioButton2->setEnabled(exports);
     RadioButton3->setEnabled(exports);
     if (!exports && !RadioButton1->isChecked())
@@ -380,13 +381,11 @@ bool TForm6::reportFailure(const QString& reason)
 bool TForm6::makeDocument(const MailFiles& files)
 {
     if (files.format == MailFormat::Kdz) {
-        if (!makers().SavePlayFile)
-            throw ProgramError("The play file writer is not available.");
-        makers().SavePlayFile(files.playFile);
+        SaveKdzFile(files.playFile, {WantedPlaytype, WantedCategory, WantedDrillname});
     } else {
-        if (!makers().ExportDocument)
+        if (!documentExport())
             throw ProgramError("The export of pages and PDF files is not available.");
-        makers().ExportDocument(files);
+        documentExport()(files);
     }
     raise();
     letEventsThrough();

@@ -21,16 +21,12 @@ extern int MailPage;
 extern int MailPreviousPage;
 extern QString MailRoute;
 
-// How the wizard has its documents made in the temporary folder. SavePlayFile writes the
-// current play as a play file to the name; ExportDocument writes the PDF or the HTML page
-// with its pictures and plain-text copy under the names of the files. Both raise an error
-// when they cannot. The program sets them at start-up; without ExportDocument the wizard
-// offers only the play file.
-struct MailDocumentMakers {
-    std::function<void(const QString& FileName)> SavePlayFile;
-    std::function<void(const MailFiles& files)> ExportDocument;
-};
-void SetMailDocumentMakers(MailDocumentMakers makers);
+// How the wizard has a PDF or an HTML page made in the temporary folder: the export writes
+// the document, its pictures and its plain-text copy under the names of the files, and raises
+// an error when it cannot. The program sets it at start-up; without it the wizard offers only
+// the play file, which it writes itself.
+using MailDocumentExport = std::function<void(const MailFiles& files)>;
+void SetMailDocumentExport(MailDocumentExport exporter);
 
 class TForm6 : public TForm {
     Q_OBJECT

@@ -77,7 +77,11 @@ protected:
         Data1Fixture::SetUp();
         SetSmtpTrustedCertificatesForTests(local_smtp::TestCertificate().cert);
         TempDir = MakeTestDir("wizard-temp") + "/";
+        WantedPlaytype = "Drill";
         WantedCategory = "Offense";
+        PlayInfo_type info;
+        info.Createdby = QString::fromUtf8("Jörg");
+        WritePlayInfo(WantedPlaytype, WantedCategory, PlayName, info);
         WantedDrillname = PlayName;
         AddSequence(1, 1, false);
         AddSequence(2, 2, true);
@@ -87,15 +91,11 @@ protected:
         WriteParam("Yournam", QString::fromUtf8("Jörg"), true, 0);
         WriteParam("Htmlpng", "", true, 0);
         WriteParam("Htmcahea", "", true, 0);
-        SetMailDocumentMakers({[this](const QString& file) {
-                                   playFiles += file;
-                                   writeFile(file, "Version  = Dadariru Marvolen 0.7\r\n");
-                               },
-                               [this](const MailFiles& f) { exportFixture(f); }});
+        SetMailDocumentExport([this](const MailFiles& f) { exportFixture(f); });
     }
     void TearDown() override
     {
-        SetMailDocumentMakers({});
+        SetMailDocumentExport({});
         SetSmtpTrustedCertificatesForTests(QString());
         Data1Fixture::TearDown();
     }
@@ -139,7 +139,6 @@ protected:
     TInfoForm2 notice;
     TForm13 book;
     TForm6 wizard;
-    QStringList playFiles;
     QStringList exports;
 };
 
@@ -182,7 +181,7 @@ TEST_F(MailWizardTest, WithServerNextLeadsToRecipientsAndBackReturns)
 
 TEST_F(MailWizardTest, WithoutTheExportOnlyThePlayFileIsOffered)
 {
-    SetMailDocumentMakers({[](const QString&) {}, {}});
+    SetMailDocumentExport({});
     useServer(25);
     wizard.RadioButton3->setChecked(true);
     wizard.show();
@@ -247,14 +246,15 @@ TEST_F(MailWizardTest, PlayFileGoesOverTlsWithTheAskedPasswordWhichIsNotKept)
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_TRUE(server.envelope(1)["tls"].toBool());
     EXPECT_EQ(server.envelope(1)["login"].toString(), "coach");
-    // The play file keeps the play's name with its blanks and letters.
-    ASSERT_EQ(playFiles.size(), 1);
-    EXPECT_EQ(QFileInfo(playFiles[0]).fileName(), PlayName + ".kdz");
     const QJsonObject mail = local_smtp::ParseMail(server.received()[0]);
     EXPECT_EQ(mail["type"].toString(), "multipart/mixed");
     EXPECT_EQ(part(mail, 0)["text"].toString(), Message + "\n");
     EXPECT_EQ(part(mail, 1)["disposition"].toString(), "attachment");
+    // The play file keeps the play's name with its blanks and letters.
     EXPECT_EQ(part(mail, 1)["filename"].toString(), PlayName + ".kdz");
+    const QByteArray kdz = QByteArray::fromHex(part(mail, 1)["hex"].toString().toLatin1());
+    EXPECT_TRUE(kdz.startsWith("Version  = Dadariru Marvolen 0.7\r\n")) << kdz.left(80).constData();
+    EXPECT_TRUE(kdz.contains("J\xF6rg")) << "the play file is written in Windows-1252";
     EXPECT_EQ(leftInTemp(), QStringList());
 }
 
@@ -268,7 +268,7 @@ TEST_F(MailWizardTest, CancelledPasswordSendsNothingAndMakesNoFile)
     wizard.BitBtn5Click();
     EXPECT_EQ(answers.prompts, 1);
     EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
-    EXPECT_TRUE(playFiles.isEmpty());
+    EXPECT_EQ(leftInTemp(), QStringList());
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_NE(wizard.result(), QDialog::Accepted);
     EXPECT_TRUE(wizard.BitBtn5->isEnabled());
@@ -307,7 +307,7 @@ TEST_F(MailWizardTest, InvalidRecipientsStopTheSendWithTheirMessage)
     wizard.Edit1->setText("");
     wizard.BitBtn5Click();
     EXPECT_EQ(messages.texts().last(), "No e-mail address");
-    EXPECT_TRUE(playFiles.isEmpty());
+    EXPECT_EQ(leftInTemp(), QStringList());
 }
 
 TEST_F(MailWizardTest, MailClientGetsSubjectAndFileAsSeparateArgumentsAndAFailureIsNotASuccess)
