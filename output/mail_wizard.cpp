@@ -378,7 +378,7 @@ bool TForm6::reportFailure(const QString& reason)
     return false;
 }
 
-bool TForm6::makeDocument(const MailFiles& files)
+void TForm6::makeDocument(const MailFiles& files)
 {
     if (files.format == MailFormat::Kdz) {
         SaveKdzFile(files.playFile, {WantedPlaytype, WantedCategory, WantedDrillname});
@@ -389,7 +389,6 @@ bool TForm6::makeDocument(const MailFiles& files)
     }
     raise();
     letEventsThrough();
-    return true;
 }
 
 bool TForm6::Sendmail()
@@ -429,6 +428,8 @@ bool TForm6::Sendmail()
         sent = true;
     } catch (const ProgramError& e) {
         reportFailure(e.message());
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromLocal8Bit(e.what()));
     }
     WipeSecret(server.password);
     ProgressBar1->hide();
@@ -444,6 +445,9 @@ bool TForm6::SendMapiMail()
     } catch (const ProgramError& e) {
         RemoveMailFiles(files, SequenceCount());
         return reportFailure(e.message());
+    } catch (const std::exception& e) {
+        RemoveMailFiles(files, SequenceCount());
+        return reportFailure(QString::fromLocal8Bit(e.what()));
     }
     const QString file = files.format == MailFormat::Pdf ? files.document : files.playFile;
     QString error;

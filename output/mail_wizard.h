@@ -81,7 +81,7 @@ private:
     MailFormat selectedFormat() const;
     void lockForSend(bool locked);
     void editAddressList(QLineEdit* edit);
-    bool makeDocument(const MailFiles& files);
+    void makeDocument(const MailFiles& files);
     bool reportFailure(const QString& reason);
 };
 

@@ -364,3 +364,22 @@ TEST(MailComposition, OnlyPicturesThatExistAreAttached)
     EXPECT_FALSE(QFileInfo::exists(f.document));
     EXPECT_THROW(MailBody(f, "hi", 2, true), IoError);
 }
+
+TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
+{
+    local_smtp::Server server;
+    ASSERT_GT(server.port(), 0);
+    useServer(server.port());
+    SetMailDocumentExport([](const MailFiles&) {});
+    ScriptedMessages messages;
+    ModalAnswers answers;
+    wizard.RadioButton3->setChecked(true);
+    wizard.show();
+    fillRecipients();
+    wizard.BitBtn5Click();
+    EXPECT_EQ(answers.notices.size(), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(TempDir + Base + ".pdf")) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(server.received().isEmpty());
+    EXPECT_NE(wizard.result(), QDialog::Accepted);
+}
