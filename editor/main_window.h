@@ -106,6 +106,8 @@ public:
     // The Field page's list of field layouts moved: redraw its preview.
     void DataSource1DataChange();
     void About1Click();
+    // "&New Play..." / "&New List...".
+    void New1Click();
     // "&Animation": plays the shown play in the animation window.
     void LinearAnimation1Click();
 

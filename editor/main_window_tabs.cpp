@@ -6,6 +6,7 @@
 #include "data/play_datasets.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
+#include "editor/play_list_tab.h"
 #include "platform/rich_text_edit.h"
 
 #include <QAction>
@@ -114,12 +115,20 @@ void TForm1::connectTabs()
         lastTab_ = PageControl1->currentIndex();
         PageControl1Change();
     });
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     // Only the Overview has a pop-up menu.
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (onOverview())
             OverviewPopup->popup(PageControl1->mapToGlobal(at));
     });
+}
+
+void TForm1::New1Click()
+{
+    // On the Play List tab the item reads "&New List..." and starts a new list.
+    if (onPlayList())
+        PlayListTab->Clear1Click();
 }
 
 void TForm1::LinearAnimation1Click()

@@ -6,7 +6,9 @@
 #include "editor/play_list_tab.h"
 #include "main_window_fixture.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTimer>
@@ -105,7 +107,11 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     startUp();
     EXPECT_TRUE(form_->PlayListTab->Rows().hasRow({"Play", "Zone", "Second"}));
     EXPECT_EQ(form_->PlayListTab->Rows().count(), 1);
-    form_->PlayListTab->Clear1Click();
+    // "&New List..." on the Play List tab empties the list (its changes are not kept: No).
+    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
+    messages_.answerNext(mrNo);
+    form_->New1->trigger();
+    EXPECT_EQ(form_->PlayListTab->Rows().count(), 0);
     form_->close();
     EXPECT_FALSE(QFileInfo::exists(list));
 }
