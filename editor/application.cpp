@@ -23,7 +23,12 @@
 #include "editor/zone_dialog.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
+#include "output/address_book.h"
 #include "output/classic_print_form.h"
+#include "output/info_form2.h"
+#include "output/mail_server_settings.h"
+#include "output/mail_wizard.h"
+#include "output/password_dlg.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "platform/message_dlg.h"
@@ -41,11 +46,14 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 
 ProgramWindows::ProgramWindows()
     : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
-      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()), form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1),
-      form20(Form20, form1.get()), form25(Form25, form1.get()), data1(Data1), interface1(Interface1),
-      form26(Form26, form1.get()), form21(Form21, form1.get()), form14(Form14, form1.get()),
-      form19(Form19, form1.get()), form23(Form23, form1.get()), infoform(Infoform, form1.get()),
+      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()),
+      form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1), form20(Form20, form1.get()),
+      form25(Form25, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
+      form21(Form21, form1.get()), form6(Form6, form1.get()), form13(Form13, form1.get()),
+      form14(Form14, form1.get()), form19(Form19, form1.get()), form23(Form23, form1.get()),
+      infoform(Infoform, form1.get()), smtpExtraForm(SMTPExtraForm, form1.get()),
       printNewForm(PrintNewForm, form1.get()), printQuickForm(PrintQuickForm, form1.get()),
+      passwordDlg(PasswordDlg, form1.get()), infoForm2(InfoForm2, form1.get()),
       gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
