@@ -12,6 +12,8 @@ constexpr int ControlChunkLength = 255;
 
 // The key's values, or an empty text, false and 0 when the key is missing.
 void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color);
+// The key's number, 0 when the key is missing.
+int ReadParamNumber(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);
 // Adds the row only when the key is missing; an existing row keeps its values.

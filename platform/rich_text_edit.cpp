@@ -12,6 +12,8 @@ RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
 void RichTextEdit::loadRtf(const QString& rtf)
 {
     ReadRtf(rtf, *document());
+    // A control already on screen does not lay out text that replaced its whole content.
+    document()->markContentsDirty(0, document()->characterCount());
     moveCursor(QTextCursor::Start);
 }
 
