@@ -4,7 +4,7 @@
 #include "output/export_names.h"
 #include "output/export_pictures.h"
 #include "output/rtf_to_html.h"
-#include "platform/rich_text_edit.h"
+#include "output/sequence_plain_text.h"
 #include "data/text_routines.h"
 
 #include <QDir>
@@ -324,13 +324,6 @@ void checkJob(const HtmlExportJob& job)
 }
 
 } // namespace
-
-QString PlainTextOf(const QString& RichText)
-{
-    RichTextEdit control;
-    control.loadRtf(RichText);
-    return control.toPlainText();
-}
 
 void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
 {

@@ -50,8 +50,5 @@ void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgres
 // Where CreatePlain writes.
 QString PlainCopyFileOf(const QString& pageFile);
 
-// The sequence's explanation as plain text (what the rich-text control shows).
-QString PlainTextOf(const QString& RichText);
-
 // The address the credit line at the foot of every page links to.
 extern const QString ProductPageAddress;
