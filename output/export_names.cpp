@@ -11,13 +11,13 @@ const QString DroppedChars = QStringLiteral("!#$%&()*,/:<>\\^|@\"?");
 
 } // namespace
 
-QString ExportFileNameOf(const QString& text)
+QString ExportFileNameOf(const QString& text, bool KeepBlanks)
 {
     QString name;
     name.reserve(text.size());
     for (QChar c : text) {
         if (c == ' ')
-            name.append('_');
+            name.append(KeepBlanks ? ' ' : '_');
         else if (c.unicode() >= 32 && c.unicode() != 127 && !DroppedChars.contains(c))
             name.append(c);
     }

@@ -5,10 +5,10 @@
 #include <QSet>
 #include <QString>
 
-// The play name as a file name: blanks become "_"; the characters that cannot stand in a file
-// name, control characters and leading dots are dropped; the letters keep their case. A name
-// left empty becomes "play".
-QString ExportFileNameOf(const QString& text);
+// The play name as a file name: blanks become "_" (unless KeepBlanks); the characters that
+// cannot stand in a file name, control characters and leading dots are dropped; the letters
+// keep their case. A name left empty becomes "play".
+QString ExportFileNameOf(const QString& text, bool KeepBlanks = false);
 
 // The page's path without its extension, plus "/": the page Offense.html gets the folder
 // Offense/ beside it.

@@ -27,7 +27,8 @@ PrintSettings layoutOf(const PdfExportOptions& options)
     settings.ListOnly = true; // the contents page's heading is "Contents" alone
     settings.HeaderText = "Contents";
     settings.FirstTitle = options.HeaderTitle;
-    settings.LastFooter = PrintLastPageNumber;
+    if (options.CreditLine)
+        settings.LastFooter = PrintLastPageNumber;
     return settings;
 }
 

@@ -20,6 +20,7 @@ struct PdfExportOptions {
     int ImageQuality = 100;         // JPEG quality of the pictures in the file
     QString DocumentTitle;          // the category, the play's name or the play list's title
     QString HeaderTitle;            // title of the first page's header
+    bool CreditLine = true;         // the last footer names the program (not in a mail's PDF)
 };
 
 // Runs the report into File through the system (status texts and cancel as it shows them),

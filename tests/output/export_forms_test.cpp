@@ -1,0 +1,167 @@
+// The export windows and the mail's export window: the save flow (overwrite question, a folder
+// that cannot be written), the scope's controls, the settings they keep, and the documents they
+// make.
+#include "data/folders.h"
+#include "data/settings_store.h"
+#include "html_check.h"
+#include "output/export_category_form.h"
+#include "output/export_progress_form.h"
+#include "output/export_quick_list_form.h"
+#include "output/export_request.h"
+#include "pdf_tools.h"
+#include "platform/save_dialog.h"
+#include "platform/text_file.h"
+#include "print_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the save dialogs with the files in turn and records what they proposed.
+class SaveAnswers {
+public:
+    explicit SaveAnswers(QStringList files)
+        : files_(std::move(files)), previous_(SetSaveDialogHook([this](const SaveDialogRequest& request) {
+              asked.append(request);
+              return files_.isEmpty() ? QString() : files_.takeFirst();
+          }))
+    {
+    }
+    ~SaveAnswers() { SetSaveDialogHook(previous_); }
+    QList<SaveDialogRequest> asked;
+
+private:
+    QStringList files_;
+    SaveDialogHook previous_;
+};
+
+class ExportFormsTest : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        DocumentsDir = dir_ + "/docs/";
+        QDir().mkpath(DocumentsDir);
+        AddPlay({"Zone", "Play A", {"First step", "Second step"}});
+        AddPlay({"Zone", "Play B", {"Only step"}});
+    }
+};
+
+} // namespace
+
+TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
+{
+    for (int whole : {1, 0}) {
+        ExportWholeCategory = whole;
+        TExportCategoryForm form;
+        form.SetCurrentPlay("Offense", "Zone", "Play A");
+        form.show();
+        EXPECT_EQ(form.windowTitle(), whole ? "Export Category" : "Export Play");
+        EXPECT_EQ(form.OnePageCheckBox1->isHidden(), !whole);
+        EXPECT_EQ(form.NewPageCheckBox1->isHidden(), !whole);
+        form.HeaderHtmlCheckBox1->setChecked(true);
+        form.FontCheckBox1->setChecked(true);
+        const QString page = dir_ + (whole ? "/Zone.html" : "/Play A.html");
+        SaveAnswers answers({page});
+        form.BitBtn1Click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_EQ(answers.asked[0].fileName, whole ? "Zone.html" : "Play_A.html");
+        // The first export starts in the documents folder, the next where the first one wrote.
+        EXPECT_EQ(answers.asked[0].folder, whole ? DocumentsDir : dir_ + "/");
+        const QString html = ReadUtf8(page);
+        EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
+        EXPECT_TRUE(MissingPictures(page, html).isEmpty());
+        EXPECT_TRUE(html.contains("Play A"));
+        EXPECT_EQ(html.contains("Play B"), bool(whole));
+        QString folder;
+        bool filled = false;
+        int number = 0;
+        ReadParam("Expcahtm", folder, filled, number);
+        EXPECT_EQ(folder, dir_ + "/");
+        ReadParam("Htmcapla", folder, filled, number);
+        EXPECT_TRUE(filled);
+    }
+}
+
+TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
+{
+    ExportWholeCategory = 1;
+    TExportCategoryForm form;
+    form.SetCurrentPlay("Offense", "Zone", "Play A");
+    form.show();
+    const QString page = dir_ + "/old.html";
+    WriteTextLines(page, {"earlier"});
+    messages_.answerNext(mrNo);
+    SaveAnswers answers({page});
+    form.BitBtn1Click();
+    EXPECT_EQ(messages_.texts().value(0), "OK to overwrite old.html?");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_EQ(ReadTextLines(page), QStringList{"earlier"});
+}
+
+TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
+{
+    ExportWholeCategory = 1;
+    TExportCategoryForm form;
+    form.SetCurrentPlay("Offense", "Zone", "Play A");
+    form.show();
+    form.PageControl1->setCurrentWidget(form.PdfTab);
+    // A folder nobody can write into, whoever runs the test: its place is taken by a file.
+    const QString blocked = dir_ + "/blocked";
+    WriteTextLines(blocked, {"a file"});
+    messages_.answerNext(mrYes);
+    SaveAnswers answers({blocked + "/zone.pdf", DocumentsDir + "zone.pdf"});
+    form.BitBtn1Click();
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_TRUE(messages_.texts().value(0).contains("You do not have permission to save in this directory."));
+    EXPECT_EQ(answers.asked[1].folder, DocumentsDir);
+    EXPECT_EQ(answers.asked[1].fileName, "zone.pdf");
+    EXPECT_EQ(QpdfCheck(DocumentsDir + "zone.pdf").exitCode, 0);
+    EXPECT_TRUE(PdfText(DocumentsDir + "zone.pdf").contains("Second step"));
+}
+
+TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
+{
+    TExportQuickListForm form;
+    form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
+    form.show();
+    form.PageControl1->setCurrentWidget(form.PdfTab);
+    const QString pdf = dir_ + "/list.pdf";
+    SaveAnswers answers({pdf});
+    form.BitBtn1Click();
+    EXPECT_EQ(answers.asked.value(0).fileName, "Friday drills.pdf");
+    EXPECT_EQ(QpdfCheck(pdf).exitCode, 0);
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).output.contains(QRegularExpression("Title:\\s+Friday <drills>\\n")));
+    EXPECT_EQ(PdfText(pdf).count("Only step"), 2);
+}
+
+TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
+{
+    const PrintPlay play = PlaysOf({"Play A"}).first();
+    ExportRequest = exporttype{};
+    ExportRequest.Kind = "html";
+    ExportRequest.OutputFolder = dir_ + "/mail/";
+    ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
+    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.html";
+    ExportRequest.ImageBase = "play_a";
+    ExportRequest.ImageFormat = "jpg";
+    ExportRequest.Mail = true;
+    TForm18 form;
+    EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
+    EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
+    EXPECT_TRUE(QFileInfo(ExportRequest.FigFolder + "play_a2.jpg").isFile());
+    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_a.txt").contains("Sequence: 2"));
+
+    ExportRequest.Kind = "pdf";
+    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.pdf";
+    EXPECT_EQ(form.Execute(play, QString()), mrOk);
+    EXPECT_EQ(QpdfCheck(ExportRequest.FileName).exitCode, 0);
+    EXPECT_TRUE(PdfText(ExportRequest.FileName).contains("Second step"));
+    EXPECT_TRUE(RunTool("pdfinfo", {ExportRequest.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
+}
