@@ -49,7 +49,9 @@ protected:
     HtmlExportJob Job(const QString& page, HtmlScope scope = HtmlScope::Category)
     {
         HtmlExportJob job;
-        job.PageFile = dir_ + "/" + page;
+        // HTML_TEST_PAGES names a folder where the pages are written to be looked at.
+        const QString keep = qEnvironmentVariable("HTML_TEST_PAGES");
+        job.PageFile = (keep.isEmpty() ? dir_ : keep) + "/" + page;
         job.Scope = scope;
         job.Plays = PlaysOf(names_);
         job.ListTitle = "My <list>";
@@ -103,12 +105,12 @@ TEST_F(HtmlPagesTest, OnePageHoldsEveryPlayWithEscapedNamesAndItsPictures)
         EXPECT_TRUE(html.contains("<a href=\"#top\">Top</a>"));
         EXPECT_EQ(html.count("<a name=\""), 1 + names_.size());
         const QString folder = PictureFolderOf(job.PageFile);
+        // The picture folder keeps the case of the page's name.
+        EXPECT_TRUE(plain || (folder.endsWith("/Styled Page/") && QFileInfo(folder).isDir()));
         for (const QString& file : {"Play_11", "Play_12", "Tom__Jerry1", "\u00c9lan1", "black"})
             EXPECT_TRUE(QFileInfo(folder + file + "." + job.Options.ImageFormat).isFile()) << qPrintable(file);
         EXPECT_FALSE(QFileInfo(folder + "Play_13." + job.Options.ImageFormat).exists());
     }
-    // The picture folder keeps the case of the page's name.
-    EXPECT_TRUE(QFileInfo(dir_ + "/Styled Page").isDir());
 }
 
 TEST_F(HtmlPagesTest, MultiplePagesLinkTheIndexAndEveryPlayPage)
@@ -125,7 +127,7 @@ TEST_F(HtmlPagesTest, MultiplePagesLinkTheIndexAndEveryPlayPage)
             pages.append(QUrl::fromPercentEncoding(m.next().captured(1).replace("&amp;", "&").toUtf8()));
         ASSERT_EQ(pages.size(), names_.size());
         for (const QString& page : pages) {
-            const QString html = CheckPage(dir_ + "/" + page, 1);
+            const QString html = CheckPage(QFileInfo(job.PageFile).absolutePath() + "/" + page, 1);
             EXPECT_TRUE(html.contains(scope == HtmlScope::PlayList ? "My &lt;list&gt; index</a>" : "Category Index</a>"));
             EXPECT_TRUE(html.contains("<a href=\"" + QFileInfo(job.PageFile).fileName() + "\">"));
         }
