@@ -250,12 +250,12 @@ void TExportForm::enableButtons()
 {
     for (QWidget* control : findChildren<QWidget*>())
         control->setEnabled(true);
-    OnePageCheckBox1Click();
+    ApplyEnablingRules();
 }
 
-bool TExportForm::htmlTabActive() const
+void TExportForm::ApplyEnablingRules()
 {
-    return PageControl1->currentWidget() == HtmlTab;
+    OnePageCheckBox1Click();
 }
 
 HtmlExportOptions TExportForm::HtmlOptions() const
@@ -287,21 +287,26 @@ PdfExportOptions TExportForm::PdfOptions() const
     return options;
 }
 
-QString TExportForm::chooseFile(bool& overwriteRefused)
+TExportForm::TabOutput TExportForm::OutputOf(const QWidget* tab) const
+{
+    if (tab == HtmlTab)
+        return {"HTML files|*.html", "html", keys_.HtmlFolder, false, true};
+    return {"PDF files|*.pdf", "pdf", keys_.PdfFolder, true, false};
+}
+
+QString TExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
 {
     overwriteRefused = false;
-    const bool html = htmlTabActive();
-    const QString extension = html ? "html" : "pdf";
     QString lastFolder;
     bool filled = false;
     int number = 0;
-    ReadParam(html ? keys_.HtmlFolder : keys_.PdfFolder, lastFolder, filled, number);
+    ReadParam(output.folderKey, lastFolder, filled, number);
     SaveDialogRequest request;
     request.title = DialogTitle();
-    request.filter = html ? "HTML files|*.html" : "PDF files|*.pdf";
-    request.defaultExtension = extension;
+    request.filter = output.filter;
+    request.defaultExtension = output.extension;
     request.folder = !lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder : DocumentsDir;
-    request.fileName = ExportFileNameOf(BaseName(), !html) + "." + extension;
+    request.fileName = ExportFileNameOf(BaseName(), output.keepBlanks) + "." + output.extension;
     while (true) {
         const QString file = AskSaveFileName(this, request);
         if (file.isEmpty())
@@ -322,34 +327,47 @@ QString TExportForm::chooseFile(bool& overwriteRefused)
     }
 }
 
-void TExportForm::runExport(const QString& file)
+bool TExportForm::RunTabExport(QWidget* tab, const QString& file)
 {
-    if (htmlTabActive()) {
+    if (tab == HtmlTab) {
         HtmlExportJob job;
         job.PageFile = file;
         job.Scope = Scope();
         job.Plays = Plays();
         job.ListTitle = ListTitle();
         job.Options = HtmlOptions();
-        WindowProgress progress(ProgressBar1, cancelRequested_);
+        ExportProgress& progress = *WindowProgressOf(ProgressBar1);
         if (OnePageCheckBox1->isChecked() || job.Scope == HtmlScope::Play)
             Onepagehtml(job, progress);
         else
             MultiplePagehtml(job, progress);
-        return;
+        return HtmlbrowserCheckbox->isChecked();
     }
     if (!WritePlaysPdf(RvSystem1, Plays(), PdfOptions(), file, this))
         throw ExportCancelled();
+    return !PDFReaderCheckbox->isHidden() && PDFReaderCheckbox->isChecked();
+}
+
+void TExportForm::WriteTabSettings(QWidget* tab, const QString& folder)
+{
+    writeSettings(tab == HtmlTab, folder);
+}
+
+ExportProgress* TExportForm::WindowProgressOf(QProgressBar* bar)
+{
+    progress_ = std::make_unique<WindowProgress>(bar, cancelRequested_);
+    return progress_.get();
 }
 
 void TExportForm::BitBtn1Click()
 {
     disableButtons();
-    const bool html = htmlTabActive();
-    if (html)
+    QWidget* tab = PageControl1->currentWidget();
+    const TabOutput output = OutputOf(tab);
+    if (output.pictures)
         SetExportPictureFormatFromSettings();
     bool overwriteRefused = false;
-    const QString file = chooseFile(overwriteRefused);
+    const QString file = chooseFile(output, overwriteRefused);
     if (file.isEmpty()) {
         enableButtons();
         if (!overwriteRefused)
@@ -358,8 +376,9 @@ void TExportForm::BitBtn1Click()
     }
     exporting_ = true;
     cancelRequested_ = false;
+    bool open = false;
     try {
-        runExport(file);
+        open = RunTabExport(tab, file);
     } catch (const ExportCancelled&) {
         exporting_ = false;
         enableButtons();
@@ -372,9 +391,7 @@ void TExportForm::BitBtn1Click()
         return;
     }
     exporting_ = false;
-    writeSettings(html, QFileInfo(file).absolutePath() + "/");
-    const bool open = html ? HtmlbrowserCheckbox->isChecked()
-                           : !PDFReaderCheckbox->isHidden() && PDFReaderCheckbox->isChecked();
+    WriteTabSettings(tab, QFileInfo(file).absolutePath() + "/");
     if (open)
         ShellOpen(file, QString(), QString(), 0);
     enableButtons();
@@ -388,5 +405,5 @@ void TExportForm::BitBtn2Click()
 
 void TExportForm::BitBtn3Click()
 {
-    ShowHelpTopic(HelpTopic(htmlTabActive()));
+    ShowHelpTopic(HelpTopic(PageControl1->currentWidget()));
 }

@@ -10,6 +10,8 @@
 #include "platform/form.h"
 #include "platform/report_system.h"
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -62,6 +64,8 @@ public:
     void OnePageCheckBox1Click();
     void disableButtons();
     void enableButtons();
+    // The rules by which one control enables others.
+    virtual void ApplyEnablingRules();
 
     // The options as the writers take them.
     HtmlExportOptions HtmlOptions() const;
@@ -77,18 +81,34 @@ protected:
     virtual QString BaseName() const = 0;
     virtual QString ListTitle() const { return QString(); }
     virtual QString PdfDocumentTitle() const = 0;
-    virtual QString HelpTopic(bool htmlTab) const = 0;
+    virtual QString HelpTopic(const QWidget* tab) const = 0;
+
+    // What a tab's export writes: the save dialog's filter and extension, the settings key
+    // of its last folder, whether the proposed name keeps its blanks and whether it makes
+    // pictures (their format then comes from the settings).
+    struct TabOutput {
+        QString filter;
+        QString extension;
+        QString folderKey;
+        bool keepBlanks = false;
+        bool pictures = false;
+    };
+    virtual TabOutput OutputOf(const QWidget* tab) const;
+    // Runs the tab's export into the file; true when the result is to be opened. Raises
+    // ExportCancelled when the user stopped it.
+    virtual bool RunTabExport(QWidget* tab, const QString& file);
+    virtual void WriteTabSettings(QWidget* tab, const QString& folder);
+    // Progress on the bar, with the window's Cancel stopping the export.
+    ExportProgress* WindowProgressOf(QProgressBar* bar);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
 private:
-    bool htmlTabActive() const;
     // The file to write, asked until one can be written; empty when the user cancelled or
     // refused to overwrite (Overwrite refused then says which).
-    QString chooseFile(bool& overwriteRefused);
-    void runExport(const QString& file);
+    QString chooseFile(const TabOutput& output, bool& overwriteRefused);
     // The check boxes of a tab with their settings keys.
     QList<std::pair<QCheckBox*, QString>> flagSettings(bool htmlTab) const;
     void readSettings();
@@ -97,6 +117,7 @@ private:
     ExportSettingKeys keys_;
     bool exporting_ = false;
     bool cancelRequested_ = false;
+    std::unique_ptr<ExportProgress> progress_;
 };
 
 // Whether a file can be written there without harming an existing one: an existing file is

@@ -1,7 +1,9 @@
 #include "output/export_progress_form.h"
 
 #include "data/settings_store.h"
+#include "animation/animation_settings.h"
 #include "output/export_request.h"
+#include "output/gif_run.h"
 #include "output/html_pages.h"
 #include "output/pdf_export.h"
 #include "platform/message_dlg.h"
@@ -107,14 +109,30 @@ void TForm18::CreateHTML()
 {
     setWindowTitle("Creating html mail");
     QApplication::processEvents();
-    // The category window's options, as its last export left them in the settings.
+    // The category window's options, as its last export left them in the settings: those of
+    // its GIF tab for the animation page.
+    const bool animation = ExportRequest.ImageFormat == "gif";
     HtmlExportOptions options;
-    options.ShowHeader = ReadParamFilled("Htmcahea");
-    options.Plain = ReadParamFilled("Htmcapla");
-    const int width = ReadParamNumber("Htmcawid");
+    options.ShowHeader = ReadParamFilled(animation ? "Gifhead" : "Htmcahea");
+    options.Plain = ReadParamFilled(animation ? "Gifplain" : "Htmcapla");
+    const int width = ReadParamNumber(animation ? "Gifwidth" : "Htmcawid");
     options.Width = width > 0 ? width : DefaultPageWidth;
     LabelProgress progress(Label1, ProgressBar1);
-    ::CreateHTML(ExportRequest, play_, options, messageText_, progress);
+    if (animation) {
+        const GifDelays delays = GifDelaysFromSettings();
+        AnimationSettings.Transparent = ReadParamFilled("Giftrans");
+        AnimationSettings.LoopForever = true;
+        AnimationSettings.Loops = 0;
+        AnimationSettings.FirstDelay = delays.First;
+        AnimationSettings.NormalDelay = delays.Normal;
+        AnimationSettings.SketchDelay = delays.Sketch;
+        AnimationSettings.LastDelay = delays.Last;
+        AnimationSettings.Antialias = false;
+        const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, play_.Drillname, false); };
+        CreateFlashHTML(ExportRequest, play_, options, messageText_, makeGif, progress);
+    } else {
+        ::CreateHTML(ExportRequest, play_, options, messageText_, progress);
+    }
     if (ExportRequest.Mail)
         CreatePlain(ExportRequest, play_, progress);
 }

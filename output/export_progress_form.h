@@ -29,6 +29,7 @@ public:
     // missing). MessageText is the mail's text that an HTML mail page starts with.
     //   html: FileName (the page), FigFolder + ImageBase + n + ".jpg"/".png", "logo" and
     //         "black" pictures there, and FileName with ".txt" for ".html" (the plain copy);
+    //         with ImageFormat "gif" the page shows FigFolder + GifFileNameOf(play name);
     //   pdf:  FileName.
     int Execute(const PrintPlay& Play, const QString& MessageText);
 

@@ -238,12 +238,15 @@ void writeTitleTable(PageText& page, const QString& drillname, const QString& an
     page.line("</table>");
 }
 
-QString explanationOf(const QString& rich, bool plain)
+// The explanation as HTML; plain, the rich-text control's text, without its trailing line ends
+// where the caller asks.
+QString explanationOf(const QString& rich, bool plain, bool trimLineEnds = false)
 {
     if (!plain)
         return createhtml_text(rich);
-    QString text = PlainTextOf(rich);
-    text.replace("\n", "\r\n");
+    QString text = PlainTextOf(rich).replace("\n", "\r\n");
+    if (trimLineEnds)
+        remove_enter(QString(text), text);
     return createhtml_text(text);
 }
 
@@ -284,6 +287,29 @@ void writePlayBlock(PageText& page, PictureSink& pictures, const PrintPlay& play
     }
 }
 
+// The play's title, the GIF and, beside it, the numbered explanation of every shown sequence.
+void writeGifBody(PageText& page, const PrintPlay& play, const QString& imageLine, const HtmlExportOptions& o)
+{
+    const QList<ShownSequence> shown = LoadPlayForOutput(play.Playtype, play.Category, play.Drillname);
+    writeTitleTable(page, play.Drillname, QString(), o);
+    page.line(tableOpen(o.Width));
+    page.line("<td width=\"" + num(o.Width) + "\" border=\"0\" bgcolor=\"#FFFFFF\" valign=\"bottom\">");
+    page.line("<DIV style=\"float: left;padding: 0px 8px 5px 0px\">");
+    page.line(imageLine);
+    page.line("</DIV>");
+    for (int k = 0; k < shown.size(); ++k) {
+        if (!o.Plain)
+            page.line(Font10);
+        page.line("<b>" + num(k + 1) + ")</b> ");
+        if (!o.Plain)
+            page.line("</font>");
+        page.line(explanationOf(shown[k].Text, o.Plain, true));
+        page.line("<br><br>");
+    }
+    page.line("</td>");
+    page.line("</table>");
+}
+
 void writeTopLink(PageText& page, const HtmlExportOptions& o)
 {
     if (!o.Plain)
@@ -315,6 +341,19 @@ QString pictureFolderFor(ExportFileSet& files, const QString& pageFile, ExportPr
         folder = QFileInfo(pageFile).absolutePath() + "/";
     progress.LetThrough();
     return folder;
+}
+
+// The figure folder, and the mail page's head with the mail's text and the page header.
+void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, const exporttype& request,
+                   const PrintPlay& play, const HtmlExportOptions& options, const QString& messageText)
+{
+    if (!files.makeFolder(request.FigFolder))
+        throw IoError(request.FigFolder, "Cannot create fig directory " + request.OutputFolder);
+    writeHead(page, play.Category + " - " + play.Drillname, Writer::Mail);
+    if (request.Mail)
+        page.line(createhtml_text(messageText));
+    if (options.ShowHeader)
+        writeHeader(page, pictures, play.Category, options);
 }
 
 void checkJob(const HtmlExportJob& job)
@@ -413,19 +452,60 @@ void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExpo
     if (Request.ImageFormat != "jpg" && Request.ImageFormat != "png")
         throw FormatError("The mail page cannot show pictures of the format \"" + Request.ImageFormat + "\".");
     ExportFileSet files;
-    if (!files.makeFolder(Request.FigFolder))
-        throw IoError(Request.FigFolder, "Cannot create fig directory " + Request.OutputFolder);
     MailSink pictures(files, Request);
     PageText page;
-    writeHead(page, Play.Category + " - " + Play.Drillname, Writer::Mail);
-    if (Request.Mail)
-        page.line(createhtml_text(MessageText));
-    if (Options.ShowHeader)
-        writeHeader(page, pictures, Play.Category, Options);
+    startMailPage(files, pictures, page, Request, Play, Options, MessageText);
     Progress.SetPosition(1);
     writePlayBlock(page, pictures, Play, QString(), Request.ImageBase, Options, Writer::Mail, Progress);
     writeFoot(page, Options.Width, Writer::Mail);
     files.add(Request.FileName, page.bytes());
+    files.commit();
+    Progress.SetStep("Ready");
+}
+
+QString GifFileNameOf(const QString& Drillname)
+{
+    return ExportFileNameOf(Drillname) + ".gif";
+}
+
+void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+                 const GifMaker& MakeGif, ExportProgress& Progress)
+{
+    ExportFileSet files;
+    const QString folder = pictureFolderFor(files, PageFile, Progress);
+    FolderSink pictures(files, PageFile, folder, Options);
+    const QString gif = folder + GifFileNameOf(Play.Drillname);
+    PageText page;
+    writeHead(page, Play.Category + " - " + Play.Drillname, Writer::Export);
+    if (Options.ShowHeader)
+        writeHeader(page, pictures, Play.Category, Options);
+    writeGifBody(page, Play, "   <img src=\"" + hrefOf(ReferenceFrom(PageFile, gif)) + "\" width=\"369\" height=\"465\">",
+                 Options);
+    writeFoot(page, Options.Width, Writer::Export);
+    files.add(PageFile, page.bytes());
+    if (!MakeGif(gif))
+        throw ExportCancelled();
+    files.commit();
+}
+
+void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+                     const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress)
+{
+    ExportFileSet files;
+    MailSink pictures(files, Request);
+    PageText page;
+    startMailPage(files, pictures, page, Request, Play, Options, MessageText);
+    const QString gif = GifFileNameOf(Play.Drillname);
+    writeGifBody(page, Play, "  <img src=\"" + esc("cid:" + gif) + "\" width=\"369\" height=\"465\" border=\"0\">",
+                 Options);
+    if (Request.Mail)
+        writeFoot(page, Options.Width, Writer::Mail);
+    else
+        page.line("</html>");
+    files.add(Request.FileName, page.bytes());
+    Progress.LetThrough();
+    if (!MakeGif(Request.FigFolder + gif))
+        throw ExportCancelled();
     files.commit();
     Progress.SetStep("Ready");
 }

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // What the plays of an export are: the current play, its whole category, or the play list.
 enum class HtmlScope { Play, Category, PlayList };
@@ -40,11 +41,27 @@ void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
 // The index page and one page per play beside it, their pictures in the index page's folder.
 void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
 
+// Makes the animated GIF of the loaded play into the path; false when it was not made (the
+// user cancelled, or the failure was reported).
+using GifMaker = std::function<bool(const QString& gifPath)>;
+
+// The page around the play's animated GIF, which lies in the picture folder beside it. The
+// play is loaded, the GIF made by MakeGif, and the page set put in place only when the GIF
+// was made; otherwise ExportCancelled.
+void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+                 const GifMaker& MakeGif, ExportProgress& Progress);
+// The file name of a play's GIF beside a page or in a mail's figure folder.
+QString GifFileNameOf(const QString& Drillname);
+
 // The mail page of the play (request's FileName) with its pictures in the request's FigFolder,
 // named ImageBase + n and referred to by content id ("cid:" + name). MessageText, when the
 // request's Mail flag is set, stands at the top of the page.
 void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                 const QString& MessageText, ExportProgress& Progress);
+// The mail page around the play's animated GIF (request's ImageFormat "gif"), the GIF in the
+// FigFolder as GifFileNameOf(play name), referred to by content id.
+void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+                     const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress);
 // The plain-text copy of the mail page: the page's name with ".txt" for ".html".
 void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgress& Progress);
 // Where CreatePlain writes.

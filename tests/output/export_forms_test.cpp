@@ -39,6 +39,12 @@ private:
     SaveDialogHook previous_;
 };
 
+bool IsGifFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(6) == "GIF89a" && file.size() > 1000;
+}
+
 class ExportFormsTest : public PrintFixture {
 protected:
     void SetUp() override
@@ -48,6 +54,19 @@ protected:
         QDir().mkpath(DocumentsDir);
         AddPlay({"Zone", "Play A", {"First step", "Second step"}});
         AddPlay({"Zone", "Play B", {"Only step"}});
+    }
+
+    // The request the mail wizard fills for an HTML mail.
+    void MailRequest(const QString& base, const QString& format)
+    {
+        ExportRequest = exporttype{};
+        ExportRequest.Kind = "html";
+        ExportRequest.OutputFolder = dir_ + "/mail/";
+        ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
+        ExportRequest.FileName = ExportRequest.OutputFolder + base + ".html";
+        ExportRequest.ImageBase = base;
+        ExportRequest.ImageFormat = format;
+        ExportRequest.Mail = true;
     }
 };
 
@@ -144,14 +163,7 @@ TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
 TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
 {
     const PrintPlay play = PlaysOf({"Play A"}).first();
-    ExportRequest = exporttype{};
-    ExportRequest.Kind = "html";
-    ExportRequest.OutputFolder = dir_ + "/mail/";
-    ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
-    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.html";
-    ExportRequest.ImageBase = "play_a";
-    ExportRequest.ImageFormat = "jpg";
-    ExportRequest.Mail = true;
+    MailRequest("play_a", "jpg");
     TForm18 form;
     EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
     EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
@@ -164,4 +176,45 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
     EXPECT_EQ(QpdfCheck(ExportRequest.FileName).exitCode, 0);
     EXPECT_TRUE(PdfText(ExportRequest.FileName).contains("Second step"));
     EXPECT_TRUE(RunTool("pdfinfo", {ExportRequest.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
+}
+
+TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
+{
+    ExportWholeCategory = 1;
+    TExportCategoryForm form;
+    form.SetCurrentPlay("Offense", "Zone", "Play A");
+    form.show();
+    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    form.hide();
+    ExportWholeCategory = 0;
+    form.show();
+    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    form.PageControl1->setCurrentWidget(form.GifTab);
+    form.GifHtmlCheckbox->setChecked(true);
+    form.GifHtmlCheckboxClick();
+    EXPECT_TRUE(form.HeaderGifHtmlCheckbox->isEnabled());
+    const QString page = dir_ + "/anim.html";
+    SaveAnswers answers({page});
+    form.BitBtn1Click();
+    EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
+    const QString html = ReadUtf8(page);
+    EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
+    EXPECT_TRUE(MissingPictures(page, html).isEmpty());
+    EXPECT_TRUE(IsGifFile(dir_ + "/anim/Play_A.gif"));
+    EXPECT_TRUE(ReadParamFilled("Gifhtml"));
+}
+
+TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
+{
+    const PrintPlay play = PlaysOf({"Play B"}).first();
+    MailRequest("play_b", "gif");
+    ExportRequest.HeaderImageFormat = "png";
+    WriteParam("Gifhead", QString(), true, 0);
+    TForm18 form;
+    EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
+    const QString html = ReadUtf8(ExportRequest.FileName);
+    EXPECT_TRUE(html.contains("src=\"cid:Play_B.gif\""));
+    EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
+    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "Play_B.gif"));
+    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
 }

@@ -170,21 +170,23 @@ TEST_F(HtmlPagesTest, CancelledExportLeavesTheEarlierPagesAndNothingHalfWritten)
 {
     AddPlays();
     HtmlExportJob job = Job("page.html");
+    const QString out = dir_ + "/out";
+    job.PageFile = out + "/page.html";
     for (auto write : {&Onepagehtml, &MultiplePagehtml}) {
-        QDir(dir_).removeRecursively();
-        QDir().mkpath(dir_);
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
         CancelAt cancel(3);
         EXPECT_THROW(write(job, cancel), ExportCancelled);
-        EXPECT_EQ(FilesBelow(dir_), QStringList()); // nor a picture folder
-        EXPECT_FALSE(QFileInfo(dir_ + "/page").exists());
+        EXPECT_TRUE(FilesBelow(out).isEmpty()) << qPrintable(FilesBelow(out).join(", "));
+        EXPECT_FALSE(QFileInfo(out + "/page").exists()); // nor a picture folder
 
         ExportProgress progress;
         write(job, progress);
-        const QStringList complete = FilesBelow(dir_);
+        const QStringList complete = FilesBelow(out);
         const QByteArray earlier = ReadUtf8(job.PageFile).toUtf8();
         CancelAt late(3);
         EXPECT_THROW(write(job, late), ExportCancelled);
-        EXPECT_EQ(FilesBelow(dir_), complete);
+        EXPECT_EQ(FilesBelow(out), complete);
         EXPECT_EQ(ReadUtf8(job.PageFile).toUtf8(), earlier);
     }
 }
@@ -226,4 +228,29 @@ TEST_F(HtmlPagesTest, MailPageNamesItsPicturesByContentIdAndHasAPlainCopy)
     request.ImageFormat = "gif";
     CreatePlain(request, play, progress);
     EXPECT_TRUE(ReadUtf8(dir_ + "/mail/my_play.txt").contains("[sketch=\"my_play1\"]"));
+}
+
+TEST_F(HtmlPagesTest, GifPageIsPutInPlaceOnlyWhenItsAnimationWasMade)
+{
+    AddPlays();
+    const PrintPlay play = PlaysOf({"Tom & \"Jerry\""}).first();
+    const QString out = dir_ + "/out";
+    QDir().mkpath(out);
+    const QString page = out + "/gif.html";
+    QString madeAt;
+    ExportProgress progress;
+    EXPECT_THROW(GifPagehtml(page, play, HtmlExportOptions{}, [](const QString&) { return false; }, progress),
+                 ExportCancelled);
+    EXPECT_TRUE(FilesBelow(out).isEmpty()) << qPrintable(FilesBelow(out).join(", "));
+
+    GifPagehtml(page, play, HtmlExportOptions{}, [&](const QString& path) {
+        madeAt = path;
+        QFile gif(path);
+        return gif.open(QIODevice::WriteOnly) && gif.write("GIF89a") == 6;
+    }, progress);
+    EXPECT_EQ(madeAt, out + "/gif/Tom__Jerry.gif");
+    const QString html = CheckPage(page, 2); // the animation and the rule
+    EXPECT_TRUE(html.contains("   <img src=\"gif/Tom__Jerry.gif\" width=\"369\" height=\"465\">"));
+    EXPECT_TRUE(html.contains("<b>1)</b> \r\n"));
+    EXPECT_TRUE(html.contains("Swing the ball."));
 }
