@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,4 +218,21 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
     EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
     EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "Play_B.gif"));
     EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
+}
+
+TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
+{
+    ExportWholeCategory = 1;
+    TExportCategoryForm form;
+    form.SetCurrentPlay("Offense", "Zone", "Play A");
+    form.show();
+    const QString out = dir_ + "/out";
+    QDir().mkpath(out);
+    SaveAnswers answers({out + "/zone.html"});
+    // Pressed as soon as the export lets window messages through.
+    QTimer::singleShot(0, form.BitBtn2, &QPushButton::click);
+    form.BitBtn1Click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(QDir(out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

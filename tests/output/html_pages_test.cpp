@@ -3,7 +3,9 @@
 // stay in their folder, and an export that fails or is cancelled leaving the earlier one.
 #include "html_check.h"
 #include "output/export_names.h"
+#include "output/common_print.h"
 #include "output/html_pages.h"
+#include "platform/images.h"
 #include "print_fixture.h"
 
 #include <QDirIterator>
@@ -253,4 +255,23 @@ TEST_F(HtmlPagesTest, GifPageIsPutInPlaceOnlyWhenItsAnimationWasMade)
     EXPECT_TRUE(html.contains("   <img src=\"gif/Tom__Jerry.gif\" width=\"369\" height=\"465\">"));
     EXPECT_TRUE(html.contains("<b>1)</b> \r\n"));
     EXPECT_TRUE(html.contains("Swing the ball."));
+}
+
+TEST_F(HtmlPagesTest, HeaderShowsTheLogoAtHalfItsSize)
+{
+    AddPlays();
+    QImage logo(101, 60, QImage::Format_RGB32); // half of 101 rounds to the even 50
+    logo.fill(Qt::red);
+    LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, LogoFile, 24);
+    HtmlExportJob job = Job("logo.html");
+    job.Options.ImageFormat = "png";
+    ExportProgress progress;
+    Onepagehtml(job, progress);
+    const QString html = CheckPage(job.PageFile, 6);
+    EXPECT_TRUE(html.contains("<img src=\"logo/logo.png\" width=\"50\" height=\"30\" border=\"0\" alt=\"Logo\">"));
+    const QImage half = LoadPicture(dir_ + "/logo/logo.png");
+    EXPECT_EQ(half.size(), QSize(50, 30));
+    EXPECT_EQ(half.pixelColor(10, 10), QColor(Qt::red));
+    LogoFile.clear();
 }
