@@ -57,6 +57,14 @@ protected:
         AddPlay({"Zone", "Play B", {"Only step"}});
     }
 
+    // Shows the window as the main window's command would, for Zone's Play A.
+    static void Open(TExportCategoryForm& form, int wholeCategory)
+    {
+        ExportWholeCategory = wholeCategory;
+        form.SetCurrentPlay("Offense", "Zone", "Play A");
+        form.show();
+    }
+
     // The request the mail wizard fills for an HTML mail.
     void MailRequest(const QString& base, const QString& format)
     {
@@ -110,10 +118,8 @@ TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
 
 TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 {
-    ExportWholeCategory = 1;
     TExportCategoryForm form;
-    form.SetCurrentPlay("Offense", "Zone", "Play A");
-    form.show();
+    Open(form, 1);
     const QString page = dir_ + "/old.html";
     WriteTextLines(page, {"earlier"});
     messages_.answerNext(mrNo);
@@ -127,10 +133,8 @@ TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 
 TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 {
-    ExportWholeCategory = 1;
     TExportCategoryForm form;
-    form.SetCurrentPlay("Offense", "Zone", "Play A");
-    form.show();
+    Open(form, 1);
     form.PageControl1->setCurrentWidget(form.PdfTab);
     // A folder nobody can write into, whoever runs the test: its place is taken by a file.
     const QString blocked = dir_ + "/blocked";
@@ -181,10 +185,8 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
 
 TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 {
-    ExportWholeCategory = 1;
     TExportCategoryForm form;
-    form.SetCurrentPlay("Offense", "Zone", "Play A");
-    form.show();
+    Open(form, 1);
     EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
     form.hide();
     ExportWholeCategory = 0;
@@ -222,10 +224,8 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
 
 TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 {
-    ExportWholeCategory = 1;
     TExportCategoryForm form;
-    form.SetCurrentPlay("Offense", "Zone", "Play A");
-    form.show();
+    Open(form, 1);
     const QString out = dir_ + "/out";
     QDir().mkpath(out);
     SaveAnswers answers({out + "/zone.html"});
