@@ -119,12 +119,12 @@ int ReadParamNumber(const QString& Key)
     return paramValues(Key).number;
 }
 
-QString ParamText(const QString& Key)
+QString ReadParamText(const QString& Key)
 {
     return paramValues(Key).text;
 }
 
-bool ParamFilled(const QString& Key)
+bool ReadParamFilled(const QString& Key)
 {
     return paramValues(Key).filled;
 }

@@ -41,7 +41,6 @@ extern bool StartupDone;     // the start-up completed; only then are settings a
 extern bool AutoMovePlayers;
 extern bool KeepToolDown;
 extern bool ShowUndoHistory;
-extern int ExportAntialias;
 extern int DoubleSizeAntialias;
 extern int SymbolZoom;
 

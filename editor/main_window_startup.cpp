@@ -27,6 +27,7 @@
 #include "editor/startup_rules.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
+#include "output/export_pictures.h"
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -47,7 +48,6 @@ bool StartupDone = false;
 bool AutoMovePlayers = false;
 bool KeepToolDown = false;
 bool ShowUndoHistory = false;
-int ExportAntialias = 0;
 int DoubleSizeAntialias = 0;
 int SymbolZoom = 0;
 
@@ -129,7 +129,7 @@ void TForm1::StartUp()
         RichEdit1->repaint();
         RichEdit2->setFont(RichEdit1->font());
 
-        if (const auto top = RestoredTop(ParamFilled("Formtop"), ReadParamNumber("Formtop")))
+        if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
         TempBitmapFile = TempDir + "print~.bmp";
@@ -148,7 +148,7 @@ void TForm1::StartUp()
         SportStartupHook();
         LogoFile = LogoPath();
 
-        const bool backupOn = ParamFilled("Backup");
+        const bool backupOn = ReadParamFilled("Backup");
         waitForSplash(shown);
         if (BackupReminderDue(StartCounter, backupOn))
             remindOfBackup();
@@ -200,16 +200,16 @@ void TForm1::resolvePlayRoot()
 
 void TForm1::readPreferences()
 {
-    CheckBox2->setChecked(ParamFilled("Prevpos"));
-    CheckBox3->setChecked(ParamFilled("Prevline"));
-    ShowAllSequences = ParamFilled("Showall");
-    AutoMovePlayers = ParamFilled("Automove");
-    KeepToolDown = ParamFilled("Keepdown");
-    AntialiasElements = ParamFilled("Antiexp");
-    ShowUndoHistory = ParamFilled("Showhis");
+    CheckBox2->setChecked(ReadParamFilled("Prevpos"));
+    CheckBox3->setChecked(ReadParamFilled("Prevline"));
+    ShowAllSequences = ReadParamFilled("Showall");
+    AutoMovePlayers = ReadParamFilled("Automove");
+    KeepToolDown = ReadParamFilled("Keepdown");
+    AntialiasElements = ReadParamFilled("Antiexp");
+    ShowUndoHistory = ReadParamFilled("Showhis");
     ExportAntialias = ReadParamNumber("Antiexp2");
     DoubleSizeAntialias = ReadParamNumber("Antiexp3");
-    CheckBox5->setChecked(ParamFilled("Snap"));
+    CheckBox5->setChecked(ReadParamFilled("Snap"));
     UpDown2->setValue(qint16(ReadParamNumber("Snap")));
     SymbolZoom = ReadParamNumber("Zfactor");
 }
@@ -302,7 +302,7 @@ void TForm1::offerSamplePlays(bool& empty)
 
 void TForm1::loadLastList()
 {
-    if (!StartupDone || ParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
         return;
     PlayListTab->LoadLastList();
     PageControl1->setCurrentWidget(TabSheet1);

@@ -168,14 +168,14 @@ void TForm1::ResetFont()
 {
     RichEdit2->clear();
     RichEdit1->clear();
-    QFont font(ParamText("Fname1"));
+    QFont font(ReadParamText("Fname1"));
     const int size = ReadParamNumber("Fsize");
     if (size > 0)
         font.setPointSize(size);
-    font.setBold(ParamFilled("Fbold"));
-    font.setItalic(ParamFilled("Fitalic"));
-    font.setUnderline(ParamFilled("Funder"));
-    font.setStrikeOut(ParamFilled("Fstrike"));
+    font.setBold(ReadParamFilled("Fbold"));
+    font.setItalic(ReadParamFilled("Fitalic"));
+    font.setUnderline(ReadParamFilled("Funder"));
+    font.setStrikeOut(ReadParamFilled("Fstrike"));
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(ToQColor(ReadParamNumber("Fcolor")));
