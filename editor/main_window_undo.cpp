@@ -1,0 +1,79 @@
+// The Edit menu's undo commands. Their state is computed again after every change of the
+// journal and of the tab, because a shortcut may run them while the menu stays closed.
+#include "editor/main_window.h"
+
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/selection.h"
+#include "editor/drawing_editor.h"
+#include "platform/rich_text_edit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+void TForm1::Edit1Click()
+{
+    Redo1->setVisible(false);
+    Redo1->setEnabled(false);
+    UndoHistory1->setVisible(false);
+    UndoHistory1->setEnabled(false);
+    SaveSelectionAsFormation1->setVisible(false);
+    SaveSelectionAsFormation1->setEnabled(false);
+    AddFormation1->setVisible(false);
+    AddFormation1->setEnabled(false);
+    if (EditSeparators.size() > 1)
+        EditSeparators[1]->setVisible(false);
+    if (!onEditDrawing()) {
+        // The text editor keeps its own undo.
+        Undo1->setEnabled(onEditText());
+        return;
+    }
+    if (!EditSeparators.isEmpty())
+        EditSeparators[0]->setVisible(true);
+    Flip1->setVisible(true);
+    Mirror1->setVisible(true);
+    Font1->setVisible(true);
+    Undo1->setVisible(true);
+    const bool u = Editor->CanUndo();
+    const bool r = Editor->CanRedo();
+    if (ShowUndoHistory) {
+        Redo1->setVisible(true);
+        UndoHistory1->setVisible(true);
+        Undo1->setEnabled(u);
+        Redo1->setEnabled(r);
+        UndoHistory1->setEnabled(u || r);
+    } else {
+        Undo1->setEnabled(u || r);
+    }
+    if (SelectedObjectCount(DrawingOfSequence(CurrentSequence), "Players") > 1) {
+        SaveSelectionAsFormation1->setVisible(true);
+        SaveSelectionAsFormation1->setEnabled(true);
+        if (EditSeparators.size() > 1)
+            EditSeparators[1]->setVisible(true);
+    }
+}
+
+void TForm1::Undo1Click()
+{
+    if (onEditDrawing())
+        Editor->Undo1Click();
+    else if (onEditText())
+        RichEdit2->undo();
+    Edit1Click();
+}
+
+void TForm1::Redo1Click()
+{
+    if (onEditDrawing())
+        Editor->Redo1Click();
+    Edit1Click();
+}
+
+void TForm1::connectEditorCommands()
+{
+    connect(Edit1, &QMenu::aboutToShow, this, &TForm1::Edit1Click);
+    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::Edit1Click);
+}
