@@ -1,103 +1,123 @@
-// Speed and memory of the supersampled rendering of one sample sequence at factors 2, 4 and 8,
-// with the time of a plain memset over the same number of pixels as the floor to compare with.
-#include "data/part_rows.h"
-#include "data/play_access.h"
-#include "data/play_datasets.h"
+// Speed and memory of the supersampled rendering of the sample play at factors 2, 4 and 8.
+// Each factor runs in a process of its own, so that its peak memory is the renderer's alone:
+// the highest resident size during its first render at that factor less the resident size
+// before it. The
+// floor to compare the time with is a memset over the bytes of one supersampled picture.
+#include "bench/sample_play.h"
 #include "drawing/offscreen_renderer.h"
 #include "platform/rounding.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double Scale = 1.0;
+constexpr int Runs = 7;
 
-void Part(const QString& type, int graphicnr, int x1, int y1, int x2, int y2, int rotation = 0, int color = 0,
-          int transparent = 0, const QString& extra4 = QString())
+double Median(std::vector<double> values)
 {
-    AddPart(1, graphicnr, type, x1, y1, x2, y2, 0, rotation, 1, color, -1, 0, 0, transparent, "", "Arial", "1", extra4);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
-// A field with zones, eight players, a ball and pass, run, dribble and shot lines.
-void AddSampleSequence()
+// A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
+long StatusKibibytes(const char* field)
 {
-    AddSequence(1, 1, false);
-    Part("Court", 3, 0, 0, 0, 0);
-    Part("ellipse", 0, 60, 300, 150, 360, 0, 0x80B2B2, 1);
-    Part("poly", 0, 230, 150, 300, 150, 0, 0, 0, "12632256");
-    Part("poly", 0, 300, 150, 300, 200, 0, 0, 0, "12632256");
-    Part("ppoly", 0, 300, 200, 230, 150, 0, 0, 0, "12632256");
-    for (int i = 1; i <= 5; ++i)
-        Part("Circle", i, 40 + 55 * i, 200 + (i % 2) * 60, 0, 100);
-    Part("Triangle", 1, 120, 150, 0, 100);
-    Part("Triangle", 2, 230, 120, 0, 100);
-    Part("Triangle", 3, 300, 300, 0, 100);
-    Part("pass", 0, 106, 271, 160, 220);
-    Part("ppass", 0, 160, 220, 216, 271);
-    Part("loop", 0, 150, 212, 120, 140, 1, 0x0000C0);
-    Part("ploop", 0, 120, 140, 250, 100, 1, 0x0000C0);
-    Part("pdribbel", 0, 260, 212, 320, 150);
-    Part("shot", 0, 280, 260, 230, 330);
-    Part("pshot", 0, 230, 330, 190, 380);
-    Part("Ball", 1, 265, 250, 0, 100);
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
-long PeakKilobytes()
+// Starts the peak resident size afresh from the current one.
+bool ResetPeak()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile clearRefs("/proc/self/clear_refs");
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-double MemsetSeconds(size_t bytes)
+double MemsetMilliseconds(size_t bytes)
 {
     std::vector<unsigned char> buffer(bytes);
-    std::memset(buffer.data(), 1, bytes); // touch the pages before timing
-    const auto start = Clock::now();
-    std::memset(buffer.data(), 0xFF, bytes);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::memset(buffer.data(), 1, bytes);  // touch the pages before timing
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        const auto start = Clock::now();
+        std::memset(buffer.data(), 0xF0 + i, bytes);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     volatile unsigned char keep = buffer[bytes / 2];
     (void)keep;
-    return seconds;
+    return Median(times);
+}
+
+int MeasureFactor(int argc, char** argv, int factor)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    auto data = std::make_unique<TData1>();
+    Data1 = data.get();
+    bench::AddSampleSequence();
+    const double pictureMiB = 2.0 * Round(369 * Scale * factor) * 2.0 * Round(465 * Scale * factor) * 4 / 1048576;
+
+    Canvas picture(1, 1);
+    // Fonts and caches are loaded by a render at a tiny size, so that the peak is the render's.
+    RenderPlayAntialiased(picture, "", "", 1, 1, 0.1);
+    const bool peakReset = ResetPeak();
+    const long before = StatusKibibytes("VmRSS");
+    RenderPlayAntialiased(picture, "", "", 1, factor, Scale);
+    const double peakMiB = (StatusKibibytes("VmHWM") - before) / 1024.0;
+
+    std::vector<double> times;
+    for (int i = 0; i < Runs; ++i) {
+        const auto start = Clock::now();
+        RenderPlayAntialiased(picture, "", "", 1, factor, Scale);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    const double ms = Median(times);
+    const double floor = MemsetMilliseconds(size_t(pictureMiB * 1048576));
+    std::printf("%-6d %-14.0f %-11.1f %-10.2f %-7.1f %-11.1f %-12.1f %-6.2f%s\n", factor, pictureMiB * 1048576 / 4, ms,
+                floor, ms / floor, pictureMiB, peakMiB, peakMiB / pictureMiB,
+                peakReset ? "" : "  (peak not reset: includes start-up)");
+    Data1 = nullptr;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    auto data = std::make_unique<TData1>();
-    Data1 = data.get();
-    DefaultFieldColors[0].Color = 0x438B13;
-    DefaultFieldColors[1].Color = 0x318EB0;
-    OffenseColors = Colors{true, 0xD0FFF8, "0"};
-    DefenseColors = Colors{true, 0x80EAA0, "1"};
-    AddSampleSequence();
-
-    const double scale = 1.0;
-    std::printf("sample sequence at scale %.2f (%d x %d pixels)\n", scale, Round(369 * scale), Round(465 * scale));
-    std::printf("%-6s %-14s %-12s %-14s %-16s %-12s\n", "factor", "drawn pixels", "pictures/s", "ms/picture",
-                "memset ms", "peak MiB");
+    std::printf("sample play at scale %.2f (%d x %d pixels), medians of %d renders, %ld cores online\n", Scale,
+                Round(369 * Scale), Round(465 * Scale), Runs, sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("%-6s %-14s %-11s %-10s %-7s %-11s %-12s %-6s\n", "factor", "drawn pixels", "ms/picture", "memset ms",
+                "ratio", "picture MiB", "peak MiB", "peak/picture");
+    std::fflush(stdout);
     for (int factor : {2, 4, 8}) {
-        const int rounds = factor == 8 ? 4 : factor == 4 ? 10 : 30;
-        Canvas picture(1, 1);
-        RenderPlayAntialiased(picture, "", "", 1, factor, scale); // warm up
-        const auto start = Clock::now();
-        for (int i = 0; i < rounds; ++i)
-            RenderPlayAntialiased(picture, "", "", 1, factor, scale);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / rounds;
-        const size_t w = size_t(2 * Round(369 * scale * factor)), h = size_t(2 * Round(465 * scale * factor));
-        const double floor = MemsetSeconds(w * h * 4);
-        std::printf("%-6d %-14zu %-12.2f %-14.1f %-16.2f %-12.1f\n", factor, w * h, 1 / seconds, seconds * 1000,
-                    floor * 1000, PeakKilobytes() / 1024.0);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("fork");
+            return 1;
+        }
+        if (child == 0)
+            return MeasureFactor(argc, argv, factor);
+        int status = 0;
+        if (waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "the measurement of factor %d failed\n", factor);
+            return 1;
+        }
     }
-    Data1 = nullptr;
     return 0;
 }

@@ -1,16 +1,18 @@
-// Measures the table engine on a collection-sized play table: adding 10,000 play rows,
-// ordering them by key, many locates by key, and one reading pass through a reading copy.
+// Measures the table engine on play tables of 1,000, 10,000 and 100,000 rows, each with the
+// play key as its unique key: adding the rows (every Post checks the key), locates by key in
+// the order of adding and in key order, and one reading pass through a reading copy. The time
+// per operation shows how each grows with the table.
 #include "data/play_datasets.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
-constexpr int PlayCount = 10000;
 constexpr int LocateCount = 100000;
-constexpr int LinearLocateCount = 1000;
+constexpr int ScanLocateCount = 100;
 
 struct Key {
     QString type, category, name;
@@ -22,18 +24,19 @@ Key keyOf(int i)
             QStringLiteral("Play number %1").arg(i)};
 }
 
-void report(const char* what, qint64 nanoseconds, int operations)
+void report(int rows, const char* what, qint64 nanoseconds, int operations)
 {
-    std::printf("%-44s %10.2f ms  %10.3f us/op\n", what, nanoseconds / 1e6, nanoseconds / 1e3 / operations);
+    std::printf("%7d rows  %-34s %10.2f ms  %9.3f us/op\n", rows, what, nanoseconds / 1e6,
+                nanoseconds / 1e3 / operations);
 }
 
 // Keys of random plays, in another letter case than stored: the search must ignore it.
-QList<QVariantList> randomKeys(int count, quint32 seed)
+QList<QVariantList> randomKeys(int plays, int count, quint32 seed)
 {
     QRandomGenerator random(seed);
     QList<QVariantList> keys;
     for (int i = 0; i < count; ++i) {
-        const Key k = keyOf(int(random.bounded(PlayCount)));
+        const Key k = keyOf(int(random.bounded(plays)));
         keys.append({k.type.toUpper(), k.category.toLower(), k.name});
     }
     return keys;
@@ -48,18 +51,27 @@ int locateAll(TClientDataSet& table, const QList<QVariantList>& keys)
     return found;
 }
 
-} // namespace
+// A step not smaller than a third of the count and prime to it: rows arrive in a scrambled
+// order, not the key order.
+int scrambleStep(int count)
+{
+    int step = count / 3 + 1;
+    while (std::gcd(step, count) != 1)
+        ++step;
+    return step;
+}
 
-int main()
+bool measure(int count)
 {
     TData1 data;
     TClientDataSet& plays = data.PlayDataSet1;
+    plays.setUniqueKey(PlayKeyOrder);
     QElapsedTimer timer;
 
-    // Rows arrive in file order, not key order.
+    const int step = scrambleStep(count);
     timer.start();
-    for (int n = 0; n < PlayCount; ++n) {
-        const int i = (n * 7919) % PlayCount;
+    for (int n = 0; n < count; ++n) {
+        const int i = int((qint64(n) * step) % count);
         const Key k = keyOf(i);
         plays.Append();
         plays.FieldByName("Playtype").setAsString(k.type);
@@ -69,22 +81,21 @@ int main()
         plays.FieldByName("Intro").setAsString(QStringLiteral("Introduction of play %1").arg(i));
         plays.Post();
     }
-    report("insert 10,000 play rows", timer.nsecsElapsed(), PlayCount);
+    report(count, "insert (unique key checked)", timer.nsecsElapsed(), count);
 
-    const QList<QVariantList> fewKeys = randomKeys(LinearLocateCount, 1);
-    const QList<QVariantList> manyKeys = randomKeys(LocateCount, 2);
-
+    const QList<QVariantList> fewKeys = randomKeys(count, ScanLocateCount, 1);
+    const QList<QVariantList> manyKeys = randomKeys(count, LocateCount, 2);
     timer.restart();
-    const int linearFound = locateAll(plays, fewKeys);
-    report("locate by key, insertion order (scan)", timer.nsecsElapsed(), LinearLocateCount);
+    const int scanFound = locateAll(plays, fewKeys);
+    report(count, "locate, order of adding (scan)", timer.nsecsElapsed(), ScanLocateCount);
 
     timer.restart();
     plays.setIndexFieldNames(PlayKeyOrder);
-    report("order by Playtype;Category;Drillname", timer.nsecsElapsed(), 1);
+    report(count, "order by the play key", timer.nsecsElapsed(), 1);
 
     timer.restart();
     const int found = locateAll(plays, manyKeys);
-    report("locate by key, key order (100,000 locates)", timer.nsecsElapsed(), LocateCount);
+    report(count, "locate, key order", timer.nsecsElapsed(), LocateCount);
 
     timer.restart();
     auto copy = plays.CloneCursor();
@@ -92,9 +103,18 @@ int main()
     int rows = 0;
     for (; !copy->Eof(); copy->Next(), ++rows)
         checksum += copy->FieldByName("Quality").AsInteger() + copy->FieldByName("Drillname").AsString().size();
-    report("one reading pass through a reading copy", timer.nsecsElapsed(), rows);
+    report(count, "reading pass through a reading copy", timer.nsecsElapsed(), rows);
+    std::printf("%7d rows  found %d of %d (scan %d of %d), read %d rows, checksum %lld\n\n", count, found,
+                LocateCount, scanFound, ScanLocateCount, rows, static_cast<long long>(checksum));
+    return found == LocateCount && scanFound == ScanLocateCount && rows == count;
+}
 
-    std::printf("found %d of %d (scan %d of %d), read %d rows, checksum %lld\n", found, LocateCount, linearFound,
-                LinearLocateCount, rows, static_cast<long long>(checksum));
-    return found == LocateCount && linearFound == LinearLocateCount && rows == PlayCount ? 0 : 1;
+} // namespace
+
+int main()
+{
+    bool ok = true;
+    for (int count : {1000, 10000, 100000})
+        ok = measure(count) && ok;
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Builds a play store of 10,000 play data files of typical size (5 sequences of 30 parts) and
-// times the start-up scan against reading the same bytes with cat, then one load and one store.
+// times the start-up scan against reading the same bytes with cat (medians of alternating runs
+// on a warm file cache), then one load and one store.
 #include "bench/bench_play_store.h"
 #include "data/folders.h"
 #include "data/interface1.h"
@@ -10,9 +11,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -21,7 +24,8 @@ constexpr int SequencesPerPlay = 5;
 constexpr int PartsPerSequence = 30;
 constexpr int CategoryCount = 20;
 // The scan may take at most this many times as long as reading every byte with cat.
-constexpr double AllowedScanFactor = 2.0;
+constexpr double AllowedScanFactor = 1.2;
+constexpr int Runs = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -85,6 +89,12 @@ qint64 fillStore(const QByteArray& model, const QString& modelName)
     return bytes;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 double catSeconds()
 {
     const QString command = "find '" + PlayRootDir + "data' -name '*.dat' -print0 | xargs -0 cat > /dev/null";
@@ -121,10 +131,14 @@ int main(int argc, char** argv)
                 static_cast<long long>(total / PlayCount));
 
     catSeconds(); // warm the file cache for both readers
-    const double cat = catSeconds();
-    const auto scanStart = Clock::now();
-    store.FillPlayDataset();
-    const double scan = secondsSince(scanStart);
+    std::vector<double> cats, scans;
+    for (int run = 0; run < Runs; ++run) {
+        cats.push_back(catSeconds());
+        const auto scanStart = Clock::now();
+        store.FillPlayDataset();
+        scans.push_back(secondsSince(scanStart));
+    }
+    const double cat = median(cats), scan = median(scans);
     const int listed = Data1->PlayDataSet1.RecordCount();
 
     const auto loadStart = Clock::now();
@@ -135,11 +149,12 @@ int main(int argc, char** argv)
     store.DBUpdate("Offense", "Cat7", "Play 00007");
     const double stored = secondsSince(storeStart);
 
-    std::printf("scan:  %.3f s for %d plays\n", scan, listed);
-    std::printf("cat:   %.3f s for the same bytes\n", cat);
+    std::printf("scan:  %.3f s for %d plays (median of %d)\n", scan, listed, Runs);
+    std::printf("cat:   %.3f s for the same bytes (median of %d)\n", cat, Runs);
     std::printf("load:  %.4f s (%d sequences)\n", load, loadedSequences);
     std::printf("store: %.4f s\n", stored);
-    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay && cat > 0 &&
+    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay &&
+                    *std::min_element(cats.begin(), cats.end()) > 0 &&
                     scan <= AllowedScanFactor * cat;
     std::printf("%s: scan %.2f x cat (allowed %.1f x)\n", ok ? "PASS" : "FAIL", cat > 0 ? scan / cat : 0.0,
                 AllowedScanFactor);

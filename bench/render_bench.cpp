@@ -1,8 +1,11 @@
 // Speed of the element renderers: one drawing of 40 elements (symbols, balls, equipment,
 // straight and curved lines, shots and text boxes) rendered onto a white picture at scale 1 and
-// at scale 8; prints pictures per second.
+// at scale 8; then the real drawing path of the off-screen renderer, which walks the rows of the
+// sample play: its coloured field with zones and its 17 elements. Prints pictures per second.
+#include "bench/sample_play.h"
 #include "drawing/curved_lines.h"
 #include "drawing/element_rendering.h"
+#include "drawing/offscreen_renderer.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
 
@@ -10,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -62,20 +66,33 @@ void Render(Canvas& picture, double scale)
         DrawCurvedElement(picture, CurveTypes[i], ChainControlPoints(Curves[i]), 0, CurveRotations[i], 0, 0, 0, scale, false);
 }
 
-void Measure(double scale)
+// Draws pictures for two seconds after a warm-up (fonts and caches) and prints the rate.
+template <typename Draw>
+void Measure(const char* what, double scale, Draw draw)
 {
     Canvas picture(Round(369 * scale), Round(465 * scale));
-    Render(picture, scale);  // warm-up: fonts and caches
+    draw(picture, scale);
     QElapsedTimer timer;
     timer.start();
     int pictures = 0;
     while (timer.elapsed() < 2000) {
-        Render(picture, scale);
+        draw(picture, scale);
         ++pictures;
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("scale %g: %d x %d pixels, 40 elements, %d pictures in %.2f s: %.1f pictures per second\n", scale,
-                picture.width(), picture.height(), pictures, seconds, pictures / seconds);
+    std::printf("%s, scale %g: %d x %d pixels, %d pictures in %.2f s: %.1f pictures per second, %.2f ms each\n", what,
+                scale, picture.width(), picture.height(), pictures, seconds, pictures / seconds,
+                seconds * 1000 / pictures);
+}
+
+// The sample play through the off-screen renderer onto a fresh white picture, as every
+// export draws it.
+void DrawSamplePlay(Canvas& picture, double scale)
+{
+    picture.setSize(picture.width(), picture.height(), ColorWhite);
+    picture.pen.color = ColorBlack;
+    bool done = false;
+    TForm17().getimage(picture, "", "", 1, scale, done);
 }
 
 }  // namespace
@@ -85,7 +102,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Measure(1);
-    Measure(8);
+    for (double scale : {1.0, 8.0})
+        Measure("40 elements", scale, Render);
+    auto data = std::make_unique<TData1>();
+    Data1 = data.get();
+    bench::AddSampleSequence();
+    for (double scale : {1.0, 8.0})
+        Measure("sample play with field and zones", scale, DrawSamplePlay);
+    Data1 = nullptr;
     return 0;
 }

@@ -99,6 +99,15 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
+int ReadParamNumber(const QString& Key)
+{
+    QString text;
+    bool filled = false;
+    int number = 0;
+    ReadParam(Key, text, filled, number);
+    return number;
+}
+
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
 {
     if (!locateParam(Key)) {

@@ -11,7 +11,13 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <new>
+#include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -42,20 +48,54 @@ QImage CourtPackPicture(const QString& Id, int CourtType, double Scale)
     }
 }
 
-bool HasBlackPixel(const QImage& picture)
+// True when one of the pixels holds pure black. Large pictures are scanned four pixels at a
+// time, since the scan covers every pixel of a print-sized picture.
+bool RowHasBlackPixel(const QRgb* line, int width)
 {
-    const int w = picture.width(), h = picture.height();
-    const qsizetype stride = picture.bytesPerLine();
-    const uchar* bits = picture.constBits();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(bits + y * stride);
-        bool black = false;
-        for (int x = 0; x < w; ++x)
-            black |= (line[x] & 0xFFFFFFu) == 0;
-        if (black)
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        auto black = [&](int i) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x + i));
+            return _mm_cmpeq_epi32(_mm_and_si128(p, colour), zero);
+        };
+        const __m128i any = _mm_or_si128(_mm_or_si128(black(0), black(4)), _mm_or_si128(black(8), black(12)));
+        if (_mm_movemask_epi8(any) != 0)
             return true;
     }
+#endif
+    for (; x < width; ++x)
+        if ((line[x] & 0xFFFFFFu) == 0)
+            return true;
     return false;
+}
+
+bool HasBlackPixel(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        if (RowHasBlackPixel(reinterpret_cast<const QRgb*>(picture.constScanLine(y)), picture.width()))
+            return true;
+    return false;
+}
+
+// The black frame round the whole picture, drawn with the pen; the brush stays solid.
+void DrawFrame(Canvas& Image)
+{
+    Image.brush.style = BrushStyle::Clear;
+    Image.rectangle(0, 0, Image.width(), Image.height());
+    Image.brush.style = BrushStyle::Solid;
+}
+
+// True when the picture is still all of one colour that is not black and (start, start) lies
+// beyond the reach of the frame's pen: a fill from there then covers every pixel but the frame.
+bool OneColourInsideTheFrame(const Canvas& Image, int start)
+{
+    const std::optional<TColor> colour = Image.uniformColor();
+    const int margin = Image.pen.width + 2;
+    return colour && *colour != ColorBlack && start >= margin &&
+        start < std::min(Image.width(), Image.height()) - margin;
 }
 
 // The black frame round the picture, and the inside filled up to it from (3, 3) times the
@@ -64,12 +104,15 @@ bool HasBlackPixel(const QImage& picture)
 void FrameAndFill(Canvas& Image, double Scale)
 {
     const TColor background = Image.brush.color;
-    const bool plain = !Image.hasClip() && !HasBlackPixel(Image.image());
-    Image.brush.style = BrushStyle::Clear;
-    Image.rectangle(0, 0, Image.width(), Image.height());
-    Image.brush.style = BrushStyle::Solid;
-    Image.brush.color = background;
     const int start = Round(3 * Scale);
+    if (!Image.hasClip() && OneColourInsideTheFrame(Image, start)) {
+        // Filled before the frame is drawn, so that the picture's memory is written once.
+        Image.fill(background);
+        DrawFrame(Image);
+        return;
+    }
+    const bool plain = !Image.hasClip() && !HasBlackPixel(Image.image());
+    DrawFrame(Image);
     if (!plain) {
         Image.floodFill(start, start, ColorBlack, FillMode::Border);
         return;
@@ -77,10 +120,8 @@ void FrameAndFill(Canvas& Image, double Scale)
     const TColor seed = Image.pixel(start, start);
     if (seed == ColorBlack || seed == -1)
         return;
-    Image.pixels().fill(ToRgb(background));
-    Image.brush.style = BrushStyle::Clear;
-    Image.rectangle(0, 0, Image.width(), Image.height());
-    Image.brush.style = BrushStyle::Solid;
+    Image.fill(background);
+    DrawFrame(Image);
 }
 
 void PaintBackground(Canvas& Image, int CourtType, int DrawingNr, double Scale)

@@ -9,13 +9,12 @@
 #include "drawing/court.h"
 #include "drawing/curved_lines.h"
 #include "drawing/downsample.h"
+#include "drawing/part_chains.h"
 #include "drawing/element_rendering.h"
-#include "drawing/drawing_rows.h"
 #include "data/play_space.h"
 #include "platform/picture_memory.h"
 #include "platform/rounding.h"
 
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -28,16 +27,6 @@ int PenWidthOfScale(double Scale)
 {
     const int w = Trunc(Scale);
     return w < Scale ? w + 1 : w;
-}
-
-// Draws the chain starting at rows[i] as one curve; gives the index of its last row.
-size_t DrawChain(Canvas& Image, const std::vector<PartFields>& rows, size_t i, double Scale)
-{
-    const PartFields& first = rows[i];
-    const TPuntList CurvePoints = CollectChainPoints(rows, i);
-    DrawCurvedElement(Image, rows[i].Type, CurvePoints, first.thickness, first.rotation, first.arrow, first.Graphicnr,
-                      first.color, Scale, false);
-    return i;
 }
 
 QSize FinalSize(double Scale)
@@ -71,16 +60,10 @@ void TForm17::getimage(Canvas& Image, const QString& Category, const QString& Pl
 
 void HalvePictureInPlace(QImage& Picture, int Width, int Height)
 {
-    uchar* bits = Picture.bits();
-    const qsizetype stride = Picture.bytesPerLine();
+    auto row = [&](int y) { return reinterpret_cast<uint32_t*>(Picture.scanLine(y)); };
     // Row r is written before rows 2r and 2r + 1 are needed by a later row, and never over them.
-    for (int r = 1; r < Height - 1; ++r) {
-        const uint32_t* top = reinterpret_cast<const uint32_t*>(bits + 2 * r * stride);
-        const uint32_t* bottom = reinterpret_cast<const uint32_t*>(bits + (2 * r + 1) * stride);
-        uint32_t* out = reinterpret_cast<uint32_t*>(bits + r * stride);
-        for (int c = 1; c < Width - 1; ++c)
-            out[c] = MeanOfFourPixels(top[2 * c], top[2 * c + 1], bottom[2 * c], bottom[2 * c + 1]);
-    }
+    for (int r = 1; r < Height - 1; ++r)
+        HalveRow(row(2 * r) + 2, row(2 * r + 1) + 2, row(r) + 1, Width - 2);
 }
 
 void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, int Factor,
@@ -88,26 +71,19 @@ void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString
 {
     // Only powers of two halve down to the wanted size; another factor takes the one below it.
     Factor = Factor >= 8 ? 8 : Factor >= 4 ? 4 : Factor >= 2 ? 2 : 1;
-    int w = Round(PlayWidth * Scale * Factor), h = Round(PlayHeight * Scale * Factor);
+    const int w = Round(PlayWidth * Scale * Factor), h = Round(PlayHeight * Scale * Factor);
+    // One halving for factor 1, two for 2, three for 4, four for 8.
+    const int halvings = Factor == 8 ? 4 : Factor == 4 ? 3 : Factor == 2 ? 2 : 1;
+    const QSize size = FinalSize(Scale);
     QImage result;
     {
         Canvas large(2 * w, 2 * h, ColorWhite);
         large.pen.color = ColorBlack;
         bool done = false;
         TForm17().getimage(large, Category, PlayName, Sequence, Scale * Factor * 2, done);
-        QImage picture = large.image();
-        large.setSize(1, 1);  // the picture above is now the only owner of the pixels
-        for (;;) {
-            HalvePictureInPlace(picture, w, h);
-            if (Factor < 2)
-                break;
-            Factor /= 2;
-            w = Round(PlayWidth * Scale * Factor);
-            h = Round(PlayHeight * Scale * Factor);
-        }
-        result = picture.copy(0, 0, w, h);
-        if (result.isNull())
-            throw PictureTooLargeError(w, h);
+        // Every halving between the sizes takes its pixels from the computed inside of the one
+        // before, so the halvings are made at once, block by block, with the same roundings.
+        result = ReduceByHalvings(large.image(), halvings, size.width(), size.height());
     }
     Canvas reduced(result);
     reduced.pen = CanvasPen{ColorBlack, 1, PenStyle::Solid, PenMode::Copy};

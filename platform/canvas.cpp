@@ -86,14 +86,47 @@ void Canvas::setImage(const QImage& picture)
     converted.setDotsPerMeterX(PictureDotsPerMeter);
     converted.setDotsPerMeterY(PictureDotsPerMeter);
     image_ = converted;
+    pendingFill_.reset();
     clip_.reset();
 }
 
 void Canvas::setSize(int width, int height, TColor fill)
 {
     image_ = NewPicture(width, height, QImage::Format_RGB32);
-    image_.fill(ToRgb(fill));
+    pendingFill_ = ToRgb(fill);
     clip_.reset();
+}
+
+void Canvas::fill(TColor color)
+{
+    pendingFill_ = ToRgb(color);
+}
+
+std::optional<TColor> Canvas::uniformColor() const
+{
+    if (!pendingFill_)
+        return std::nullopt;
+    return FromRgb(*pendingFill_);
+}
+
+void Canvas::realize() const
+{
+    if (!pendingFill_)
+        return;
+    image_.fill(*pendingFill_);
+    pendingFill_.reset();
+}
+
+const QImage& Canvas::image() const
+{
+    realize();
+    return image_;
+}
+
+QImage& Canvas::pixels()
+{
+    realize();
+    return image_;
 }
 
 bool Canvas::penVisible() const
@@ -108,6 +141,7 @@ bool Canvas::insideClip(int x, int y) const
 
 void Canvas::drawShape(QRect bounds, const std::function<void(Surface&)>& paint)
 {
+    realize();
     if (pen.mode == PenMode::Copy) {
         Surface s{&image_, QPoint(0, 0), true};
         paint(s);
@@ -241,6 +275,7 @@ void Canvas::lineTo(int x, int y)
         polyline({from, penPos_});
         return;
     }
+    realize();
     // Thin lines are the renderers' inner loop: straight onto the picture, no point list.
     Surface s{&image_, QPoint(0, 0), true};
     int step = 0;
@@ -252,6 +287,7 @@ void Canvas::polyline(const QList<QPoint>& points)
     if (!penVisible() || points.size() < 2)
         return;
     if (pen.width <= 1) {
+        realize();
         Surface s{&image_, QPoint(0, 0), true};
         outline(s, points, false);
         return;
@@ -334,6 +370,7 @@ void Canvas::fillRect(const QRect& rect)
 {
     if (brush.style != BrushStyle::Solid)
         return;
+    realize();
     QPainter p(&image_);
     PreparePainter(p, QPoint(0, 0), clip_, true);
     p.fillRect(rect.normalized(), ToQColor(brush.color));
@@ -379,6 +416,7 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     const QSize extent = textExtent(text);
     const int ascent = metrics().ascent();
+    realize();
     {
         QPainter p(&image_);
         PreparePainter(p, QPoint(0, 0), clip_, true);
@@ -399,6 +437,8 @@ TColor Canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return -1;
+    if (pendingFill_)
+        return FromRgb(*pendingFill_);
     return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
@@ -406,11 +446,13 @@ void Canvas::setPixel(int x, int y, TColor color)
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || !insideClip(x, y))
         return;
+    realize();
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = ToRgb(color);
 }
 
 void Canvas::copyRect(const QRect& dest, const QImage& source, const QRect& sourceRect)
 {
+    realize();
     QPainter p(&image_);
     PreparePainter(p, QPoint(0, 0), clip_, true);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -421,7 +463,7 @@ void Canvas::copyRect(const QRect& dest, const Canvas& source, const QRect& sour
 {
     if (&source == this) {
         // Reading and writing the same picture: take the source part first.
-        const QImage part = image_.copy(sourceRect);
+        const QImage part = image().copy(sourceRect);
         copyRect(dest, part, part.rect());
         return;
     }

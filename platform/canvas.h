@@ -68,13 +68,18 @@ public:
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     // The picture for renderers that write its pixels themselves; neither clip nor pen applies.
-    QImage& pixels() { return image_; }
+    QImage& pixels();
     // Replaces the picture (converted to 32 bits) and clears the clip; the state stays.
     void setImage(const QImage& picture);
     // Gives the picture a new size filled with one colour; the clip is cleared.
     void setSize(int width, int height, TColor fill = 0xFFFFFF);
+    // Paints every pixel one colour, whatever the clip.
+    void fill(TColor color);
+    // The colour of every pixel while the picture is still all of one fill (nothing drawn
+    // since it was sized or filled); none otherwise.
+    std::optional<TColor> uniformColor() const;
 
     // Lines with the pen; LineTo leaves the end pixel for the next line.
     void moveTo(int x, int y);
@@ -132,7 +137,13 @@ private:
     void composite(const QImage& layer, QPoint origin);
     const QFontMetrics& metrics();
 
-    QImage image_;
+    // A fill is made when the pixels are first needed, so that a picture filled over again
+    // before anything is drawn on it (a field's background over a fresh white picture) costs
+    // one pass over its memory, not one per fill.
+    void realize() const;
+
+    mutable QImage image_;
+    mutable std::optional<QRgb> pendingFill_;
     QPoint penPos_;
     std::optional<QRegion> clip_;
     CanvasFont metricsFont_;

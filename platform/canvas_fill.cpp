@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QRgb ColourBits = 0xFFFFFFu;
@@ -111,7 +115,8 @@ const Run* RunHolding(const std::vector<Run>& runs, int x)
     return found == runs.end() ? nullptr : &*found;
 }
 
-// Border fills every pixel that is not the key colour, Surface every pixel that is.
+// Border fills every pixel that is not the key colour, Surface every pixel that is. The scans
+// along a row look at four pixels at a time, as a fill covers most of a print-sized field.
 template <FillMode Mode>
 struct Fillable {
     QRgb key;
@@ -119,6 +124,53 @@ struct Fillable {
     {
         const bool isKey = (pixel & ColourBits) == key;
         return Mode == FillMode::Border ? !isKey : isKey;
+    }
+
+    // The first column from `from` up to `to` (both included) whose pixel is fillable (or not,
+    // by `wanted`); to + 1 when there is none.
+    int firstRightward(const QRgb* line, int from, int to, bool wanted) const
+    {
+        int x = from;
+#if defined(__SSE2__)
+        // The bits of the four pixels that hold the key colour, and those to look for.
+        const bool keyWanted = (Mode == FillMode::Border) != wanted;
+        const __m128i colour = _mm_set1_epi32(int(ColourBits)), keys = _mm_set1_epi32(int(key));
+        for (; x + 3 <= to; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+            int found = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(p, colour), keys)));
+            if (!keyWanted)
+                found ^= 0xF;
+            if (found != 0)
+                return x + __builtin_ctz(unsigned(found));
+        }
+#endif
+        for (; x <= to; ++x)
+            if ((*this)(line[x]) == wanted)
+                return x;
+        return to + 1;
+    }
+
+    // The last column from `to` down to `from` whose pixel is not fillable; from - 1 when every
+    // one is.
+    int lastLeftwardBlocked(const QRgb* line, int from, int to) const
+    {
+        int x = to;
+#if defined(__SSE2__)
+        const bool keyBlocks = Mode == FillMode::Border;
+        const __m128i colour = _mm_set1_epi32(int(ColourBits)), keys = _mm_set1_epi32(int(key));
+        for (; x - 3 >= from; x -= 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x - 3));
+            int blocked = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(p, colour), keys)));
+            if (!keyBlocks)
+                blocked ^= 0xF;
+            if (blocked != 0)
+                return x - 3 + (31 - __builtin_clz(unsigned(blocked)));
+        }
+#endif
+        for (; x >= from; --x)
+            if (!(*this)(line[x]))
+                return x;
+        return from - 1;
     }
 };
 
@@ -139,13 +191,11 @@ void SeedRuns(std::vector<Seed>& seeds, const QRgb* line, int y, int left, int r
 {
     int x = left;
     while (x <= right) {
-        while (x <= right && !fillable(line[x]))
-            ++x;
+        x = fillable.firstRightward(line, x, right, true);
         if (x > right)
             return;
         seeds.push_back({x, y, from, under});
-        while (x <= right && fillable(line[x]))
-            ++x;
+        x = fillable.firstRightward(line, x, right, false);
     }
 }
 
@@ -175,11 +225,8 @@ void ScanLineFill(QImage& image, const std::optional<QRegion>& clip, QPoint star
         const Run* limit = RunHolding(clipRuns.row(y), seed.x);
         if (!limit)
             continue;
-        int left = seed.x, right = seed.x;
-        while (left > limit->left && fillable(line[left - 1]))
-            --left;
-        while (right < limit->right && fillable(line[right + 1]))
-            ++right;
+        const int left = fillable.lastLeftwardBlocked(line, limit->left, seed.x) + 1;
+        const int right = fillable.firstRightward(line, seed.x, limit->right, false) - 1;
         std::fill(line + left, line + right + 1, paint);
         painted.add(y, {left, right});
 
@@ -208,6 +255,7 @@ void Canvas::floodFill(int x, int y, TColor color, FillMode mode)
         return;
     const QRgb key = ToRgb(color) & ColourBits;
     const QRgb paint = ToRgb(brush.color);
+    realize();
     if (mode == FillMode::Border)
         ScanLineFill<FillMode::Border>(image_, clip_, QPoint(x, y), key, paint);
     else

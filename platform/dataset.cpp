@@ -24,6 +24,57 @@ QString tableLabel(const DataSetStorage& s)
 
 // ---- shared storage -------------------------------------------------------------------
 
+bool dataset_detail::keyLess(const std::vector<int>& keys, const FieldDefList& defs, const DataRow* a, const DataRow* b)
+{
+    for (int k : keys) {
+        const int c = compareLoose(defs[k].type, a->values[k], b->values[k]);
+        if (c != 0)
+            return c < 0;
+    }
+    for (int k : keys) {
+        const int c = compareExact(defs[k].type, a->values[k], b->values[k]);
+        if (c != 0)
+            return c < 0;
+    }
+    return a->serial < b->serial;
+}
+
+bool dataset_detail::UniqueKeyLess::operator()(const DataRow* a, const DataRow* b) const
+{
+    return keyLess(storage->uniqueKey, storage->fields, a, b);
+}
+
+void DataSetStorage::setUniqueKey(std::vector<int> keys)
+{
+    uniqueIndex.clear();
+    uniqueKey = std::move(keys);
+    if (uniqueKey.empty())
+        return;
+    for (const auto& row : rows)
+        uniqueIndex.insert(row.get());
+}
+
+const DataRow* DataSetStorage::rowWithUniqueKey(const std::vector<QVariant>& values, const DataRow* self) const
+{
+    if (uniqueKey.empty())
+        return nullptr;
+    // Serial 0 comes before every stored row: the search lands on the first row whose key
+    // equals the values, if any; rows with that key follow it.
+    DataRow probe;
+    probe.values = values;
+    for (auto it = uniqueIndex.lower_bound(&probe); it != uniqueIndex.end(); ++it) {
+        const DataRow* row = *it;
+        const bool same = std::all_of(uniqueKey.begin(), uniqueKey.end(), [&](int k) {
+            return compareExact(fields[k].type, row->values[k], values[k]) == 0;
+        });
+        if (!same)
+            return nullptr;
+        if (row != self)
+            return row;
+    }
+    return nullptr;
+}
+
 int DataSetStorage::requireIndex(const QString& field) const
 {
     const int index = indexOf(field);
@@ -50,6 +101,8 @@ DataRow* DataSetStorage::insertRow(std::vector<QVariant> values)
     row->values = std::move(values);
     DataRow* raw = row.get();
     rows.push_back(std::move(row));
+    if (!uniqueKey.empty())
+        uniqueIndex.insert(raw);
     for (TClientDataSet* c : cursors)
         c->rowInserted(raw);
     return raw;
@@ -57,7 +110,11 @@ DataRow* DataSetStorage::insertRow(std::vector<QVariant> values)
 
 void DataSetStorage::updateRow(DataRow* row, std::vector<QVariant> values)
 {
+    // The row leaves the unique key order while its key changes.
+    const bool keyed = uniqueIndex.erase(row) > 0;
     row->values = std::move(values);
+    if (keyed)
+        uniqueIndex.insert(row);
     for (TClientDataSet* c : cursors)
         c->rowChanged(row);
 }
@@ -66,6 +123,7 @@ void DataSetStorage::deleteRow(DataRow* row)
 {
     for (TClientDataSet* c : cursors)
         c->rowDeleted(row);
+    uniqueIndex.erase(row);
     // Rows are in serial order, so the row is found by a binary search.
     auto it = std::lower_bound(rows.begin(), rows.end(), row->serial,
                                [](const std::unique_ptr<DataRow>& r, quint64 serial) { return r->serial < serial; });
@@ -77,6 +135,7 @@ void DataSetStorage::clear()
 {
     for (TClientDataSet* c : cursors)
         c->tableEmptied();
+    uniqueIndex.clear();
     rows.clear();
 }
 
@@ -143,7 +202,7 @@ void TClientDataSet::CreateDataSet(const FieldDefList& fields)
     s.clear();
     s.fields = fields;
     s.fieldIndex = index;
-    s.uniqueKey.clear();
+    s.setUniqueKey({});
     s.copyOrder.clear();
     cursor_->filter = nullptr;
     cursor_->filtered = false;
@@ -181,7 +240,7 @@ TField TClientDataSet::Fields(int index)
 
 void TClientDataSet::setUniqueKey(const QString& fieldNames)
 {
-    storage_->uniqueKey = storage_->indexList(fieldNames);
+    storage_->setUniqueKey(storage_->indexList(fieldNames));
 }
 
 void TClientDataSet::setCopyOrder(const QString& fieldNames)
@@ -194,33 +253,28 @@ void TClientDataSet::setCopyOrder(const QString& fieldNames)
 
 namespace {
 
-// Key order: texts without regard to case on every key field first, then exactly, then the
-// order of adding; a total order in which rows equal without regard to case stay together,
-// so that a case-insensitive search can bisect it.
-bool keyLess(const std::vector<int>& keys, const FieldDefList& defs, const DataRow* a, const DataRow* b)
+// The order of a view: by the key fields, or the order of adding without them.
+auto viewOrder(const std::vector<int>& keys, const FieldDefList& defs)
 {
-    for (int k : keys) {
-        const int c = compareLoose(defs[k].type, a->values[k], b->values[k]);
-        if (c != 0)
-            return c < 0;
-    }
-    for (int k : keys) {
-        const int c = compareExact(defs[k].type, a->values[k], b->values[k]);
-        if (c != 0)
-            return c < 0;
-    }
-    return a->serial < b->serial;
+    return [&keys, &defs](const DataRow* a, const DataRow* b) {
+        return keys.empty() ? a->serial < b->serial : keyLess(keys, defs, a, b);
+    };
 }
 
 // Where a row belongs in a view ordered by the key fields (none: the order of adding).
 std::vector<DataRow*>::iterator viewPosition(std::vector<DataRow*>& view, const std::vector<int>& keys,
                                              const FieldDefList& defs, const DataRow* row)
 {
-    if (keys.empty())
-        return std::upper_bound(view.begin(), view.end(), row,
-                                [](const DataRow* a, const DataRow* b) { return a->serial < b->serial; });
-    return std::upper_bound(view.begin(), view.end(), row,
-                            [&](const DataRow* a, const DataRow* b) { return keyLess(keys, defs, a, b); });
+    return std::upper_bound(view.begin(), view.end(), row, viewOrder(keys, defs));
+}
+
+// The place of a row in a view that holds it in order, found by a search; the end when the
+// view does not hold it.
+std::vector<DataRow*>::iterator viewFind(std::vector<DataRow*>& view, const std::vector<int>& keys,
+                                         const FieldDefList& defs, const DataRow* row)
+{
+    const auto it = std::lower_bound(view.begin(), view.end(), row, viewOrder(keys, defs));
+    return it != view.end() && *it == row ? it : view.end();
 }
 
 // Whether a cursor's filter lets a row through. A caller's predicate that raises counts as not
@@ -587,17 +641,8 @@ QString rowProblem(const DataSetStorage& s, const std::vector<QVariant>& values,
             return QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
                 .arg(n).arg(def.name).arg(lowest).arg(highest);
     }
-    if (s.uniqueKey.empty())
-        return {};
-    for (const auto& row : s.rows) {
-        if (row.get() == self)
-            continue;
-        const bool same = std::all_of(s.uniqueKey.begin(), s.uniqueKey.end(), [&](int k) {
-            return compareExact(s.fields[k].type, row->values[k], values[k]) == 0;
-        });
-        if (same)
-            return QStringLiteral("Key violation");
-    }
+    if (s.rowWithUniqueKey(values, self))
+        return QStringLiteral("Key violation");
     return {};
 }
 
@@ -627,7 +672,7 @@ void TClientDataSet::Post()
         row = s.insertRow(std::move(values));
     else
         s.updateRow(target, std::move(values));
-    const auto it = std::find(c.view.begin(), c.view.end(), row);
+    const auto it = viewFind(c.view, c.indexFields, s.fields, row);
     if (it != c.view.end()) {
         c.pos = int(it - c.view.begin());
         c.eof = c.bof = false;

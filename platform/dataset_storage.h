@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <set>
 #include <vector>
 
 class TClientDataSet;
@@ -19,22 +20,57 @@ struct DataRow {
     std::vector<QVariant> values;
 };
 
+class DataSetStorage;
+
+namespace dataset_detail {
+// Key order over some fields: texts without regard to case on every key field first, then
+// exactly, then the order of adding; a total order in which rows equal without regard to case
+// stay together, so that a case-insensitive search can bisect it, and rows exactly equal on
+// the fields stay together too.
+bool keyLess(const std::vector<int>& keys, const FieldDefList& defs, const DataRow* a, const DataRow* b);
+
+struct UniqueKeyLess {
+    const DataSetStorage* storage;
+    bool operator()(const DataRow* a, const DataRow* b) const;
+};
+}
+
 class DataSetStorage {
 public:
+    DataSetStorage() = default;
+    DataSetStorage(const DataSetStorage&) = delete;
+    DataSetStorage& operator=(const DataSetStorage&) = delete;
+
     QString name;
     FieldDefList fields;
     QHash<QString, int> fieldIndex; // case-folded name -> index
     std::vector<int> uniqueKey;
+    // The rows in the key order of the unique key, so that Post finds a repeated key by a
+    // search instead of a look at every row; empty without a unique key.
+    std::set<DataRow*, dataset_detail::UniqueKeyLess> uniqueIndex{dataset_detail::UniqueKeyLess{this}};
     QString copyOrder;
     std::vector<std::unique_ptr<DataRow>> rows; // in the order of adding
     std::vector<TClientDataSet*> cursors;
     quint64 nextSerial = 1;
 
-    int indexOf(const QString& field) const { return fieldIndex.value(field.toCaseFolded(), -1); }
+    int indexOf(const QString& field) const
+    {
+        // Callers nearly always spell a name as it was defined; a look along the few names
+        // finds it without a case-folded copy of the name or a hash of it.
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            if (fields[i].name == field)
+                return int(i);
+        return fieldIndex.value(field.toCaseFolded(), -1);
+    }
     // Index of a field; ProgramError naming the table when there is none.
     int requireIndex(const QString& field) const;
     // Field indexes of a ";"-separated list; ProgramError for an unknown name.
     std::vector<int> indexList(const QString& fieldNames) const;
+
+    // Sets the unique key fields and orders the rows by them.
+    void setUniqueKey(std::vector<int> keys);
+    // A row other than `self` whose unique key equals the one in the values exactly, or none.
+    const DataRow* rowWithUniqueKey(const std::vector<QVariant>& values, const DataRow* self) const;
 
     DataRow* insertRow(std::vector<QVariant> values);
     void updateRow(DataRow* row, std::vector<QVariant> values);

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xdg-utils
   python3 imagemagick
+  qpdf poppler-utils
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "drawing/downsample.h"
 #include "picture_checks.h"
 
+#include <QRandomGenerator>
+#include <vector>
+
 TEST(Downsample, EachPixelIsTheRoundedMeanOfItsBlockHalvesToEven)
 {
     Canvas source(100, 100, 0);
@@ -30,5 +33,27 @@ TEST(Downsample, FactorsHalveOnceTwiceOrThreeTimes)
         EXPECT_EQ(dest.pixel(c.size / 2, 0), ColorWhite) << c.factor;
         EXPECT_EQ(dest.pixel(c.size - 1, c.size - 1), ColorWhite) << c.factor;
         EXPECT_EQ(dest.pixel(c.size, c.size), Red) << c.factor;  // beyond the result: untouched
+    }
+}
+
+// The row kernel works four pixels at a time with a tail one by one: on noise, every count and
+// the in-place use (the output over the top row) give the means of MeanOfFourPixels.
+TEST(Downsample, RowKernelMatchesThePixelMeanAtEveryCountAndInPlace)
+{
+    QRandomGenerator random(7);
+    for (int count = 0; count <= 13; ++count) {
+        std::vector<uint32_t> top(2 * count + 1), bottom(2 * count + 1);
+        for (size_t i = 0; i < top.size(); ++i) {
+            top[i] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+            bottom[i] = 0xFF000000u | (random.generate() & 0xFFFFFFu);
+        }
+        std::vector<uint32_t> expected(count);
+        for (int i = 0; i < count; ++i)
+            expected[i] = MeanOfFourPixels(top[2 * i], top[2 * i + 1], bottom[2 * i], bottom[2 * i + 1]);
+        std::vector<uint32_t> out(count);
+        HalveRow(top.data(), bottom.data(), out.data(), count);
+        EXPECT_EQ(out, expected) << count << " pixels";
+        HalveRow(top.data(), bottom.data(), top.data(), count);
+        EXPECT_EQ(std::vector<uint32_t>(top.begin(), top.begin() + count), expected) << count << " pixels in place";
     }
 }

@@ -11,7 +11,10 @@
 #include "platform/picture_memory.h"
 #include "platform/rounding.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QSet>
+#include <string>
 
 namespace {
 
@@ -94,6 +97,15 @@ int Intermediate(const Canvas& c, int y, int x0, int x1, TColor a, TColor b)
         n += p != a && p != b;
     }
     return n;
+}
+
+// The SHA-256 of the picture's pixels, row by row, in hexadecimal.
+std::string PictureSha256(const QImage& picture)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < picture.height(); ++y)
+        hash.addData(QByteArrayView(picture.constScanLine(y), picture.width() * 4));
+    return hash.result().toHex().toStdString();
 }
 
 class PictureLimit {
@@ -210,6 +222,61 @@ TEST_F(OffscreenRenderer, ReductionMatchesSuccessiveHalvingsOfTheLargeDrawing)
     }
 }
 
+// The antialiased sample drawing as this program renders it, pinned byte for byte, so that work
+// on the speed of the rendering cannot change a pixel. Scale 0.75 makes sizes that do not halve
+// evenly (1107 columns at factor 4 over 554 at factor 2).
+TEST_F(OffscreenRenderer, AntialiasedSampleKeepsItsPixelsAtEveryFactor)
+{
+    AddSampleDrawing();
+    const struct { int factor; double scale; const char* sha256; } cases[] = {
+        {1, 1.0, "76bf9b1c6c48d42d24e94bbb25d4c645e9c4c54627352351e6632dbf60163339"},
+        {2, 0.75, "bcfff171766660d0a38ca04717dd02b89b600f0009bf33820296488e3cfe0729"},
+        {4, 1.0, "7d1516b947278d6cba4fff38dc61507f84bfafb1687659e35e21e2cecd7e19af"},
+        {8, 0.75, "b2b01c9f92d58768010ad74934b8dd77dd0323ad4cccf9f79d7e579913215c5f"},
+        {8, 1.0, "d4373461ad5afa20781543976f37f6ff84ea055e4a6a21c488d1cf9396565eae"},
+    };
+    for (const auto& c : cases) {
+        Canvas smooth(1, 1);
+        RenderPlayAntialiased(smooth, "", "", 1, c.factor, c.scale);
+        const QImage& picture = smooth.image();
+        ASSERT_EQ(picture.size(), PlayPictureSize(c.scale));
+        EXPECT_EQ(PictureSha256(picture), c.sha256) << "factor " << c.factor << " at scale " << c.scale;
+    }
+}
+
+// Every court type with a tinted and a solid zone, antialiased, pinned byte for byte as above.
+TEST_F(OffscreenRenderer, AntialiasedCourtTypesKeepTheirPixels)
+{
+    const char* sha256[LastCourtType + 1] = {
+        "f30c75b78d70791dcc234748f116317cefb4e84698057ca5e48d414a8b722dc8",
+        "aa0576402e68609fe4033067fd8bae29a324a841d4975ec6bd3c3dd901d1a533",
+        "9eeda3064ac6438accf0ea99ac04918630f7a8f6bfdaf8c99629f03b078d4dd1",
+        "ce7470ba43dca21529f557cf4be02ca42df03d1f1e5261dc5dc906e9214b23ed",
+        "799219c7af08d837a46ceeb3fff27dea75948a694ace4c7c81e1625adb1d4707",
+        "dc22925fa21678ab0c98d67dadc59b7823ee44a7545b57159d08ca6790f52cb1",
+        "1bab84493d7883adf2e888bde19df2c3b6ec34911226850941c8411f196de970",
+        "3abdb0c4851b3e281fb947558b88ef46f5c7a44e11a69d514a278f4092942c82",
+        "ab20a4a718cf9af12477ddebbed263dd9303510fce7b0dc7e2cc228d34e4510c",
+        "6b0376b76dcb94a88b0893232a7f92f58ec4b2c8d469b507f8f57c0c63194bcc",
+        "9f88db1d8abcb3dfd8470ae87441759050a03436809753c7ab713dc32b6e0318",
+        "6ddd19fa9a7c976e598828c88e5fa2ef40d1effcefbea93e1a09368eb56d3fce",
+        "ea2b33c8c4e8a1049864dfa9966c891c3611ac5e25af1203a48913e5c788bfc2",
+        "ef0cdaba0a31a687a71e786eaa970660955614992daf6f8343c6cf2c3ca229cc",
+    };
+    for (int type = FirstCourtType; type <= LastCourtType; ++type) {
+        const int drawing = type + 2;
+        AddSequence(drawing, drawing, false);
+        AddCourt(drawing, type);
+        AddZone(drawing, "ellipse", 60, 300, 150, 360, true, 0x80B2B2);
+        AddZone(drawing, "poly", 230, 150, 300, 150, false, 0, 0x000000, "12632256");
+        AddZone(drawing, "poly", 300, 150, 300, 200, false, 0, 0x000000, "12632256");
+        AddZone(drawing, "ppoly", 300, 200, 230, 150, false, 0, 0x000000, "12632256");
+        Canvas smooth(1, 1);
+        RenderPlayAntialiased(smooth, "", "", drawing, 2, 0.5);
+        EXPECT_EQ(PictureSha256(smooth.image()), sha256[type]) << "court type " << type;
+    }
+}
+
 TEST_F(OffscreenRenderer, SizeFollowsTheRoundedScaleAtEveryFactor)
 {
     AddCourt(1, 0);
@@ -270,4 +337,24 @@ TEST(HalvePictureInPlace, MeansRoundHalvesToEvenAndEdgesAreLeft)
     EXPECT_EQ(picture.pixel(1, 1), qRgb(128, 126, 1));
     EXPECT_EQ(picture.pixel(2, 2), qRgb(10, 10, 10));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 200, 200)) << "outermost pixels are not computed";
+}
+
+// The one-pass reduction gives what successive halvings in place give, on noise (where every
+// rounding shows) and on sizes that do not halve evenly, at every column of a row.
+TEST(ReduceByHalvings, EqualsSuccessiveHalvingsInPlace)
+{
+    const int widths[] = {147, 73, 37}, heights[] = {91, 45, 23};
+    QImage large(2 * widths[0], 2 * heights[0], QImage::Format_RGB32);
+    QRandomGenerator random(13);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+    const QImage reduced = ReduceByHalvings(large, 3, widths[2], heights[2]);
+    QImage halved = large.copy();
+    for (int i = 0; i < 3; ++i)
+        HalvePictureInPlace(halved, widths[i], heights[i]);
+    ASSERT_EQ(reduced.size(), QSize(widths[2], heights[2]));
+    EXPECT_EQ(reduced.copy(1, 1, widths[2] - 2, heights[2] - 2), halved.copy(1, 1, widths[2] - 2, heights[2] - 2));
+    EXPECT_EQ(reduced.pixel(0, 5), qRgb(0, 0, 0)) << "the outermost pixels are left black";
+    EXPECT_EQ(reduced.pixel(widths[2] - 1, heights[2] - 1), qRgb(0, 0, 0));
 }

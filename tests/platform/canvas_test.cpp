@@ -438,3 +438,63 @@ TEST(Canvas, OutlinesAreClosedForFloodFillAtEverySize)
         }
     }
 }
+
+// Large pictures live in memory of their own: a copy that is changed gets pixels of its own,
+// and a copy outlives the canvas it came from.
+TEST(Canvas, LargePictureCopiesAreIndependent)
+{
+    QImage copy;
+    {
+        Canvas large(1500, 1200, Red);  // 7 MB
+        copy = large.image();
+        large.setPixel(5, 5, Blue);
+        EXPECT_EQ(large.pixel(5, 5), Blue);
+        EXPECT_EQ(FromRgb(copy.pixel(5, 5)), Red);
+        QImage changed = large.image();
+        changed.setPixel(6, 6, ToRgb(Blue));
+        EXPECT_EQ(large.pixel(6, 6), Red);
+    }
+    EXPECT_EQ(FromRgb(copy.pixel(1499, 1199)), Red);
+    EXPECT_EQ(copy.dotsPerMeterX(), PictureDotsPerMeter);
+}
+
+// A fill is kept as one colour until something is drawn; every way of reading the picture
+// sees the fill, and a copy taken before it keeps the pixels it had.
+TEST(Canvas, FillIsOneColourUntilDrawnOn)
+{
+    Canvas c(20, 10, Red);
+    EXPECT_EQ(c.uniformColor(), std::optional<TColor>(Red));
+    const QImage before = c.image();
+    c.setClipRect(QRect(0, 0, 5, 5));
+    c.fill(Blue);  // whatever the clip
+    EXPECT_EQ(c.uniformColor(), std::optional<TColor>(Blue));
+    EXPECT_EQ(c.pixel(19, 9), Blue);
+    EXPECT_EQ(FromRgb(before.pixel(19, 9)), Red);
+    c.clearClip();
+    c.pen.color = Red;
+    c.moveTo(0, 0);
+    c.lineTo(3, 0);
+    EXPECT_EQ(c.uniformColor(), std::nullopt);
+    EXPECT_EQ(c.pixel(1, 0), Red);
+    EXPECT_EQ(FromRgb(c.image().pixel(19, 9)), Blue);
+
+    // Each way of drawing, a pixel it paints (or leaves) and the far corner.
+    const struct {
+        void (*draw)(Canvas&);
+        QPoint at;
+        TColor atColour, corner;
+    } cases[] = {
+        {[](Canvas& d) { d.setPixel(1, 1, Red); }, {1, 1}, Red, Blue},
+        {[](Canvas& d) { d.floodFill(1, 1, Red, FillMode::Border); }, {0, 0}, Red, Red},
+        {[](Canvas& d) { d.fillRect(QRect(0, 0, 2, 2)); }, {1, 1}, Red, Blue},
+        {[](Canvas& d) { d.pixels(); }, {0, 0}, Blue, Blue},
+    };
+    for (const auto& step : cases) {
+        Canvas d(4, 4, Blue);
+        d.brush.color = Red;
+        step.draw(d);
+        EXPECT_EQ(d.uniformColor(), std::nullopt);
+        EXPECT_EQ(d.pixel(step.at.x(), step.at.y()), step.atColour);
+        EXPECT_EQ(d.pixel(3, 3), step.corner);
+    }
+}

@@ -358,6 +358,31 @@ TEST_F(DataSetTest, UniqueKeyRefusesAnExactRepeatOnly)
     table.Post();
 }
 
+TEST_F(DataSetTest, UniqueKeyFollowsChangedDeletedAndEarlierRows)
+{
+    add(1, 1, "Snap");
+    add(1, 2, "Pass");
+    table.setUniqueKey("Drawingnr;Type"); // rows stored before the key was set count too
+    EXPECT_THROW(add(1, 3, "Pass"), ProgramError);
+    ASSERT_TRUE(table.Locate("Partnr", {1}));
+    table.Edit();
+    table.FieldByName("Type").setAsString("Run");
+    table.Post();
+    add(1, 4, "Snap"); // the changed row left its old key free
+    EXPECT_THROW(add(1, 5, "Run"), ProgramError);
+    ASSERT_TRUE(table.Locate("Partnr", {2}));
+    table.Edit();
+    table.FieldByName("Type").setAsString("Run");
+    EXPECT_THROW(table.Post(), ProgramError);
+    EXPECT_EQ(column(table, "Type"), (QStringList{"Run", "Pass", "Snap"})) << "a refused change leaves the row";
+    ASSERT_TRUE(table.Locate("Partnr", {2}));
+    table.Delete();
+    add(1, 6, "Pass"); // a deleted row's key is free
+    table.EmptyDataSet();
+    add(1, 7, "Run");
+    EXPECT_EQ(table.RecordCount(), 1);
+}
+
 TEST_F(DataSetTest, FieldsConvertBetweenTheirForms)
 {
     add(1, 1, "t");

@@ -1,0 +1,3 @@
+#include "animation/animation_settings.h"
+
+animationtype AnimationSettings;

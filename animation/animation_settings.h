@@ -1,0 +1,25 @@
+#pragma once
+// The settings of one animation export, filled by the export windows before each export and
+// read by the animation renderer, the GIF writer and the Flash export.
+#include "platform/color.h"
+
+#include <QString>
+
+struct animationtype {
+    QString FileName;          // the file to write
+    bool Transparent = false;  // later frames of a sequence hold only what changed
+    bool LoopForever = false;  // set together with Loops 0; nothing reads it
+    int Loops = 1;             // 0 repeats forever, n plays n times
+    int FirstDelay = 500;      // display times in hundredths of a second
+    int NormalDelay = 10;
+    int SketchDelay = 300;
+    int LastDelay = 500;
+    bool AsFlash = false;      // a Flash movie is wanted (the Flash export's own window makes it)
+    bool PlayerButtons = false;
+    TColor ButtonColor = 0;
+    bool Antialias = false;
+    int AntialiasFactor = 0;   // 8, 4 or 2; 0 or less for none. Lowered in place when it fails.
+};
+
+// The one request, written by the export windows.
+extern animationtype AnimationSettings;

@@ -1,0 +1,107 @@
+// Speed of printing: a category of 20 plays (4 shown sequences each, with texts) printed to
+// our own PDF in the rows layout at image quality 2; prints seconds per page and the file's
+// size, next to the time pdftoppm needs to render the same file at 100 dots per inch.
+#include "data/folders.h"
+#include "data/interface1.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "output/common_print.h"
+#include "output/print_layouts.h"
+#include "platform/report_system.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+constexpr int PlayCount = 20;
+constexpr int SequencesPerPlay = 4;
+
+QString SequenceTextOf(int play, int sequence)
+{
+    return QString("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}}\\pard\\f0\\fs20 Play %1, step %2: the guard passes to "
+                   "the wing, cuts through the lane and sets a screen for the post player, who rolls to the basket."
+                   "\\par Keep the spacing wide and the passes crisp.\\par}")
+        .arg(play)
+        .arg(sequence);
+}
+
+void StorePlays(QList<PrintPlay>& plays)
+{
+    for (int p = 1; p <= PlayCount; ++p) {
+        const QString name = QString("Play %1").arg(p, 2, 10, QChar('0'));
+        ClearSequencesAndParts();
+        WritePlayInfo("Offense", "Motion", name, PlayInfo_type{});
+        for (int s = 1; s <= SequencesPerPlay; ++s) {
+            AddSequence(s, s, false);
+            TClientDataSet& sequences = Data1->SequenceDataSet1;
+            sequences.Locate("Sequence", {s});
+            sequences.Edit();
+            sequences.FieldByName("Text").setAsString(SequenceTextOf(p, s));
+            sequences.Post();
+            AddPart(s, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+            for (int k = 0; k < 5; ++k)
+                AddPart(s, 3 + k, "Circle", 40 + 60 * k, 100 + 20 * s, 0, 100, 2, 30, 0, 255, -1, k + 1, 4000, 0,
+                        QString::number(k + 1), "Arial", "", "");
+            AddPart(s, 0, "pass", 60, 150, 150, 250, 2, 0, 0, 0, -1, 9, 6000, 0, "", "", "", "");
+            AddPart(s, 0, "ppass", 150, 250, 250, 330, 2, 0, 1, 0, -1, 9, 6000, 0, "", "", "", "");
+        }
+        Interface1->DBUpdate("Offense", "Motion", name);
+        plays.append({"Offense", "Motion", name});
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    PlayRootDir = dir.path() + "/";
+    TempDir = dir.path() + "/";
+    TData1 data;
+    Data1 = &data;
+    TInterface1 store;
+    Interface1 = &store;
+
+    QList<PrintPlay> plays;
+    StorePlays(plays);
+
+    PrintSettings settings;
+    settings.Layout = PrintLayout::Rows;
+    settings.ImageQuality = 2;
+    settings.FirstTitle = "Motion";
+    const QString pdf = dir.path() + "/motion.pdf";
+    ReportSystem system;
+    system.showStatus = false;
+    system.destination = ReportDestination::File;
+    system.outputFileName = pdf;
+    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
+
+    QElapsedTimer timer;
+    timer.start();
+    system.Execute();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const int pages = PageInfo.PageCount;
+    std::printf("rows layout, %d plays of %d sequences: %d pages in %.2f s, %.3f s per page, file %.1f KiB\n",
+                PlayCount, SequencesPerPlay, pages, seconds, seconds / qMax(1, pages),
+                QFileInfo(pdf).size() / 1024.0);
+
+    timer.restart();
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "100", pdf, dir.path() + "/page"});
+    if (!render.waitForFinished(600000) || render.exitCode() != 0) {
+        std::printf("pdftoppm could not render the file\n");
+        return 1;
+    }
+    const double renderSeconds = timer.nsecsElapsed() / 1e9;
+    std::printf("pdftoppm at 100 dpi: %.2f s, %.3f s per page\n", renderSeconds, renderSeconds / qMax(1, pages));
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The print window of the current play or its whole category ("Prepare Print").
+#include "output/print_form.h"
+
+class TPrintNewForm : public TPrintForm {
+    Q_OBJECT
+public:
+    explicit TPrintNewForm(QWidget* parent = nullptr);
+
+    QRadioButton* RadioButton3 = nullptr; // Play
+    QRadioButton* RadioButton4 = nullptr; // Category
+
+    // The main window's entry point: the play its play type, category and play name boxes
+    // show; opens the window modally.
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // The play the boxes show (Execute sets it; tests may set it themselves).
+    void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
+
+    // Scope rule: "Start each play on a new page" only for a category.
+    void RadioButton4Click();
+
+protected:
+    QList<PrintPlay> PlaysInScope() const override;
+    QString FirstHeaderTitle() const override { return current_.Category; }
+    bool SeveralPlays() const override;
+    void ReadHeaderText() override;
+    void WriteHeaderText() override;
+    QList<QWidget*> ExtraControls() const override;
+
+private:
+    PrintPlay current_;
+};
+
+extern TPrintNewForm* PrintNewForm;

@@ -1,0 +1,63 @@
+#include "output/print_quick_form.h"
+
+#include "output/common_print.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+TPrintQuickForm* PrintQuickForm = nullptr;
+
+namespace {
+
+const PrintSettingKeys PlayListPrintKeys{"Pqprevie", "Pqlstonl", "Pqshwhea", "Pqconten", "Pqcatnep", "Pqplanep",
+                                         "Pqnewspa", "Pqcolpri", "Pqnotext", "pqhidepl", "pqimgqua"};
+constexpr QSize ClientSize(400, 397);
+
+QString cellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TPrintQuickForm::TPrintQuickForm(QWidget* parent)
+    : TPrintForm(parent, "Print Play List", PlayListPrintKeys, "printlist")
+{
+    setObjectName("PrintQuickForm");
+    resize(ClientSize);
+}
+
+void TPrintQuickForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Title)
+{
+    rows_ = Rows;
+    title_ = Title;
+}
+
+int TPrintQuickForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
+{
+    SetPlayList(Rows, Title);
+    return ShowModal();
+}
+
+QString TPrintQuickForm::FirstHeaderTitle() const
+{
+    return rows_.isEmpty() ? QString() : rows_.first().Category;
+}
+
+void TPrintQuickForm::ReadHeaderText()
+{
+    HeaderEdit->setText(title_);
+}
+
+QList<PrintPlay> PlayListRowsOf(const QTableWidget* Grid)
+{
+    QList<PrintPlay> rows;
+    for (int row = 0; row < Grid->rowCount(); ++row) {
+        const PrintPlay play{cellText(Grid, row, 1), cellText(Grid, row, 2), cellText(Grid, row, 3)};
+        if (!play.Playtype.isEmpty())
+            rows.append(play);
+    }
+    return rows;
+}

@@ -1,0 +1,69 @@
+#include "platform/report_painter.h"
+
+#include "platform/errors.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInch)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const ReportItem& item : page.items) {
+        if (const auto* text = std::get_if<ReportTextItem>(&item)) {
+            painter.setFont(StandardScreenFont(StandardFontOf(text->font), text->font.size * dotsPerInch / 72.0));
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(text->x * dotsPerInch, text->baseline * dotsPerInch), text->text);
+        } else if (const auto* line = std::get_if<ReportLineItem>(&item)) {
+            QPen pen(Qt::black);
+            pen.setWidthF(line->width * dotsPerInch); // 0: a cosmetic one-dot line
+            painter.setPen(pen);
+            painter.drawLine(QPointF(line->x1 * dotsPerInch, line->y1 * dotsPerInch),
+                             QPointF(line->x2 * dotsPerInch, line->y2 * dotsPerInch));
+        } else if (const auto* picture = std::get_if<ReportPictureItem>(&item)) {
+            const QRectF& r = picture->rect;
+            painter.drawImage(QRectF(r.left() * dotsPerInch, r.top() * dotsPerInch, r.width() * dotsPerInch,
+                                     r.height() * dotsPerInch),
+                              picture->picture);
+        }
+    }
+    painter.restore();
+}
+
+QImage RenderReportPage(const ReportPage& page, double dotsPerInch)
+{
+    QImage image(qMax(1, qRound(page.width * dotsPerInch)), qMax(1, qRound(page.height * dotsPerInch)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintReportPage(painter, page, dotsPerInch);
+    return image;
+}
+
+PrinterReportOutput::PrinterReportOutput(QPrinter& printer) : printer_(printer) {}
+
+PrinterReportOutput::~PrinterReportOutput()
+{
+    delete painter_;
+}
+
+void PrinterReportOutput::addPage(const ReportPage& page)
+{
+    if (!painter_) {
+        printer_.setFullPage(true); // our coordinates start at the paper's corner
+        painter_ = new QPainter;
+        if (!painter_->begin(&printer_))
+            throw ProgramError("The printer \"" + printer_.printerName() + "\" did not accept the print job.");
+    } else if (!printer_.newPage()) {
+        throw ProgramError("The printer \"" + printer_.printerName() + "\" could not start a new page.");
+    }
+    PaintReportPage(*painter_, page, printer_.resolution());
+}
+
+void PrinterReportOutput::finish()
+{
+    if (painter_ && !painter_->end())
+        throw ProgramError("The printer \"" + printer_.printerName() + "\" could not finish the print job.");
+}

@@ -1,0 +1,250 @@
+// The animated GIF export read back with giflib: frames, display times, repeat count,
+// transparency, the first and last pictures, the palette and the supersampling fallback.
+#include "animation/animation_drawing.h"
+#include "animation/gif_export.h"
+#include "animation_fixture.h"
+#include "gif_reading.h"
+#include "test_support.h"
+
+#include "data/play_space.h"
+#include "platform/hls_color.h"
+#include "platform/picture_memory.h"
+
+#include <QFile>
+
+namespace {
+
+struct ExportRun {
+    QList<AnimationFrame> frames;
+    std::optional<ReadGif> gif;
+};
+
+class GifExportTest : public AnimationFixture {
+protected:
+    animationtype Settings(const QString& name)
+    {
+        animationtype s;
+        s.FileName = MakeTestDir("gif_export") + "/" + name;
+        s.Transparent = true;
+        s.Loops = 3;
+        s.FirstDelay = 500;
+        s.NormalDelay = 10;
+        s.SketchDelay = 300;
+        s.LastDelay = 400;
+        return s;
+    }
+    ExportRun Export(animationtype& settings)
+    {
+        ExportRun run;
+        GifExportJob job(settings);
+        EXPECT_EQ(job.Open(), GifExportJob::OpenResult::Ready);
+        while (job.Step())
+            run.frames.append(job.LastFrame());
+        job.Finish();
+        run.gif = ReadGifFile(settings.FileName);
+        return run;
+    }
+    // The still as the GIF shows it: its top row black.
+    static QImage WithBlackTopRow(QImage picture)
+    {
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, 0, qRgb(0, 0, 0));
+        return picture;
+    }
+};
+
+TEST_F(GifExportTest, FramesCarryTheirDisplayTimesAndTheRepeatCount)
+{
+    BuildSamplePlay();
+    animationtype settings = Settings("sample.gif");
+    const ExportRun run = Export(settings);
+    ASSERT_TRUE(run.gif.has_value());
+    const ReadGif& gif = *run.gif;
+    ASSERT_EQ(gif.frames.size(), run.frames.size());
+    ASSERT_GT(gif.frames.size(), 20);
+    EXPECT_EQ(gif.loopCount, 2);
+    EXPECT_EQ(gif.colours.value(0), qRgb(255, 127, 0));
+    // Stills of the shown sequences 1, 2, 3, 5 and 6; sequence 4 is passed through.
+    QList<int> stills;
+    for (int f = 0; f < run.frames.size(); ++f) {
+        SCOPED_TRACE(f);
+        const AnimationFrame& frame = run.frames[f];
+        if (frame.FrameNr == 0)
+            stills.append(frame.Seq);
+        int expected = frame.FrameNr == 0 && frame.ShownStill ? 300 : 10;
+        if (f == 0)
+            expected = 500;
+        if (f == run.frames.size() - 1)
+            expected = 400;
+        EXPECT_EQ(gif.frames[f].delay, expected);
+        // The first frame of each sequence is whole; the later ones hold what changed.
+        const bool keyed = f > 0 && run.frames[f - 1].Seq == frame.Seq;
+        EXPECT_EQ(gif.frames[f].transparentIndex, keyed ? 0 : -1);
+        if (f == 0) {
+            EXPECT_EQ(gif.frames[f].area, QRect(0, 0, PlayWidth, PlayHeight));
+        }
+        for (int x = 0; x < PlayWidth; x += 41)
+            EXPECT_EQ(gif.frames[f].shown.pixel(x, 0), qRgb(0, 0, 0));
+    }
+    EXPECT_EQ(stills, (QList<int>{1, 2, 3, 5, 6}));
+}
+
+TEST_F(GifExportTest, FirstAndLastFramesShowTheFirstAndLastStills)
+{
+    BuildSamplePlay();
+    animationtype settings = Settings("stills.gif");
+    const ExportRun run = Export(settings);
+    ASSERT_TRUE(run.gif.has_value());
+    animationtype fresh;
+    AnimationFrames frames(fresh);
+    ASSERT_TRUE(frames.Open());
+    const QImage first = WithBlackTopRow(frames.Still(1, 1));
+    const QImage last = WithBlackTopRow(frames.Still(6, 5));
+    EXPECT_EQ(run.gif->frames.first().shown, first);
+    EXPECT_EQ(run.gif->frames.last().shown, last);
+    KeepTestPicture(run.gif->frames.last().shown, "gif_last_frame");
+    // Every frame as shown equals its own picture: keying and writing only what changed lose nothing.
+    for (int f = 0; f < run.frames.size(); f += 3)
+        EXPECT_EQ(run.gif->frames[f].shown, WithBlackTopRow(run.frames[f].Picture)) << f;
+}
+
+TEST_F(GifExportTest, RepeatCountTransparencyAndOneFrameAnimations)
+{
+    struct Case { int loops; std::optional<int> loopCount; bool transparent; };
+    const Case cases[] = {{1, std::nullopt, false}, {0, 0, true}, {3, 2, false}};
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 100);
+    AddPlainSequence(2);
+    AddSymbol(2, "Circle", 1, 140, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loops);
+        animationtype settings = Settings("loops.gif");
+        settings.Loops = c.loops;
+        settings.Transparent = c.transparent;
+        const ExportRun run = Export(settings);
+        ASSERT_TRUE(run.gif.has_value());
+        EXPECT_EQ(run.gif->loopCount, c.loopCount);
+        int transparentFrames = 0;
+        for (const ReadGifFrame& frame : run.gif->frames)
+            transparentFrames += frame.transparentIndex >= 0;
+        EXPECT_EQ(transparentFrames > 0, c.transparent);
+    }
+    DeleteSequence(2);
+    animationtype single = Settings("single.gif");
+    const ExportRun run = Export(single);
+    ASSERT_TRUE(run.gif.has_value());
+    ASSERT_EQ(run.gif->frames.size(), 1);
+    EXPECT_EQ(run.gif->frames[0].delay, 400);
+}
+
+TEST_F(GifExportTest, KeyedFramesCarryTheKeyIndexWhereNothingChanged)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 100);
+    AddSymbol(1, "Circle", 2, 300, 400);
+    AddPlainSequence(2);
+    AddSymbol(2, "Circle", 1, 160, 100);
+    AddSymbol(2, "Circle", 2, 300, 400);
+    animationtype settings = Settings("keyed.gif");
+    const ExportRun run = Export(settings);
+    ASSERT_TRUE(run.gif.has_value());
+    ASSERT_GE(run.gif->frames.size(), 3);
+    const ReadGifFrame& step = run.gif->frames[2];
+    EXPECT_EQ(step.transparentIndex, 0);
+    // The player standing still lies outside what the frame holds, the runner inside it.
+    EXPECT_FALSE(step.area.contains(300, 400));
+    EXPECT_TRUE(step.area.intersects(QRect(100, 90, 70, 20)));
+    EXPECT_EQ(qGray(step.indices.pixel(step.area.left(), step.area.top())), 0);
+}
+
+TEST_F(GifExportTest, ExportReplacesAnOldFileOnlyWhenWhole)
+{
+    AddPlainSequence(1);
+    animationtype settings = Settings("old.gif");
+    QFile old(settings.FileName);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    {
+        GifExportJob job(settings);
+        ASSERT_EQ(job.Open(), GifExportJob::OpenResult::Ready);
+        ASSERT_TRUE(job.Step());
+        // Dropped before it finished, as a cancelled export is.
+    }
+    EXPECT_EQ(QFile(settings.FileName).size(), 3);
+    Export(settings);
+    EXPECT_TRUE(ReadGifFile(settings.FileName).has_value());
+    EXPECT_EQ(QDir(QFileInfo(settings.FileName).path()).entryList(QDir::Files), QStringList{"old.gif"});
+}
+
+TEST_F(GifExportTest, MergingKeepsTheKeyAndPlayColoursAndAtMost254)
+{
+    QStringList playColors{"0", "16777215", "255"};
+    QImage many(20, 20, QImage::Format_RGB32);
+    for (int i = 0; i < 400; ++i)
+        many.setPixel(i % 20, i / 20, qRgb(i % 256, (i * 7) % 256, (i / 2) % 256));
+    const TKleurList list = createkleurlijst(playColors, {many});
+    EXPECT_LE(list.size(), MaxGifColors);
+    ASSERT_GE(list.size(), 4);
+    EXPECT_EQ(qRgb(list[0].red, list[0].green, list[0].blue), qRgb(255, 127, 0));
+    EXPECT_EQ(qRgb(list[1].red, list[1].green, list[1].blue), qRgb(0, 0, 0));
+    EXPECT_EQ(qRgb(list[2].red, list[2].green, list[2].blue), qRgb(255, 255, 255));
+    EXPECT_EQ(qRgb(list[3].red, list[3].green, list[3].blue), qRgb(255, 0, 0));
+    for (int i = 1; i < list.size(); ++i)
+        EXPECT_GE(list[i - 1].count, list[i].count);
+
+    // A few colours stay as met, unmerged; the nearest entry takes a pixel, the lower on a tie.
+    TKleurList few;
+    AddKleur(255, 127, 0, 1, few);
+    AddKleur(10, 10, 10, 1, few);
+    AddKleur(30, 10, 10, 1, few);
+    GifPalette palette(few);
+    EXPECT_EQ(palette.indexOf(qRgb(20, 10, 10)), 1);
+    EXPECT_EQ(palette.indexOf(qRgb(29, 10, 10)), 2);
+    // Far from every entry still takes the nearest, not the key colour.
+    EXPECT_EQ(palette.indexOf(qRgb(0, 0, 255)), 1);
+}
+
+TEST_F(GifExportTest, SupersamplingFallsBackToASmallerFactorForTheRestOfTheExport)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 100);
+    AddPlainSequence(2);
+    AddSymbol(2, "Circle", 1, 120, 100);
+    // Room for a picture at factor 4 (1476 x 1860) but not at 8.
+    const int64_t previous = SetMaxPicturePixels(int64_t(4) * 1024 * 1024);
+    animationtype settings = Settings("smooth.gif");
+    settings.Antialias = true;
+    settings.AntialiasFactor = 8;
+    const ExportRun run = Export(settings);
+    SetMaxPicturePixels(previous);
+    EXPECT_EQ(settings.AntialiasFactor, 4);
+    ASSERT_TRUE(run.gif.has_value());
+    EXPECT_EQ(run.gif->frames.size(), run.frames.size());
+}
+
+TEST_F(GifExportTest, CounterIsWhiteOnADarkField)
+{
+    struct Case { TColor outfield; bool white; };
+    for (const Case c : {Case{0x101010, true}, Case{0xF0F0F0, false}}) {
+        TearDown();
+        SetUp();
+        AddSequence(1, 1, false);
+        AddCourt(1, 13, c.outfield, c.outfield);
+        animationtype settings;
+        AnimationFrames frames(settings);
+        ASSERT_TRUE(frames.Open());
+        const QImage still = frames.Still(1, 7);
+        bool white = false, black = false;
+        for (int y = 3; y < 18; ++y)
+            for (int x = 350; x < 365; ++x) {
+                white = white || still.pixel(x, y) == qRgb(255, 255, 255);
+                black = black || still.pixel(x, y) == qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(white, c.white) << c.outfield;
+        EXPECT_EQ(black, !c.white) << c.outfield;
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "print_fixture.h"
+
+#include "data/folders.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "output/common_print.h"
+#include "pdf_tools.h"
+#include "platform/report_system.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+const QString PlayType = "Offense";
+}
+
+void PrintFixture::SetUp()
+{
+    Data1Fixture::SetUp();
+    dir_ = MakeTestDir("print");
+    PlayRootDir = dir_ + "/root/";
+    TempDir = dir_ + "/tmp/";
+    QDir().mkpath(TempDir);
+    QDir().mkpath(PlayRootDir);
+    Interface1 = &store_;
+    LogoFile.clear();
+    PageInfo = CurrType{};
+}
+
+void PrintFixture::TearDown()
+{
+    Interface1 = nullptr;
+    SetTestPrinterFile(QString());
+    Data1Fixture::TearDown();
+}
+
+void PrintFixture::AddPlay(const FixturePlay& play)
+{
+    ClearSequencesAndParts();
+    WritePlayInfo(PlayType, play.Category, play.Drillname, PlayInfo_type{});
+    int sequence = 0;
+    for (int i = 0; i < play.Texts.size(); ++i) {
+        ++sequence;
+        AddSequence(sequence, sequence, false);
+        TClientDataSet& sequences = Data1->SequenceDataSet1;
+        sequences.Locate("Sequence", {sequence});
+        sequences.Edit();
+        sequences.FieldByName("Text").setAsString(play.Texts[i]);
+        sequences.Post();
+        AddPart(sequence, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+        AddPart(sequence, 3, "Circle", 60 + 20 * i, 120, 0, 100, 2, 30, 0, 255, -1, 1, 4000, 0, "1", "Arial", "", "");
+        AddPart(sequence, 0, "ppass", 80 + 20 * i, 140, 250, 300, 2, 0, 1, 0, -1, 3, 6000, 0, "", "", "", "");
+        if (i == 0 && play.AnimationOnlyStep) {
+            ++sequence;
+            AddSequence(sequence, sequence, true);
+            AddPart(sequence, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+        }
+    }
+    Interface1->DBUpdate(PlayType, play.Category, play.Drillname);
+    ClearSequencesAndParts();
+    added_.append({PlayType, play.Category, play.Drillname});
+}
+
+QList<PrintPlay> PrintFixture::PlaysOf(const QStringList& names) const
+{
+    QList<PrintPlay> plays;
+    for (const QString& name : names)
+        for (const PrintPlay& play : added_)
+            if (play.Drillname == name)
+                plays.append(play);
+    return plays;
+}
+
+QString PrintFixture::Lines(int count, const QString& prefix)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QString("%1 %2").arg(prefix).arg(i);
+    return lines.join("\r\n");
+}
+
+QString PrintFixture::RichText(const QString& words)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20 " + words
+           + "\\par\r\n}";
+}
+
+QString PrintFixture::PrintToPdf(const QList<PrintPlay>& plays, const PrintSettings& settings, const QString& name)
+{
+    const QString path = dir_ + "/" + name + ".pdf";
+    ReportSystem system;
+    system.showStatus = false;
+    system.destination = ReportDestination::File;
+    PageInfo.PageNumbers.clear();
+    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
+    if (settings.ShowContents) {
+        system.outputFileName = dir_ + "/first-pass.pdf";
+        system.Execute();
+    }
+    system.outputFileName = path;
+    system.Execute();
+    // PRINT_TEST_PDFS names a folder where the printed files are kept to be looked at.
+    const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
+    if (!keep.isEmpty()) {
+        QFile::remove(keep + "/" + name + ".pdf");
+        QFile::copy(path, keep + "/" + name + ".pdf");
+    }
+    return path;
+}
+
+QMap<QString, int> PrintFixture::ContentsNumbers(const QString& pdf, const QStringList& names)
+{
+    QMap<QString, int> numbers;
+    const QString text = PdfText(pdf, 1);
+    for (const QString& name : names) {
+        const QRegularExpression entry(QRegularExpression::escape(name) + "\\s+(\\d+)\\s*$",
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = entry.match(text);
+        numbers.insert(name, match.hasMatch() ? match.captured(1).toInt() : -1);
+    }
+    return numbers;
+}
+
+int PrintFixture::FirstPageWith(const QString& pdf, const QString& name, int pages, int from)
+{
+    const QRegularExpression heading("(^|\\s)" + QRegularExpression::escape(name) + "(\\s|$)");
+    for (int page = from; page <= pages; ++page)
+        if (PdfText(pdf, page).contains(heading))
+            return page;
+    return -1;
+}

@@ -1,0 +1,266 @@
+// The two print windows: their options and rules, the print job to a printer (Qt's PDF
+// printer) and to the preview, and the play-list print.
+#include "data/folders.h"
+#include "data/settings_store.h"
+#include "output/classic_print_form.h"
+#include "output/common_print.h"
+#include "output/print_new_form.h"
+#include "output/print_quick_form.h"
+#include "pdf_tools.h"
+#include "platform/report_painter.h"
+#include "print_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Zone = "Zone";
+const QString Press = "Press";
+
+struct PreviewCatcher {
+    PreviewCatcher()
+    {
+        previous = SetReportPreviewHook([this](const QList<ReportPage>& shown, bool allowed) {
+            pages = shown;
+            printAllowed = allowed;
+            ++previews;
+        });
+    }
+    ~PreviewCatcher() { SetReportPreviewHook(previous); }
+    QList<ReportPage> pages;
+    bool printAllowed = true;
+    int previews = 0;
+    ReportPreviewHook previous;
+};
+
+QString PageText(const ReportPage& page)
+{
+    QStringList texts;
+    for (const ReportItem& item : page.items)
+        if (const auto* t = std::get_if<ReportTextItem>(&item))
+            texts << t->text;
+    return texts.join('|');
+}
+
+class PrintFormTest : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        AddPlay({Zone, "Play A", {Lines(20), Lines(3)}, true});
+        AddPlay({Zone, "Play B", {Lines(2)}});
+        AddPlay({Zone, "Play C", {Lines(40), "", Lines(5)}});
+        AddPlay({Press, "Play E", {Lines(3)}});
+    }
+    void Show(TPrintForm& form)
+    {
+        form.RvSystem1.showStatus = false;
+        form.FormShow();
+    }
+};
+
+} // namespace
+
+TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
+{
+    const QString printed = dir_ + "/printer.pdf";
+    SetTestPrinterFile(printed);
+    WriteParam("Prconten", "", true, 0);
+    TPrintNewForm form;
+    form.SetCurrentPlay("Offense", Zone, "Play B");
+    form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
+    Show(form);
+    EXPECT_TRUE(form.PreviewBox->isEnabled());
+    form.RadioButton4->setChecked(true);
+    form.PreviewBox->setChecked(false);
+    form.HeaderEdit->setText("  Zone plays ");
+    form.BitBtn1Click();
+
+    EXPECT_EQ(QpdfCheck(printed).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(TempDir + "TempPrint.prn"));
+    EXPECT_EQ(PageInfo.ReportTitle, "Zone plays");
+    const QStringList names{"Play A", "Play B", "Play C"};
+    const QMap<QString, int> contents = ContentsNumbers(printed, names);
+    const int pages = PdfPageCount(printed);
+    for (const QString& name : names)
+        EXPECT_EQ(contents.value(name), FirstPageWith(printed, name, pages)) << qPrintable(name);
+    EXPECT_EQ(ContentsNumbers(printed, {"Play E"}).value("Play E"), -1); // another category
+
+    // Our own PDF writer breaks the same report into the same pages.
+    const QString own = PrintToPdf(PlaysOf(names), form.CurrentSettings(), "own");
+    EXPECT_EQ(PdfPageCount(own), pages);
+    EXPECT_EQ(ContentsNumbers(own, names), contents);
+    EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
+}
+
+TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
+{
+    PreviewCatcher preview;
+    TPrintNewForm form;
+    form.SetCurrentPlay("Offense", Zone, "Play A");
+    Show(form);
+    EXPECT_TRUE(form.PreviewBox->isChecked());
+    EXPECT_FALSE(form.PreviewBox->isEnabled());
+    EXPECT_FALSE(form.BitBtn5->isEnabled());
+    EXPECT_EQ(form.PreviewBox->toolTip(), NoPrinterText);
+    form.ContentsCheckBox1->setChecked(false);
+    form.BitBtn1Click();
+    ASSERT_EQ(preview.previews, 1);
+    EXPECT_FALSE(preview.printAllowed);
+    ASSERT_GE(preview.pages.size(), 1);
+    EXPECT_DOUBLE_EQ(preview.pages[0].width, 8.5);
+    EXPECT_DOUBLE_EQ(preview.pages[0].height, 11);
+    EXPECT_TRUE(PageText(preview.pages[0]).contains("Play A"));
+    EXPECT_FALSE(PageText(preview.pages.last()).contains("Play B")); // scope Play
+    // The window stays open behind a preview, with its controls enabled again.
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
+    if (!keep.isEmpty())
+        RenderReportPage(preview.pages[0], 96).save(keep + "/preview-1.png");
+}
+
+TEST_F(PrintFormTest, ClosingStoresTheOptions)
+{
+    TPrintNewForm form;
+    Show(form);
+    form.RadioButton2->setChecked(true);
+    form.UpDown1->setValue(1);
+    form.TrackBar1->setValue(4);
+    form.NoTextBox->setChecked(true);
+    form.HeaderEdit->setText(" Spaced ");
+    form.BitBtn2Click();
+    struct Case { QString key; QString text; bool filled; int number; };
+    const Case cases[] = {
+        {"Prcolpri", "", true, 1}, {"primgqua", "", false, 4}, {"Prnotext", "", true, 0},
+        {"Headtext", " Spaced ", true, 0}, {"Prprevie", "", true, 0}, {"Prshwhea", "", false, 0},
+    };
+    for (const Case& c : cases) {
+        QString text;
+        bool filled = false;
+        int number = -1;
+        ReadParam(c.key, text, filled, number);
+        EXPECT_EQ(text, c.text) << qPrintable(c.key);
+        EXPECT_EQ(filled, c.filled) << qPrintable(c.key);
+        EXPECT_EQ(number, c.number) << qPrintable(c.key);
+    }
+}
+
+TEST_F(PrintFormTest, ColumnCountTakesDigitsOnlyAndStaysWithinItsLimits)
+{
+    TPrintNewForm form;
+    Show(form);
+    form.UpDown1->setMaximum(3);
+    form.Edit1->clear();
+    form.RadioButton1->setChecked(true);
+    QTest::keyClicks(form.Edit1, "a");
+    EXPECT_EQ(form.Edit1->text(), "");
+    EXPECT_TRUE(form.RadioButton1->isChecked());
+    struct Case { QString typed; QString result; };
+    for (const Case& c : {Case{"9", "3"}, Case{"2.5", "2"}, Case{"-4", "1"}, Case{"0", "1"}, Case{"3", "3"}}) {
+        form.Edit1->setText(c.typed);
+        form.Edit1Exit();
+        EXPECT_EQ(form.Edit1->text(), c.result) << qPrintable(c.typed);
+    }
+    EXPECT_TRUE(form.RadioButton2->isChecked()); // a change of the count chooses columns
+}
+
+TEST_F(PrintFormTest, EnablingRules)
+{
+    TPrintNewForm form;
+    Show(form);
+    form.RadioButton3->click();
+    EXPECT_FALSE(form.NewPageCheckBox1->isEnabled());
+    form.RadioButton4->click();
+    EXPECT_TRUE(form.NewPageCheckBox1->isEnabled());
+    form.ContentsCheckBox1->setChecked(false);
+    form.ContentsCheckBox1Click();
+    EXPECT_FALSE(form.HeaderEdit->isEnabled());
+    form.NewsPaperCheckBox->click();
+    EXPECT_TRUE(form.RadioButton2->isChecked());
+}
+
+TEST_F(PrintFormTest, PaperTooSmallWarnsInEachPass)
+{
+    PreviewCatcher preview;
+    TPrintNewForm form;
+    form.SetCurrentPlay("Offense", Zone, "Play A");
+    form.RvSystem1.noPrinterWidth = 4;
+    Show(form);
+    form.ContentsCheckBox1->setChecked(true);
+    form.BitBtn1Click();
+    EXPECT_EQ(messages_.texts(), QStringList(2, PaperTooSmallMessage));
+}
+
+TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
+{
+    PreviewCatcher preview;
+    QTableWidget grid(4, 4);
+    const QStringList rows[] = {{"Offense", Zone, "Play B"}, {"Offense", Press, "Play E"},
+                                {"Offense", Zone, "Play B"}, {"Offense", Press, "Play E"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setItem(r, c + 1, new QTableWidgetItem(rows[r][c]));
+    TPrintQuickForm form;
+    form.SetPlayList(PlayListRowsOf(&grid), " My list ");
+    Show(form);
+    EXPECT_EQ(form.HeaderEdit->text(), " My list ");
+    form.ContentsCheckBox1->setChecked(true);
+    form.NewPageCatCheckBox1->setChecked(true);
+    form.RadioButton1->setChecked(true);
+    form.BitBtn1Click();
+    ASSERT_EQ(preview.previews, 1);
+    // Contents page, then a page for each row: the categories alternate.
+    ASSERT_EQ(preview.pages.size(), 5);
+    const QString contents = PageText(preview.pages[0]);
+    EXPECT_TRUE(contents.contains(" My list |Contents|Zone|Play B|2|Press|Play E|3|Zone|Play B|4|Press|Play E|5|1"))
+        << contents.toStdString();
+    for (int page = 1; page < 5; ++page)
+        EXPECT_TRUE(PageText(preview.pages[page]).contains(rows[page - 1][2] + "|")) << page;
+    EXPECT_EQ(PageInfo.ReportTitle, "My list");
+}
+
+TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
+{
+    PreviewCatcher preview;
+    TPrintQuickForm form;
+    form.SetPlayList({{"Offense", Zone, "Play A"}, {"Offense", Zone, "Play B"}, {"Offense", Press, "Play E"}},
+                     "Weekly");
+    WriteParam("Pqshwhea", "", true, 0);
+    Show(form);
+    form.ListOnlyBox->setChecked(true);
+    form.ListOnlyBoxClick();
+    EXPECT_FALSE(form.RadioButton1->isEnabled());
+    EXPECT_TRUE(form.HeaderEdit->isEnabled());
+    form.BitBtn1Click();
+    ASSERT_EQ(preview.pages.size(), 1);
+    EXPECT_EQ(PageText(preview.pages[0]).toStdString(), "Weekly|Weekly|Zone|Play A|Play B|Press|Play E|1");
+}
+
+TEST_F(PrintFormTest, WindowsCanBeLookedAt)
+{
+    // PRINT_TEST_PDFS keeps a picture of each window to be looked at.
+    const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
+    TPrintNewForm printNew;
+    TPrintQuickForm printQuick;
+    TForm3 classic;
+    TForm20 mode;
+    int index = 0;
+    for (QWidget* window : std::initializer_list<QWidget*>{&printNew, &printQuick, &classic, &mode}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_GT(window->width(), 100);
+        if (!keep.isEmpty())
+            window->grab().save(keep + QString("/window-%1.png").arg(index++));
+        window->hide();
+    }
+}

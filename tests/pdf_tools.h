@@ -1,0 +1,53 @@
+#pragma once
+// Checks of PDF files with the system's PDF tools (qpdf, pdftotext, pdfinfo, pdftoppm).
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+struct ToolResult {
+    int exitCode = -1;
+    QString output;
+};
+
+inline ToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+// qpdf's structural check: exit code 0 and its report.
+inline ToolResult QpdfCheck(const QString& pdf)
+{
+    return RunTool("qpdf", {"--check", pdf});
+}
+
+// The text of one page (1-based), or of all pages for page 0, in reading layout.
+inline QString PdfText(const QString& pdf, int page = 0)
+{
+    QStringList arguments{"-layout", "-enc", "UTF-8"};
+    if (page > 0)
+        arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+    return RunTool("pdftotext", arguments << pdf << "-").output.remove('\f');
+}
+
+inline int PdfPageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression("Pages:\\s+(\\d+)").match(RunTool("pdfinfo", {pdf}).output);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The page rendered by pdftoppm at the resolution, as a picture (null when it failed).
+inline QImage PdfPagePicture(const QString& pdf, int page, int dotsPerInch, const QString& pngBase)
+{
+    RunTool("pdftoppm", {"-png", "-r", QString::number(dotsPerInch), "-f", QString::number(page), "-l",
+                         QString::number(page), "-singlefile", pdf, pngBase});
+    return QImage(pngBase + ".png");
+}
