@@ -13,7 +13,8 @@ DrawingSurfaceInput::DrawingSurfaceInput(DrawingEditor& editor, QWidget* surface
 {
     surface->setMouseTracking(true);
     surface->installEventFilter(this);
-    qApp->installEventFilter(this);
+    keys_ = new WindowKeyPreview(window, onKey_, afterEvent_, this);
+    qApp->installEventFilter(keys_);
 }
 
 void DrawingSurfaceInput::addPalette(QWidget* palette, std::function<void()> pickUp)
@@ -24,21 +25,33 @@ void DrawingSurfaceInput::addPalette(QWidget* palette, std::function<void()> pic
 
 bool DrawingSurfaceInput::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()) {
-        // The same key is offered again to each parent that the focused control passes it on to.
-        if (event == lastKey_ || static_cast<QWidget*>(watched)->window() != window_)
-            return false;
-        lastKey_ = event;
-        const bool consumed = onKey_(static_cast<QKeyEvent*>(event));
-        afterEvent_();
-        return consumed;
-    }
     if (watched == surface_)
         return surfaceEvent(event);
     if (palettes_.contains(watched))
         return paletteEvent(watched, event);
     return false;
+}
+
+bool WindowKeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_)
+        return false;
+    // A key the control it was sent to passes on is offered again to each of its parents; only
+    // the first offer counts.
+    const bool passedOn = event == lastKey_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
+    if (widget == window_)
+        lastKey_ = nullptr;
+    if (passedOn)
+        return false;
+    lastKey_ = widget == window_ ? nullptr : event;
+    lastReceiver_ = widget;
+    const bool consumed = onKey_(static_cast<QKeyEvent*>(event));
+    afterEvent_();
+    return consumed;
 }
 
 bool DrawingSurfaceInput::surfaceEvent(QEvent* event)

@@ -5,9 +5,32 @@
 #include "editor/drawing_editor.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
+
+// Shows the keys sent to any control of the window to onKey before the control sees them.
+class WindowKeyPreview : public QObject {
+    Q_OBJECT
+public:
+    WindowKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> onKey, std::function<void()> afterEvent,
+                     QObject* parent)
+        : QObject(parent), window_(window), onKey_(std::move(onKey)), afterEvent_(std::move(afterEvent))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    std::function<bool(QKeyEvent*)> onKey_;
+    std::function<void()> afterEvent_;
+    const QEvent* lastKey_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
 
 class DrawingSurfaceInput : public QObject {
     Q_OBJECT
@@ -32,5 +55,5 @@ private:
     std::function<bool(QKeyEvent*)> onKey_;
     std::function<void()> afterEvent_;
     QHash<QObject*, std::function<void()>> palettes_;
-    const QEvent* lastKey_ = nullptr;
+    WindowKeyPreview* keys_ = nullptr;
 };
