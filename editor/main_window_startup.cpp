@@ -35,7 +35,6 @@
 
 bool PlayOpen = false;
 bool StartupDone = false;
-int StartCounter = 0;
 bool AutoMovePlayers = false;
 bool KeepToolDown = false;
 bool ShowUndoHistory = false;
