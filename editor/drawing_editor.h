@@ -7,12 +7,14 @@
 // pointer, key and drop events and answers what it asks through DrawingEditorHost.
 #include "data/part_rows.h"
 #include "data/point_lists.h"
+#include "editor/drawing_parts.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <Qt>
 #include <optional>
+#include <vector>
 
 class Canvas;
 
@@ -28,6 +30,9 @@ struct NewTextRequest {
     QString extra3 = "1";
     QString extra4;
 };
+
+// The dialogs that edit an object's properties.
+enum class ObjectDialogKind { Player, Text, Line, Zone };
 
 // What the editor needs of the window around it.
 class DrawingEditorHost {
@@ -55,8 +60,9 @@ public:
     virtual void SetMoveCursor(bool move) = 0;
     // The text dialog for a new text box; nothing when it was cancelled.
     virtual std::optional<NewTextRequest> AskNewText() = 0;
-    // The property dialogs of the object nearest to (X, Y).
-    virtual void playercolor(int X, int Y) = 0;
+    // Shows the dialog of the kind modally over EditedPart (the text dialog over
+    // TextEditRequest); true when it was closed with OK.
+    virtual bool ShowObjectDialog(ObjectDialogKind kind) = 0;
     // Moves the offense (or defense) palette to its next symbol.
     virtual void NextPaletteSymbol(bool offense) = 0;
     // Preferences: tools stay down after a line; size in percent of dropped symbols; the undo
@@ -105,6 +111,11 @@ public:
     void SelectAllObjects();
     void Freeselected();
     void Freedrag();
+
+    // The properties of the object nearest to (X, Y) edited in the dialog of its kind.
+    void playercolor(int X, int Y);
+    // The Field page's OK: the field layout and mirror boxes given to the shown drawing's field.
+    void BitBtn1Click(int courtType, bool mirrorX, bool mirrorY);
 
     // Palettes and drops.
     void PickUp(int Graphicnr, const QString& Type);
@@ -169,6 +180,10 @@ private:
     void rubberBandSelect(int X, int Y);
     void finishVertexDrag(int X, int Y);
     void placeText(int X, int Y);
+    // The index in parts of the object whose reference point lies nearest to (X, Y), -1 when
+    // none lies within reach.
+    int nearestObject(const std::vector<DrawingPart>& parts, int X, int Y);
+    void drawObjectHandles(int Drawingnr, const DrawingPart& object);
     QRect textBlock(const PartFields& r);
 
     DrawingEditorHost& host_;

@@ -67,6 +67,45 @@ void DrawingEditor::findclosest(int X, int Y)
     }
     const int d = drawing();
     const std::vector<DrawingPart> parts = PartsOfDrawing(d);
+    const int chosen = nearestObject(parts, X, Y);
+    if (chosen < 0) {
+        if (!CtrlKeyDown) {
+            ClearSelection(d);
+            DrawSelectObjects(false);
+        }
+        return;
+    }
+    const DrawingPart end = ChainEndOf(parts, size_t(chosen));
+    kztype o = recordOf(end);
+    if (IsBallType(o.Type)) {
+        o.x1 += 7;
+        o.y1 += 7;
+        o.x2 = o.y2 = 0;
+    } else if (IsSymbolType(o.Type)) {
+        o.x2 = 0;
+    }
+    if (CtrlKeyDown) {
+        SetObjectSelected(d, end.Partnr, end.Selected == 1 ? 3 : 2);
+        DrawSelectObjects(false);
+        return;
+    }
+    if (end.Selected != 1) {
+        ClearSelection(d);
+        SetObjectSelected(d, end.Partnr, 2);
+        DrawSelectObjects(false);
+    } else if (!insideGrabBox(o, X, Y)) {
+        ClearSelection(d);
+        DrawSelectObjects(false);
+        return;
+    }
+    if (insideGrabBox(o, X, Y)) {
+        DragStartPoint = QPoint(zoomed(X), zoomed(Y));
+        Dragging = DragSource::Surface;
+    }
+}
+
+int DrawingEditor::nearestObject(const std::vector<DrawingPart>& parts, int X, int Y)
+{
     int best = FarAway;
     int chosen = -1;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -109,40 +148,7 @@ void DrawingEditor::findclosest(int X, int Y)
             chosen = int(candidate);
         }
     }
-    if (chosen < 0) {
-        if (!CtrlKeyDown) {
-            ClearSelection(d);
-            DrawSelectObjects(false);
-        }
-        return;
-    }
-    const DrawingPart end = ChainEndOf(parts, size_t(chosen));
-    kztype o = recordOf(end);
-    if (IsBallType(o.Type)) {
-        o.x1 += 7;
-        o.y1 += 7;
-        o.x2 = o.y2 = 0;
-    } else if (IsSymbolType(o.Type)) {
-        o.x2 = 0;
-    }
-    if (CtrlKeyDown) {
-        SetObjectSelected(d, end.Partnr, end.Selected == 1 ? 3 : 2);
-        DrawSelectObjects(false);
-        return;
-    }
-    if (end.Selected != 1) {
-        ClearSelection(d);
-        SetObjectSelected(d, end.Partnr, 2);
-        DrawSelectObjects(false);
-    } else if (!insideGrabBox(o, X, Y)) {
-        ClearSelection(d);
-        DrawSelectObjects(false);
-        return;
-    }
-    if (insideGrabBox(o, X, Y)) {
-        DragStartPoint = QPoint(zoomed(X), zoomed(Y));
-        Dragging = DragSource::Surface;
-    }
+    return chosen;
 }
 
 bool DrawingEditor::insideGrabBox(const kztype& o, int X, int Y)

@@ -138,7 +138,7 @@ void DrawingEditor::Image2Mousedown(Qt::MouseButton Button, Qt::KeyboardModifier
         if (LineInProgress)
             finishLine();
         else
-            host_.playercolor(X, Y);
+            playercolor(X, Y);
     }
     if ((Button == Qt::LeftButton || Button == Qt::MiddleButton) && tool.isEmpty())
         findclosest(X, Y);

@@ -136,6 +136,7 @@ public:
     QToolButton* SpeedButton9 = nullptr; // loop
     QToolButton* SpeedButton10 = nullptr; // back (hidden)
     QPushButton* BitBtn7 = nullptr;      // "Delete"
+    QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
     TImageExtra* DBImage2 = nullptr;     // offense symbols
     TImageExtra* DBImage3 = nullptr;     // defense symbols
     TImageExtra* DBImage4 = nullptr;     // other graphics

@@ -8,6 +8,12 @@
 #include "editor/drawing_editor.h"
 #include "editor/drawing_surface_input.h"
 #include "editor/image_extra.h"
+#include "editor/line_dialog.h"
+#include "editor/player_dialog.h"
+#include "editor/text_dialog.h"
+#include "editor/text_edit_request.h"
+#include "editor/zone_dialog.h"
+#include "platform/message_dlg.h"
 #include "platform/dataset.h"
 
 #include <QButtonGroup>
@@ -44,10 +50,31 @@ public:
     QString ToolDown() const override { return f_.ToolDown(); }
     void buttonsup() override { f_.buttonsup(); }
     void SetMoveCursor(bool move) override { f_.Image2->setCursor(move ? Qt::SizeAllCursor : Qt::ArrowCursor); }
-    // The text dialog is not part of the program yet: a text box cannot be placed.
-    std::optional<NewTextRequest> AskNewText() override { return std::nullopt; }
-    // The property dialogs are not part of the program yet.
-    void playercolor(int, int) override {}
+    std::optional<NewTextRequest> AskNewText() override
+    {
+        TextEditRequest.NoBackground = 1;
+        TextEditRequest.Extra3 = "1";
+        TextEditRequest.BackgroundColor.clear();
+        TextEditRequest.BorderColor = -1;
+        TextEditRequest.Accepted = 0;
+        ShowObjectDialog(ObjectDialogKind::Text);
+        if (TextEditRequest.Accepted != 1)
+            return std::nullopt;
+        const FontType3& r = TextEditRequest;
+        return NewTextRequest{r.FontName, r.Size, r.StyleBits, int(r.TextColor), r.BorderColor, r.Text,
+                              r.NoBackground, r.Extra3, r.BackgroundColor};
+    }
+    bool ShowObjectDialog(ObjectDialogKind kind) override
+    {
+        // Each dialog is made once, on its first use, and kept for the run.
+        switch (kind) {
+        case ObjectDialogKind::Player: return showOnce(Form21) == mrOk;
+        case ObjectDialogKind::Line: return showOnce(Form26) == mrOk;
+        case ObjectDialogKind::Zone: return showOnce(Form25) == mrOk;
+        case ObjectDialogKind::Text: return showOnce(Form14) == mrOk;
+        }
+        return false;
+    }
     void NextPaletteSymbol(bool offense) override
     {
         f_.movePalette(offense ? f_.ClientDataSet2.get() : f_.ClientDataSet3.get(), 2);
@@ -57,6 +84,14 @@ public:
     bool ShowUndoHistory() const override { return ::ShowUndoHistory; }
 
 private:
+    template <typename Dialog>
+    int showOnce(Dialog*& dialog)
+    {
+        if (!dialog)
+            dialog = new Dialog(&f_);
+        return dialog->ShowModal();
+    }
+
     TForm1& f_;
 };
 

@@ -8,7 +8,12 @@
 #include "editor/drawing_editor.h"
 #include "platform/rich_text_edit.h"
 
+#include "platform/dataset.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QLayout>
+#include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -76,4 +81,14 @@ void TForm1::connectEditorCommands()
     connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::Edit1Click);
+
+    BitBtn1 = new QPushButton("OK", FieldPage);
+    FieldPage->layout()->addWidget(BitBtn1);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
+            return;
+        Editor->BitBtn1Click(ClientDataSet1->FieldByName("Graphicnr").AsInteger(), CheckBox7->isChecked(),
+                             CheckBox8->isChecked());
+        Edit1Click();
+    });
 }
