@@ -157,6 +157,7 @@ public:
     void Edit1Click();
     void Undo1Click();
     void Redo1Click();
+    void UndoHistory1Click();
 
     // Tabs and their views.
     QTabWidget* PageControl1 = nullptr;

@@ -6,12 +6,14 @@
 #include "data/play_access.h"
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
+#include "editor/undo_history_form.h"
 #include "platform/rich_text_edit.h"
 
 #include "platform/dataset.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QMenu>
@@ -75,8 +77,24 @@ void TForm1::Redo1Click()
     Edit1Click();
 }
 
+void TForm1::UndoHistory1Click()
+{
+    if (!onEditDrawing())
+        return;
+    DialogPlaytype = ComboBox3->currentText();
+    DialogCategory = ComboBox1->currentText();
+    DialogDrillname = ComboBox2->currentText();
+    DialogSequence = CurrentSequence;
+    if (!Form22)
+        Form22 = new TForm22(this);
+    Form22->ShowModal();
+    Editor->Freeselected();
+    Edit1Click();
+}
+
 void TForm1::connectEditorCommands()
 {
+    connect(UndoHistory1, &QAction::triggered, this, &TForm1::UndoHistory1Click);
     connect(Edit1, &QMenu::aboutToShow, this, &TForm1::Edit1Click);
     connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
