@@ -189,7 +189,6 @@ void TForm1::buildPlayersPage()
         Editor->BitBtn7Click();
         Edit1Click();
     });
-    connect(CheckBox6, &QCheckBox::clicked, this, [this] { Editor->CheckBox6Click(); });
     connect(PageControl2, &QTabWidget::currentChanged, this,
             [this](int page) { Editor->PageControl2Change(page == 1); });
 }

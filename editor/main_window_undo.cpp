@@ -95,6 +95,7 @@ void TForm1::UndoHistory1Click()
 void TForm1::connectEditorCommands()
 {
     connect(UndoHistory1, &QAction::triggered, this, &TForm1::UndoHistory1Click);
+    connect(CheckBox6, &QCheckBox::clicked, this, [this] { Editor->CheckBox6Click(); });
     connect(Edit1, &QMenu::aboutToShow, this, &TForm1::Edit1Click);
     connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
