@@ -108,6 +108,15 @@ int ReadParamNumber(const QString& Key)
     return number;
 }
 
+bool ReadParamFilled(const QString& Key)
+{
+    QString text;
+    bool filled = false;
+    int number = 0;
+    ReadParam(Key, text, filled, number);
+    return filled;
+}
+
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
 {
     if (!locateParam(Key)) {

@@ -18,6 +18,8 @@ bool ParamFilled(const QString& Key);
 int ParamNumber(const QString& Key);
 // The key's number, 0 when the key is missing.
 int ReadParamNumber(const QString& Key);
+// The key's flag alone (false when the key is missing).
+bool ReadParamFilled(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);
 // Adds the row only when the key is missing; an existing row keeps its values.
