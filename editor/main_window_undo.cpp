@@ -6,8 +6,8 @@
 #include "data/play_access.h"
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
+#include "editor/image_extra.h"
 #include "editor/undo_history_form.h"
-#include "platform/rich_text_edit.h"
 
 #include "platform/dataset.h"
 
@@ -63,10 +63,9 @@ void TForm1::Edit1Click()
 
 void TForm1::Undo1Click()
 {
+    // The Edit Text tab's undo is the text editor's own (main_window_text.cpp).
     if (onEditDrawing())
         Editor->Undo1Click();
-    else if (onEditText())
-        RichEdit2->undo();
     Edit1Click();
 }
 
@@ -96,6 +95,16 @@ void TForm1::connectEditorCommands()
 {
     connect(UndoHistory1, &QAction::triggered, this, &TForm1::UndoHistory1Click);
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { Editor->CheckBox6Click(); });
+    connect(SelectAll1, &QAction::triggered, this, [this] {
+        if (!onEditDrawing())
+            return;
+        Editor->SelectAllObjects();
+        Editor->DrawSelectObjects(false);
+        Edit1Click();
+    });
+    connect(Image2, &TImageExtra::OnMouseEnter, this,
+            [this] { Image2->setCursor(VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
+    connect(Image2, &TImageExtra::OnMouseLeave, this, [this] { Image2->setCursor(Qt::ArrowCursor); });
     connect(Edit1, &QMenu::aboutToShow, this, &TForm1::Edit1Click);
     connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);

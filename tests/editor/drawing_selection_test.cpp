@@ -359,3 +359,13 @@ TEST_F(DrawingEditorFixture, CtrlBAndCtrlUToggleTheTextStyleOnTheTextTab)
         EXPECT_NE(c.button->isChecked(), was) << c.key;
     }
 }
+
+TEST_F(DrawingEditorFixture, SelectAllSelectsEveryPartButTheField)
+{
+    addLine("pass", {{20, 300}, {80, 300}, {140, 300}});
+    form_->showplay();
+    form_->SelectAll1->trigger();
+    for (const DrawingPart& p : parts())
+        EXPECT_EQ(p.Selected, p.f.Type == u"Court" ? 0 : 1) << p.f.Type.toStdString();
+    EXPECT_TRUE(editor().SelectionExists);
+}
