@@ -7,6 +7,7 @@
 #include "editor/line_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/text_dialog.h"
+#include "editor/zone_dialog.h"
 #include "platform/dataset.h"
 
 #include <QPlainTextEdit>
@@ -135,4 +136,21 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
     ASSERT_TRUE(ReadPart(d, 2, player));
     EXPECT_EQ(player.Type, "Circle");
     EXPECT_EQ(lastCommand(), "Change court");
+}
+
+TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
+{
+    AddPart(drawingNr(), 0, "ellipse", 200, 300, 260, 340, 0, 0, 0, 0, -1, 0, 1000, 1, "", "", "1", "");
+    form_->showplay();
+    Fieldtype expected;
+    GetCourtColors(drawingNr(), expected);
+    bool shown = false;
+    whenDialogShows([&shown] {
+        shown = true;
+        Form25->BitBtn8->click();
+    });
+    click(230, 320, Qt::RightButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(FieldColorsAtShow, expected);
+    EXPECT_EQ(steps(), 0);
 }

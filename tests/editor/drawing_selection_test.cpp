@@ -369,3 +369,21 @@ TEST_F(DrawingEditorFixture, SelectAllSelectsEveryPartButTheField)
         EXPECT_EQ(p.Selected, p.f.Type == u"Court" ? 0 : 1) << p.f.Type.toStdString();
     EXPECT_TRUE(editor().SelectionExists);
 }
+
+TEST_F(DrawingEditorFixture, DraggingAPolygonsFirstVertexMovesBothEndsOfTheChain)
+{
+    draw(form_->SpeedButton2, {{20, 300}, {120, 300}, {70, 390}});
+    click(70, 330);
+    ASSERT_EQ(selectedState(5), 1);
+    move(20, 300);
+    ASSERT_TRUE(VertexHover);
+    press(20, 300);
+    move(10, 280);
+    release(10, 280);
+    const auto poly = partsOfType("poly"), end = partsOfType("ppoly");
+    ASSERT_EQ(poly.size(), 2u);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(std::pair(poly[0].f.x1, poly[0].f.y1), std::pair(10, 280));
+    EXPECT_EQ(std::pair(end[0].f.x2, end[0].f.y2), std::pair(10, 280));
+    EXPECT_EQ(lastCommand(), "Move polygoon point");
+}
