@@ -5,6 +5,7 @@
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
+#include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
 #include "editor/info_form.h"
 #include "editor/play_list_tab.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectNavigation();
     connectTabs();
     connectTextCommands();
+    connectEditorCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -146,6 +148,7 @@ void TForm1::buildDrawingTab()
     Image2 = new TImageExtra(PlayWidth, PlayHeight, TabSheet2);
 
     PageControl2 = new QTabWidget(TabSheet2);
+    buildPlayersPage();
     FieldPage = new QWidget;
     auto* field = new QHBoxLayout(FieldPage);
     field->setContentsMargins(2, 2, 2, 2);

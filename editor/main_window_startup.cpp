@@ -225,6 +225,7 @@ void TForm1::setUpPalettes()
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
     ClientDataSet4 = graphicsOf(others);
+    showPalettes();
 }
 
 void TForm1::DataSource1DataChange()

@@ -168,7 +168,7 @@ void TForm1::ResetFont()
 {
     RichEdit2->clear();
     RichEdit1->clear();
-    QFont font(ReadParamText("Fname1"));
+    QFont font(ParamText("Fname1"));
     const int size = ReadParamNumber("Fsize");
     if (size > 0)
         font.setPointSize(size);
