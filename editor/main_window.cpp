@@ -113,6 +113,7 @@ void TForm1::buildTabs()
     TabSheet6 = new QWidget;
     PlayListTab = new TPlayListTab(TabSheet6);
     tightColumn(TabSheet6)->addWidget(PlayListTab);
+    PlayListTab->ReleaseTools = [this] { releaseTools(); };
     PlayListTab->ShowNotice = [](const QString& line1, const QString& line2) {
         InfoLine1 = line1;
         InfoLine2 = line2;

@@ -337,6 +337,10 @@ private:
     QString positionText() const;
     bool stepBack();
     void showNewPlayButtons();
+    // Releases the tool buttons and ends a line being drawn.
+    void releaseTools();
+    // releaseTools, and the selection and a vertex drag given up, before another play is chosen.
+    void leaveDrawing();
     // Puts the loaded play back into the three boxes without loading anything.
     void showCurrentPlayInBoxes();
     bool hasFormationType() const;

@@ -20,6 +20,7 @@
 #include "drawing/render_state.h"
 #include "drawing/symbol_support.h"
 #include "editor/backup_window.h"
+#include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
 #include "editor/loading_form.h"
 #include "editor/play_list_tab.h"
@@ -141,6 +142,8 @@ void TForm1::StartUp()
         PlayOpen = false;
         StartupDone = false;
         SelectWantedPlay = false;
+        if (Editor)
+            Editor->LineInProgress = false;
         CheckBox6->setEnabled(true);
         setUpPalettes();
         CheckBox7->hide();
@@ -347,6 +350,7 @@ void TForm1::FormCloseQuery()
         return;
     const FormtopValue top = FormtopOfTop(y());
     WriteParam("Formtop", QString(), top.Filled, top.Number);
+    releaseTools();
     Updatetext();
     if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         tryShutDownWrite([] { Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });

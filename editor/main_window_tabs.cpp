@@ -6,6 +6,7 @@
 #include "data/play_datasets.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
+#include "editor/drawing_editor.h"
 #include "editor/play_list_tab.h"
 #include "platform/rich_text_edit.h"
 
@@ -31,6 +32,10 @@ void setItem(QAction* item, bool visible, bool enabled)
 
 void TForm1::PageControl1Changing(int leaving)
 {
+    if (leaving == PageControl1->indexOf(TabSheet2) && Editor) {
+        releaseTools();
+        Editor->Freeselected();
+    }
     if (leaving == PageControl1->indexOf(TabSheet3))
         Updatetext();
 }
@@ -48,6 +53,8 @@ void TForm1::PageControl1Change()
             TabSheet1->setFocus();
     } else if (onEditDrawing()) {
         BitBtn8->setVisible(hasFormationType());
+        if (Editor)
+            Editor->LineInProgress = false;
         CheckBox6->setEnabled(true);
     } else if (onEditText()) {
         if (RichEdit2->isVisible() && RichEdit2->isEnabled())
