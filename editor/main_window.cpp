@@ -21,10 +21,6 @@
 #include <QVBoxLayout>
 
 bool FirstActivation = false;
-bool PlayListReady = false;
-bool ShowListPlay = false;
-bool PlayListChanged = false;
-QString PlayListFile;
 bool VertexHover = false;
 
 namespace {

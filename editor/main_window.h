@@ -1,6 +1,8 @@
 #pragma once
 // The main window: navigation by play type, category, name and sequence; the tabs Overview,
 // Edit Drawing, Edit Text and Play List; the menus that start every command.
+#include "data/play_list_state.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -18,11 +20,6 @@ class QWidget;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
-// Play list state of the main window's module.
-extern bool PlayListReady;
-extern bool ShowListPlay;
-extern bool PlayListChanged;
-extern QString PlayListFile;
 // The pointer rests on a vertex of the line being drawn.
 extern bool VertexHover;
 

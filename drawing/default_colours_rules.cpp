@@ -1,0 +1,117 @@
+#include "drawing/default_colours_rules.h"
+
+#include "data/drawing_colors.h"
+#include "data/settings_store.h"
+#include "drawing/colour_records.h"
+#include "drawing/court.h"
+#include "drawing/element_rendering.h"
+#include "drawing/field_slot_choice.h"
+#include "platform/canvas.h"
+
+#include <QRect>
+
+namespace {
+
+constexpr double PreviewScale = 0.5;
+constexpr double SymbolScale = 0.64;
+constexpr int ColouredDiamond = 3;
+// The two defense triangles of the players preview and where a click selects them.
+constexpr QPoint DefenseTriangles[] = {{190, 170}, {80, 210}};
+constexpr QRect DefenseTriangleHits[] = {QRect(QPoint(50, 133), QPoint(66, 149)), QRect(QPoint(121, 107), QPoint(137, 123))};
+
+Colors& selectedSide(const QString& label)
+{
+    return label.trimmed() == "Defense" ? DefenseColors : OffenseColors;
+}
+
+}  // namespace
+
+void DefaultColoursRules::Show()
+{
+    LoadDefaultColors();
+    DefaultFieldColorsBackup = DefaultFieldColors;
+    OffenseColorsBackup = OffenseColors;
+    DefenseColorsBackup = DefenseColors;
+}
+
+TColor DefaultColoursRules::SelectedColour() const
+{
+    if (Page == DefaultColoursPage::Players)
+        return selectedSide(SideLabel).Color;
+    return DefaultFieldColors[SlotOfLabel(SlotLabel)].Color;
+}
+
+void DefaultColoursRules::ClickFieldPreview(TColor Pixel)
+{
+    SlotLabel = SlotLabelForPixel(Pixel, DefaultFieldColors, SlotLabel);
+}
+
+void DefaultColoursRules::ClickPlayersPreview(QPoint At)
+{
+    for (const QRect& hit : DefenseTriangleHits) {
+        if (hit.contains(At))
+            SideLabel = " Defense";
+    }
+}
+
+bool DefaultColoursRules::PickColour(TColor Colour)
+{
+    if (Page == DefaultColoursPage::Field)
+        return SetLabelledSlotColour(DefaultFieldColors, SlotLabel, Colour);
+    selectedSide(SideLabel).Color = Colour;
+    OffenseColors.Filled = true;
+    DefenseColors.Filled = true;
+    return true;
+}
+
+void DefaultColoursRules::Default()
+{
+    if (Page == DefaultColoursPage::Field) {
+        for (int slot = 0; slot < FieldSlotCount; ++slot)
+            DefaultFieldColors[slot].Color = DefaultSlotColors[slot];
+        return;
+    }
+    DefenseColors.Color = DefaultDefense.Color;
+    DefenseColors.Filled = true;
+    OffenseColors.Color = DefaultOffense.Color;
+    OffenseColors.Filled = true;
+}
+
+void DefaultColoursRules::Reset()
+{
+    DefaultFieldColors = DefaultFieldColorsBackup;
+    OffenseColors = OffenseColorsBackup;
+    DefenseColors = DefenseColorsBackup;
+}
+
+void DefaultColoursRules::Ok() const
+{
+    for (int slot = 0; slot < FieldSlotCount; ++slot)
+        WriteParam(FieldSlotKeys[slot], "", true, DefaultFieldColors[slot].Color);
+    WriteParam(OffenseKey, OffenseColors.Text, OffenseColors.Filled, OffenseColors.Color);
+    WriteParam(DefenseKey, DefenseColors.Text, DefenseColors.Filled, DefenseColors.Color);
+}
+
+QStringList DefaultColoursRules::PaletteColours() const
+{
+    QStringList list;
+    FillCustomColorList(list, 2);
+    return list;
+}
+
+void DrawDefaultFieldPreview(Canvas& Image)
+{
+    Image.setSize(FieldPreviewWidth, FieldPreviewHeight);
+    DrawCourt(Image, ColouredDiamond, -1, PreviewScale);
+}
+
+void DrawDefaultPlayersPreview(Canvas& Image)
+{
+    DrawDefaultFieldPreview(Image);
+    Image.pen = CanvasPen{ColorBlack};
+    Image.brush = {OffenseColors.Color, OffenseColors.Filled ? BrushStyle::Solid : BrushStyle::Clear};
+    for (QPoint origin : OffenseCircleOrigins)
+        Image.ellipse(origin.x(), origin.y(), origin.x() + OffenseCircleSize, origin.y() + OffenseCircleSize);
+    for (QPoint at : DefenseTriangles)
+        DrawPlayElement(Image, "triangle", "", "", "", "", at.x(), at.y(), 0, 0, 0, 0, 0, 23, 0, -1, 0, 0, 0, SymbolScale, false);
+}

@@ -1,0 +1,3 @@
+#include "editor/edited_part.h"
+
+playertype EditedPart;

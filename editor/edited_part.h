@@ -1,0 +1,12 @@
+#pragma once
+// The editable properties of one object of a drawing (a symbol, ball, piece of equipment, line
+// or zone), handed by the editor to the object dialogs and read back after them.
+#include "data/part_rows.h"
+
+// The fields of the part row; the dialogs leave the coordinates x1, y1 and x2 alone (y2 is a
+// symbol's size in percent).
+using playertype = PartFields;
+
+// The one working record of the player, line and zone dialogs: the editor fills it before it
+// shows a dialog; after OK it holds the edited values, after Cancel the values it was given.
+extern playertype EditedPart;

@@ -1,0 +1,44 @@
+#pragma once
+// The "Edit play info" window: number of players, number of balls, minimum age, quality and
+// three sub categories of the current play.
+//
+// The main window's "Play &Info..." command flags the play as modified, calls SetPlay() with the
+// type, category and name of its three boxes and then ShowModal(). OK writes the play row of
+// PlayDataSet1 (the play data file gets it when the play is next stored); Cancel and Escape
+// write nothing.
+#include "editor/play_info_rules.h"
+#include "platform/dialog_form.h"
+
+#include <array>
+
+class NumberButtons;
+class QComboBox;
+class QPushButton;
+class UpDownEdit;
+
+class TForm19 : public TDialogForm {
+    Q_OBJECT
+public:
+    explicit TForm19(QWidget* parent = nullptr);
+
+    PlayInfoRules Rules;
+
+    // The boxes "Nr of players:", "Nr of balls:" and "Minimum age:".
+    std::array<UpDownEdit*, 3> Counts{};
+    NumberButtons* QualityGroup = nullptr;
+    std::array<QComboBox*, 3> Subcategories{};
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+    // The play the next showing edits.
+    void SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
+    void FormShow() override;
+    QString HelpTopic() const override { return "editplayinfo"; }
+    void OkClick();
+
+private:
+    QString playtype_, category_, drillname_;
+};
+
+extern TForm19* Form19;

@@ -1,0 +1,121 @@
+#include "editor/player_symbols_dialog.h"
+
+#include "drawing/colour_widgets.h"
+#include "platform/dialog_controls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+constexpr int ChoicePitch = 62;
+
+int sideIndex(PlayerSide side)
+{
+    return side == PlayerSide::Offense ? 0 : 1;
+}
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : TDialogForm(parent, false)
+{
+    setWindowTitle("Change player symbols");
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    setFixedSize(400, 207);
+    addSide(PlayerSide::Offense, "Offense", 8);
+    addSide(PlayerSide::Defense, "Defense", 86);
+    const FootButtons buttons = MakeFootButtons(this, 8, 166, 79);
+    OkButton = buttons.ok;
+    CancelButton = buttons.cancel;
+    DefaultButton = buttons.byDefault;
+    ResetButton = buttons.reset;
+    HelpButton = buttons.help;
+    connect(OkButton, &QPushButton::clicked, this, &TForm2::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TForm2::reject);
+    connect(DefaultButton, &QPushButton::clicked, this, [this] {
+        Rules.Default();
+        refresh();
+    });
+    connect(ResetButton, &QPushButton::clicked, this, [this] {
+        Rules.Reset();
+        refresh();
+    });
+    connect(HelpButton, &QPushButton::clicked, this, &TForm2::ShowHelp);
+}
+
+void TForm2::addSide(PlayerSide Side, const QString& Caption, int Top)
+{
+    auto* group = new QGroupBox(Caption, this);
+    group->setGeometry(8, Top, 384, 72);
+    auto* buttons = new QButtonGroup(this);
+    groups_[sideIndex(Side)] = buttons;
+    auto& radios = Side == PlayerSide::Offense ? OffenseButtons : DefenseButtons;
+    auto& previews = Side == PlayerSide::Offense ? OffensePreviews : DefensePreviews;
+    for (int k = 0; k < SymbolChoiceCount; ++k) {
+        const int x = 10 + ChoicePitch * k;
+        radios[k] = new QRadioButton(group);
+        radios[k]->setGeometry(x, 32, 18, 18);
+        buttons->addButton(radios[k], k);
+        previews[k] = new PreviewBox(group, x + 18, 24, SymbolPreviewWidth, SymbolPreviewHeight);
+        pictures_[sideIndex(Side)][k] = std::make_unique<Canvas>(SymbolPreviewWidth, SymbolPreviewHeight);
+        const QString code = SymbolChoicesOf(Side)[k].code;
+        const auto choose = [this, Side, code] {
+            Rules.Choose(Side, code);
+            refresh();
+        };
+        connect(radios[k], &QRadioButton::clicked, this, choose);
+        connect(previews[k], &PreviewBox::pressed, this, choose);
+    }
+}
+
+void TForm2::SetSymbolPalettes(TClientDataSet* Offense, TClientDataSet* Defense)
+{
+    offensePalette_ = Offense;
+    defensePalette_ = Defense;
+}
+
+const Canvas& TForm2::PreviewOf(PlayerSide Side, int Choice) const
+{
+    return *pictures_[sideIndex(Side)][Choice];
+}
+
+void TForm2::FormShow()
+{
+    Rules.Show();
+    refresh();
+}
+
+void TForm2::refresh()
+{
+    for (PlayerSide side : {PlayerSide::Offense, PlayerSide::Defense}) {
+        QButtonGroup* group = groups_[sideIndex(side)];
+        const QString code = Rules.SideRecord(side).Text;
+        group->setExclusive(false);
+        for (int k = 0; k < SymbolChoiceCount; ++k) {
+            const bool ticked = SymbolChoicesOf(side)[k].code == code;
+            group->button(k)->setChecked(ticked);
+            Canvas& picture = *pictures_[sideIndex(side)][k];
+            DrawSymbolChoice(picture, side, SymbolChoicesOf(side)[k].code, ticked);
+            (side == PlayerSide::Offense ? OffensePreviews : DefensePreviews)[k]->show(picture);
+        }
+        group->setExclusive(true);
+    }
+}
+
+void TForm2::OkClick()
+{
+    Rules.Ok();
+    if (offensePalette_)
+        RepositionSymbolPalette(*offensePalette_, PaletteTypeOfCode(PlayerSide::Offense, OffenseColors.Text));
+    if (defensePalette_)
+        RepositionSymbolPalette(*defensePalette_, PaletteTypeOfCode(PlayerSide::Defense, DefenseColors.Text));
+    accept();
+}
+
+void TForm2::reject()
+{
+    Rules.Cancel();
+    TDialogForm::reject();
+}

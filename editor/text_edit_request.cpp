@@ -1,0 +1,32 @@
+#include "editor/text_edit_request.h"
+
+FontType3 TextEditRequest;
+
+FontType3 TextRequestOfPart(const PartFields& Part)
+{
+    FontType3 r;
+    r.FontName = Part.fontname;
+    r.Size = Part.thickness;
+    r.StyleBits = Part.arrow;
+    r.Text = Part.tekst;
+    r.TextColor = Part.color;
+    r.BorderColor = Part.color2;
+    r.NoBackground = Part.transparent;
+    r.Extra3 = Part.extra3;
+    r.BackgroundColor = Part.extra4;
+    r.Accepted = 0;
+    return r;
+}
+
+void ApplyTextRequest(const FontType3& Request, playertype& Part)
+{
+    Part.fontname = Request.FontName;
+    Part.thickness = Request.Size;
+    Part.arrow = Request.StyleBits;
+    Part.color = Request.TextColor;
+    Part.color2 = Request.BorderColor;
+    Part.tekst = Request.Text.left(LongestPartText);
+    Part.transparent = Request.NoBackground;
+    Part.extra3 = Request.Extra3;
+    Part.extra4 = Request.BackgroundColor;
+}

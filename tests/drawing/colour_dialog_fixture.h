@@ -1,0 +1,90 @@
+#pragma once
+// A fresh data module with the first-run settings and default colours for each dialog test, a
+// scripted colour dialog, and the program-wide colour records put back afterwards.
+#include "data/data1_fixture.h"
+#include "data/default_settings.h"
+#include "data/settings_store.h"
+#include "drawing/colour_records.h"
+#include "platform/colour_dialog.h"
+
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ColourDialogFixture : public Data1Fixture {
+protected:
+    void SetUp() override
+    {
+        Data1Fixture::SetUp();
+        for (const DefaultSetting& s : DefaultSettings)
+            WriteParam(s.key, s.htext, s.filled, s.color);
+        LoadDefaultColors();
+        savedField_ = {FieldColors, FieldColorsAtShow};
+        savedApply_ = ApplyToSequence;
+        previousHook_ = SetColorDialogHook([this](TColor start, const QList<TColor>& custom) {
+            dialogStart = start;
+            dialogCustom = custom;
+            return dialogAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        SetColorDialogHook(previousHook_);
+        FieldColors = savedField_[0];
+        FieldColorsAtShow = savedField_[1];
+        ApplyToSequence = savedApply_;
+        DefaultFieldColors = {};
+        OffenseColors = {};
+        DefenseColors = {};
+        BlackAndWhite = false;
+        Data1Fixture::TearDown();
+    }
+
+    // What the scripted colour dialog answers (nothing: cancelled) and what it was shown.
+    std::optional<TColor> dialogAnswer;
+    std::optional<TColor> dialogStart;
+    QList<TColor> dialogCustom;
+
+private:
+    std::array<Fieldtype, 2> savedField_{};
+    bool savedApply_ = false;
+    ColorDialogHook previousHook_;
+};
+
+// The fixture with one dialog window of the type, made and shown by showForm() and active, so
+// that typed keys and focus changes reach it.
+template <class Form>
+class DialogFixture : public ColourDialogFixture {
+protected:
+    // Prepare runs on the new window before it is shown.
+    void showForm(const std::function<void(Form&)>& prepare = {})
+    {
+        form = std::make_unique<Form>();
+        if (prepare)
+            prepare(*form);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ColourDialogFixture::TearDown();
+    }
+    std::unique_ptr<Form> form;
+};
+
+struct ParamValue {
+    QString htext;
+    bool filled = false;
+    int color = 0;
+    bool operator==(const ParamValue&) const = default;
+};
+
+inline ParamValue ReadParamValue(const QString& key)
+{
+    ParamValue p;
+    ReadParam(key, p.htext, p.filled, p.color);
+    return p;
+}

@@ -1,0 +1,122 @@
+#include "drawing/colour_dialog_fixture.h"
+#include "drawing/colour_widgets.h"
+#include "drawing/default_colours_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr QPoint GrassPixel{50, 150};
+constexpr QPoint DirtPixel{20, 20};
+constexpr TColor DefenseDefault = 0x80EAA0;
+
+class DefaultColoursDialog : public ColourDialogFixture {
+protected:
+    void SetUp() override
+    {
+        ColourDialogFixture::SetUp();
+        form = std::make_unique<TForm8>();
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ColourDialogFixture::TearDown();
+    }
+    QStringList settings() const
+    {
+        QStringList values;
+        for (const char* key : {"Border", "Court", "Threepoi", "Bucket", "Offense", "Defense"}) {
+            const ParamValue p = ReadParamValue(key);
+            values << QString("%1 %2 %3").arg(p.htext).arg(p.filled).arg(p.color);
+        }
+        return values;
+    }
+    std::unique_ptr<TForm8> form;
+};
+
+}  // namespace
+
+TEST_F(DefaultColoursDialog, AFieldColourFromThePaletteIsShownAndStoredOnOk)
+{
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, DirtPixel);
+    EXPECT_EQ(form->Edit1->text(), " Inner field");
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, GrassPixel);
+    EXPECT_EQ(form->Edit1->text(), " Out field");
+
+    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(13, 13));  // the inner field's colour: refused
+    EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
+    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));  // the defense colour
+    EXPECT_EQ(DefaultFieldColors[0].Color, DefenseDefault);
+    EXPECT_EQ(form->FieldPreview().pixel(GrassPixel.x(), GrassPixel.y()), DefenseDefault);
+    EXPECT_EQ(form->FieldPreview().pixel(DirtPixel.x(), DirtPixel.y()), 0x318EB0);
+
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(ReadParamValue("Border"), (ParamValue{"", true, DefenseDefault}));
+}
+
+TEST_F(DefaultColoursDialog, CancelLeavesRecordsAndSettingsAsTheyWere)
+{
+    const QStringList before = settings();
+    const Fieldtype field = DefaultFieldColors;
+    const Colors offense = OffenseColors;
+    form->PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(form->Image2, Qt::LeftButton, {}, QPoint(40, 13));
+    EXPECT_EQ(OffenseColors.Color, 0x438B13);
+    form->PageControl1->setCurrentIndex(0);
+    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
+    EXPECT_NE(DefaultFieldColors, field);
+
+    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(DefaultFieldColors, field);
+    EXPECT_EQ(OffenseColors, offense);
+    EXPECT_EQ(settings(), before);
+}
+
+TEST_F(DefaultColoursDialog, PlayersPageTakesAnyColourForTheClickedSideAndFillsBoth)
+{
+    form->PageControl1->setCurrentIndex(1);
+    OffenseColors.Filled = false;
+    DefenseColors.Filled = false;
+    QTest::mouseClick(form->Image3, Qt::LeftButton, {}, QPoint(58, 140));  // a defense triangle
+    EXPECT_EQ(form->Edit3->text(), " Defense");
+    QTest::mouseClick(form->Image2, Qt::LeftButton, {}, QPoint(40, 13));   // the outfield's colour: accepted here
+    EXPECT_EQ(DefenseColors.Color, 0x438B13);
+    EXPECT_TRUE(OffenseColors.Filled && DefenseColors.Filled);
+
+    QTest::mouseClick(form->Image3, Qt::LeftButton, {}, QPoint(64, 96));   // an offense circle
+    EXPECT_EQ(form->Edit3->text(), " Offense");
+    dialogAnswer = 0x0000FF;
+    QTest::mouseClick(form->Image6, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dialogStart, 0xD0FFF8);  // the swatch's colour, not a pixel read back
+    EXPECT_EQ(OffenseColors.Color, 0x0000FF);
+    EXPECT_EQ(form->PlayersPreview().pixel(64, 96), 0x0000FF);
+}
+
+TEST_F(DefaultColoursDialog, DefaultOnThePlayersPageKeepsTheSymbolCodesAndOkStoresIt)
+{
+    WriteParam("Offense", "3", false, 0x111111);
+    WriteParam("Defense", "8", false, 0x222222);
+    form->hide();
+    form->show();
+    form->PageControl1->setCurrentIndex(1);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
+    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"3", true, 0xD0FFF8}));
+    EXPECT_EQ(ReadParamValue("Defense"), (ParamValue{"8", true, DefenseDefault}));
+}
+
+TEST_F(DefaultColoursDialog, ResetGivesBackTheColoursOfTheShowing)
+{
+    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
+    QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
+    EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
+    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);  // Field page defaults
+    EXPECT_EQ(DefaultFieldColors[2].Color, 0xD0FFF8);
+}

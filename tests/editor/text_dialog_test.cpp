@@ -1,0 +1,177 @@
+#include "drawing/colour_dialog_fixture.h"
+#include "drawing/colour_widgets.h"
+#include "editor/text_dialog.h"
+#include "platform/canvas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+FontType3 existingText()
+{
+    FontType3 r;
+    r.FontName = "DejaVu Sans";
+    r.Size = 12;
+    r.StyleBits = FontItalic;
+    r.TextColor = 0x0000FF;
+    r.BorderColor = 0x00FF00;
+    r.Text = "Line one\r\nLine two";
+    r.NoBackground = 0;
+    r.Extra3 = "1";
+    r.BackgroundColor = QString::number(0xFFFF00);
+    return r;
+}
+
+class TextDialog : public DialogFixture<TForm14> {
+protected:
+    void open(const FontType3& request)
+    {
+        TextEditRequest = request;
+        showForm();
+    }
+    void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
+};
+
+}  // namespace
+
+TEST(TextDialogRules, TheStoredTextLosesTrailingBlanksAndBreaksAndNeverHoldsTheLineBreakMark)
+{
+    struct Case { QString typed, stored; };
+    for (const Case& c : {Case{"Play hard  \n\n ", "Play hard"}, Case{"One\nTwo", "One\r\nTwo"},
+                          Case{"a | b", "a  b"}, Case{"  ", ""}, Case{QString(300, 'x'), QString(255, 'x')}})
+        EXPECT_EQ(TextDialogRules::CleanedText(c.typed), c.stored) << c.typed.toStdString();
+    EXPECT_FALSE(TextDialogRules::KeyAllowed('|', 3));
+    EXPECT_FALSE(TextDialogRules::KeyAllowed('a', 255));
+    EXPECT_TRUE(TextDialogRules::KeyAllowed('a', 254));
+    EXPECT_EQ(SizeListIndex({"  8", "10", "12", "14"}, 11), 2);
+    EXPECT_EQ(SizeListIndex({"  8", "10"}, 99), 0);
+}
+
+TEST_F(TextDialog, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
+{
+    WriteParam("Fname1", "DejaVu Sans", false, 0);
+    WriteParam("Fsize", "", false, 14);
+    WriteParam("Fbold", "", true, 0);
+    WriteParam("Fcolor", "", false, 255);
+    FontType3 fresh;
+    fresh.NoBackground = 1;
+    fresh.Extra3 = "1";
+    fresh.BorderColor = -1;
+    fresh.Text = "Go";
+    open(fresh);
+    EXPECT_EQ(form->FontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form->SizeBox->currentText(), "14");
+    EXPECT_TRUE(form->StyleButtons[0]->isChecked());
+    ok();
+    EXPECT_EQ(TextEditRequest.FontName, "DejaVu Sans");
+    EXPECT_EQ(TextEditRequest.Size, 14);
+    EXPECT_EQ(TextEditRequest.StyleBits, FontBold);
+    EXPECT_EQ(TextEditRequest.TextColor, 255);
+    EXPECT_EQ(TextEditRequest.Accepted, 1);
+    EXPECT_EQ(TextEditRequest.Text, "Go");
+}
+
+TEST_F(TextDialog, EveryControlReachesTheRequestOnOk)
+{
+    open(existingText());
+    EXPECT_EQ(form->Memo1->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(form->StyleButtons[1]->isChecked());
+    form->StyleButtons[0]->click();
+    form->StyleButtons[2]->click();
+    form->StyleButtons[1]->click();
+    form->SizeBox->setCurrentText("abc");
+    EXPECT_EQ(form->Rules.Request.Size, 10);
+    form->SizeBox->setCurrentText("16");
+    QTest::mouseClick(form->Palette, Qt::LeftButton, {}, QPoint(13, 13));
+    EXPECT_EQ(form->Rules.Request.BackgroundColor, "3247792");
+    dialogAnswer = 0x112233;
+    form->TextColourButton->click();
+    EXPECT_EQ(dialogStart, 0x0000FF);
+    dialogAnswer = 0x445566;
+    form->BorderColourButton->click();
+    EXPECT_EQ(dialogStart, 0x00FF00);
+    form->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->Memo1, "!|  ");
+    ok();
+    const FontType3& r = TextEditRequest;
+    EXPECT_EQ(r.StyleBits, FontBold | FontUnderline);
+    EXPECT_EQ(r.Size, 16);
+    EXPECT_EQ(r.TextColor, 0x112233);
+    EXPECT_EQ(r.BorderColor, 0x445566);
+    EXPECT_EQ(r.BackgroundColor, "3247792");
+    EXPECT_EQ(r.Text, "Line one\r\nLine two!");
+    EXPECT_EQ(r.Accepted, 1);
+}
+
+TEST_F(TextDialog, BackgroundAndBorderSwitchesKeepTheirColours)
+{
+    FontType3 request = existingText();
+    request.BorderColor = 0;
+    open(request);
+    form->BorderBox->click();
+    EXPECT_EQ(form->Rules.Request.BorderColor, -1);
+    EXPECT_FALSE(form->BorderColourButton->isEnabled());
+    form->BorderBox->click();
+    EXPECT_EQ(form->Rules.Request.BorderColor, 1);
+    form->BackgroundBox->click();
+    EXPECT_EQ(form->Rules.Request.NoBackground, 1);
+    EXPECT_FALSE(form->Palette->isEnabled());
+    form->Rules.SetBackgroundColour(5);
+    EXPECT_EQ(form->Rules.Request.BackgroundColor, QString::number(0xFFFF00));  // only while the background is on
+    form->BackgroundBox->click();
+    EXPECT_EQ(form->Rules.Request.NoBackground, 0);
+}
+
+TEST_F(TextDialog, DefaultResetAndCancel)
+{
+    WriteParam("Fname1", "DejaVu Serif", false, 0);
+    WriteParam("Fsize", "", false, 9);
+    const FontType3 request = existingText();
+    open(request);
+    QTest::mouseClick(form->DefaultButton, Qt::LeftButton);
+    EXPECT_EQ(form->Rules.Request.NoBackground, 1);
+    EXPECT_EQ(form->Rules.Request.Extra3, "1");
+    EXPECT_EQ(form->Rules.Request.BackgroundColor, "");
+    EXPECT_EQ(form->Rules.Request.BorderColor, -1);
+    EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Serif");
+    QTest::mouseClick(form->ResetButton, Qt::LeftButton);
+    EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Sans");
+    EXPECT_EQ(form->Rules.Request.BorderColor, 0x00FF00);
+
+    form->StyleButtons[0]->click();
+    form->Memo1->setPlainText("changed");
+    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+    EXPECT_EQ(TextEditRequest, request);  // nothing changed, not accepted
+    EXPECT_EQ(TextEditRequest.Accepted, 0);
+}
+
+TEST_F(TextDialog, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
+{
+    FontType3 request = existingText();
+    request.Text = "<b>Not bold</b>";
+    open(request);
+    EXPECT_EQ(form->Memo1->toPlainText(), "<b>Not bold</b>");
+    form->Memo1->setPlainText("");
+    QTest::keyClicks(form->Memo1, "a|b");
+    EXPECT_EQ(form->Memo1->toPlainText(), "ab");
+    form->Memo1->setPlainText(QString(255, 'x'));
+    form->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->Memo1, "y");
+    EXPECT_EQ(form->Memo1->toPlainText().size(), 255);
+}
+
+TEST_F(TextDialog, AFontThatIsNotInstalledLeavesTheListsWithoutSelection)
+{
+    FontType3 request = existingText();
+    request.FontName = "No Such Font 123";
+    open(request);
+    EXPECT_EQ(form->FontBox->currentIndex(), -1);
+    EXPECT_EQ(form->Memo1->font().family(), "No Such Font 123");
+    ok();
+    EXPECT_EQ(TextEditRequest.FontName, "No Such Font 123");
+    EXPECT_EQ(TextEditRequest.Size, 12);
+}
