@@ -4,9 +4,5 @@
 
 QString FlashProtectPassword()
 {
-    QString password;
-    bool filled = false;
-    int number = 0;
-    ReadParam("Swfpassw", password, filled, number);
-    return password;
+    return ReadParamText("Swfpassw");
 }

@@ -6,12 +6,13 @@
 
 #include <new>
 
-int LowerAntialiasFactor(int Factor)
+namespace {
+
+// The next smaller supersampling factor of an animation export: 8, 4, 2, then none.
+int LowerAnimationFactor(int Factor)
 {
     return Factor == 8 ? 4 : Factor == 4 ? 2 : 0;
 }
-
-namespace {
 
 QImage DrawAt(int Width, int Height, TColor Fill, double Scale, const std::function<void(Canvas&, double)>& Draw)
 {
@@ -34,9 +35,9 @@ QImage RenderSupersampled(animationtype& Settings, int Width, int Height, TColor
             DownsampleImage(work, target, factor);
             return target.image();
         } catch (const PictureTooLargeError&) {
-            Settings.AntialiasFactor = LowerAntialiasFactor(factor);
+            Settings.AntialiasFactor = LowerAnimationFactor(factor);
         } catch (const std::bad_alloc&) {
-            Settings.AntialiasFactor = LowerAntialiasFactor(factor);
+            Settings.AntialiasFactor = LowerAnimationFactor(factor);
         }
     }
     return DrawAt(Width, Height, Fill, 1.0, Draw);

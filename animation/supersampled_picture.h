@@ -8,12 +8,9 @@
 #include <QImage>
 #include <functional>
 
-// The next smaller supersampling factor of an animation export: 8, 4, 2, then none.
-int LowerAntialiasFactor(int Factor);
-
 // Draws a Width x Height picture: Draw gets a canvas of the size times the scale (filled with
 // Fill, its pen as wide as the scale asks) and the scale. Supersampled at
 // Settings.AntialiasFactor while Settings.Antialias is set; a factor that fails is lowered in
-// Settings and the next one tried.
+// Settings (8, 4, 2, then none) and the next one tried.
 QImage RenderSupersampled(animationtype& Settings, int Width, int Height, TColor Fill,
                           const std::function<void(Canvas&, double)>& Draw);

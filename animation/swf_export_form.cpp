@@ -84,7 +84,7 @@ void TSWFExportForm::showStep(int Row)
     } else if (Row == 2) {
         Label4->show();
     }
-    raise();
+    // The window is modal and stays in front; let it paint the step.
     QCoreApplication::processEvents();
 }
 

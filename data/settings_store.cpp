@@ -99,13 +99,36 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
-int ReadParamNumber(const QString& Key)
-{
+namespace {
+
+struct ParamValues {
     QString text;
     bool filled = false;
     int number = 0;
-    ReadParam(Key, text, filled, number);
-    return number;
+};
+
+ParamValues ReadParamValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+
+} // namespace
+
+int ReadParamNumber(const QString& Key)
+{
+    return ReadParamValues(Key).number;
+}
+
+bool ReadParamFlag(const QString& Key)
+{
+    return ReadParamValues(Key).filled;
+}
+
+QString ReadParamText(const QString& Key)
+{
+    return ReadParamValues(Key).text;
 }
 
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)

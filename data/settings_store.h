@@ -14,6 +14,10 @@ constexpr int ControlChunkLength = 255;
 void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color);
 // The key's number, 0 when the key is missing.
 int ReadParamNumber(const QString& Key);
+// The key's flag, false when the key is missing.
+bool ReadParamFlag(const QString& Key);
+// The key's text, empty when the key is missing.
+QString ReadParamText(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);
 // Adds the row only when the key is missing; an existing row keeps its values.
