@@ -70,15 +70,15 @@ void note(int d, int x, int y, const QString& text)
 }
 
 // Player numbers of the fielding side, which the symbols show as their positions.
-enum Position { Pitcher = 1, Catcher = 2, FirstBase = 3, SecondBase = 4, ThirdBase = 5, Shortstop = 6,
-                RightField = 9, Runner = 12 };
+enum Position { Thrower = 1, Keeper = 2, FirstStation = 3, SecondStation = 4, ThirdStation = 5, Rover = 6,
+                RightDeep = 9, Runner = 12 };
 
 void fielder(int d, int s, Position position, int x, int y)
 {
     player(d, s, "Triangle", position, x, y);
 }
 
-void batter(int d, int s, int x, int y)
+void hitter(int d, int s, int x, int y)
 {
     AddPart(d, 0, "Circle", x, y, 0, 100, 0, 0, 0, 0, -1, NewTagNr("Circle", 0, s), SymbolLevel, 0, "B", "Arial", "",
             "");
@@ -89,96 +89,96 @@ void runner(int d, int s, int x, int y)
     player(d, s, "Circle", Runner, x, y);
 }
 
-// The fielders that stay at their places in every sample.
-void battery(int d, int s)
+// The thrower and keeper, who stay at their places in every sample.
+void throwingPair(int d, int s)
 {
-    fielder(d, s, Pitcher, 174, 212);
-    fielder(d, s, Catcher, 174, 428);
+    fielder(d, s, Thrower, 174, 212);
+    fielder(d, s, Keeper, 174, 428);
 }
 
 const QList<SamplePlay>& samplePlays()
 {
     static const QList<SamplePlay> plays = {
-        {{"Offense", "Base running", "First to third"}, 2,
-         {{"The batter hits to right field. The runner on first goes at the crack of the bat.",
+        {{"Offense", "Running", "One to three"}, 2,
+         {{"The hitter drives the ball deep to the right. The runner on station one goes at once.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 318, 180);
-               fielder(d, s, SecondBase, 250, 105);
-               fielder(d, s, Shortstop, 100, 105);
-               fielder(d, s, RightField, 300, 20);
-               batter(d, s, 140, 380);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 318, 180);
+               fielder(d, s, SecondStation, 250, 105);
+               fielder(d, s, Rover, 100, 105);
+               fielder(d, s, RightDeep, 300, 20);
+               hitter(d, s, 140, 380);
                runner(d, s, 335, 212);
                ball(d, s, 196, 392);
                line(d, "pass", {{186, 388}, {300, 45}});
                line(d, "loop", {{340, 210}, {270, 130}, {195, 62}});
                line(d, "loop", {{150, 390}, {250, 300}, {330, 228}});
            }},
-          {"The runner rounds second and heads for third while right field picks up the ball.",
+          {"The runner rounds station two and heads for three while the right deep fielder picks up the ball.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 318, 180);
-               fielder(d, s, SecondBase, 250, 105);
-               fielder(d, s, Shortstop, 100, 105);
-               fielder(d, s, RightField, 290, 40);
-               batter(d, s, 330, 225);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 318, 180);
+               fielder(d, s, SecondStation, 250, 105);
+               fielder(d, s, Rover, 100, 105);
+               fielder(d, s, RightDeep, 290, 40);
+               hitter(d, s, 330, 225);
                runner(d, s, 176, 42);
                ball(d, s, 302, 36);
                line(d, "loop", {{180, 62}, {100, 140}, {30, 205}});
            }},
-          {"Right field throws to second; the runner is safe at third and the batter holds first.",
+          {"The right deep fielder throws to station two; the runner is safe at three and the hitter holds one.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 318, 180);
-               fielder(d, s, SecondBase, 190, 60);
-               fielder(d, s, Shortstop, 100, 105);
-               fielder(d, s, RightField, 290, 40);
-               batter(d, s, 330, 225);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 318, 180);
+               fielder(d, s, SecondStation, 190, 60);
+               fielder(d, s, Rover, 100, 105);
+               fielder(d, s, RightDeep, 290, 40);
+               hitter(d, s, 330, 225);
                runner(d, s, 16, 205);
                ball(d, s, 205, 55);
                line(d, "pass", {{290, 55}, {212, 68}});
                line(d, "loop", {{250, 110}, {205, 70}});
-               note(d, 230, 430, "Safe at third");
+               note(d, 230, 430, "Safe at three");
            }}}},
-        {{"Offense", "Base running", "Steal second"}, 1,
-         {{"The runner takes a lead off first and watches the pitcher.",
+        {{"Offense", "Running", "Station steal"}, 1,
+         {{"The runner takes a lead off station one and watches the thrower.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 342, 190);
-               fielder(d, s, SecondBase, 250, 105);
-               fielder(d, s, Shortstop, 100, 105);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 342, 190);
+               fielder(d, s, SecondStation, 250, 105);
+               fielder(d, s, Rover, 100, 105);
                runner(d, s, 305, 190);
                ball(d, s, 188, 206);
                line(d, "loop", {{340, 215}, {312, 198}});
            }},
-          {"On the pitch the runner steals; the catcher throws to the shortstop covering second.",
+          {"On the throw the runner steals; the keeper throws to the rover covering station two.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 342, 190);
-               fielder(d, s, SecondBase, 250, 105);
-               fielder(d, s, Shortstop, 150, 60);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 342, 190);
+               fielder(d, s, SecondStation, 250, 105);
+               fielder(d, s, Rover, 150, 60);
                runner(d, s, 195, 65);
                ball(d, s, 176, 60);
                line(d, "loop", {{305, 190}, {250, 130}, {205, 78}});
                line(d, "loop", {{110, 112}, {155, 72}});
                line(d, "pass", {{184, 425}, {184, 250}, {178, 80}});
            }}}},
-        {{"Offense", "Bunts", "Sacrifice bunt"}, 2,
-         {{"The batter squares to bunt; the runner on first gets ready.",
+        {{"Offense", "Short game", "Short tap"}, 2,
+         {{"The hitter turns to tap the ball short; the runner on station one gets ready.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 318, 180);
-               fielder(d, s, ThirdBase, 40, 180);
-               batter(d, s, 140, 380);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 318, 180);
+               fielder(d, s, ThirdStation, 40, 180);
+               hitter(d, s, 140, 380);
                runner(d, s, 320, 200);
                ball(d, s, 188, 206);
            }},
-          {"The bunt rolls up the third base line. The third baseman charges; both runners go.",
+          {"The tap rolls up the line to station three. Its fielder charges; both runners go.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 330, 205);
-               fielder(d, s, ThirdBase, 100, 300);
-               batter(d, s, 140, 380);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 330, 205);
+               fielder(d, s, ThirdStation, 100, 300);
+               hitter(d, s, 140, 380);
                runner(d, s, 320, 200);
                ball(d, s, 120, 322);
                line(d, "dribbel", {{182, 386}, {125, 325}});
@@ -186,52 +186,52 @@ const QList<SamplePlay>& samplePlays()
                line(d, "loop", {{325, 198}, {260, 130}, {198, 66}});
                line(d, "loop", {{155, 392}, {250, 300}, {325, 232}});
            }},
-          {"The throw goes to first: the batter is out, the runner reaches second.",
+          {"The throw goes to station one: the hitter is out, the runner reaches station two.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 330, 205);
-               fielder(d, s, ThirdBase, 100, 300);
-               batter(d, s, 300, 245);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 330, 205);
+               fielder(d, s, ThirdStation, 100, 300);
+               hitter(d, s, 300, 245);
                runner(d, s, 176, 42);
                ball(d, s, 340, 200);
                line(d, "pass", {{118, 305}, {330, 215}});
-               note(d, 20, 430, "One out, runner on second");
+               note(d, 20, 430, "One out, runner on two");
            }}}},
-        {{"Defense", "Infield", "Double play"}, 2,
-         {{"Runner on first. A ground ball goes to the shortstop.",
+        {{"Defense", "Inner field", "Two-out turn"}, 2,
+         {{"Runner on station one. A ground ball goes to the rover.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 342, 190);
-               fielder(d, s, SecondBase, 250, 105);
-               fielder(d, s, Shortstop, 105, 110);
-               fielder(d, s, ThirdBase, 40, 180);
-               batter(d, s, 140, 380);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 342, 190);
+               fielder(d, s, SecondStation, 250, 105);
+               fielder(d, s, Rover, 105, 110);
+               fielder(d, s, ThirdStation, 40, 180);
+               hitter(d, s, 140, 380);
                runner(d, s, 318, 195);
                ball(d, s, 196, 392);
                line(d, "dribbel", {{186, 388}, {150, 250}, {120, 132}});
            }},
-          {"The shortstop throws to the second baseman, who covers the base.",
+          {"The rover throws to the fielder of station two, who covers it.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 342, 190);
-               fielder(d, s, SecondBase, 195, 55);
-               fielder(d, s, Shortstop, 105, 110);
-               fielder(d, s, ThirdBase, 40, 180);
-               batter(d, s, 200, 330);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 342, 190);
+               fielder(d, s, SecondStation, 195, 55);
+               fielder(d, s, Rover, 105, 110);
+               fielder(d, s, ThirdStation, 40, 180);
+               hitter(d, s, 200, 330);
                runner(d, s, 240, 110);
                ball(d, s, 118, 104);
                line(d, "loop", {{260, 112}, {210, 68}});
                line(d, "pass", {{122, 118}, {192, 70}});
                line(d, "loop", {{322, 200}, {255, 125}});
            }},
-          {"The second baseman steps on the base and throws on to first: two outs.",
+          {"The fielder of station two steps on it and throws on to station one: two outs.",
            [](int d, int s) {
-               battery(d, s);
-               fielder(d, s, FirstBase, 342, 190);
-               fielder(d, s, SecondBase, 195, 55);
-               fielder(d, s, Shortstop, 105, 110);
-               fielder(d, s, ThirdBase, 40, 180);
-               batter(d, s, 300, 245);
+               throwingPair(d, s);
+               fielder(d, s, FirstStation, 342, 190);
+               fielder(d, s, SecondStation, 195, 55);
+               fielder(d, s, Rover, 105, 110);
+               fielder(d, s, ThirdStation, 40, 180);
+               hitter(d, s, 300, 245);
                runner(d, s, 225, 90);
                ball(d, s, 350, 212);
                line(d, "pass", {{210, 70}, {345, 198}});
