@@ -6,10 +6,9 @@
 #include "animation/anim_part_table.h"
 #include "animation/animation_settings.h"
 
+#include <QImage>
 #include <QString>
 #include <functional>
-
-class Canvas;
 
 // The steps an export reports as it reaches them.
 enum class FlashExportStep { Fields, Players, Stream, StreamWritten };
