@@ -5,6 +5,7 @@
 #include "animation/flash_movie_assembly.h"
 #include "animation/flash_symbol_pictures.h"
 #include "animation/swf_objects.h"
+#include "animation/animation_drawing.h"
 #include "animation/animation_settings.h"
 #include "animation_fixture.h"
 #include "test_support.h"
@@ -16,6 +17,7 @@
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/jpeg_file.h"
+#include "platform/picture_memory.h"
 #include "swf/action_base.h"
 #include "swf/bits_engine.h"
 #include "swf/button_tags.h"
@@ -277,6 +279,10 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
     mask.fill(Qt::black);
     EXPECT_TRUE(OpaqueBounds(AlphaPlaneOf(mask)).isEmpty());
 
+    EXPECT_EQ(CounterColorOn(ColorBlack), ColorWhite);
+    EXPECT_EQ(CounterColorOn(0xC0C0C0), ColorBlack);
+    EXPECT_EQ(CounterColorOn(0x004000), ColorWhite);
+
     AnimPart nothing;
     nothing.type = "nothing";
     EXPECT_FALSE(Draw_alpha_layer(nothing, TempDir + "none", settings_, box));
@@ -296,13 +302,29 @@ TEST_F(FlashExportTest, SymbolBackgroundsBlendIntoTheirFill)
     EXPECT_EQ(SymbolBackgroundColor("Circle", 1, -1, false), ColorBlack);
 }
 
-TEST_F(FlashExportTest, PlaysLongerThan75SequencesAreRefused)
+TEST_F(FlashExportTest, SeventyFiveSequencesExportAndMoreAreRefused)
 {
-    for (int k = 1; k <= 76; ++k)
+    for (int k = 1; k <= 75; ++k)
         AddPlainSequence(k);
+    EXPECT_EQ(Export().frameCount, 50 + 73 * 30 + 50 + 74);
+    AddPlainSequence(76);
+    QFile::remove(settings_.FileName);
     FlashExport job(settings_, "Qv7Lm2");
     EXPECT_EQ(job.Run(), FlashExport::Result::TooManySequences);
     EXPECT_FALSE(QFile::exists(settings_.FileName));
+}
+
+TEST_F(FlashExportTest, ASupersamplingFactorThatFailsStaysLowered)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 100, "1");
+    settings_.Antialias = true;
+    settings_.AntialiasFactor = 8;
+    // Room for the play space at twice its size, not at four times.
+    const int64_t saved = SetMaxPicturePixels(int64_t(369) * 465 * 4);
+    Export();
+    SetMaxPicturePixels(saved);
+    EXPECT_EQ(settings_.AntialiasFactor, 2);
 }
 
 TEST_F(FlashExportTest, AFailedExportLeavesNoPicturesBehind)
