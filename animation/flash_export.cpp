@@ -15,6 +15,7 @@
 #include "drawing/render_state.h"
 #include "platform/bmp_file.h"
 #include "platform/dataset_condition.h"
+#include "platform/errors.h"
 
 #include <QFile>
 
@@ -72,6 +73,22 @@ private:
     bool saved_;
 };
 
+// Removes the pictures of the export and empties the object list when the export ends, by
+// an error as well.
+class TemporaryPicturesGone {
+public:
+    ~TemporaryPicturesGone()
+    {
+        DeleteFlashButtons();
+        try {
+            FlashExport::delete_temporary_images();
+            ClearSwfObjects();
+        } catch (const ProgramError&) {
+            // The list cannot be read: the pictures stay in the private folder, which goes at exit.
+        }
+    }
+};
+
 void RemoveFile(const QString& path)
 {
     QFile::remove(path);
@@ -101,22 +118,13 @@ FlashExport::Result FlashExport::Run()
         return Result::TooManySequences;
     ElementSmoothingOff smoothingOff;
     ClearSwfObjects();
-    try {
-        Prepare();
-        get_courts(false);
-        get_courts(true);
-        get_players();
-        store_players();
-        CreateSWF();
-    } catch (...) {
-        DeleteFlashButtons();
-        delete_temporary_images();
-        ClearSwfObjects();
-        throw;
-    }
-    DeleteFlashButtons();
-    delete_temporary_images();
-    ClearSwfObjects();
+    TemporaryPicturesGone cleanUp;
+    Prepare();
+    get_courts(false);
+    get_courts(true);
+    get_players();
+    store_players();
+    CreateSWF();
     return Result::Written;
 }
 
@@ -285,7 +293,7 @@ void FlashExport::CreateSWF()
 
 void FlashExport::delete_temporary_images()
 {
-    for (const SwfObject& o : SwfObjectsWhere(Condition::Custom([](const TRecord&) { return true; }))) {
+    for (const SwfObject& o : AllSwfObjects()) {
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {
             RemoveFile(TempDir + o.Objectname + ".bmp");
             RemoveFile(TempDir + o.Objectname + ".jpg");

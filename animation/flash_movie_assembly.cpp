@@ -123,7 +123,7 @@ void MovieBuilder::addPlayerBar()
 void MovieBuilder::addPictures()
 {
     int taken = 0;
-    for (const SwfObject& o : SwfObjectsWhere(Condition::Custom([](const TRecord&) { return true; }))) {
+    for (const SwfObject& o : AllSwfObjects()) {
         if (o.Objectnr == taken)
             continue;
         taken = o.Objectnr;
@@ -132,7 +132,7 @@ void MovieBuilder::addPictures()
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {
             image = movie_->AddImage(TempDir + o.Objectname + ".jpg");
             image->LoadAlphaFromFile(TempDir + o.Objectname + ".bmp");
-            shape = movie_->AddRectangle(0, 0, o.Owidth > 0 ? o.Owidth : image->Width(), o.Oheight);
+            shape = movie_->AddRectangle(0, 0, o.Owidth, o.Oheight);
         } else {
             image = movie_->AddImage(TempDir + o.Objectname);
             shape = movie_->AddRectangle(0, 0, PlayWidth, PlayHeight);

@@ -77,7 +77,7 @@ void TSWFExportForm::showStep(int Row)
 {
     Images[Row]->show();
     if (Row == 0) {
-        Label2->setText("Creating " + QStringLiteral("field").trimmed().toLower() + "s");
+        Label2->setText("Creating fields");
         Label2->show();
     } else if (Row == 1) {
         Label3->show();

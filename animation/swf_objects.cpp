@@ -29,6 +29,11 @@ std::vector<SwfObject> SwfObjectsWhere(const Condition& Where)
     return objects;
 }
 
+std::vector<SwfObject> AllSwfObjects()
+{
+    return SwfObjectsWhere(Condition::Custom([](const TRecord&) { return true; }));
+}
+
 std::vector<SwfObject> SwfObjectsOf(const QString& Objecttype, int Sequence)
 {
     return SwfObjectsWhere(Condition::Equal("Objecttype", Objecttype) && Condition::Equal("Sequence", Sequence));

@@ -32,6 +32,8 @@ constexpr int CounterRowY = 8;
 
 // The rows meeting the condition, in the list's own order (object number, name, sequence).
 std::vector<SwfObject> SwfObjectsWhere(const Condition& Where);
+// Every row, in the list's order.
+std::vector<SwfObject> AllSwfObjects();
 // The rows of one kind in a sequence, in the list's order.
 std::vector<SwfObject> SwfObjectsOf(const QString& Objecttype, int Sequence);
 // The first row of that kind in the sequence.
