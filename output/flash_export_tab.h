@@ -53,6 +53,8 @@ public:
     // The save dialog of the tab: filter and default extension follow "Within html page".
     QString SaveFilter() const;
     QString DefaultExtension() const;
+    // The help topic of the tab.
+    static QString HelpTopic() { return QStringLiteral("exportplayflash"); }
     // The setting of the dialog's last folder.
     static QString FolderSettingKey() { return QStringLiteral("Expcaswf"); }
     // The file name proposed for the play.
