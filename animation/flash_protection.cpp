@@ -4,5 +4,5 @@
 
 QString FlashProtectPassword()
 {
-    return ReadParamText("Swfpassw");
+    return ParamText("Swfpassw");
 }

@@ -36,8 +36,8 @@ QString LogoPath()
         result = setting;
     else if (isFile(ProgramFolder + LogoFileName))
         result = ProgramFolder + LogoFileName;
-    else if (isFile(LogoFileName))
-        result = QFileInfo(LogoFileName).absoluteFilePath();
+    // Never the folder the program happened to be started from: a picture found there would
+    // be printed and exported as the user's logo.
 
     QString prefix;
     int pack = 0;

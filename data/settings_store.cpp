@@ -99,36 +99,22 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
-namespace {
-
-struct ParamValues {
+int ReadParamNumber(const QString& Key)
+{
     QString text;
     bool filled = false;
     int number = 0;
-};
-
-ParamValues ReadParamValues(const QString& Key)
-{
-    ParamValues values;
-    ReadParam(Key, values.text, values.filled, values.number);
-    return values;
+    ReadParam(Key, text, filled, number);
+    return number;
 }
 
-} // namespace
-
-int ReadParamNumber(const QString& Key)
+bool ReadParamFilled(const QString& Key)
 {
-    return ReadParamValues(Key).number;
-}
-
-bool ReadParamFlag(const QString& Key)
-{
-    return ReadParamValues(Key).filled;
-}
-
-QString ReadParamText(const QString& Key)
-{
-    return ReadParamValues(Key).text;
+    QString text;
+    bool filled = false;
+    int number = 0;
+    ReadParam(Key, text, filled, number);
+    return filled;
 }
 
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
@@ -220,4 +206,34 @@ void WriteControlValue(const QString& Key, const QString& UserKey, const QString
         if (locateChunk(Key, stale, UserKey, ComputerKey))
             controls().Delete();
     }
+}
+
+namespace {
+struct ParamValues {
+    QString text;
+    bool filled = false;
+    int number = 0;
+};
+
+ParamValues paramValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+} // namespace
+
+QString ParamText(const QString& Key)
+{
+    return paramValues(Key).text;
+}
+
+bool ParamFilled(const QString& Key)
+{
+    return paramValues(Key).filled;
+}
+
+int ParamNumber(const QString& Key)
+{
+    return paramValues(Key).number;
 }

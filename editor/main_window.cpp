@@ -1,125 +1,115 @@
+// The main window's construction: tabs, pictures, text views, navigation row, and the state
+// its creation sets.
 #include "editor/main_window.h"
 
+#include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
+#include "editor/drawing_editor.h"
+#include "editor/image_extra.h"
+#include "editor/up_down_arrows.h"
+#include "platform/dataset.h"
 #include "platform/form.h"
+#include "platform/rich_text_edit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 bool FirstActivation = false;
 bool VertexHover = false;
+TForm1* Form1 = nullptr;
 
 namespace {
 
 constexpr int ClientWidth = 792;
 constexpr int ClientHeight = 538;
 constexpr int TabWidth = 100;
+constexpr int SmallPictureWidth = 276;
+constexpr int SmallPictureHeight = 347;
+constexpr int FieldPreviewWidth = 276;
+constexpr int FieldPreviewHeight = 345;
+constexpr int TypeLength = 25;
+constexpr int CategoryLength = 25;
+constexpr int NameLength = 50;
+constexpr int UpDownLimit = 32000;
 
-QLabel* makePicture(QWidget* parent, int width, int height)
-{
-    auto* picture = new QLabel(parent);
-    picture->setFixedSize(width, height);
-    picture->setScaledContents(true);
-    picture->setStyleSheet("background: white;");
-    return picture;
-}
-
-QComboBox* makeNameBox(QWidget* parent)
+QComboBox* makeNameBox(QWidget* parent, int maxLength, int shownCharacters)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(false);
-    box->setMinimumContentsLength(12);
+    box->setMinimumContentsLength(shownCharacters);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setProperty("maxLength", maxLength);
     return box;
+}
+
+QVBoxLayout* tightColumn(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    return layout;
 }
 
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
+    Form1 = this;
+    Arguments = QCoreApplication::arguments();
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
+    auto* layout = tightColumn(central);
     setCentralWidget(central);
 
     buildTabs();
     layout->addWidget(PageControl1, 1);
     buildNavigation(central);
     buildMenus();
+    connectNavigation();
+    connectTabs();
+    connectTextCommands();
+    connectEditorCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (CurrentMainWindowLink() == this)
+        SetMainWindowLink(nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::buildTabs()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(TabWidth - 16));
-
-    TabSheet1 = new QWidget;
-    auto* overview = new QHBoxLayout(TabSheet1);
-    Image1 = makePicture(TabSheet1, PlayWidth, PlayHeight);
-    RichEdit1 = new QTextEdit(TabSheet1);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    overview->addWidget(Image1);
-    overview->addWidget(RichEdit1, 1);
-
-    TabSheet2 = new QWidget;
-    auto* drawing = new QHBoxLayout(TabSheet2);
-    Image2 = makePicture(TabSheet2, PlayWidth, PlayHeight);
-    auto* drawingSide = new QVBoxLayout;
-    CheckBox1 = new QCheckBox("Animation only", TabSheet2);
-    CheckBox2 = new QCheckBox("Previous positions", TabSheet2);
-    CheckBox2->setChecked(true);
-    CheckBox3 = new QCheckBox("Previous lines", TabSheet2);
-    drawingSide->addWidget(CheckBox1);
-    drawingSide->addWidget(CheckBox2);
-    drawingSide->addWidget(CheckBox3);
-    drawingSide->addStretch(1);
-    drawing->addWidget(Image2);
-    drawing->addLayout(drawingSide, 1);
-
-    TabSheet3 = new QWidget;
-    auto* text = new QGridLayout(TabSheet3);
-    Image4 = makePicture(TabSheet3, 276, 347);
-    RichEdit2 = new QTextEdit(TabSheet3);
-    CheckBox4 = new QCheckBox("Animation only", TabSheet3);
-    AddSequenceButton = new QPushButton("Add Sequence", TabSheet3);
-    DeleteSequenceButton = new QPushButton("Delete Sequence", TabSheet3);
-    text->addWidget(RichEdit2, 0, 0, 3, 1);
-    text->addWidget(Image4, 0, 1);
-    text->addWidget(CheckBox4, 1, 1);
-    auto* sequenceButtons = new QHBoxLayout;
-    sequenceButtons->addWidget(AddSequenceButton);
-    sequenceButtons->addWidget(DeleteSequenceButton);
-    text->addLayout(sequenceButtons, 2, 1);
-    text->setColumnStretch(0, 1);
-
+    buildOverviewTab();
+    buildDrawingTab();
+    buildTextTab();
     TabSheet6 = new QWidget;
-    auto* list = new QVBoxLayout(TabSheet6);
-    Edit4 = new QLineEdit(TabSheet6);
-    Edit4->setMaxLength(128);
-    StringGrid1 = new QTableWidget(2, 4, TabSheet6);
-    StringGrid1->setHorizontalHeaderLabels({"", "Type", "Category", "Name"});
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    list->addWidget(Edit4);
-    list->addWidget(StringGrid1, 1);
+    tightColumn(TabSheet6);
 
     PageControl1->addTab(TabSheet1, "Overview");
     PageControl1->addTab(TabSheet2, "Edit Drawing");
@@ -127,20 +117,125 @@ void TForm1::buildTabs()
     PageControl1->addTab(TabSheet6, "Play List");
 }
 
+void TForm1::buildOverviewTab()
+{
+    TabSheet1 = new QWidget;
+    TabSheet1->setFocusPolicy(Qt::StrongFocus);
+    auto* overview = new QHBoxLayout(TabSheet1);
+    overview->setContentsMargins(2, 2, 2, 2);
+    Image1 = new TImageExtra(PlayWidth, PlayHeight, TabSheet1);
+    RichEdit1 = new RichTextEdit(TabSheet1);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    overview->addWidget(Image1, 0, Qt::AlignTop);
+    overview->addWidget(RichEdit1, 1);
+}
+
+void TForm1::buildDrawingTab()
+{
+    TabSheet2 = new QWidget;
+    auto* drawing = new QHBoxLayout(TabSheet2);
+    drawing->setContentsMargins(2, 2, 2, 2);
+    Image2 = new TImageExtra(PlayWidth, PlayHeight, TabSheet2);
+
+    PageControl2 = new QTabWidget(TabSheet2);
+    buildPlayersPage();
+    FieldPage = new QWidget;
+    auto* field = new QHBoxLayout(FieldPage);
+    field->setContentsMargins(2, 2, 2, 2);
+    Image3 = new TImageExtra(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
+    DBNavigator1 = new QWidget(FieldPage);
+    auto* navigator = tightColumn(DBNavigator1);
+    navigator->setContentsMargins(0, 0, 0, 0);
+    const struct { const char* hint; Qt::ArrowType arrow; int how; } moves[] = {
+        {"First record", Qt::UpArrow, 0}, {"Prior record", Qt::LeftArrow, 1},
+        {"Next record", Qt::RightArrow, 2}, {"Last record", Qt::DownArrow, 3}};
+    for (const auto& move : moves) {
+        auto* button = new QToolButton(DBNavigator1);
+        button->setArrowType(move.arrow);
+        button->setToolTip(move.hint);
+        navigator->addWidget(button);
+        const int how = move.how;
+        connect(button, &QToolButton::clicked, this, [this, how] { moveFieldList(how); });
+    }
+    navigator->addStretch(1);
+    field->addWidget(Image3, 0, Qt::AlignTop);
+    field->addWidget(DBNavigator1);
+    PageControl2->addTab(FieldPage, "Field");
+
+    CheckBox1 = new QCheckBox("Animation only", TabSheet2);
+    CheckBox2 = new QCheckBox("Previous positions", TabSheet2);
+    CheckBox2->setChecked(true);
+    CheckBox3 = new QCheckBox("Previous lines", TabSheet2);
+    CheckBox5 = new QCheckBox("Snap", TabSheet2);
+    UpDown2 = new QSpinBox(TabSheet2);
+    UpDown2->setRange(1, UpDownLimit);
+    CheckBox6 = new QCheckBox("Curved lines", TabSheet2);
+    CheckBox7 = new QCheckBox("X", TabSheet2);
+    CheckBox8 = new QCheckBox("Y", TabSheet2);
+    BitBtn8 = new QPushButton("Add Formation", TabSheet2);
+    BitBtn8->hide();
+    auto* boxes = new QGridLayout;
+    boxes->setSpacing(2);
+    boxes->addWidget(CheckBox1, 0, 0);
+    boxes->addWidget(CheckBox2, 0, 1);
+    boxes->addWidget(CheckBox3, 0, 2);
+    auto* snap = new QHBoxLayout;
+    snap->addWidget(CheckBox5);
+    snap->addWidget(UpDown2);
+    boxes->addLayout(snap, 1, 0);
+    boxes->addWidget(CheckBox6, 1, 1);
+    auto* mirror = new QHBoxLayout;
+    mirror->addWidget(CheckBox7);
+    mirror->addWidget(CheckBox8);
+    boxes->addLayout(mirror, 1, 2);
+    boxes->addWidget(BitBtn8, 2, 0);
+
+    auto* side = tightColumn(nullptr);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(PageControl2, 1);
+    side->addLayout(boxes);
+    drawing->addWidget(Image2, 0, Qt::AlignTop);
+    drawing->addLayout(side, 1);
+}
+
+void TForm1::buildTextTab()
+{
+    TabSheet3 = new QWidget;
+    auto* text = new QGridLayout(TabSheet3);
+    text->setContentsMargins(2, 2, 2, 2);
+    text->setSpacing(2);
+    buildTextToolBar(TabSheet3);
+    Image4 = new TImageExtra(SmallPictureWidth, SmallPictureHeight, TabSheet3);
+    RichEdit2 = new RichTextEdit(TabSheet3);
+    CheckBox4 = new QCheckBox("Animation only", TabSheet3);
+    AddSequenceButton = new QPushButton("Add Sequence", TabSheet3);
+    DeleteSequenceButton = new QPushButton("Delete Sequence", TabSheet3);
+    auto* sequenceButtons = new QHBoxLayout;
+    sequenceButtons->addWidget(AddSequenceButton);
+    sequenceButtons->addWidget(DeleteSequenceButton);
+
+    text->addWidget(ToolBar1, 0, 0, 1, 2);
+    text->addWidget(RichEdit2, 1, 0, 4, 1);
+    text->addWidget(Image4, 1, 1);
+    text->addWidget(CheckBox4, 2, 1);
+    text->addLayout(sequenceButtons, 3, 1);
+    text->setRowStretch(4, 1);
+    text->setColumnStretch(0, 1);
+}
+
 void TForm1::buildNavigation(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
-    ComboBox3 = makeNameBox(parent);
-    ComboBox1 = makeNameBox(parent);
-    ComboBox2 = makeNameBox(parent);
+    ComboBox3 = makeNameBox(parent, TypeLength, 12);
+    ComboBox1 = makeNameBox(parent, CategoryLength, 12);
+    ComboBox2 = makeNameBox(parent, NameLength, 18);
     Edit3 = new QLineEdit(parent);
     Edit3->setReadOnly(true);
-    Edit3->setMaximumWidth(70);
-    UpDown1 = new QSpinBox(parent);
-    UpDown1->setRange(-32000, 32000);
-    UpDown1->setSingleStep(-1);
-    UpDown1->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDown1->setMaximumWidth(20);
+    Edit3->setAlignment(Qt::AlignCenter);
+    Edit3->setMinimumWidth(Edit3->fontMetrics().horizontalAdvance("888 of 888") + 12);
+    Edit3->setMaximumWidth(Edit3->minimumWidth());
+    UpDown1 = new UpDownArrows(parent);
     BitBtn2 = new QPushButton("New Play", parent);
     BitBtn2->setToolTip("Create a new play from this template");
     BitBtn2->hide();
@@ -166,6 +261,7 @@ void TForm1::FormCreate()
     VertexHover = false;
 
     PageControl1->setCurrentWidget(TabSheet1);
+    lastTab_ = PageControl1->currentIndex();
 
     for (QAction* item : {Paste1, Cut1, Font1, ChangeSymbols1, FieldColor1, SelectAll1, Undo1, Redo1,
                           UndoHistory1, AddFormation1, SaveSelectionAsFormation1}) {
@@ -183,12 +279,6 @@ void TForm1::FormCreate()
     AdjustFormFont(this);
 }
 
-void TForm1::FormActivate()
-{
-    ZoomFactor = 1.0;
-    FirstActivation = false;
-}
-
 void TForm1::Exit1Click()
 {
     close();
@@ -196,7 +286,46 @@ void TForm1::Exit1Click()
 
 bool TForm1::event(QEvent* e)
 {
+    // A desktop without a window manager never activates the window: its first showing
+    // starts the program all the same.
+    if (e->type() == QEvent::Show && FirstActivation)
+        QMetaObject::invokeMethod(this, [this] { if (FirstActivation) FormActivate(); }, Qt::QueuedConnection);
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return QMainWindow::event(e);
+}
+
+bool TForm1::onOverview() const
+{
+    return PageControl1->currentWidget() == TabSheet1;
+}
+
+bool TForm1::onEditDrawing() const
+{
+    return PageControl1->currentWidget() == TabSheet2;
+}
+
+bool TForm1::onEditText() const
+{
+    return PageControl1->currentWidget() == TabSheet3;
+}
+
+bool TForm1::onPlayList() const
+{
+    return PageControl1->currentWidget() == TabSheet6;
+}
+
+Canvas& TForm1::OverviewCanvas()
+{
+    return Image1->Picture;
+}
+
+void TForm1::RemoveFromQuickList(const QString&, const QString&, const QString&)
+{
+    // The play list tab keeps its own rows; until it is mounted there is no row to remove.
+}
+
+void TForm1::ClearSelectWantedPlay()
+{
+    SelectWantedPlay = false;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The main window: navigation by play type, category, name and sequence; the tabs Overview,
-// Edit Drawing, Edit Text and Play List; the menus that start every command.
+// Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
+// defined over main_window_<concern>.cpp, one file per concern.
+#include "data/main_window_link.h"
 #include "data/play_list_state.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -13,24 +17,147 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
+class UpDownArrows;
 class QTabWidget;
-class QTableWidget;
-class QTextEdit;
+class QTextCharFormat;
+class QToolBar;
+class QToolButton;
 class QWidget;
+class RichTextEdit;
+class TClientDataSet;
+class TImageExtra;
+class QElapsedTimer;
+class QKeyEvent;
+class DrawingEditor;
+class DrawingEditorHost;
+class DrawingSurfaceInput;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
 // The pointer rests on a vertex of the line being drawn.
 extern bool VertexHover;
 
-class TForm1 : public QMainWindow {
+// Start-up and shut-down state.
+extern bool PlayOpen;        // a play is loaded and is written back at shut-down
+extern bool StartupDone;     // the start-up completed; only then are settings and list saved
+extern int StartCounter;     // earlier starts, from the "Counter" setting
+// Preferences read at start-up and again after the preferences window.
+extern bool AutoMovePlayers;
+extern bool KeepToolDown;
+extern bool ShowUndoHistory;
+extern int ExportAntialias;
+extern int DoubleSizeAntialias;
+extern int SymbolZoom;
+// Files in the private temporary folder and the logo of pages.
+extern QString PrintBasketFile;
+extern QString TempBitmapFile;
+extern QString ConvertedBitmapFile;
+extern QString LogoFile;
+
+// Longest sequence text the editors take.
+constexpr int SequenceTextMaxLength = 512000;
+
+class TForm1 : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
+    // The command line the start-up reads ("-d" FOLDER); the program's own by default.
+    QStringList Arguments;
+
+    // Creation, activation and closing (main_window.cpp, main_window_startup.cpp).
     void FormCreate();
     void FormActivate();
+    // The start-up of the whole program, run by the first activation.
+    void StartUp();
+    // The shut-down writes; the close is never refused.
+    void FormCloseQuery();
     void Exit1Click();
+
+    // Navigation (main_window_navigation.cpp).
+    void typebox() override;
+    void categorybox();
+    void namebox();
+    void sequencebox(int n);
+    void seqtext();
+    // Steps one sequence forward (Forward) or back.
+    void UpDown1Click(bool Forward);
+    void ComboBox3Change();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBoxEnter();
+    void PageControl1Changing(int leaving);
+    void PageControl1Change();
+
+    // The sequence view (main_window_sequence_view.cpp).
+    void showplay();
+
+    // The sequence text (main_window_text.cpp).
+    void Updatetext();
+    void ResetFont();
+    QTextCharFormat CurrText() const;
+    void SetStyleButtons();
+    void BoldButton1Click();
+    void ItalicButton1Click();
+    void UnderlineButton1Click();
+    void BulletsButton1Click();
+    void LeftAlignButton1Click();
+    void CenterButton1Click();
+    void RightAlignButton1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Font1Click();
+    // Alt+digit: the circled number of the digit in "Wingdings 2", when that font is there.
+    void InsertCircledNumber(int digit);
+
+    // The Field page's list of field layouts moved: redraw its preview.
+    void DataSource1DataChange();
+    void About1Click();
+
+    // What the data routines ask of the main window.
+    Canvas& OverviewCanvas() override;
+    void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
+    void ClearSelectWantedPlay() override;
+
+    // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
+    // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).
+    std::unique_ptr<DrawingEditor> Editor;
+    QWidget* PlayersPage = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // ellipse
+    QToolButton* SpeedButton2 = nullptr; // poly
+    QToolButton* SpeedButton3 = nullptr; // text
+    QToolButton* SpeedButton4 = nullptr; // fast (hidden)
+    QToolButton* SpeedButton5 = nullptr; // shot
+    QToolButton* SpeedButton6 = nullptr; // screen
+    QToolButton* SpeedButton7 = nullptr; // dribbel
+    QToolButton* SpeedButton8 = nullptr; // pass
+    QToolButton* SpeedButton9 = nullptr; // loop
+    QToolButton* SpeedButton10 = nullptr; // back (hidden)
+    QPushButton* BitBtn7 = nullptr;      // "Delete"
+    QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
+    TImageExtra* DBImage2 = nullptr;     // offense symbols
+    TImageExtra* DBImage3 = nullptr;     // defense symbols
+    TImageExtra* DBImage4 = nullptr;     // other graphics
+    // The kind of the tool button that is down, empty when none.
+    QString ToolDown() const;
+    void buttonsup();
+    // A tool button was clicked (or a command abandons the line and re-arms the tool).
+    void SpeedButtonDrawClick();
+    // Shows the current symbol of each palette.
+    void showPalettes();
+    // Moves a palette (ClientDataSet2, 3 or 4) by how (0 first, 1 prior, 2 next, 3 last).
+    void movePalette(TClientDataSet* palette, int how);
+    // The selection's handles painted again after the drawing was redrawn.
+    void drawSelectionHandles();
+    // The window's key handler: true when the key was consumed.
+    bool FormKeyDown(QKeyEvent* key);
+    // The Edit menu's state, and its undo commands.
+    void Edit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void UndoHistory1Click();
 
     // Tabs and their views.
     QTabWidget* PageControl1 = nullptr;
@@ -38,27 +165,56 @@ public:
     QWidget* TabSheet2 = nullptr; // Edit Drawing
     QWidget* TabSheet3 = nullptr; // Edit Text
     QWidget* TabSheet6 = nullptr; // Play List
-    QLabel* Image1 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image4 = nullptr;
-    QTextEdit* RichEdit2 = nullptr;
+    TImageExtra* Image1 = nullptr;
+    RichTextEdit* RichEdit1 = nullptr;
+    TImageExtra* Image2 = nullptr;
+    QTabWidget* PageControl2 = nullptr; // the Edit Drawing tab's inner pages
+    QWidget* FieldPage = nullptr;
+    TImageExtra* Image3 = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    TImageExtra* Image4 = nullptr;
+    RichTextEdit* RichEdit2 = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Animation only" on Edit Drawing
     QCheckBox* CheckBox2 = nullptr; // "Previous positions"
     QCheckBox* CheckBox3 = nullptr; // "Previous lines"
     QCheckBox* CheckBox4 = nullptr; // "Animation only" on Edit Text
+    QCheckBox* CheckBox5 = nullptr; // "Snap"
+    QSpinBox* UpDown2 = nullptr;    // grid size
+    QCheckBox* CheckBox6 = nullptr; // "Curved lines"
+    QCheckBox* CheckBox7 = nullptr; // mirror "X"
+    QCheckBox* CheckBox8 = nullptr; // mirror "Y"
+    QPushButton* BitBtn8 = nullptr; // "Add Formation"
     QPushButton* AddSequenceButton = nullptr;
     QPushButton* DeleteSequenceButton = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QLineEdit* Edit4 = nullptr;
+
+    // The Edit Text tab's tool bar.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* CutButton1 = nullptr;
+    QToolButton* CopyButton1 = nullptr;
+    QToolButton* PasteButton1 = nullptr;
+    QToolButton* UndoButton1 = nullptr;
+    QToolButton* BoldButton1 = nullptr;
+    QToolButton* ItalicButton1 = nullptr;
+    QToolButton* UnderlineButton1 = nullptr;
+    QToolButton* BulletsButton1 = nullptr;
+    QToolButton* LeftAlignButton1 = nullptr;
+    QToolButton* CenterButton1 = nullptr;
+    QToolButton* RightAlignButton1 = nullptr;
 
     // Navigation below the tabs.
     QComboBox* ComboBox3 = nullptr; // type
     QComboBox* ComboBox1 = nullptr; // category
     QComboBox* ComboBox2 = nullptr; // name
     QLineEdit* Edit3 = nullptr;     // "k of m"
-    QSpinBox* UpDown1 = nullptr;
+    UpDownArrows* UpDown1 = nullptr;
     QPushButton* BitBtn2 = nullptr; // "New Play" from a template
+
+    // The Field page's list of field layouts and the three symbol palettes: reading copies of
+    // the graphics library, each filtered to its kind of graphics.
+    std::unique_ptr<TClientDataSet> ClientDataSet1;
+    std::unique_ptr<TClientDataSet> ClientDataSet2;
+    std::unique_ptr<TClientDataSet> ClientDataSet3;
+    std::unique_ptr<TClientDataSet> ClientDataSet4;
 
     // Menus.
     QMenu* File1 = nullptr;
@@ -69,6 +225,7 @@ public:
     QMenu* Help1 = nullptr;
     QMenu* ExportMenu = nullptr;
     QMenu* BackupMenu = nullptr;
+    QMenu* OverviewPopup = nullptr;
 
     QAction* New1 = nullptr;
     QAction* NewFromTemplate1 = nullptr;
@@ -105,7 +262,7 @@ public:
     QAction* Copy1 = nullptr;
     QAction* Paste1 = nullptr;
     QAction* SelectAll1 = nullptr;
-    QList<QAction*> EditSeparators;
+    QList<QAction*> EditSeparators; // undo group, formation group
 
     QAction* Flip1 = nullptr;
     QAction* Mirror1 = nullptr;
@@ -114,7 +271,7 @@ public:
     QAction* FieldColor1 = nullptr;
     QAction* Preferences1 = nullptr;
     QAction* Colors1 = nullptr;
-    QList<QAction*> OptionsSeparators;
+    QList<QAction*> OptionsSeparators; // flip group, colour group
 
     QAction* AddPlayToList1 = nullptr;
     QAction* AddCategoryToList1 = nullptr;
@@ -129,13 +286,71 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTabs();
+    void buildOverviewTab();
+    void buildDrawingTab();
+    void buildTextTab();
+    void buildTextToolBar(QWidget* parent);
     void buildNavigation(QWidget* parent);
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
     void buildOptionsMenu();
     void buildOtherMenus();
+    void connectNavigation();
+    void connectTabs();
+    void connectTextCommands();
+
+    // Start-up steps (main_window_startup.cpp).
+    void computeFolders();
+    void resolvePlayRoot();
+    void readPreferences();
+    void setUpPalettes();
+    void waitForSplash(const QElapsedTimer& shown);
+    void showFirstPlay(bool empty);
+    // Shows the message of a failed write at shut-down; the other writes go on.
+    void tryShutDownWrite(const std::function<void()>& write);
+
+    bool textEditorEvent(QEvent* event);
+    void alignWithoutBullets(Qt::Alignment alignment);
+    void setAlignmentButtons(Qt::Alignment alignment);
+
+    // Sequence view helpers (main_window_sequence_view.cpp).
+    void loadSequenceText();
+    void draw_prev_players();
+    void draw_prev_lines();
+
+    // Which tab shows.
+    bool onOverview() const;
+    bool onEditDrawing() const;
+    bool onEditText() const;
+    bool onPlayList() const;
+    // Moves over the sequence rows as the stepper does.
+    bool stepForward();
+    // "k of m" for the current sequence row on the tab shown.
+    QString positionText() const;
+    bool stepBack();
+    void showNewPlayButtons();
+    // Puts the loaded play back into the three boxes without loading anything.
+    void showCurrentPlayInBoxes();
+    bool hasFormationType() const;
+    void applyTabMenus();
+    void setAnimationOnlyBoxes(bool checked);
+    void setCheckBoxesEnabled(bool enabled);
+    void moveFieldList(int how);
+
+    void buildPlayersPage();
+    void connectEditorCommands();
+    std::unique_ptr<DrawingEditorHost> editorHost_;
+    DrawingSurfaceInput* surfaceInput_ = nullptr;
+
+    int lastTab_ = 0;
+    bool textLoading_ = false;
 };
+
+// The program's main window while it exists.
+extern TForm1* Form1;

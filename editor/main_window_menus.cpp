@@ -116,4 +116,10 @@ void TForm1::buildOtherMenus()
     HelpTopics1 = addItem(Help1, "&Help Topics");
     Contents1 = addItem(Help1, "Overview Help", QKeySequence("F1"));
     About1 = addItem(Help1, "&About...");
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+
+    // The Overview's pop-up offers the two list commands of the List menu.
+    OverviewPopup = new QMenu(this);
+    OverviewPopup->addAction(AddPlayToList1);
+    OverviewPopup->addAction(AddCategoryToList1);
 }

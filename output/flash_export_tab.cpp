@@ -118,10 +118,10 @@ void TFlashExportTab::ReadSettings()
     ReadParam("Swfbutto", text, filled, colour);
     SwfButtonsCheckbox->setChecked(filled);
     AnimationSettings.ButtonColor = colour;
-    SwfHtmlCheckbox->setChecked(ReadParamFlag("Swfhtml"));
-    HeaderSwfHtmlCheckbox->setChecked(ReadParamFlag("Swfhead"));
-    PlainHtmlSwfCheckbox->setChecked(ReadParamFlag("Swfplain"));
-    SwfBrowserCheckbox->setChecked(ReadParamFlag("SwfBrowe"));
+    SwfHtmlCheckbox->setChecked(ParamFilled("Swfhtml"));
+    HeaderSwfHtmlCheckbox->setChecked(ParamFilled("Swfhead"));
+    PlainHtmlSwfCheckbox->setChecked(ParamFilled("Swfplain"));
+    SwfBrowserCheckbox->setChecked(ParamFilled("SwfBrowe"));
     Edit9->setPosition(ReadNumber(WidthSetting));
     for (int i = 0; i < 4; ++i)
         delayBoxes()[size_t(i)]->setPosition(ReadNumber(DelaySettings[i]));

@@ -42,10 +42,13 @@ void AdjustFormFont(QWidget* form)
     if (isFamily(font, "Segoe UI")) {
         if (size > 0)
             font.setPointSizeF(size + 1);
-    } else {
-        font.setFamily("Tahoma");
+        form->setFont(font);
+        return;
     }
-    form->setFont(font);
+    font.setFamily("Tahoma");
+    // Where neither font is installed the desktop's own font reads better than a stand-in.
+    if (isFamily(font, "Tahoma"))
+        form->setFont(font);
 }
 
 TForm::TForm(QWidget* parent) : QDialog(parent)

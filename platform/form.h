@@ -5,7 +5,8 @@
 #include <functional>
 
 // Switches a window's font to "Segoe UI" one point larger, or to "Tahoma" where that font is
-// missing, on systems whose major version is above 5; a window already in "Segoe UI" keeps it.
+// missing, on systems whose major version is above 5; a window already in "Segoe UI" keeps it,
+// and so does a window on a desktop that has neither font.
 void AdjustFormFont(QWidget* form);
 
 // The operating system's major version as the font adjustment sees it. Tests replace it.

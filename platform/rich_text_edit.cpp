@@ -4,17 +4,44 @@
 #include "platform/rtf_writer.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent)
 {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { refuseExcess(position, added); });
 }
 
 void RichTextEdit::loadRtf(const QString& rtf)
 {
+    loading_ = true;
     ReadRtf(rtf, *document());
+    loading_ = false;
     // A control already on screen does not lay out text that replaced its whole content.
     document()->markContentsDirty(0, document()->characterCount());
     moveCursor(QTextCursor::Start);
+}
+
+void RichTextEdit::setMaxLength(int characters)
+{
+    maxLength_ = characters;
+}
+
+void RichTextEdit::refuseExcess(int position, int added)
+{
+    if (loading_ || maxLength_ <= 0 || added <= 0)
+        return;
+    // The document counts one closing paragraph mark beyond the text.
+    const int excess = document()->characterCount() - 1 - maxLength_;
+    if (excess <= 0)
+        return;
+    const int kept = std::max(0, added - excess);
+    QTextCursor cursor(document());
+    cursor.setPosition(position + kept);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 QString RichTextEdit::saveRtf() const

@@ -12,9 +12,19 @@ public:
     void loadRtf(const QString& rtf);
     // The content as rich text.
     QString saveRtf() const;
+    // Longest text the user can type or paste (0: no limit); what goes past it is refused.
+    // A loaded text is never cut.
+    void setMaxLength(int characters);
+    int maxLength() const { return maxLength_; }
 
 protected:
     // A line break inside a paragraph (Shift+Enter) becomes a paragraph end, because the
     // stored texts know paragraphs only.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void refuseExcess(int position, int added);
+
+    int maxLength_ = 0;
+    bool loading_ = false;
 };

@@ -35,11 +35,11 @@ protected:
     QString other;
 };
 
-TEST_F(LogoPathTest, SettingThenProgramFolderThenCurrentFolder)
+TEST_F(LogoPathTest, SettingThenProgramFolderButNeverTheCurrentFolder)
 {
     EXPECT_EQ(LogoPath(), QString());
     touch(current + "logo.bmp");
-    EXPECT_EQ(LogoPath(), current + "logo.bmp");
+    EXPECT_EQ(LogoPath(), QString());
     touch(ProgramFolder + "logo.bmp");
     EXPECT_EQ(LogoPath(), ProgramFolder + "logo.bmp");
     WriteParam("Logopath", other, false, 0);

@@ -48,15 +48,3 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
     EXPECT_EQ(form.Undo1->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(form.Exit1->text(), "E&xit");
 }
-
-TEST(MainWindow, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
-{
-    TForm1 form;
-    ZoomFactor = 2.5;
-    form.FormActivate();
-    EXPECT_EQ(ZoomFactor, 1.0);
-    EXPECT_FALSE(FirstActivation);
-    ZoomFactor = 0.5;
-    form.FormActivate();
-    EXPECT_EQ(ZoomFactor, 1.0);
-}

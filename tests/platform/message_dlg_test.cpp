@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 TEST(MessageDlg, ScriptRecordsTextsAndAnswers)
@@ -44,8 +45,10 @@ TEST(AdjustFormFont, GrowsOnceAndOnlyOnCurrentSystems)
     const QFont once = w.font();
     AdjustFormFont(&w);
     EXPECT_EQ(w.font().pointSize(), once.pointSize());
-    // Segoe UI is not installed here, so the window falls back to Tahoma at its own size.
-    EXPECT_EQ(once.family(), "Tahoma");
+    // Segoe UI is not installed here: the window takes Tahoma at its own size where that font
+    // is installed, and keeps its own font where it is not.
+    const bool tahomaInstalled = QFontInfo(QFont("Tahoma")).family().compare("Tahoma", Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(once.family(), tahomaInstalled ? "Tahoma" : "Liberation Sans");
     EXPECT_EQ(once.pointSize(), 8);
     SetOsMajorVersionForTests({});
 }

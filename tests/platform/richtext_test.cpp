@@ -250,3 +250,18 @@ TEST(RichTextEdit, ShiftEnterStartsAParagraph)
     ReadRtf(edit.saveRtf(), reread);
     EXPECT_EQ(reread.toPlainText(), "ab\ncd");
 }
+
+TEST(RichTextEdit, TypingAndPastingStopAtTheLimitButALoadedTextIsKept)
+{
+    RichTextEdit edit;
+    edit.setMaxLength(10);
+    QTextCursor cursor = edit.textCursor();
+    cursor.insertText("12345678");
+    cursor.insertText("abcdef");
+    EXPECT_EQ(edit.toPlainText(), "12345678ab");
+    QTest::keyClicks(&edit, "xyz");
+    EXPECT_EQ(edit.toPlainText(), "12345678ab");
+
+    edit.loadRtf("{\\rtf1\\ansi A longer stored text\\par }");
+    EXPECT_EQ(edit.toPlainText(), "A longer stored text");
+}

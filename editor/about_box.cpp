@@ -1,0 +1,71 @@
+#include "editor/about_box.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+constexpr int AboutWidth = 298;
+constexpr int AboutHeight = 209;
+constexpr int IconSize = 48;
+constexpr int LabelPixelSize = 13;
+
+QLabel* makeTitleLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    QFont font("Arial");
+    font.setPixelSize(LabelPixelSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : TForm(parent)
+{
+    setWindowTitle("About");
+    setFixedSize(AboutWidth, AboutHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* inside = new QHBoxLayout(panel);
+    auto* icon = new QLabel(panel);
+    const QIcon programIcon = QApplication::windowIcon().isNull()
+        ? style()->standardIcon(QStyle::SP_DesktopIcon)
+        : QApplication::windowIcon();
+    icon->setPixmap(programIcon.pixmap(IconSize, IconSize));
+    auto* texts = new QVBoxLayout;
+    ProductName = makeTitleLabel(panel);
+    Version = makeTitleLabel(panel);
+    texts->addWidget(ProductName);
+    texts->addWidget(Version);
+    texts->addStretch(1);
+    inside->addWidget(icon, 0, Qt::AlignTop);
+    inside->addLayout(texts, 1);
+    auto* ok = new QPushButton("OK", this);
+    ok->setDefault(true);
+    layout->addWidget(panel, 1);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    ProductName->setText("Dadariru Marvolen");
+    Version->setText("Version 010 ");
+}
+
+bool TAboutBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        raise();
+    return TForm::event(event);
+}

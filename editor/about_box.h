@@ -1,0 +1,20 @@
+#pragma once
+// The about box: the program's name and version.
+#include "platform/form.h"
+
+class QLabel;
+
+class TAboutBox : public TForm {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+extern TAboutBox* AboutBox;

@@ -1,0 +1,247 @@
+// Navigation: the type, category and name boxes that choose the loaded play, and the stepper
+// that chooses its sequence. Choosing another play stores the changed one first.
+#include "editor/main_window.h"
+
+#include "data/interface1.h"
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "editor/sorted_box.h"
+#include "editor/up_down_arrows.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+#include "platform/rich_text_edit.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+TClientDataSet& sequences()
+{
+    return Data1->SequenceDataSet1;
+}
+
+int currentSequenceNumber()
+{
+    return sequences().FieldByName("Sequence").AsInteger();
+}
+
+bool currentIsAnimationOnly()
+{
+    return sequences().FieldByName("Animationonly").AsBoolean();
+}
+
+// Chooses the entry equal to the wanted text when the refill selects a wanted play, else the
+// first entry; a wanted text that is not there leaves the box without a choice.
+void chooseEntry(QComboBox* box, const QString& wanted)
+{
+    const int index = SelectWantedPlay ? IndexOfEntry(box, wanted) : 0;
+    box->setCurrentIndex(index < box->count() ? index : -1);
+}
+
+} // namespace
+
+void TForm1::connectNavigation()
+{
+    connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox2})
+        box->installEventFilter(this);
+    connect(UpDown1, &UpDownArrows::stepped, this, &TForm1::UpDown1Click);
+}
+
+void TForm1::typebox()
+{
+    Interface1->FillPlayDataset();
+    QStringList types;
+    ListPlayTypes(types);
+    FillSortedBox(ComboBox3, types);
+    chooseEntry(ComboBox3, WantedPlaytype);
+    showNewPlayButtons();
+    categorybox();
+}
+
+void TForm1::categorybox()
+{
+    if (!SkipPlayReload)
+        Interface1->FillPlayDataset();
+    QStringList categories;
+    ListCategories(categories, ComboBox3->currentText());
+    FillSortedBox(ComboBox1, categories);
+    chooseEntry(ComboBox1, WantedCategory);
+    namebox();
+}
+
+void TForm1::namebox()
+{
+    ClearUndoJournal();
+    QStringList names;
+    ListPlayNames(names, ComboBox3->currentText(), ComboBox1->currentText());
+    FillSortedBox(ComboBox2, names);
+    chooseEntry(ComboBox2, WantedDrillname);
+    SelectWantedPlay = false;
+    sequencebox(1);
+}
+
+void TForm1::sequencebox(int n)
+{
+    const QString type = ComboBox3->currentText();
+    const QString category = ComboBox1->currentText();
+    const QString name = ComboBox2->currentText();
+    if (type != CurrentPlaytype || category != CurrentCategory || name != CurrentDrillname) {
+        if (PlayModified && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty()) {
+            try {
+                Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+            } catch (const ProgramError& error) {
+                // The changed play stays loaded and shown, so that nothing of it is lost.
+                MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+                showCurrentPlayInBoxes();
+                return;
+            }
+        }
+        CurrentPlaytype = type;
+        CurrentCategory = category;
+        CurrentDrillname = name;
+        PlayModified = false;
+        // A wanted play that is not in the boxes leaves one of them empty: nothing is loaded.
+        if (type.isEmpty() || category.isEmpty() || name.isEmpty())
+            ClearSequencesAndParts();
+        else
+            Interface1->FillSequenceDataset(type, category, name);
+    }
+    if (!sequences().IsEmpty()) {
+        sequences().First();
+        while (currentSequenceNumber() != n && !sequences().Eof())
+            sequences().Next();
+        if (currentSequenceNumber() != n)
+            sequences().First();
+        seqtext();
+        showplay();
+    }
+    BitBtn8->setVisible(hasFormationType());
+}
+
+void TForm1::showCurrentPlayInBoxes()
+{
+    QStringList categories;
+    ListCategories(categories, CurrentPlaytype);
+    FillSortedBox(ComboBox1, categories);
+    QStringList names;
+    ListPlayNames(names, CurrentPlaytype, CurrentCategory);
+    FillSortedBox(ComboBox2, names);
+    for (const auto& [box, name] : {std::pair{ComboBox3, CurrentPlaytype}, std::pair{ComboBox1, CurrentCategory},
+                                    std::pair{ComboBox2, CurrentDrillname}}) {
+        const QSignalBlocker quiet(box);
+        const int index = IndexOfEntry(box, name);
+        box->setCurrentIndex(index < box->count() ? index : -1);
+    }
+}
+
+void TForm1::seqtext()
+{
+    if (sequences().IsEmpty()) {
+        Edit3->clear();
+        return;
+    }
+    if (onOverview() && !ShowAllSequences) {
+        while (currentIsAnimationOnly() && !sequences().Bof())
+            sequences().Prior();
+    }
+    Edit3->setText(positionText());
+}
+
+QString TForm1::positionText() const
+{
+    int k = currentSequenceNumber();
+    int m = sequences().RecordCount();
+    if (onOverview() && !ShowAllSequences) {
+        m = ShownSequenceCount();
+        k = ShownSequenceNumber(k);
+    }
+    return QString::number(k) + " of " + QString::number(m);
+}
+
+bool TForm1::stepForward()
+{
+    if (sequences().Eof())
+        return false;
+    if (!onOverview() || ShowAllSequences) {
+        sequences().Next();
+        return true;
+    }
+    if (ShownSequenceNumber(currentSequenceNumber()) >= ShownSequenceCount())
+        return false;
+    sequences().Next();
+    while (currentIsAnimationOnly() && !sequences().Eof())
+        sequences().Next();
+    return true;
+}
+
+bool TForm1::stepBack()
+{
+    if (sequences().Bof())
+        return false;
+    if (!onOverview() || ShowAllSequences) {
+        sequences().Prior();
+        return true;
+    }
+    if (ShownSequenceNumber(currentSequenceNumber()) <= 1)
+        return false;
+    sequences().Prior();
+    while (currentIsAnimationOnly() && !sequences().Bof())
+        sequences().Prior();
+    return true;
+}
+
+void TForm1::UpDown1Click(bool Forward)
+{
+    Updatetext();
+    if (sequences().IsEmpty())
+        return;
+    const QString before = Edit3->text();
+    if (Forward)
+        stepForward();
+    else
+        stepBack();
+    Edit3->setText(positionText());
+    if (Edit3->text() != before)
+        showplay();
+}
+
+void TForm1::ComboBox3Change()
+{
+    showNewPlayButtons();
+    categorybox();
+}
+
+void TForm1::ComboBox1Change()
+{
+    namebox();
+}
+
+void TForm1::ComboBox2Change()
+{
+    ClearUndoJournal();
+    sequencebox(1);
+}
+
+void TForm1::ComboBoxEnter()
+{
+    if (PlayModified)
+        Updatetext();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == ComboBox3 || watched == ComboBox1 || watched == ComboBox2))
+        ComboBoxEnter();
+    if (watched == RichEdit2 || watched == RichEdit2->viewport())
+        textEditorEvent(event);
+    return QMainWindow::eventFilter(watched, event);
+}

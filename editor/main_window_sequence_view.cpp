@@ -1,0 +1,167 @@
+// The sequence view: the current sequence drawn on the drawing surface and the small picture
+// of the Edit Text tab, copied to the Overview, with its text in both text views; on the Edit
+// Drawing tab the previous positions and lines beneath it in grey.
+#include "editor/main_window.h"
+
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/part_types.h"
+#include "data/play_access.h"
+#include "data/play_datasets.h"
+#include "drawing/court.h"
+#include "drawing/curved_lines.h"
+#include "drawing/drawing_rows.h"
+#include "drawing/element_rendering.h"
+#include "editor/image_extra.h"
+#include "editor/sequence_text_rules.h"
+#include "platform/rich_text_edit.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr double FullScale = 1.0;
+constexpr double SmallScale = 0.75;
+const QString LevelOrder = QStringLiteral("Drawingnr;Level;Partnr");
+
+void drawElement(Canvas& image, const PartFields& r, double scale, bool ghost)
+{
+    image.pen.width = 1;
+    DrawPlayElement(image, r.Type, r.tekst, r.fontname, r.extra3, r.extra4, r.x1, r.y1, r.x2, r.y2, r.thickness,
+                    r.rotation, r.arrow, r.Graphicnr, r.color, r.color2, r.tagnr, r.level, r.transparent, scale, ghost);
+}
+
+// Draws the chain that starts at rows[i] on each picture; leaves i on its last row.
+void drawChain(const std::vector<PartFields>& rows, size_t& i, std::initializer_list<std::pair<Canvas*, double>> images,
+               bool ghost)
+{
+    const PartFields& first = rows[i];
+    const TPuntList points = CollectChainPoints(rows, i);
+    for (const auto& [image, scale] : images) {
+        image->pen.width = 1;
+        DrawCurvedElement(*image, rows[i].Type, points, first.thickness, first.rotation, first.arrow, first.Graphicnr,
+                          first.color, scale, ghost);
+    }
+}
+
+void setTicked(QCheckBox* box, bool ticked)
+{
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+}
+
+} // namespace
+
+void TForm1::showplay()
+{
+    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    if (sequences.IsEmpty())
+        return;
+    if (onOverview() && !ShowAllSequences && CurrentSequence != 1) {
+        while (sequences.FieldByName("Animationonly").AsBoolean() && !sequences.Bof())
+            sequences.Prior();
+    }
+    CurrentSequence = sequences.FieldByName("Sequence").AsInteger();
+    setCheckBoxesEnabled(CurrentSequence != 1);
+    loadSequenceText();
+
+    const int drawing = DrawingOfSequence(CurrentSequence);
+    setAnimationOnlyBoxes(SequenceAnimationOnly(CurrentSequence));
+
+    Image2->Clear();
+    Image4->Clear();
+    Canvas& full = Image2->Picture;
+    Canvas& small = Image4->Picture;
+    const std::vector<PartFields> rows = RowsOfDrawing(drawing, LevelOrder);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PartFields& r = rows[i];
+        if (r.Type == u"Court") {
+            setTicked(CheckBox7, r.x2 == 1);
+            setTicked(CheckBox8, r.y2 == 1);
+            DrawCourt(full, r.Graphicnr, drawing, FullScale);
+            DrawCourt(small, r.Graphicnr, drawing, SmallScale);
+            if (CurrentSequence > 1 && onEditDrawing()) {
+                if (CheckBox2->isChecked())
+                    draw_prev_players();
+                if (CheckBox3->isChecked())
+                    draw_prev_lines();
+            }
+            continue;
+        }
+        if (StartsCurveChain(r)) {
+            drawChain(rows, i, {{&full, FullScale}, {&small, SmallScale}}, false);
+            continue;
+        }
+        drawElement(full, r, FullScale, false);
+        drawElement(small, r, SmallScale, false);
+    }
+    Image1->Picture.setImage(full.image());
+    Image1->Refresh();
+    drawSelectionHandles();
+    Image2->Refresh();
+    Image4->Refresh();
+
+    if (onEditText()) {
+        if (RichEdit2->isVisible() && RichEdit2->isEnabled())
+            RichEdit2->setFocus();
+        SetStyleButtons();
+    }
+}
+
+void TForm1::loadSequenceText()
+{
+    ResetFont();
+    const QString source = TextForShow(SequenceText(CurrentSequence));
+    textLoading_ = true;
+    RichEdit1->loadRtf(source);
+    RichEdit2->loadRtf(source);
+    RichEdit2->document()->setModified(false);
+    textLoading_ = false;
+}
+
+void TForm1::draw_prev_players()
+{
+    const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(CurrentSequence - 1));
+    for (const PartFields& r : rows) {
+        if (IsSymbolType(r.Type) || IsBallType(r.Type))
+            drawElement(Image2->Picture, r, FullScale, true);
+    }
+}
+
+void TForm1::draw_prev_lines()
+{
+    int drawing = DrawingOfSequence(1);
+    bool found = false;
+    for (int n = CurrentSequence - 1; n >= 1 && !found; --n) {
+        const int candidate = DrawingOfSequence(n);
+        if (LinePartCount(candidate) > 0) {
+            drawing = candidate;
+            found = true;
+        }
+    }
+    if (!found)
+        return;
+    const std::vector<PartFields> rows = RowsOfDrawing(drawing);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PartFields& r = rows[i];
+        if (!IsLineType(r.Type))
+            continue;
+        if (StartsCurveChain(r))
+            drawChain(rows, i, {{&Image2->Picture, FullScale}}, true);
+        else
+            drawElement(Image2->Picture, r, FullScale, true);
+    }
+}
+
+void TForm1::setAnimationOnlyBoxes(bool checked)
+{
+    setTicked(CheckBox1, checked);
+    setTicked(CheckBox4, checked);
+}
+
+void TForm1::setCheckBoxesEnabled(bool enabled)
+{
+    for (QCheckBox* box : {CheckBox1, CheckBox4, CheckBox2, CheckBox3})
+        box->setEnabled(enabled);
+}

@@ -1,0 +1,298 @@
+// The start-up of the whole program, run by the main window's first activation, and the
+// writes of the shut-down when the main window closes.
+#include "editor/main_window.h"
+
+#include "data/first_run.h"
+#include "data/folders.h"
+#include "data/interface1.h"
+#include "data/logo_path.h"
+#include "data/navigation_state.h"
+#include "data/play_datasets.h"
+#include "data/settings_store.h"
+#include "data/system_queries.h"
+#include "data/table_access.h"
+#include "drawing/colour_records.h"
+#include "drawing/court.h"
+#include "drawing/render_state.h"
+#include "drawing/symbol_support.h"
+#include "editor/image_extra.h"
+#include "editor/splash_form.h"
+#include "editor/startup_rules.h"
+#include "platform/dataset_condition.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+#include "platform/rich_text_edit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QSpinBox>
+#include <QTimer>
+
+bool PlayOpen = false;
+bool StartupDone = false;
+bool AutoMovePlayers = false;
+bool KeepToolDown = false;
+bool ShowUndoHistory = false;
+int ExportAntialias = 0;
+int DoubleSizeAntialias = 0;
+int SymbolZoom = 0;
+QString PrintBasketFile;
+QString TempBitmapFile;
+QString ConvertedBitmapFile;
+QString LogoFile;
+
+namespace {
+
+const QString DatabasePathKey = QStringLiteral("DatabasePath");
+const QString PlayInfoDatabase = QStringLiteral("playinfo.db");
+
+// The graphics of the symbol palettes that are not offense or defense symbols of one kind.
+const QStringList PlayerSymbolTypes = {"Court", "Circle", "Triangle", "Ncross", "Ocross", "Otriangl", "Dcircle",
+                                       "Ochair", "Dchair", "Osquare", "Dsquare", "Opop", "Dpop"};
+
+// The offense palette's graphics for a side's symbol code; circles for any other code.
+QString OffenseSymbolType(const QString& code)
+{
+    static const QHash<QString, QString> types = {
+        {"1", "Otriangl"}, {"2", "Ocross"}, {"3", "Ochair"}, {"5", "Osquare"}, {"7", "Opop"}};
+    return types.value(code, "Circle");
+}
+
+// The defense palette's graphics for a side's symbol code; triangles for any other code.
+QString DefenseSymbolType(const QString& code)
+{
+    static const QHash<QString, QString> types = {
+        {"0", "Dcircle"}, {"2", "Ncross"}, {"4", "Dchair"}, {"6", "Dsquare"}, {"8", "Dpop"}};
+    return types.value(code, "Triangle");
+}
+
+std::unique_ptr<TClientDataSet> graphicsOf(const Condition& condition)
+{
+    auto palette = FilteredCopy(Data1->GraphDataSet1, condition);
+    palette->First();
+    return palette;
+}
+
+} // namespace
+
+void TForm1::FormActivate()
+{
+    ZoomFactor = 1.0;
+    if (FirstActivation)
+        StartUp();
+}
+
+void TForm1::StartUp()
+{
+    FirstActivation = false;
+    QElapsedTimer shown;
+    shown.start();
+    if (SplashForm) {
+        SplashForm->show();
+        SplashForm->raise();
+        QCoreApplication::processEvents();
+    }
+    SkipPlayReload = false;
+    try {
+        computeFolders();
+        PlayModified = false;
+        PrintBasketFile = TempDir + "printbask.xml";
+        BlackAndWhite = true;
+        CreatedDataFileCount = 0;
+        CurrentPlaytype.clear();
+        CurrentCategory.clear();
+        CurrentDrillname.clear();
+        FirstInit();
+        resolvePlayRoot();
+        const bool empty = Interface1->nodrill();
+        Interface1->FillGraphDataset();
+        StartCounter = ParamNumber("Counter");
+        readPreferences();
+
+        RichEdit1->setPlainText("Loading");
+        RichEdit1->repaint();
+        RichEdit2->setFont(RichEdit1->font());
+
+        if (const auto top = RestoredTop(ParamFilled("Formtop"), ParamNumber("Formtop")))
+            move(x(), *top);
+        LoadDefaultColors();
+        TempBitmapFile = TempDir + "print~.bmp";
+        ConvertedBitmapFile = TempDir + "print2~.bmp";
+        if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
+            ExportHtml1->setVisible(true);
+            ExportHtml1->setEnabled(true);
+        }
+        PlayOpen = false;
+        StartupDone = false;
+        SelectWantedPlay = false;
+        CheckBox6->setEnabled(true);
+        setUpPalettes();
+        CheckBox7->hide();
+        CheckBox8->hide();
+        SportStartupHook();
+        LogoFile = LogoPath();
+
+        waitForSplash(shown);
+        CreatedDataFileCount = 0;
+        showFirstPlay(empty);
+        applyTabMenus();
+        PlayListReady = true;
+        raise();
+        activateWindow();
+    } catch (const ProgramError& error) {
+        // Without its folders and data files the program cannot work: it says why and ends.
+        waitForSplash(shown);
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        PlayOpen = false;
+        StartupDone = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::computeFolders()
+{
+    ProgramFolder = ProgramFileFolder();
+    TempDir = TempFolder();
+    DocumentsDir = DocumentsFolder(this);
+    const QString data = DataFolder(this);
+    GraphicFileDir = data;
+    PlayRootDir = data;
+    ParamFileDir = data;
+    ControlFileDir = ControlFolder(this);
+    // Found now rather than when the settings are saved at the end, after a whole session.
+    for (const QString& folder : {data, ControlFileDir}) {
+        if (!FolderWritable(folder))
+            throw FolderError("The folder " + folder + " holds the program's data files but cannot be written.");
+    }
+}
+
+void TForm1::resolvePlayRoot()
+{
+    const QString stored = ReadControlString(DatabasePathKey, UserKey(), ComputerKey());
+    if (!stored.isEmpty() && FolderWritable(WithTrailingSlash(stored)))
+        PlayRootDir = WithTrailingSlash(stored);
+    WriteControlValue(DatabasePathKey, UserKey(), ComputerKey(), 0, PlayRootDir);
+    // The command line's root holds for this run only and is not kept.
+    PlayRootDir = PlayRootFromArguments(Arguments, PlayRootDir);
+}
+
+void TForm1::readPreferences()
+{
+    CheckBox2->setChecked(ParamFilled("Prevpos"));
+    CheckBox3->setChecked(ParamFilled("Prevline"));
+    ShowAllSequences = ParamFilled("Showall");
+    AutoMovePlayers = ParamFilled("Automove");
+    KeepToolDown = ParamFilled("Keepdown");
+    AntialiasElements = ParamFilled("Antiexp");
+    ShowUndoHistory = ParamFilled("Showhis");
+    ExportAntialias = ParamNumber("Antiexp2");
+    DoubleSizeAntialias = ParamNumber("Antiexp3");
+    CheckBox5->setChecked(ParamFilled("Snap"));
+    UpDown2->setValue(qint16(ParamNumber("Snap")));
+    SymbolZoom = ParamNumber("Zfactor");
+}
+
+void TForm1::setUpPalettes()
+{
+    ClientDataSet1 = graphicsOf(Condition::Equal("Type", "Court"));
+    DataSource1DataChange();
+    ClientDataSet1->First();
+    ClientDataSet2 = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
+    ClientDataSet3 = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
+    Condition others = Condition::Greater("Graphicnr", 0);
+    for (const QString& type : PlayerSymbolTypes)
+        others = others && Condition::NotEqual("Type", type);
+    ClientDataSet4 = graphicsOf(others);
+    showPalettes();
+}
+
+void TForm1::DataSource1DataChange()
+{
+    if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
+        return;
+    // The preview must not change how the shown drawing is drawn.
+    const bool blackAndWhite = BlackAndWhite;
+    Image3->Clear();
+    DrawCourt(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
+    BlackAndWhite = blackAndWhite;
+    Image3->Refresh();
+}
+
+void TForm1::moveFieldList(int how)
+{
+    if (!ClientDataSet1)
+        return;
+    switch (how) {
+    case 0: ClientDataSet1->First(); break;
+    case 1: ClientDataSet1->Prior(); break;
+    case 2: ClientDataSet1->Next(); break;
+    default: ClientDataSet1->Last(); break;
+    }
+    DataSource1DataChange();
+}
+
+void TForm1::waitForSplash(const QElapsedTimer& shown)
+{
+    if (!SplashForm)
+        return;
+    const qint64 rest = SplashMinimumMs - shown.elapsed();
+    if (rest > 0) {
+        // The splash keeps painting while it waits.
+        QEventLoop loop;
+        QTimer::singleShot(int(rest), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    delete SplashForm;
+    SplashForm = nullptr;
+}
+
+void TForm1::showFirstPlay(bool empty)
+{
+    if (empty) {
+        // No play to show yet; the settings and this start are still kept at shut-down.
+        RichEdit1->clear();
+        StartupDone = true;
+        return;
+    }
+    SkipPlayReload = true;
+    typebox();
+    SkipPlayReload = false;
+    show();
+    PlayOpen = true;
+    StartupDone = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormCloseQuery();
+    event->accept();
+}
+
+void TForm1::tryShutDownWrite(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+    }
+}
+
+void TForm1::FormCloseQuery()
+{
+    if (!Data1)
+        return;
+    const FormtopValue top = FormtopOfTop(y());
+    WriteParam("Formtop", QString(), top.Filled, top.Number);
+    Updatetext();
+    if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
+        tryShutDownWrite([] { Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
+    if (StartupDone) {
+        tryShutDownWrite([] { Interface1->SaveParamDataset(); });
+        tryShutDownWrite([] { Interface1->SaveControlDataset(); });
+    }
+}

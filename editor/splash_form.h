@@ -1,0 +1,21 @@
+#pragma once
+// The picture shown while the program starts.
+#include <QWidget>
+
+class TSplashForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSplashForm(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// The splash while it exists; the start-up frees it and clears this.
+extern TSplashForm* SplashForm;
+
+// Shortest time the splash stays, from its showing to its end. Tests shorten it.
+extern int SplashMinimumMs;

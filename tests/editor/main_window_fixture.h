@@ -1,0 +1,146 @@
+#pragma once
+// The main window over a fresh installation for each test: its own folders (program, data,
+// documents, temporary), data modules, a play root that the test fills with plays, and
+// recorded message boxes. The start-up runs when the test asks for it.
+#include "data/fake_folders.h"
+#include "data/folders.h"
+#include "data/interface1.h"
+#include "data/navigation_state.h"
+#include "data/part_rows.h"
+#include "data/play_access.h"
+#include "data/play_data_file.h"
+#include "data/play_datasets.h"
+#include "data/play_file_names.h"
+#include "data/table_access.h"
+#include "editor/main_window.h"
+#include "editor/splash_form.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+// One sequence of a play written for a test: animation-only or not, its text, focus and
+// extra text, and whether its drawing has a field, a player and a pass.
+struct TestSequence {
+    bool animationOnly = false;
+    QString text;
+    QString focus;
+    QString extra2;
+    bool pass = false; // a straight pass across the drawing at y = 400, x from 20 to 200
+};
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folders_.program = MakeTestDir("program") + "/";
+        folders_.shell.insert(CSIDL_LOCAL_APPDATA, MakeTestDir("appdata"));
+        folders_.shell.insert(CSIDL_PERSONAL, MakeTestDir("documents"));
+        folders_.temp = MakeTestDir("temp") + "/";
+        root_ = MakeTestDir("playroot") + "/";
+        data_ = std::make_unique<TData1>();
+        Data1 = data_.get();
+        interface_ = std::make_unique<TInterface1>();
+        Interface1 = interface_.get();
+        SplashMinimumMs = 0;
+        resetNavigation();
+        form_ = std::make_unique<TForm1>();
+        previousLink_ = SetMainWindowLink(form_.get());
+        form_->Arguments = {"dadariru", "-d", root_};
+    }
+
+    void TearDown() override
+    {
+        SetMainWindowLink(previousLink_);
+        form_.reset();
+        Interface1 = nullptr;
+        interface_.reset();
+        Data1 = nullptr;
+        data_.reset();
+        resetNavigation();
+    }
+
+    static void resetNavigation()
+    {
+        CurrentPlaytype.clear();
+        CurrentCategory.clear();
+        CurrentDrillname.clear();
+        WantedPlaytype.clear();
+        WantedCategory.clear();
+        WantedDrillname.clear();
+        SelectWantedPlay = false;
+        PlayModified = false;
+        ShowAllSequences = false;
+        PlayOpen = false;
+        StartupDone = false;
+    }
+
+    // Writes a play into the play root's store; the tables are left empty.
+    void writePlay(const QString& type, const QString& category, const QString& name,
+                   const QList<TestSequence>& sequences)
+    {
+        PlayInfo_type info;
+        WritePlayInfo(type, category, name, info);
+        for (int k = 1; k <= sequences.size(); ++k) {
+            const TestSequence& s = sequences[k - 1];
+            AddSequence(k, k, s.animationOnly);
+            TClientDataSet& rows = Data1->SequenceDataSet1;
+            rows.Locate("Sequence", {k});
+            rows.Edit();
+            rows.FieldByName("Text").setAsString(s.text);
+            rows.FieldByName("Focus").setAsString(s.focus);
+            rows.FieldByName("Extra2").setAsString(s.extra2);
+            rows.Post();
+            AddPart(k, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
+            AddPart(k, 3, "Circle", 100 + 10 * k, 120, 0, 100, 2, 30, 0, 255, -1, 1, 4000, 0, "A", "Arial", "", "");
+            if (s.pass) {
+                AddPart(k, 0, "pass", 20, 400, 110, 400, 2, 0, 0, 0, -1, 5, 6000, 0, "", "", "", "");
+                AddPart(k, 0, "ppass", 110, 400, 200, 400, 2, 0, 1, 0, -1, 5, 6000, 0, "", "", "", "");
+            }
+        }
+        const QString folder = root_ + "data/" + PlayFolderName(type, category) + "/";
+        QDir().mkpath(folder);
+        WritePlayDataFile(folder + PlayFileBaseName(name) + PlayFileExtension, type, category, name);
+        ClearSequencesAndParts();
+        EmptyTable(Data1->PlayDataSet1);
+    }
+
+    QString playFile(const QString& type, const QString& category, const QString& name) const
+    {
+        return root_ + "data/" + PlayFolderName(type, category) + "/" + PlayFileBaseName(name) + PlayFileExtension;
+    }
+
+    // The previous version the store keeps of a play file.
+    static QString previousVersion(const QString& path)
+    {
+        return path.left(path.size() - PlayFileExtension.size()) + PreviousVersionExtension;
+    }
+
+    static QByteArray readBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Plain sequences, none animation-only.
+    static QList<TestSequence> plainSequences(int count)
+    {
+        QList<TestSequence> list;
+        for (int i = 0; i < count; ++i)
+            list.append(TestSequence{});
+        return list;
+    }
+
+    void startUp() { form_->FormActivate(); }
+
+    FakeFolders folders_;
+    SavedFolderGlobals savedGlobals_;
+    ScriptedMessages messages_;
+    QString root_;
+    std::unique_ptr<TData1> data_;
+    std::unique_ptr<TInterface1> interface_;
+    std::unique_ptr<TForm1> form_;
+    MainWindowLink* previousLink_ = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "editor/about_box.h"
+#include "editor/image_extra.h"
+#include "editor/info_form.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(Infoform, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+{
+    TInfoform notice;
+    InfoLine1 = "Play: Run";
+    InfoLine2 = "Added to play list";
+    QElapsedTimer shown;
+    shown.start();
+    QString first;
+    QString second;
+    QTimer::singleShot(50, [&] {
+        first = notice.Label1->text();
+        second = notice.Label2->text();
+    });
+    notice.ShowModal();
+    EXPECT_GE(shown.elapsed(), InfoformDisplayMs - 50);
+    EXPECT_LT(shown.elapsed(), 3 * InfoformDisplayMs);
+    EXPECT_EQ(first, "Play: Run");
+    EXPECT_EQ(second, "Added to play list");
+    EXPECT_EQ(notice.windowTitle(), "Information");
+}
+
+TEST(Infoform, OkClosesItEarlier)
+{
+    TInfoform notice;
+    QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
+    QElapsedTimer shown;
+    shown.start();
+    notice.ShowModal();
+    EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
+}
+
+TEST(AboutBox, NamesTheProgramAndItsVersion)
+{
+    TAboutBox about;
+    QTimer::singleShot(20, [&] { about.accept(); });
+    about.ShowModal();
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.ProductName->text(), "Dadariru Marvolen");
+    EXPECT_EQ(about.Version->text(), "Version 010 ");
+}
+
+TEST(ImageExtra, TellsWhenThePointerEntersAndLeaves)
+{
+    TImageExtra image(40, 30);
+    QSignalSpy entered(&image, &TImageExtra::OnMouseEnter);
+    QSignalSpy left(&image, &TImageExtra::OnMouseLeave);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&image, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&image, &leave);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(image.Picture.width(), 40);
+}
