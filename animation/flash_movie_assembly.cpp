@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 #include <map>
 
-const QString ProductWebAddress = QStringLiteral("https://www.kelvoran.com/");
+const QString ProductWebAddress = QStringLiteral("https://www.kelvoran.com/dadariru/");
 
 namespace {
 

@@ -4,10 +4,8 @@
 #include "animation/player_bar.h"
 #include "animation/swf_export_form.h"
 #include "data/drawing_colors.h"
-#include "data/folders.h"
 #include "data/name_helpers.h"
 #include "data/settings_store.h"
-#include "data/system_queries.h"
 #include "platform/bmp_file.h"
 #include "platform/colour_dialog.h"
 #include "platform/errors.h"
@@ -190,11 +188,6 @@ QString TFlashExportTab::DefaultExtension() const
     return SwfHtmlCheckbox->isChecked() ? QStringLiteral("html") : QStringLiteral("swf");
 }
 
-QString TFlashExportTab::ProposedFileName(const QString& PlayName) const
-{
-    return FileNameOf(PlayName) + "." + DefaultExtension();
-}
-
 int TFlashExportTab::Delay(int Index) const
 {
     return NumberIn(delayBoxes()[size_t(Index)], DelaySettings[Index]);
@@ -207,31 +200,40 @@ int TFlashExportTab::PageWidth() const
 
 bool TFlashExportTab::CatExportSWF(const QString& ChosenFile)
 {
-    const bool withPage = SwfHtmlCheckbox->isChecked();
-    if (withPage && !pageWriter_)
+    bool written = false;
+    const FlashMovieMaker makeMovie = [&](const QString& movie) {
+        animationtype& s = AnimationSettings;
+        s.FileName = movie;
+        s.AsFlash = true;
+        s.Transparent = false;
+        s.PlayerButtons = SwfButtonsCheckbox->isChecked();
+        s.LoopForever = true;
+        s.Loops = 0;
+        s.FirstDelay = Delay(0);
+        s.NormalDelay = Delay(1);
+        s.SketchDelay = Delay(2);
+        s.LastDelay = Delay(3);
+        s.Antialias = SWFAntiAliasCheckbox->isChecked();
+        s.AntialiasFactor = AntialiasFactorOfMovies;
+        if (SWFExportForm != nullptr) {
+            written = SWFExportForm->ShowModal() == mrOk;
+        } else {
+            TSWFExportForm form(window());
+            written = form.ShowModal() == mrOk;
+        }
+        return written;
+    };
+    if (!SwfHtmlCheckbox->isChecked()) {
+        makeMovie(ChosenFile);
+        return written;
+    }
+    if (!pageWriter_)
         throw ProgramError("The export window gave the Flash tab no page writer");
-    const QString movie = withPage ? pageWriter_(ChosenFile) : ChosenFile;
-    animationtype& s = AnimationSettings;
-    s.FileName = movie;
-    s.AsFlash = true;
-    s.Transparent = false;
-    s.PlayerButtons = SwfButtonsCheckbox->isChecked();
-    s.LoopForever = true;
-    s.Loops = 0;
-    s.FirstDelay = Delay(0);
-    s.NormalDelay = Delay(1);
-    s.SketchDelay = Delay(2);
-    s.LastDelay = Delay(3);
-    s.Antialias = SWFAntiAliasCheckbox->isChecked();
-    s.AntialiasFactor = AntialiasFactorOfMovies;
-    if (SWFExportForm != nullptr)
-        return SWFExportForm->ShowModal() == mrOk;
-    TSWFExportForm form(window());
-    return form.ShowModal() == mrOk;
+    pageWriter_(ChosenFile, makeMovie);
+    return written;
 }
 
-void TFlashExportTab::OpenResult(const QString& ChosenFile) const
+bool TFlashExportTab::OpensResult() const
 {
-    if (SwfHtmlCheckbox->isChecked() && SwfBrowserCheckbox->isChecked())
-        ShellOpen(ChosenFile, QString(), QString(), 1);
+    return SwfHtmlCheckbox->isChecked() && SwfBrowserCheckbox->isChecked();
 }

@@ -14,9 +14,12 @@ class QLabel;
 class QPushButton;
 class UpDownEdit;
 
-// Writes the page that shows the movie into PageFile and gives the path of the movie the page
-// refers to (in the page's picture folder). Raises IoError naming the file it cannot write.
-using FlashPageWriter = std::function<QString(const QString& PageFile)>;
+// Makes the movie of the loaded play into the path; false when it was not made (the failure
+// was reported).
+using FlashMovieMaker = std::function<bool(const QString& MoviePath)>;
+// Writes the page that shows the movie into PageFile and has MakeMovie make the movie in the
+// page's picture folder; the page is put in place only when the movie was made.
+using FlashPageWriter = std::function<void(const QString& PageFile, const FlashMovieMaker& MakeMovie)>;
 
 class TFlashExportTab : public QWidget {
     Q_OBJECT
@@ -57,15 +60,13 @@ public:
     static QString HelpTopic() { return QStringLiteral("exportplayflash"); }
     // The setting of the dialog's last folder.
     static QString FolderSettingKey() { return QStringLiteral("Expcaswf"); }
-    // The file name proposed for the play.
-    QString ProposedFileName(const QString& PlayName) const;
 
     // Exports the loaded play into ChosenFile (the page, with the movie beside it, when
     // "Within html page" is checked). True when the movie was written.
     bool CatExportSWF(const QString& ChosenFile);
-    // Opens the page in the browser when "Within html page" and "Open in default browser" are
-    // both checked.
-    void OpenResult(const QString& ChosenFile) const;
+    // True when the page is to be opened in the browser after the export: "Within html page"
+    // and "Open in default browser" are both checked.
+    bool OpensResult() const;
 
     // The four delays and the page width as the boxes give them (defaults for no number).
     int Delay(int Index) const;

@@ -13,23 +13,13 @@
 #include "platform/up_down_edit.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 namespace {
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 class FlashExportTabTest : public Data1Fixture {
 protected:
@@ -80,7 +70,6 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     tab.SwfHtmlCheckbox->click();
     EXPECT_TRUE(tab.Edit9->isEnabled());
     EXPECT_TRUE(tab.SwfBrowserCheckbox->isEnabled());
-    EXPECT_EQ(tab.ProposedFileName("My Play"), "my_play.html");
     EXPECT_EQ(tab.SaveFilter(), "HTML files|*.html");
 }
 
@@ -142,32 +131,25 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     EXPECT_EQ(ReadParamNumber("Swfsketc"), 300);
 }
 
-TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsItAndThePageOpens)
+TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
 {
     AddPlainSequence(1);
     QString pageWritten;
     const QString movie = out_ + "/page/page.swf";
     QDir().mkpath(out_ + "/page");
-    TFlashExportTab tab(nullptr, [&](const QString& page) {
+    TFlashExportTab tab(nullptr, [&](const QString& page, const FlashMovieMaker& makeMovie) {
         pageWritten = page;
-        return movie;
+        makeMovie(movie);
     });
     tab.SwfHtmlCheckbox->setChecked(true);
     const QString page = out_ + "/page.html";
     ASSERT_TRUE(tab.CatExportSWF(page));
     EXPECT_EQ(pageWritten, page);
+    EXPECT_EQ(AnimationSettings.FileName, movie);
     EXPECT_TRUE(QFile::exists(movie));
-
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
-    tab.OpenResult(page);  // "Open in default browser" unchecked
+    EXPECT_FALSE(tab.OpensResult());
     tab.SwfBrowserCheckbox->setChecked(true);
-    tab.OpenResult(page);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls[0].toLocalFile(), page);
+    EXPECT_TRUE(tab.OpensResult());
 }
 
 } // namespace
-
-#include "flash_export_tab_test.moc"
