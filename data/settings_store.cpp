@@ -99,34 +99,22 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
-namespace {
-struct ParamValues {
+int ReadParamNumber(const QString& Key)
+{
     QString text;
     bool filled = false;
     int number = 0;
-};
-
-ParamValues paramValues(const QString& Key)
-{
-    ParamValues values;
-    ReadParam(Key, values.text, values.filled, values.number);
-    return values;
-}
-} // namespace
-
-int ReadParamNumber(const QString& Key)
-{
-    return paramValues(Key).number;
+    ReadParam(Key, text, filled, number);
+    return number;
 }
 
-QString ParamText(const QString& Key)
+bool ReadParamFilled(const QString& Key)
 {
-    return paramValues(Key).text;
-}
-
-bool ParamFilled(const QString& Key)
-{
-    return paramValues(Key).filled;
+    QString text;
+    bool filled = false;
+    int number = 0;
+    ReadParam(Key, text, filled, number);
+    return filled;
 }
 
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
@@ -220,3 +208,32 @@ void WriteControlValue(const QString& Key, const QString& UserKey, const QString
     }
 }
 
+namespace {
+struct ParamValues {
+    QString text;
+    bool filled = false;
+    int number = 0;
+};
+
+ParamValues paramValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+} // namespace
+
+QString ParamText(const QString& Key)
+{
+    return paramValues(Key).text;
+}
+
+bool ParamFilled(const QString& Key)
+{
+    return paramValues(Key).filled;
+}
+
+int ParamNumber(const QString& Key)
+{
+    return paramValues(Key).number;
+}

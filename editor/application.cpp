@@ -6,13 +6,29 @@
 #include "data/interface1.h"
 #include "data/main_window_link.h"
 #include "data/play_datasets.h"
+#include "drawing/default_colours_dialog.h"
+#include "drawing/field_colour_dialog.h"
 #include "drawing/graphics_library_builder.h"
 #include "drawing/offscreen_renderer.h"
 #include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "editor/conflict_dialog.h"
 #include "editor/info_form.h"
+#include "editor/loading_form.h"
+#include "editor/line_dialog.h"
+#include "editor/play_info_dialog.h"
+#include "editor/player_dialog.h"
+#include "editor/player_symbols_dialog.h"
+#include "editor/text_dialog.h"
+#include "editor/zone_dialog.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
+#include "output/address_book.h"
 #include "output/classic_print_form.h"
+#include "output/info_form2.h"
+#include "output/mail_server_settings.h"
+#include "output/mail_wizard.h"
+#include "output/password_dlg.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "platform/message_dlg.h"
@@ -29,63 +45,26 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 }
 
 ProgramWindows::ProgramWindows()
+    : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
+      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()),
+      form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1), form20(Form20, form1.get()),
+      form25(Form25, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
+      form21(Form21, form1.get()), form6(Form6, form1.get()), form13(Form13, form1.get()),
+      form14(Form14, form1.get()), form19(Form19, form1.get()), form23(Form23, form1.get()),
+      infoform(Infoform, form1.get()), smtpExtraForm(SMTPExtraForm, form1.get()),
+      printNewForm(PrintNewForm, form1.get()), printQuickForm(PrintQuickForm, form1.get()),
+      passwordDlg(PasswordDlg, form1.get()), infoForm2(InfoForm2, form1.get()),
+      gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get())
 {
-    form1 = std::make_unique<TForm1>();
-    form3 = std::make_unique<TForm3>(form1.get());
-    Form3 = form3.get();
-    aboutBox = std::make_unique<TAboutBox>(form1.get());
-    AboutBox = aboutBox.get();
-    form12 = std::make_unique<TForm12>(form1.get());
-    Form12 = form12.get();
-    form17 = std::make_unique<TForm17>();
-    Form17 = form17.get();
-    dataModule1 = std::make_unique<TDataModule1>();
-    DataModule1 = dataModule1.get();
-    form20 = std::make_unique<TForm20>(form1.get());
-    Form20 = form20.get();
-    data1 = std::make_unique<TData1>();
-    Data1 = data1.get();
-    interface1 = std::make_unique<TInterface1>();
-    Interface1 = interface1.get();
     // The start-up frees the splash once it has been shown long enough.
     SplashForm = new TSplashForm;
-    infoform = std::make_unique<TInfoform>(form1.get());
-    Infoform = infoform.get();
-    printNewForm = std::make_unique<TPrintNewForm>(form1.get());
-    PrintNewForm = printNewForm.get();
-    printQuickForm = std::make_unique<TPrintQuickForm>(form1.get());
-    PrintQuickForm = printQuickForm.get();
-    gifExportForm = std::make_unique<TGifExportForm>(form1.get());
-    GifExportForm = gifExportForm.get();
     SetMainWindowLink(form1.get());
 }
 
 ProgramWindows::~ProgramWindows()
 {
-    // The dialogs are the main window's children and go before it.
-    gifExportForm.reset();
-    printQuickForm.reset();
-    printNewForm.reset();
-    infoform.reset();
-    form12.reset();
-    aboutBox.reset();
-    form20.reset();
-    form3.reset();
-    form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
-    GifExportForm = nullptr;
-    PrintQuickForm = nullptr;
-    PrintNewForm = nullptr;
-    Form20 = nullptr;
-    Form3 = nullptr;
-    Infoform = nullptr;
-    Form12 = nullptr;
-    AboutBox = nullptr;
-    Interface1 = nullptr;
-    Data1 = nullptr;
-    DataModule1 = nullptr;
-    Form17 = nullptr;
 }
 
 int RunApplication(int argc, char** argv)
@@ -100,6 +79,6 @@ int RunApplication(int argc, char** argv)
     // The first-run set-up fills a new graphics library with the engine's own pictures.
     RegisterGraphicsLibraryBuilder();
     ProgramWindows windows;
-    windows.form1->show();
+    windows.form1.get()->show();
     return app.exec();
 }

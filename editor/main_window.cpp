@@ -5,7 +5,10 @@
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
+#include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
+#include "editor/info_form.h"
+#include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
 #include "platform/form.h"
@@ -30,10 +33,6 @@
 #include <QVBoxLayout>
 
 bool FirstActivation = false;
-bool PlayListReady = false;
-bool ShowListPlay = false;
-bool PlayListChanged = false;
-QString PlayListFile;
 bool VertexHover = false;
 TForm1* Form1 = nullptr;
 
@@ -87,6 +86,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectTabs();
     connectTextCommands();
     connectPlayManagement();
+    connectEditorCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -112,7 +112,15 @@ void TForm1::buildTabs()
     buildDrawingTab();
     buildTextTab();
     TabSheet6 = new QWidget;
-    tightColumn(TabSheet6);
+    PlayListTab = new TPlayListTab(TabSheet6);
+    tightColumn(TabSheet6)->addWidget(PlayListTab);
+    PlayListTab->ReleaseTools = [this] { releaseTools(); };
+    PlayListTab->ShowNotice = [](const QString& line1, const QString& line2) {
+        InfoLine1 = line1;
+        InfoLine2 = line2;
+        if (Infoform)
+            Infoform->ShowModal();
+    };
 
     PageControl1->addTab(TabSheet1, "Overview");
     PageControl1->addTab(TabSheet2, "Edit Drawing");
@@ -142,6 +150,7 @@ void TForm1::buildDrawingTab()
     Image2 = new TImageExtra(PlayWidth, PlayHeight, TabSheet2);
 
     PageControl2 = new QTabWidget(TabSheet2);
+    buildPlayersPage();
     FieldPage = new QWidget;
     auto* field = new QHBoxLayout(FieldPage);
     field->setContentsMargins(2, 2, 2, 2);
@@ -322,9 +331,9 @@ Canvas& TForm1::OverviewCanvas()
     return Image1->Picture;
 }
 
-void TForm1::RemoveFromQuickList(const QString&, const QString&, const QString&)
+void TForm1::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    // The play list tab keeps its own rows; until it is mounted there is no row to remove.
+    PlayListTab->RemoveFromQuickList(Playtype, Category, Drillname);
 }
 
 void TForm1::ClearSelectWantedPlay()

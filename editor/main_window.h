@@ -3,6 +3,7 @@
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
 #include "data/main_window_link.h"
+#include "data/play_list_state.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -25,27 +26,25 @@ class QWidget;
 class RichTextEdit;
 class TClientDataSet;
 class TImageExtra;
+class TPlayListTab;
 class QElapsedTimer;
+class QKeyEvent;
+class DrawingEditor;
+class DrawingEditorHost;
+class DrawingSurfaceInput;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
-// Play list state of the main window's module.
-extern bool PlayListReady;
-extern bool ShowListPlay;
-extern bool PlayListChanged;
-extern QString PlayListFile;
 // The pointer rests on a vertex of the line being drawn.
 extern bool VertexHover;
 
 // Start-up and shut-down state.
 extern bool PlayOpen;        // a play is loaded and is written back at shut-down
 extern bool StartupDone;     // the start-up completed; only then are settings and list saved
-extern int StartCounter;     // earlier starts, from the "Counter" setting
 // Preferences read at start-up and again after the preferences window.
 extern bool AutoMovePlayers;
 extern bool KeepToolDown;
 extern bool ShowUndoHistory;
-extern int ExportAntialias;
 extern int DoubleSizeAntialias;
 extern int SymbolZoom;
 
@@ -110,11 +109,14 @@ public:
     // The Field page's list of field layouts moved: redraw its preview.
     void DataSource1DataChange();
     void About1Click();
+    // "&New Play..." / "&New List...".
+    void New1Click();
     // "&Animation": plays the shown play in the animation window.
     void LinearAnimation1Click();
 
     // Play management (main_window_play_commands.cpp): new, copy, rename, template, delete.
-    void New1Click();
+    // "&New Play...": stores the shown play, asks for the new one and shows it.
+    void NewPlayClick();
     // The new play window when the collection holds no play; false when it closed without
     // one and the main window closed, which ends the program.
     bool ForcedNewPlay();
@@ -141,12 +143,51 @@ public:
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
     void ClearSelectWantedPlay() override;
 
+    // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
+    // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).
+    std::unique_ptr<DrawingEditor> Editor;
+    QWidget* PlayersPage = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // ellipse
+    QToolButton* SpeedButton2 = nullptr; // poly
+    QToolButton* SpeedButton3 = nullptr; // text
+    QToolButton* SpeedButton4 = nullptr; // fast (hidden)
+    QToolButton* SpeedButton5 = nullptr; // shot
+    QToolButton* SpeedButton6 = nullptr; // screen
+    QToolButton* SpeedButton7 = nullptr; // dribbel
+    QToolButton* SpeedButton8 = nullptr; // pass
+    QToolButton* SpeedButton9 = nullptr; // loop
+    QToolButton* SpeedButton10 = nullptr; // back (hidden)
+    QPushButton* BitBtn7 = nullptr;      // "Delete"
+    QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
+    TImageExtra* DBImage2 = nullptr;     // offense symbols
+    TImageExtra* DBImage3 = nullptr;     // defense symbols
+    TImageExtra* DBImage4 = nullptr;     // other graphics
+    // The kind of the tool button that is down, empty when none.
+    QString ToolDown() const;
+    void buttonsup();
+    // A tool button was clicked (or a command abandons the line and re-arms the tool).
+    void SpeedButtonDrawClick();
+    // Shows the current symbol of each palette.
+    void showPalettes();
+    // Moves a palette (ClientDataSet2, 3 or 4) by how (0 first, 1 prior, 2 next, 3 last).
+    void movePalette(TClientDataSet* palette, int how);
+    // The selection's handles painted again after the drawing was redrawn.
+    void drawSelectionHandles();
+    // The window's key handler: true when the key was consumed.
+    bool FormKeyDown(QKeyEvent* key);
+    // The Edit menu's state, and its undo commands.
+    void Edit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void UndoHistory1Click();
+
     // Tabs and their views.
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr; // Overview
     QWidget* TabSheet2 = nullptr; // Edit Drawing
     QWidget* TabSheet3 = nullptr; // Edit Text
     QWidget* TabSheet6 = nullptr; // Play List
+    TPlayListTab* PlayListTab = nullptr;
     TImageExtra* Image1 = nullptr;
     RichTextEdit* RichEdit1 = nullptr;
     TImageExtra* Image2 = nullptr;
@@ -298,7 +339,10 @@ private:
     void readPreferences();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
+    void remindOfBackup();
+    void offerSamplePlays(bool& empty);
     void showFirstPlay(bool empty);
+    void loadLastList();
     // Shows the message of a failed write at shut-down; the other writes go on.
     void tryShutDownWrite(const std::function<void()>& write);
 
@@ -322,6 +366,10 @@ private:
     QString positionText() const;
     bool stepBack();
     void showNewPlayButtons();
+    // Releases the tool buttons and ends a line being drawn.
+    void releaseTools();
+    // releaseTools, and the selection and a vertex drag given up, before another play is chosen.
+    void leaveDrawing();
     // Puts the loaded play back into the three boxes without loading anything.
     void showCurrentPlayInBoxes();
     bool hasFormationType() const;
@@ -329,6 +377,11 @@ private:
     void setAnimationOnlyBoxes(bool checked);
     void setCheckBoxesEnabled(bool enabled);
     void moveFieldList(int how);
+
+    void buildPlayersPage();
+    void connectEditorCommands();
+    std::unique_ptr<DrawingEditorHost> editorHost_;
+    DrawingSurfaceInput* surfaceInput_ = nullptr;
 
     int lastTab_ = 0;
     bool textLoading_ = false;

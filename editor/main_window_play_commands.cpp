@@ -63,7 +63,6 @@ void TForm1::releaseSelection()
 
 void TForm1::connectPlayManagement()
 {
-    connect(New1, &QAction::triggered, this, [this] { if (!onPlayList()) New1Click(); });
     connect(CopyPlay1, &QAction::triggered, this, &TForm1::CopyPlay1Click);
     connect(RenamePlay1, &QAction::triggered, this, &TForm1::RenamePlay1Click);
     connect(NewFromTemplate1, &QAction::triggered, this, &TForm1::BitBtn2Click);
@@ -85,7 +84,7 @@ void TForm1::connectPlayManagement()
     connect(CheckBox8, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
 }
 
-void TForm1::New1Click()
+void TForm1::NewPlayClick()
 {
     try {
         storeLoadedPlay();

@@ -13,10 +13,14 @@
 #include "data/play_file_names.h"
 #include "data/table_access.h"
 #include "editor/main_window.h"
+#include "editor/new_play_dialog.h"
 #include "editor/splash_form.h"
 #include "test_support.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QTimer>
 #include <functional>
@@ -136,7 +140,23 @@ protected:
         return list;
     }
 
-    void startUp() { form_->FormActivate(); }
+    // Runs the start-up. A first play that the collection lacks and the test does not answer
+    // for is made as "Drill", "Zone", "First".
+    void startUp()
+    {
+        QTimer firstPlay;
+        firstPlay.setInterval(20);
+        QObject::connect(&firstPlay, &QTimer::timeout, [] {
+            auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            dialog->ComboBox1->setEditText("Zone");
+            dialog->Edit1->setText("First");
+            dialog->OkButton->click();
+        });
+        firstPlay.start();
+        form_->FormActivate();
+    }
 
     // Runs answer on the next modal window of kind Window as soon as it shows; answer must
     // close it.
@@ -154,6 +174,21 @@ protected:
             answer(window);
         });
         timer->start();
+    }
+
+    // Ends this run without its shut-down and makes the program anew, as the next start.
+    void restart()
+    {
+        SetMainWindowLink(previousLink_);
+        form_.reset();
+        interface_ = std::make_unique<TInterface1>();
+        Interface1 = interface_.get();
+        data_ = std::make_unique<TData1>();
+        Data1 = data_.get();
+        resetNavigation();
+        form_ = std::make_unique<TForm1>();
+        previousLink_ = SetMainWindowLink(form_.get());
+        form_->Arguments = {"dadariru", "-d", root_};
     }
 
     // Makes the loaded play's file about 10 kB larger, for writes that are to fail halfway.
