@@ -8,7 +8,15 @@
 #include "data/play_datasets.h"
 #include "drawing/graphics_library_builder.h"
 #include "drawing/offscreen_renderer.h"
+#include "drawing/default_colours_dialog.h"
+#include "drawing/field_colour_dialog.h"
 #include "editor/about_box.h"
+#include "editor/line_dialog.h"
+#include "editor/play_info_dialog.h"
+#include "editor/player_dialog.h"
+#include "editor/player_symbols_dialog.h"
+#include "editor/text_dialog.h"
+#include "editor/zone_dialog.h"
 #include "editor/info_form.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
@@ -31,10 +39,14 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 ProgramWindows::ProgramWindows()
 {
     form1 = std::make_unique<TForm1>();
+    form2 = std::make_unique<TForm2>(form1.get());
+    Form2 = form2.get();
     form3 = std::make_unique<TForm3>(form1.get());
     Form3 = form3.get();
     aboutBox = std::make_unique<TAboutBox>(form1.get());
     AboutBox = aboutBox.get();
+    form8 = std::make_unique<TForm8>(form1.get());
+    Form8 = form8.get();
     form12 = std::make_unique<TForm12>(form1.get());
     Form12 = form12.get();
     form17 = std::make_unique<TForm17>();
@@ -43,10 +55,22 @@ ProgramWindows::ProgramWindows()
     DataModule1 = dataModule1.get();
     form20 = std::make_unique<TForm20>(form1.get());
     Form20 = form20.get();
+    form25 = std::make_unique<TForm25>(form1.get());
+    Form25 = form25.get();
     data1 = std::make_unique<TData1>();
     Data1 = data1.get();
     interface1 = std::make_unique<TInterface1>();
     Interface1 = interface1.get();
+    form26 = std::make_unique<TForm26>(form1.get());
+    Form26 = form26.get();
+    form21 = std::make_unique<TForm21>(form1.get());
+    Form21 = form21.get();
+    form14 = std::make_unique<TForm14>(form1.get());
+    Form14 = form14.get();
+    form19 = std::make_unique<TForm19>(form1.get());
+    Form19 = form19.get();
+    form23 = std::make_unique<TForm23>(form1.get());
+    Form23 = form23.get();
     // The start-up frees the splash once it has been shown long enough.
     SplashForm = new TSplashForm;
     infoform = std::make_unique<TInfoform>(form1.get());
@@ -67,10 +91,18 @@ ProgramWindows::~ProgramWindows()
     printQuickForm.reset();
     printNewForm.reset();
     infoform.reset();
+    form23.reset();
+    form19.reset();
+    form14.reset();
+    form21.reset();
+    form26.reset();
+    form25.reset();
     form12.reset();
+    form8.reset();
     aboutBox.reset();
     form20.reset();
     form3.reset();
+    form2.reset();
     form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
@@ -80,6 +112,14 @@ ProgramWindows::~ProgramWindows()
     Form20 = nullptr;
     Form3 = nullptr;
     Infoform = nullptr;
+    Form23 = nullptr;
+    Form19 = nullptr;
+    Form14 = nullptr;
+    Form21 = nullptr;
+    Form26 = nullptr;
+    Form25 = nullptr;
+    Form8 = nullptr;
+    Form2 = nullptr;
     Form12 = nullptr;
     AboutBox = nullptr;
     Interface1 = nullptr;

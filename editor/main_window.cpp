@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectNavigation();
     connectTabs();
     connectTextCommands();
+    connectCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -278,6 +279,7 @@ void TForm1::FormCreate()
 
     setWindowTitle("Dadariru Marvolen");
     AdjustFormFont(this);
+    applyCommandAvailability();
 }
 
 void TForm1::Exit1Click()

@@ -113,6 +113,38 @@ public:
     // "&Animation": plays the shown play in the animation window.
     void LinearAnimation1Click();
 
+    // Commands of the menus, the pop-up and the check boxes, and the windows they open
+    // (main_window_commands.cpp).
+    void File1Click();
+    void Experiment1Click();
+    void PlayInfo1Click();
+    void Print1Click();
+    void ChangeSymbols1Click();
+    void Colors1Click();
+    void PlayAppearance2Click();
+    void Exporthtml1Click();
+    void HelpTopics1Click();
+    void Contents1Click();
+    void CheckBox1Click();
+    void CheckBox4Click();
+    void CheckBox2MouseUp();
+    void CheckBox3MouseUp();
+    // The help topic of the tab showing.
+    QString TabHelpTopic() const;
+    // Picture export and the clipboard picture (main_window_commands_image.cpp).
+    void Image5Click();
+    void Image2001Click();
+    void ClipImage(int n);
+    void CopyImage1Click();
+    void CopyImage21Click();
+    // Every item of the menus and the pop-up with what it reaches; an item whose window is not
+    // in the program stays disabled, and this says why.
+    struct CommandEntry {
+        QAction* item;
+        QString reaches;
+    };
+    QList<CommandEntry> CommandTable() const;
+
     // What the data routines ask of the main window.
     Canvas& OverviewCanvas() override;
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
@@ -263,6 +295,18 @@ private:
     void connectNavigation();
     void connectTabs();
     void connectTextCommands();
+    void connectCommands();
+    // Disables the items whose windows are not in the program yet; runs after every change of
+    // the menus' state.
+    void applyCommandAvailability();
+    // The building blocks of the commands: store the loaded play, hand the shown play's names
+    // to the next window, reload the shown play from its file afterwards.
+    bool storePlay();
+    void handOver();
+    void returnAndReload();
+    bool requirePlay();
+    void exportImage(int n, const QString& title);
+    void toggleItalic();
 
     // Start-up steps (main_window_startup.cpp).
     void computeFolders();

@@ -105,6 +105,7 @@ void TForm1::applyTabMenus()
     EditSeparators[1]->setVisible(false);
     OptionsSeparators[0]->setVisible(drawing);
     OptionsSeparators[1]->setVisible(drawing || text);
+    applyCommandAvailability();
 }
 
 void TForm1::connectTabs()
