@@ -34,39 +34,6 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A sequence text the way the rich-text editor leaves it.
-QString typicalText(int k)
-{
-    return QString("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}\r\n"
-                   "\\viewkind4\\uc1\\pard\\f0\\fs20 Sequence %1: the guard passes to the wing and cuts\r\n"
-                   "\\par to the basket; the centre sets a screen for the weak-side forward.\r\n\\par }\r\n")
-        .arg(k);
-}
-
-// Fills the tables with one play of typical size.
-void buildTypicalPlay(const QString& type, const QString& category, const QString& name)
-{
-    PlayInfo_type info;
-    info.Quality = 3;
-    info.Nrplayers = 5;
-    info.Createdby = "Bench";
-    WritePlayInfo(type, category, name, info);
-    for (int k = 1; k <= SequencesPerPlay; ++k) {
-        AddSequence(k, k, false);
-        TClientDataSet& sequences = Data1->SequenceDataSet1;
-        sequences.Locate("Sequence", {k});
-        sequences.Edit();
-        sequences.FieldByName("Text").setAsString(typicalText(k));
-        sequences.Post();
-        AddPart(k, 2, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
-        for (int p = 2; p <= PartsPerSequence; ++p) {
-            const QString partType = p % 3 == 0 ? "pass" : (p % 3 == 1 ? "ppass" : "Circle");
-            AddPart(k, p % 10, partType, 10 * p, 5 * p, 10 * p + 20, 5 * p + 30, 2, 0, 1, 255, -1, p, 4000, 0,
-                    p % 7 == 0 ? "Label" : "", "Arial", "", "");
-        }
-    }
-}
-
 // Copies the stored play under PlayCount names, each file's header naming its own play.
 qint64 fillStore(const QByteArray& model, const QString& modelName)
 {
@@ -114,7 +81,7 @@ int main(int argc, char** argv)
         return 1;
     TInterface1& store = bench.store();
 
-    buildTypicalPlay("Offense", "Cat0", "Model");
+    buildTypicalPlay("Offense", "Cat0", "Model", SequencesPerPlay, PartsPerSequence);
     store.DBUpdate("Offense", "Cat0", "Model");
     QFile modelFile(PlayRootDir + "data/Offense_Cat0/Model.dat");
     if (!modelFile.open(QIODevice::ReadOnly))

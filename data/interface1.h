@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 // Names of the dataset files.
 extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
@@ -65,6 +66,10 @@ public:
     // becomes the old ".~at".
     void updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
                     const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname);
+    // Stores a play read from an exchange file as its play data file, as the play holds its
+    // fields; an existing file becomes ".~at" once the new one is complete. Refused
+    // (ProgramError) when the file belongs to another play.
+    void StoreImportedPlay(const struct PlayContent& play);
     // Moves the play's file to ".~at"; the play row stays.
     void DeletePlay(const QString& Playtype, const QString& Category, const QString& Drillname);
     // Makes sure the folder exists below the store folder; raises "Cannot create " + path.
@@ -83,10 +88,9 @@ public:
                         const QString& OtherCategory = QString(), const QString& OtherDrillname = QString());
 
 private:
-    // Writes the loaded play beside target, then keeps the old target as ".~at" and puts the
-    // new file in place.
-    void replaceWithPrevious(const QString& target, const QString& Playtype, const QString& Category,
-                             const QString& Drillname);
+    // Writes the new file beside target (through write), then keeps the old target as ".~at"
+    // and puts the new file in place.
+    void replaceWithPrevious(const QString& target, const std::function<void(const QString& path)>& write);
     void remember(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& path);
     void forget(const QString& Playtype, const QString& Category, const QString& Drillname);
     void reportCorrupt(const QString& path, int message, const QString& Playtype, const QString& Category,

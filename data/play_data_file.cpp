@@ -4,6 +4,7 @@
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
+#include "data/play_content.h"
 #include "data/play_datasets.h"
 #include "data/play_load_numbers.h"
 #include "data/table_access.h"
@@ -312,50 +313,6 @@ void readBody(FileLines& lines)
 }
 
 // The fields of a sequence row that its file block holds.
-struct SequenceRow {
-    bool animationOnly = false;
-    int drawing = 0;
-    QString text;
-    QString focus;
-    QString extra2;
-};
-
-// The loaded play's sequences by number (the first row of a number, as a lookup by key finds
-// it) and its parts by drawing in the order they were added: each table read once, so that
-// writing a play costs the same for each row however many rows it has.
-QHash<int, SequenceRow> sequencesByNumber()
-{
-    QHash<int, SequenceRow> sequences;
-    for (auto rows = Data1->SequenceDataSet1.CloneCursor(); !rows->Eof(); rows->Next()) {
-        const int number = rows->FieldByName("Sequence").AsInteger();
-        if (sequences.contains(number))
-            continue;
-        sequences.insert(number, {rows->FieldByName("Animationonly").AsBoolean(),
-                                  rows->FieldByName("Drawingnr").AsInteger(), rows->FieldByName("Text").AsString(),
-                                  rows->FieldByName("Focus").AsString(), rows->FieldByName("Extra2").AsString()});
-    }
-    return sequences;
-}
-
-QHash<int, QList<PartFields>> partsByDrawing()
-{
-    QHash<int, QList<PartFields>> parts;
-    auto rows = Data1->PartsDataSet1.CloneCursor();
-    const PartFieldIndexes at(*rows);
-    const int drawingnr = rows->FieldByName("Drawingnr").Index();
-    for (; !rows->Eof(); rows->Next())
-        parts[rows->Fields(drawingnr).AsInteger()].append(PartFieldsOfRow(*rows, at));
-    return parts;
-}
-
-void writeTextSection(TextFileWriter& file, const QString& text)
-{
-    const QString normal = NormalizeLineBreaks(text);
-    file.write(normal);
-    if (!normal.endsWith(LineBreak))
-        file.write(LineBreak);
-}
-
 void writePart(TextFileWriter& file, const PartFields& p)
 {
     file.writeLine(QString::number(p.Graphicnr));
@@ -460,52 +417,52 @@ PlayFileLoad ReadPlayDataFile(const QString& path)
 void WritePlayDataFile(const QString& path, const QString& Playtype, const QString& Category,
                        const QString& Drillname)
 {
-    PlayInfo_type info;
-    ReadPlayInfo(Playtype, Category, Drillname, info);
-    const QString now = DateTimeText(PlayStoreNow());
-    QString credate = now;
-    auto play = Data1->PlayDataSet1.CloneCursor();
-    if (play->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
-        info.Intro = play->FieldByName("Intro").AsString();
-        info.Drilltime = play->FieldByName("Drilltime").AsString();
-        info.Extra1 = play->FieldByName("Extra1").AsString();
-        const QString stored = play->FieldByName("Credate").AsString();
-        if (!stored.isEmpty())
-            credate = stored;
-    }
+    PlayContent play;
+    play.info = PlayRowInfo(Playtype, Category, Drillname);
+    play.info.Moddate = DateTimeText(PlayStoreNow());
+    if (play.info.Credate.isEmpty())
+        play.info.Credate = play.info.Moddate;
+    play.sequences = LoadedSequences(PartOrder::Added);
+    WritePlayDataFile(path, play);
+}
 
+void WritePlayDataFile(const QString& path, const PlayContent& play)
+{
+    const PlayInfo_type& info = play.info;
     TextFileWriter file(path);
     file.writeLine(VersionLine07);
     file.writeLine(IntroLabel);
-    writeTextSection(file, info.Intro);
-    file.writeLine(TypeLabel + SingleLine(Playtype));
-    file.writeLine(CategoryLabel + SingleLine(Category));
-    file.writeLine(PlaynameLabel + SingleLine(Drillname));
-    const int count = SequenceCount();
-    file.writeLine(NrSeqLabel + QString::number(count));
+    WriteTextSection(file, info.Intro);
+    file.writeLine(TypeLabel + SingleLine(info.Playtype));
+    file.writeLine(CategoryLabel + SingleLine(info.Category));
+    file.writeLine(PlaynameLabel + SingleLine(info.Drillname));
+    file.writeLine(NrSeqLabel + QString::number(play.sequences.size()));
     for (int number : {info.Quality, info.Nrplayers, info.Nrballs, info.Agegroup, info.Hide})
         file.writeLine(QString::number(number));
-    for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, credate, now,
-                                info.Drilltime, info.Extra1})
+    for (const QString& text : {info.Subcat1, info.Subcat2, info.Subcat3, info.Createdby, info.Credate,
+                                info.Moddate, info.Drilltime, info.Extra1})
         file.writeLine(SingleLine(text));
 
-    const QHash<int, SequenceRow> sequences = sequencesByNumber();
-    const QHash<int, QList<PartFields>> parts = partsByDrawing();
-    for (int k = 1; k <= count; ++k) {
-        // A missing number is written as an empty sequence, as the single lookups give it.
-        const SequenceRow sequence = sequences.value(k);
+    for (const SequenceContent& sequence : play.sequences) {
         file.writeLine(sequence.animationOnly ? AnimationOnlyYes : AnimationOnlyNo);
         file.writeLine(TextLabel);
-        writeTextSection(file, sequence.text);
+        WriteTextSection(file, sequence.text);
         file.writeLine(FocusLabel);
-        writeTextSection(file, sequence.focus);
-        const QList<PartFields> drawingParts = parts.value(sequence.drawing);
-        file.writeLine(NrPartsLabel + QString::number(drawingParts.size()));
+        WriteTextSection(file, sequence.focus);
+        file.writeLine(NrPartsLabel + QString::number(sequence.parts.size()));
         file.writeLine(SingleLine(sequence.extra2));
-        for (const PartFields& part : drawingParts)
+        for (const PartFields& part : sequence.parts)
             writePart(file, part);
     }
     file.commit();
+}
+
+void WriteTextSection(TextFileWriter& file, const QString& text)
+{
+    const QString normal = NormalizeLineBreaks(text);
+    file.write(normal);
+    if (!normal.endsWith(LineBreak))
+        file.write(LineBreak);
 }
 
 QString DateTimeText(const QDateTime& moment)

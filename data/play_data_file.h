@@ -39,6 +39,12 @@ PlayFileLoad ReadPlayDataFile(const QString& path);
 void WritePlayDataFile(const QString& path, const QString& Playtype, const QString& Category,
                        const QString& Drillname);
 
+// Writes the play as a version 0.7 file at path, its descriptive fields, dates and intro as
+// the play holds them, replacing the file only once it is complete. Raises IoError.
+void WritePlayDataFile(const QString& path, const struct PlayContent& play);
+// Writes a multi-line text section: the text with its line breaks made CR LF, ended by one.
+void WriteTextSection(class TextFileWriter& file, const QString& text);
+
 // The texts of a date and time in the file: the system's short date and long time.
 QString DateTimeText(const QDateTime& moment);
 // The clock of the store; tests put a fixed one in place.

@@ -3,6 +3,7 @@
 
 #include "data/main_window_link.h"
 #include "data/play_access.h"
+#include "data/play_content.h"
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
@@ -201,8 +202,18 @@ void TInterface1::DBUpdate(const QString& Playtype, const QString& Category, con
     checkKeyFits(path, Playtype, Category, Drillname);
     CheckFileOwner(path, Playtype, Category, Drillname);
     checkdir(QFileInfo(path).dir().dirName());
-    replaceWithPrevious(path, Playtype, Category, Drillname);
+    replaceWithPrevious(path, [&](const QString& fresh) { storeplay(fresh, Playtype, Category, Drillname); });
     remember(Playtype, Category, Drillname, path);
+}
+
+void TInterface1::StoreImportedPlay(const PlayContent& play)
+{
+    const PlayInfo_type& key = play.info;
+    const QString path = PlayDataFilePath(key.Playtype, key.Category, key.Drillname);
+    CheckFileOwner(path, key.Playtype, key.Category, key.Drillname);
+    checkdir(QFileInfo(path).dir().dirName());
+    replaceWithPrevious(path, [&](const QString& fresh) { WritePlayDataFile(fresh, play); });
+    remember(key.Playtype, key.Category, key.Drillname, path);
 }
 
 void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
@@ -213,7 +224,8 @@ void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCateg
     CheckFileOwner(target, NewPlaytype, NewCategory, NewDrillname, OldPlaytype, OldCategory, OldDrillname);
     const QString old = PlayDataFilePath(OldPlaytype, OldCategory, OldDrillname);
     checkdir(QFileInfo(target).dir().dirName());
-    replaceWithPrevious(target, NewPlaytype, NewCategory, NewDrillname);
+    replaceWithPrevious(target,
+                        [&](const QString& fresh) { storeplay(fresh, NewPlaytype, NewCategory, NewDrillname); });
     // The file the play had under its old name goes to its own ".~at".
     if (old != target && exists(old))
         moveAside(old, PreviousVersionExtension);
@@ -299,12 +311,11 @@ void TInterface1::CheckFileOwner(const QString& path, const QString& Playtype, c
                        header.Drillname + " (" + header.Playtype + ", " + header.Category + ")");
 }
 
-void TInterface1::replaceWithPrevious(const QString& target, const QString& Playtype, const QString& Category,
-                                      const QString& Drillname)
+void TInterface1::replaceWithPrevious(const QString& target, const std::function<void(const QString& path)>& write)
 {
     const QString fresh = target + NewVersionSuffix;
     try {
-        storeplay(fresh, Playtype, Category, Drillname);
+        write(fresh);
     } catch (const IoError& error) {
         removeIfPresent(fresh);
         throw IoError(target, error.whatFailed());

@@ -30,10 +30,6 @@
 #include <QVBoxLayout>
 
 bool FirstActivation = false;
-bool PlayListReady = false;
-bool ShowListPlay = false;
-bool PlayListChanged = false;
-QString PlayListFile;
 bool VertexHover = false;
 TForm1* Form1 = nullptr;
 

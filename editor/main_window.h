@@ -3,6 +3,7 @@
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
 #include "data/main_window_link.h"
+#include "data/play_list_state.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -29,11 +30,6 @@ class QElapsedTimer;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
-// Play list state of the main window's module.
-extern bool PlayListReady;
-extern bool ShowListPlay;
-extern bool PlayListChanged;
-extern QString PlayListFile;
 // The pointer rests on a vertex of the line being drawn.
 extern bool VertexHover;
 

@@ -4,6 +4,7 @@
 #include "platform/file_bytes.h"
 #include "platform/replacing_file.h"
 
+#include <QFile>
 #include <algorithm>
 #include <array>
 
@@ -118,6 +119,49 @@ QStringList SplitTextLines(const QString& text)
 QStringList ReadTextLines(const QString& path)
 {
     return SplitTextLines(ReadTextFile(path));
+}
+
+TextLineReader::TextLineReader(const QString& path) : path_(path), file_(std::make_unique<QFile>(path))
+{
+    if (!file_->open(QIODevice::ReadOnly))
+        throw IoError(path, "Cannot open the file for reading (" + file_->errorString() + ")");
+}
+
+TextLineReader::~TextLineReader() = default;
+
+bool TextLineReader::next(QString& line)
+{
+    for (;;) {
+        const qsizetype end = buffer_.indexOf('\n', start_);
+        if (end >= 0 || (atEnd_ && start_ < buffer_.size())) {
+            const qsizetype stop = end >= 0 ? end : buffer_.size();
+            const qsizetype length = stop > start_ && end >= 0 && buffer_[stop - 1] == '\r' ? stop - 1 - start_
+                                                                                          : stop - start_;
+            line = DecodeAnsi(QByteArray::fromRawData(buffer_.constData() + start_, length));
+            start_ = stop + 1;
+            ++lineNumber_;
+            return true;
+        }
+        if (atEnd_ || !fill())
+            return false;
+    }
+}
+
+// Appends the next block to what is left of the buffer; false when nothing more could be read.
+bool TextLineReader::fill()
+{
+    constexpr qsizetype BlockSize = 1 << 16;
+    buffer_.remove(0, std::min(start_, buffer_.size()));
+    start_ = 0;
+    const qsizetype had = buffer_.size();
+    buffer_.resize(had + BlockSize);
+    const qint64 got = file_->read(buffer_.data() + had, BlockSize);
+    if (got < 0)
+        throw IoError(path_, "Cannot read the file (" + file_->errorString() + ")");
+    buffer_.resize(had + got);
+    if (got == 0)
+        atEnd_ = true;
+    return true;
 }
 
 TextFileWriter::TextFileWriter(const QString& path) : path_(path), file_(std::make_unique<ReplacingFile>(path)) {}

@@ -36,6 +36,32 @@ QStringList ReadTextLines(const QString& path);
 // Splits text the way ReadTextLines splits a file.
 QStringList SplitTextLines(const QString& text);
 
+// Reads a text file line by line in blocks, so that a large file is never held whole. Lines
+// are split on CR LF and on a bare LF. A reading failure raises IoError naming the file.
+class TextLineReader {
+public:
+    explicit TextLineReader(const QString& path);
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // The next line; false at the end of the file.
+    bool next(QString& line);
+    // Number of the line last read, counted from 1.
+    int lineNumber() const { return lineNumber_; }
+    const QString& path() const { return path_; }
+
+private:
+    bool fill();
+
+    QString path_;
+    std::unique_ptr<class QFile> file_;
+    QByteArray buffer_;
+    qsizetype start_ = 0;
+    bool atEnd_ = false;
+    int lineNumber_ = 0;
+};
+
 // Writes a text file beside its final name and puts it in place only on commit(), so that a
 // failed or interrupted write never destroys the file it replaces.
 class TextFileWriter {

@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev libcrypt-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   xdg-utils
-  python3 imagemagick
+  python3 python3-aiosmtpd openssl imagemagick
   qpdf poppler-utils
 )
 

@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 
 #include <QStringList>
+#include <functional>
 
 class MainWindowLinkDouble : public MainWindowLink {
 public:
@@ -17,11 +18,18 @@ public:
         removed.append(Playtype + "/" + Category + "/" + Drillname);
     }
     void ClearSelectWantedPlay() override { ++wantedCleared; }
-    void typebox() override { ++boxRefills; }
+    void typebox() override
+    {
+        ++boxRefills;
+        if (onTypebox)
+            onTypebox();
+    }
 
     QStringList removed;
     int wantedCleared = 0;
     int boxRefills = 0;
+    // What the refill does besides counting (loading the play it shows, say).
+    std::function<void()> onTypebox;
 
 private:
     Canvas canvas_;

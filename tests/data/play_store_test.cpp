@@ -5,6 +5,7 @@
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
 #include "play_store_fixture.h"
+#include "sequence_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,6 @@ void setPlayRow(const QString& type, const QString& category, const QString& nam
     plays.FieldByName("Drilltime").setAsString("10 min");
     plays.FieldByName("Extra1").setAsString("x");
     plays.Post();
-}
-
-void setSequenceTexts(int n, const QString& text, const QString& focus, const QString& extra2)
-{
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
-    ASSERT_TRUE(sequences.Locate("Sequence", {n}));
-    sequences.Edit();
-    sequences.FieldByName("Text").setAsString(text);
-    sequences.FieldByName("Focus").setAsString(focus);
-    sequences.FieldByName("Extra2").setAsString(extra2);
-    sequences.Post();
 }
 
 // The play of the fixture "stored_play_07.dat", built in the tables as the editor leaves it.

@@ -1,0 +1,58 @@
+#pragma once
+// The import of exchange files into the collection: a play file, a backup, or a play list
+// (whose complete form carries its plays). Each play is read whole and converted to the
+// current format before anything is stored, so a damaged play never reaches the store; a name
+// conflict is settled through the name-conflict dialog; the play is then written straight into
+// the play store. The window that shows the import only drives this class.
+#include <QString>
+
+// The file the loading window imports when it activates.
+extern QString ImportFileName;
+// The key of the last play imported; the Open command shows that play afterwards.
+extern QString ImportedPlaytype;
+extern QString ImportedCategory;
+extern QString ImportedDrillname;
+
+// The parts of a first line: "Version  = Dadariru Marvolen 0.7" gives "Version", "Dadariru", 7.
+struct VersionString {
+    QString key;
+    QString sport;
+    int version = 0; // 0 when the version is no number
+};
+VersionString SplitVersionString(const QString& line);
+
+// What the import asks of its window.
+class ImportHost {
+public:
+    virtual ~ImportHost() = default;
+    // The play being read.
+    virtual void ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname) = 0;
+    virtual void SetProgressMax(int maximum) = 0;
+    virtual void SetProgress(int position) = 0;
+    // Shows the name-conflict dialog for DialogPlaytype, DialogCategory and DialogDrillname; it
+    // leaves its answer in ConflictAnswer and a new name in DialogDrillname. newNameAllowed shows
+    // "OK" and the name edit, allAnswers shows "Skip all" and "Replace all".
+    virtual void AskConflict(bool newNameAllowed, bool allAnswers) = 0;
+    // Lets pending window messages through.
+    virtual void ProcessMessages() = 0;
+};
+
+class PlayImport {
+public:
+    explicit PlayImport(ImportHost& host) : host_(host) {}
+
+    // Reads the first two lines and imports the file as a backup, a play list or one play.
+    // True when a play or a list was imported.
+    bool KDZFileTest(const QString& FileName);
+    // Imports every play of a backup; true when the whole backup was read.
+    bool BAKFileTest(const QString& FileName);
+    // Reads a play list file into the Play List tab (a complete list imports its plays first);
+    // true when the list was read.
+    bool CLTFileTest(const QString& FileName);
+
+private:
+    enum class ConflictMode { SinglePlay, Backup, ListBackup };
+    bool importBackup(const QString& FileName, const QString& shownName, ConflictMode mode);
+
+    ImportHost& host_;
+};

@@ -1,0 +1,154 @@
+#include "editor/conflict_dialog.h"
+
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "editor/help_topic.h"
+#include "platform/message_dlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TForm7* Form7 = nullptr;
+
+namespace {
+
+constexpr int PlayNameLength = 50;
+
+QChar asciiUpper(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+}
+
+QChar asciiLower(QChar c)
+{
+    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+}
+
+} // namespace
+
+QString NewPlayNameOf(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    QString name(asciiUpper(trimmed[0]));
+    for (const QChar c : QStringView(trimmed).mid(1, PlayNameLength - 1))
+        name.append(asciiLower(c));
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name;
+}
+
+TForm7::TForm7(QWidget* parent) : TForm(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel("Message ", this), 0, 0, 1, 2);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFixedHeight(70);
+    layout->addWidget(Memo1, 1, 0, 1, 2);
+    layout->addWidget(new QLabel("Existing Plays", this), 2, 0);
+    ListBox1 = new QListWidget(this);
+    layout->addWidget(ListBox1, 3, 0, 4, 1);
+    NewNameLabel = new QLabel("New Play Name", this);
+    layout->addWidget(NewNameLabel, 2, 1);
+    Edit1 = new QLineEdit(this);
+    Edit1->setMaxLength(PlayNameLength);
+    layout->addWidget(Edit1, 3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const struct { QPushButton** button; const char* caption; const char* answer; } table[] = {
+        {&Bitbtn7, "OK", nullptr},          {&BitBtn2, "Cancel", "CANCEL"},
+        {&BitBtn3, "Skip", "SKIP"},         {&BitBtn1, "Skip all", "SKIPALL"},
+        {&BitBtn5, "Replace", "REPLACE"},   {&BitBtn6, "Replace all", "REPLACEALL"},
+        {&BitBtn4, "Help", nullptr}};
+    for (const auto& entry : table) {
+        *entry.button = new QPushButton(entry.caption, this);
+        (*entry.button)->setAutoDefault(false);
+        buttons->addWidget(*entry.button);
+        if (entry.answer) {
+            const QString text = entry.answer;
+            connect(*entry.button, &QPushButton::clicked, this, [this, text] { answer(text); });
+        }
+    }
+    connect(Bitbtn7, &QPushButton::clicked, this, &TForm7::Bitbtn7Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &TForm7::BitBtn4Click);
+    layout->addLayout(buttons, 7, 0, 1, 2);
+}
+
+void TForm7::Ask(bool newNameAllowed, bool allAnswers)
+{
+    newNameAllowed_ = newNameAllowed;
+    BitBtn1->setVisible(allAnswers);
+    BitBtn6->setVisible(allAnswers);
+    FormShow();
+    ShowModal();
+}
+
+void TForm7::FormShow()
+{
+    ConflictAnswer.clear();
+    Edit1->setText(DialogDrillname);
+    QString text = "The play: \"" + DialogDrillname + "\" of type \"" + DialogPlaytype + "\" in category: \"" +
+                   DialogCategory + "\" is already part of your marvolen.";
+    Bitbtn7->setVisible(newNameAllowed_);
+    NewNameLabel->setVisible(newNameAllowed_);
+    Edit1->setVisible(newNameAllowed_);
+    if (newNameAllowed_) {
+        text += "\nPlease enter a new name or Cancel the import of this play.";
+        setWindowTitle("Please enter a new play name:");
+    } else {
+        text += "\nPlease skip loading or replace the current play or drill.";
+        setWindowTitle("Skip replace play");
+    }
+    Memo1->setPlainText(text);
+    QStringList names;
+    ListPlayNames(names, DialogPlaytype, DialogCategory);
+    ListBox1->clear();
+    ListBox1->addItems(names);
+    if (Edit1->isVisibleTo(this))
+        Edit1->setFocus();
+}
+
+void TForm7::Bitbtn7Click()
+{
+    const QString name = NewPlayNameOf(Edit1->text());
+    if (name.isEmpty()) {
+        MessageDlg("Please fill in a new Playname", MsgDlgType::Information, mbOK);
+    } else {
+        DialogDrillname = name;
+    }
+    answer(QString());
+}
+
+void TForm7::BitBtn4Click()
+{
+    ShowHelpTopic(newNameAllowed_ ? "newplayname" : "skipreplaceplaywindow");
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        BitBtn4Click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        answer("CANCEL");
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
+
+void TForm7::answer(const QString& text)
+{
+    ConflictAnswer = text;
+    accept();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The import's name-conflict dialog: an imported play has the key of a play of the collection;
+// the user gives it a new name, skips it, replaces the existing play or cancels the import.
+// The key comes in through DialogPlaytype, DialogCategory and DialogDrillname; the answer goes
+// out through ConflictAnswer and, for a new name, DialogDrillname.
+#include "platform/form.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// The new name as the dialog takes it from its edit: trimmed, the first letter upper case and
+// the others lower case (only A to Z change), at most 50 characters, without trailing dots.
+// Empty when nothing is left.
+QString NewPlayNameOf(const QString& typed);
+
+class TForm7 : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+
+    // Shows the dialog modally for the conflicting key; newNameAllowed shows "OK" and the name
+    // edit, allAnswers "Skip all" and "Replace all".
+    void Ask(bool newNameAllowed, bool allAnswers);
+    // Fills the dialog for the conflicting key (run when it is shown).
+    void FormShow();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* NewNameLabel = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Bitbtn7 = nullptr; // OK
+    QPushButton* BitBtn2 = nullptr; // Cancel
+    QPushButton* BitBtn3 = nullptr; // Skip
+    QPushButton* BitBtn1 = nullptr; // Skip all
+    QPushButton* BitBtn5 = nullptr; // Replace
+    QPushButton* BitBtn6 = nullptr; // Replace all
+    QPushButton* BitBtn4 = nullptr; // Help
+
+    void Bitbtn7Click();
+    void BitBtn4Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void answer(const QString& text);
+    bool newNameAllowed_ = true;
+};
+
+// The dialog made at start-up; the import makes one of its own while there is none.
+extern TForm7* Form7;

@@ -1,0 +1,3 @@
+#pragma once
+// Windows open their help topics through the program's one help layer.
+#include "platform/help.h"

@@ -1,0 +1,19 @@
+#include "editor/loaded_play.h"
+
+#include "data/interface1.h"
+#include "data/navigation_state.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+bool StoreLoadedPlay()
+{
+    if (CurrentPlaytype.isEmpty() || CurrentCategory.isEmpty() || CurrentDrillname.isEmpty() || !Interface1)
+        return true;
+    try {
+        Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        return true;
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return false;
+    }
+}

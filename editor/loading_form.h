@@ -1,0 +1,58 @@
+#pragma once
+// The "Loading plays" window: imports ImportFileName when it is shown (a play file, a backup or
+// a play list), shows the play being read and the progress, and closes itself once done.
+#include "data/play_import.h"
+#include "platform/form.h"
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+class TLoadingForm : public TForm, public ImportHost {
+    Q_OBJECT
+public:
+    explicit TLoadingForm(QWidget* parent = nullptr);
+
+    // The readers of the import; an error that ends the import is shown and gives false.
+    bool KDZFileTest(const QString& FileName);
+    bool BAKFileTest(const QString& FileName);
+    bool CLTFileTest(const QString& FileName);
+
+    QLabel* FileLabel = nullptr;
+    QLabel* PlayTypeLabel = nullptr;
+    QLabel* CategoryLabel = nullptr;
+    QLabel* PlayNameLabel = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The answer of the last import run by showing the window.
+    bool Imported() const { return imported_; }
+
+    // Test seam: answers the name-conflict dialog in place of TForm7.
+    using ConflictAsker = std::function<void(bool newNameAllowed, bool allAnswers)>;
+    void SetConflictAsker(ConflictAsker asker) { asker_ = std::move(asker); }
+
+    // ImportHost
+    void ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname) override;
+    void SetProgressMax(int maximum) override;
+    void SetProgress(int position) override;
+    void AskConflict(bool newNameAllowed, bool allAnswers) override;
+    void ProcessMessages() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormActivate();
+    void Timer1Timer();
+    bool run(const std::function<bool(PlayImport&)>& reader);
+
+    bool armed_ = false;
+    bool imported_ = false;
+    ConflictAsker asker_;
+};
+
+// The window made at start-up.
+extern TLoadingForm* LoadingForm;

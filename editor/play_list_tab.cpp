@@ -1,0 +1,405 @@
+#include "editor/play_list_tab.h"
+
+#include "data/folders.h"
+#include "data/interface1.h"
+#include "data/main_window_link.h"
+#include "data/name_helpers.h"
+#include "data/navigation_state.h"
+#include "data/play_list_file.h"
+#include "editor/loaded_play.h"
+#include "editor/loading_form.h"
+#include "editor/save_target.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ColumnCount = 4;
+constexpr int RowHeight = 18;
+constexpr int NumberColumnWidth = 84;
+constexpr int TitleLength = 128;
+// Distances from the grid's top and bottom edges that scroll it while a row is dragged.
+constexpr int ScrollUpZone = 16;
+constexpr int ScrollDownZone = 8;
+const QString AddedNotice = QStringLiteral("Added to play list");
+const QString SaveFolderKey = QStringLiteral("Savelist");
+
+// Draws the numbers right-aligned, 10 pixels from the cell's right edge (at least 2 from its
+// left), 2 pixels below its top.
+class NumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString text = plain.text;
+        plain.text.clear();
+        const QWidget* view = option.widget;
+        (view ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+        const int width = option.fontMetrics.horizontalAdvance(text);
+        const int x = std::max(option.rect.width() - width - NumberMargin, MinimumIndent);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                     : QPalette::Text));
+        painter->drawText(option.rect.left() + x, option.rect.top() + TopMargin + option.fontMetrics.ascent(), text);
+        painter->restore();
+    }
+
+private:
+    static constexpr int NumberMargin = 10;
+    static constexpr int MinimumIndent = 2;
+    static constexpr int TopMargin = 2;
+};
+
+bool sameKey(const PlayKey& play, const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    return play.Playtype == Playtype && play.Category == Category && play.Drillname == Drillname;
+}
+
+} // namespace
+
+TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    Edit4 = new QLineEdit(list_.title, this);
+    Edit4->setMaxLength(TitleLength);
+    Edit4->setToolTip("Play list title");
+    StringGrid1 = new QTableWidget(1, ColumnCount, this);
+    StringGrid1->setHorizontalHeaderLabels({"Number", "Type", "Category", "Name"});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->horizontalHeader()->setSectionsClickable(true);
+    StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->setItemDelegateForColumn(NumberColumn, new NumberDelegate(StringGrid1));
+    ClearListButton = new QPushButton("Clear List", this);
+    Bitbtn9 = new QPushButton("Delete", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ClearListButton);
+    buttons->addWidget(Bitbtn9);
+    layout->addWidget(Edit4);
+    layout->addWidget(StringGrid1, 1);
+    layout->addLayout(buttons);
+
+    connect(Edit4, &QLineEdit::textEdited, this, [this](const QString& text) { list_.title = text; });
+    connect(ClearListButton, &QPushButton::clicked, this, &TPlayListTab::Clear1Click);
+    connect(Bitbtn9, &QPushButton::clicked, this, &TPlayListTab::Bitbtn9Click);
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column != NumberColumn)
+            SortGrid(column);
+    });
+    previousLink_ = SetPlayListLink(this);
+    refreshGrid();
+}
+
+TPlayListTab::~TPlayListTab()
+{
+    if (CurrentPlayListLink() == this)
+        SetPlayListLink(previousLink_);
+}
+
+void TPlayListTab::setColumnWidths()
+{
+    StringGrid1->setColumnWidth(NumberColumn, NumberColumnWidth);
+    const int rest = (StringGrid1->viewport()->width() - NumberColumnWidth) / 3;
+    for (int column = TypeColumn; column <= NameColumn; ++column)
+        StringGrid1->setColumnWidth(column, std::max(rest, 40));
+}
+
+// Shows the list: one row per play, or one empty row when it holds none.
+void TPlayListTab::refreshGrid()
+{
+    Edit4->setText(list_.title);
+    StringGrid1->setRowCount(std::max(list_.count(), 1));
+    for (int column = 0; column < ColumnCount; ++column)
+        StringGrid1->setItem(0, column, new QTableWidgetItem);
+    for (int row = 0; row < list_.count(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            StringGrid1->setItem(row, column, new QTableWidgetItem(PlayListCell(list_.rows()[row], row, column)));
+        }
+    }
+    StringGrid1->clearSelection();
+    if (list_.selected() >= 0) {
+        StringGrid1->setCurrentCell(list_.selected(), 0, QItemSelectionModel::NoUpdate);
+        StringGrid1->selectRow(list_.selected());
+    }
+    setColumnWidths();
+}
+
+void TPlayListTab::selectedFromGrid()
+{
+    const int row = StringGrid1->currentRow();
+    list_.select(row);
+}
+
+void TPlayListTab::ListLoaded()
+{
+    refreshGrid();
+    ShowPlayinfo();
+}
+
+void TPlayListTab::AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    list_.add({Playtype, Category, Drillname});
+    refreshGrid();
+    ShowPlayinfo();
+}
+
+void TPlayListTab::Add1Click(const PlayKey& shown)
+{
+    if (list_.hasRow(shown)) {
+        MessageDlg("Play is already in the play list", MsgDlgType::Information, mbOK);
+        return;
+    }
+    AddToGrid(shown.Playtype, shown.Category, shown.Drillname);
+    if (ShowNotice)
+        ShowNotice("Play: " + shown.Drillname, AddedNotice);
+    PlayListChanged = true;
+}
+
+void TPlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category,
+                                               const QStringList& names)
+{
+    bool added = false;
+    for (const QString& name : names) {
+        if (list_.hasRow({Playtype, Category, name})) {
+            MessageDlg("The play " + name + " is already in the play list", MsgDlgType::Information, mbOK);
+            continue;
+        }
+        AddToGrid(Playtype, Category, name);
+        added = true;
+    }
+    if (!added)
+        return;
+    if (ShowNotice)
+        ShowNotice("Category: " + Category, AddedNotice);
+    PlayListChanged = true;
+}
+
+void TPlayListTab::Clear1Click()
+{
+    if (!list_.holdsPlays() || !AskToSaveChanges())
+        return;
+    list_.clear();
+    refreshGrid();
+    PlayListChanged = false;
+    PlayListFile.clear();
+}
+
+bool TPlayListTab::AskToSaveChanges()
+{
+    const int answer = MessageDlg("The play list \"" + list_.title + "\" has been modified" + "\r" +
+                                      "Do you want to save your changes?",
+                                  MsgDlgType::Information, mbYesNoCancel);
+    if (answer == mrCancel)
+        return false;
+    if (answer != mrYes)
+        return true;
+    if (PlayListFile.isEmpty())
+        return SaveListCommand() && !PlayListFile.isEmpty();
+    try {
+        SaveLstFile(PlayListFile);
+        return true;
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return false;
+    }
+}
+
+void TPlayListTab::Bitbtn9Click()
+{
+    selectedFromGrid();
+    if (list_.selected() < 0)
+        return;
+    list_.removeAt(list_.selected());
+    refreshGrid();
+    ShowPlayinfo();
+    PlayListChanged = list_.holdsPlays();
+}
+
+void TPlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
+{
+    if (list_.removePlay({Playtype, Category, Drillname})) {
+        refreshGrid();
+        ShowPlayinfo();
+    }
+    PlayListChanged = list_.holdsPlays();
+}
+
+void TPlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& OldCategory,
+                                   const QString& OldDrillname, const QString& NewPlaytype,
+                                   const QString& NewCategory, const QString& NewDrillname)
+{
+    list_.renamePlay({OldPlaytype, OldCategory, OldDrillname}, {NewPlaytype, NewCategory, NewDrillname});
+    refreshGrid();
+    ShowPlayinfo();
+    PlayListChanged = true;
+}
+
+void TPlayListTab::ShowPlayinfo()
+{
+    if (!ShowListPlay || !PlayListReady)
+        return;
+    const PlayKey* row = list_.selectedPlay();
+    // A play that could not be stored stays loaded, so that nothing of it is lost.
+    if (!row || !StoreLoadedPlay())
+        return;
+    WantedPlaytype = row->Playtype;
+    WantedCategory = row->Category;
+    WantedDrillname = row->Drillname;
+    if (row->Category.trimmed().isEmpty() || row->Drillname.trimmed().isEmpty() ||
+        sameKey(*row, CurrentPlaytype, CurrentCategory, CurrentDrillname))
+        return;
+    if (ReleaseTools)
+        ReleaseTools();
+    SelectWantedPlay = true;
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    if (MainWindowLink* link = CurrentMainWindowLink())
+        link->typebox();
+}
+
+void TPlayListTab::SortGrid(int Column)
+{
+    list_.sortBy(Column);
+    refreshGrid();
+}
+
+void TPlayListTab::DropOnRow(int target)
+{
+    selectedFromGrid();
+    if (!list_.holdsPlays())
+        return;
+    if (target < 0 || target >= list_.count())
+        target = list_.count() - 1;
+    if (list_.selected() >= 0 && target != list_.selected()) {
+        list_.move(list_.selected(), target);
+        PlayListChanged = true;
+        refreshGrid();
+    }
+    ShowPlayinfo();
+}
+
+bool TPlayListTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != StringGrid1->viewport())
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const int row = StringGrid1->rowAt(int(mouse->position().y()));
+        if (row >= 0) {
+            StringGrid1->setCurrentCell(row, 0);
+            StringGrid1->selectRow(row);
+            dragging_ = true;
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!dragging_)
+            return false;
+        const int y = int(mouse->position().y());
+        QScrollBar* bar = StringGrid1->verticalScrollBar();
+        if (y < ScrollUpZone && bar->value() > bar->minimum())
+            bar->setValue(bar->value() - 1);
+        else if (y > StringGrid1->viewport()->height() - ScrollDownZone && bar->value() < bar->maximum())
+            bar->setValue(bar->value() + 1);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!dragging_)
+            return false;
+        dragging_ = false;
+        DropOnRow(StringGrid1->rowAt(int(mouse->position().y())));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPlayListTab::SaveLstFile(const QString& FileName)
+{
+    WantedPlaytype = CurrentPlaytype;
+    WantedCategory = CurrentCategory;
+    WantedDrillname = CurrentDrillname;
+    if (!IsCompleteListName(FileName)) {
+        WritePlayListFile(FileName, list_);
+        PlayListFile = FileName;
+        return;
+    }
+    if (!StoreLoadedPlay())
+        return;
+    // Writing the plays loads each of them: the play shown before is loaded again afterwards,
+    // also when the writing failed.
+    struct ReloadShownPlay {
+        ~ReloadShownPlay()
+        {
+            CurrentPlaytype.clear();
+            CurrentCategory.clear();
+            CurrentDrillname.clear();
+            SelectWantedPlay = true;
+            if (MainWindowLink* link = CurrentMainWindowLink())
+                link->typebox();
+        }
+    } reload;
+    WritePlayListFile(FileName, list_);
+    PlayListFile = FileName;
+}
+
+bool TPlayListTab::SaveListCommand()
+{
+    const QString file =
+        AskSaveFileName(this, {"Save play list", RememberedFolder(SaveFolderKey), CleanName(list_.title),
+                               "Dadariru Marvolen Short List(*.lst)|*.lst|Dadariru Marvolen Complete list(*.clt)|*.clt",
+                               "lst"});
+    if (file.isEmpty())
+        return false;
+    RememberFolder(SaveFolderKey, file);
+    try {
+        SaveLstFile(file);
+        return true;
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return false;
+    }
+}
+
+void TPlayListTab::LoadLastList()
+{
+    const QString file = PlayRootDir + LastListFileName;
+    if (!QFileInfo::exists(file))
+        return;
+    TLoadingForm reader(this);
+    reader.CLTFileTest(file);
+    PlayListChanged = true;
+}
+
+void TPlayListTab::SaveLastList()
+{
+    const QString file = PlayRootDir + LastListFileName;
+    if (!list_.holdsPlays()) {
+        QFile::remove(file);
+        return;
+    }
+    WritePlayListFile(file, list_);
+}

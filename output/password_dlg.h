@@ -1,0 +1,28 @@
+#pragma once
+// The "Password" prompt for the mail server's password, asked before every send that logs in.
+// The password is never stored: the one who reads it takes it out of the prompt.
+#include "platform/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TPasswordDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TPasswordDlg(QWidget* parent = nullptr);
+    ~TPasswordDlg() override;
+
+    // The typed password; the edit is wiped, so the next send asks again.
+    QString TakePassword();
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* Password = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+protected:
+    void done(int result) override;
+};
+
+extern TPasswordDlg* PasswordDlg;

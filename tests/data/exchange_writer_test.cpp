@@ -1,0 +1,158 @@
+#include "data/exchange_labels.h"
+#include "data/play_datasets.h"
+#include "exchange_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const PlayKey Pick{"Offense", "Zone", "Pick"};
+const PlayKey Roll{"Offense", "Zone", "Roll"};
+const PlayKey Quote{"Offense", "O'Neil", "Quote"};
+const PlayKey Drill{"Drill", "Warm up", "Laps"};
+
+class ExchangeWriterTest : public ExchangeFixture {};
+
+TEST_F(ExchangeWriterTest, PlayFileHasTheLabelledLayout)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    TClientDataSet& plays = Data1->PlayDataSet1;
+    ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
+    plays.Edit();
+    plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par }\r\n");
+    plays.FieldByName("Drilltime").setAsString("10 min");
+    plays.Post();
+    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    const QString path = MakeTestDir("out") + "/pick.kdz";
+    SaveKdzFile(path, Pick);
+
+    const QStringList lines = ReadTextLines(path);
+    const QString stored = DateTimeText(fixedNow());
+    const QStringList header = {
+        "Version  = Dadariru Marvolen 0.7", "Intro    = ", "{\\rtf1 Intro", "\\par }", "Type     = Offense",
+        "Category = Zone",
+        "Playname = Pick", "Nr_seq   = 2", "Quality  = 3", "Nrplayers= 5", "Nrballs  = 0", "Agegroup = 0",
+        "Hide     = 0", "Subcat1  = Fast break", "Subcat2  = ", "Subcat3  = ",
+        QString::fromUtf8("Createdby= Coach M\u00fcller"), "Credate  = " + stored, "Moddate  = " + stored,
+        "Drilltime= 10 min", "Extra1   = ", "Animation= No", "Text     = ", "{\\rtf1 First \\par}", "Focus    = ", "",
+        "Nr_parts = 3", "Extra2   = "};
+    ASSERT_GE(lines.size(), header.size());
+    EXPECT_EQ(lines.mid(0, header.size()), header);
+    const QStringList textPart = {"Graphicnr= 0", "type     = Text", "x1       = 40", "y1       = 300",
+                                  "x2       = 0", "y2       = 0", "thickness = 12", "rotation  = 0",
+                                  "arrow    = 1", "color    = 0", "color2   = -1", "playtext = Line 1|Line 2",
+                                  "fontname = Arial", "tagnr    = 2", "level    = 2000", "transpar = 1",
+                                  "extra3   = 1", "extra4   = 7"};
+    EXPECT_EQ(lines.mid(header.size() + 36, 18), textPart);
+    EXPECT_EQ(lines.mid(header.size() + 54, 7),
+              (QStringList{"Animation= Yes", "Text     = ", "Second", "Focus    = ", "Focus one", "Focus two",
+                           "Nr_parts = 2"}));
+    EXPECT_EQ(lines.size(), header.size() + 54 + 8 + 36);
+    // Bytes: Windows-1252 and CR LF.
+    const QByteArray bytes = readBytes(path);
+    EXPECT_TRUE(bytes.startsWith("Version  = Dadariru Marvolen 0.7\r\nIntro    = \r\n{\\rtf1 Intro\r\n"));
+    EXPECT_TRUE(bytes.contains("Createdby= Coach M\xfcller\r\n"));
+}
+
+TEST_F(ExchangeWriterTest, PlayWithoutSequencesEndsAfterItsHeader)
+{
+    WritePlayInfo(Roll.Playtype, Roll.Category, Roll.Drillname, PlayInfo_type{});
+    ClearSequencesAndParts();
+    const QString path = MakeTestDir("out") + "/roll.kdz";
+    SaveKdzFile(path, Roll);
+    const QStringList lines = ReadTextLines(path);
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[6], "Nr_seq   = 0");
+    EXPECT_EQ(lines.last(), "Extra1   = ");
+}
+
+TEST_F(ExchangeWriterTest, BackupHoldsTheCollectionOrACategory)
+{
+    storePlay(Roll);
+    storePlay(Pick);
+    storePlay(Quote);
+    storePlay(Drill);
+    Interface1->FillPlayDataset();
+    const QString folder = MakeTestDir("out") + "/";
+
+    WriteBackupFile(folder + "all.bak", CollectionPlays(), true);
+    QStringList lines = ReadTextLines(folder + "all.bak");
+    EXPECT_EQ(lines.mid(0, 2), (QStringList{"Version  = Dadariru Marvolen 0.7", "Backup   = 4"}));
+    QStringList names;
+    for (const QString& line : lines)
+        if (HasExchangeLabel(line, ExchangeLabel::Playname))
+            names.append(ExchangeValue(line));
+    EXPECT_EQ(names, (QStringList{"Laps", "Quote", "Pick", "Roll"}));
+
+    WriteBackupFile(folder + "quote.bak", CollectionPlays("Offense", "O'Neil"), false);
+    lines = ReadTextLines(folder + "quote.bak");
+    EXPECT_EQ(lines[1], "Backup   = 1");
+    EXPECT_TRUE(lines.contains("Playname = Quote"));
+    EXPECT_FALSE(lines.contains("Playname = Pick"));
+}
+
+TEST_F(ExchangeWriterTest, EmptyCollectionGivesTwoLines)
+{
+    Interface1->FillPlayDataset();
+    const QString path = MakeTestDir("out") + "/plays.bak";
+    WriteBackupFile(path, CollectionPlays(), true);
+    EXPECT_EQ(readBytes(path), "Version  = Dadariru Marvolen 0.7\r\nBackup   = 0\r\n");
+}
+
+TEST_F(ExchangeWriterTest, FullBackupKeepsThePreviousOneAsBk2)
+{
+    Interface1->FillPlayDataset();
+    const QString folder = MakeTestDir("out") + "/";
+    WriteTextLines(folder + "plays.bak", {"A"});
+    WriteTextLines(folder + "plays.bk2", {"B"});
+    WriteBackupFile(folder + "plays.bak", CollectionPlays(), true);
+    EXPECT_EQ(readBytes(folder + "plays.bk2"), "A\r\n");
+    EXPECT_TRUE(readBytes(folder + "plays.bak").startsWith("Version"));
+
+    WriteTextLines(folder + "cat.bak", {"C"});
+    WriteBackupFile(folder + "cat.bak", CollectionPlays(), false);
+    EXPECT_FALSE(QFileInfo::exists(folder + "cat.bk2"));
+    EXPECT_TRUE(readBytes(folder + "cat.bak").startsWith("Version"));
+}
+
+TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    const QString folder = MakeTestDir("blocked") + "/";
+    WriteTextLines(folder + "plays.bak", {"A"});
+    // A folder where the new file should go makes its write fail, whoever runs the test.
+    QDir().mkdir(folder + "plays.bak.new");
+    try {
+        WriteBackupFile(folder + "plays.bak", CollectionPlays(), true);
+        ADD_FAILURE() << "the backup into a read-only folder succeeded";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.fileName(), folder + "plays.bak");
+    }
+    EXPECT_EQ(readBytes(folder + "plays.bak"), "A\r\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"plays.bak"});
+}
+
+TEST_F(ExchangeWriterTest, PlayThatCannotBeLoadedIsWrittenWithoutSequences)
+{
+    storePlay(Pick);
+    storePlay(Roll);
+    Interface1->FillPlayDataset();
+    QFile::remove(storePath("Offense_Zone/Pick.dat"));
+    // The main window, refilled after the store's report, loads the play it shows.
+    window_.onTypebox = [] { Interface1->FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
+    const QString path = MakeTestDir("out") + "/zone.bak";
+    WriteBackupFile(path, CollectionPlays(), false);
+    window_.onTypebox = nullptr;
+
+    const QStringList lines = ReadTextLines(path);
+    EXPECT_EQ(lines[1], "Backup   = 2");
+    const qsizetype pick = lines.indexOf("Playname = Pick");
+    ASSERT_GE(pick, 0);
+    EXPECT_EQ(lines[pick + 1], "Nr_seq   = 0");
+    EXPECT_EQ(lines.count("Nr_seq   = 2"), 1);
+    EXPECT_EQ(messages_.texts().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#pragma once
+// A real SMTP server on 127.0.0.1 for the mail tests (tests/smtp_test_server.py on Debian's
+// aiosmtpd), with a self-signed certificate made by openssl once per test program, and the
+// received mails read back through Python's MIME parser (tests/mail_structure.py).
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <memory>
+
+namespace local_smtp {
+
+constexpr int WaitMs = 15000;
+
+inline QString python()
+{
+    // Debian's interpreter carries the aiosmtpd package.
+    return QFileInfo::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
+inline QString script(const QString& name)
+{
+    return QFileInfo(QString(TEST_FIXTURES_DIR) + "/../" + name).absoluteFilePath();
+}
+
+// Runs a program to its end with a bounded wait; its standard output, or an empty text.
+inline QByteArray run(const QString& program, const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess p;
+    p.start(program, arguments);
+    const bool finished = p.waitForStarted(WaitMs) && p.waitForFinished(WaitMs);
+    if (!finished)
+        p.kill(), p.waitForFinished(WaitMs);
+    if (ok)
+        *ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.readAllStandardOutput();
+}
+
+struct Certificate {
+    QString cert;
+    QString key;
+};
+
+// A certificate for 127.0.0.1 and localhost, made once per test program.
+inline const Certificate& TestCertificate()
+{
+    static const Certificate made = [] {
+        const QString dir = MakeTestDir("smtp-certificate");
+        Certificate c{dir + "/cert.pem", dir + "/key.pem"};
+        run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", c.key, "-out", c.cert, "-days", "1",
+                        "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1"});
+        return c;
+    }();
+    return made;
+}
+
+class Server {
+public:
+    // Options of tests/smtp_test_server.py ("--tls" is filled in with the test certificate).
+    explicit Server(QStringList options = {})
+    {
+        static int counter = 0;
+        folder_ = MakeTestDir("smtp-server-" + QString::number(++counter));
+        const qsizetype tls = options.indexOf("--tls");
+        if (tls >= 0)
+            options.insert(tls + 1, TestCertificate().cert), options.insert(tls + 2, TestCertificate().key);
+        process_.start(python(), QStringList{script("smtp_test_server.py"), folder_} + options);
+        if (!process_.waitForStarted(WaitMs))
+            return;
+        while (!process_.canReadLine() && process_.state() == QProcess::Running)
+            if (!process_.waitForReadyRead(WaitMs))
+                break;
+        const QByteArray line = process_.readLine().trimmed();
+        if (line.startsWith("READY "))
+            port_ = line.mid(6).toInt();
+    }
+    ~Server()
+    {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(WaitMs))
+            process_.kill(), process_.waitForFinished(WaitMs);
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    int port() const { return port_; }
+    QString folder() const { return folder_; }
+    // Mails received, in order, as files.
+    QStringList received() const
+    {
+        QStringList files;
+        for (int n = 1; QFileInfo::exists(folder_ + "/" + QString::number(n) + ".eml"); ++n)
+            files += folder_ + "/" + QString::number(n) + ".eml";
+        return files;
+    }
+    QJsonObject envelope(int n) const
+    {
+        QFile f(folder_ + "/" + QString::number(n) + ".json");
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
+    QString authLog() const
+    {
+        QFile f(folder_ + "/auth.log");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    QString folder_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+// The structure of a mail file as Python's MIME parser reads it.
+inline QJsonObject ParseMail(const QString& emlFile)
+{
+    return QJsonDocument::fromJson(run(python(), {script("mail_structure.py"), emlFile})).object();
+}
+
+} // namespace local_smtp

@@ -1,0 +1,123 @@
+#include "data/data1_fixture.h"
+#include "data/settings_store.h"
+#include "output/info_form2.h"
+#include "output/mail_server_settings.h"
+#include "output/password_dlg.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using MailServerWindows = Data1Fixture;
+
+struct Row {
+    QString htext;
+    bool filled = false;
+    int color = -1;
+};
+
+Row row(const QString& key)
+{
+    Row r;
+    ReadParam(key, r.htext, r.filled, r.color);
+    return r;
+}
+
+} // namespace
+
+TEST_F(MailServerWindows, PortIsStoredAsSetOnlyWhenItIsAnotherNumberThan25)
+{
+    const struct {
+        QString typed;
+        bool filled;
+        int stored;
+        QString shown;
+    } cases[] = {
+        {"587", true, 587, "587"},
+        {"25", false, 25, "25"},
+        {"", false, 25, "25"},
+        {"5.8", false, 25, "25"},
+        {"70000", false, 25, "25"},
+    };
+    TSMTPExtraForm form;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        form.show();
+        form.Edit1->setText(c.typed);
+        form.BitBtn1Click();
+        const Row port = row("Yourpor");
+        EXPECT_EQ(port.filled, c.filled);
+        EXPECT_EQ(port.color, c.stored);
+        EXPECT_EQ(port.htext, "");
+        EXPECT_EQ(SmtpPortSetting(), c.stored);
+        form.show();
+        EXPECT_EQ(form.Edit1->text(), c.shown);
+        form.hide();
+    }
+}
+
+TEST_F(MailServerWindows, UntickedAuthenticationKeepsTheUserNameButLogsInNoMore)
+{
+    WriteParam("Youruse", "coach", true, 0);
+    TSMTPExtraForm form;
+    form.show();
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.Edit2->text(), "coach");
+    EXPECT_TRUE(form.Edit2->isEnabled());
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(form.Edit2->isEnabled());
+    form.BitBtn1Click();
+    const Row user = row("Youruse");
+    EXPECT_EQ(user.htext, "coach");
+    EXPECT_FALSE(user.filled);
+}
+
+TEST_F(MailServerWindows, PortFieldTakesOnlyNumericKeys)
+{
+    TSMTPExtraForm form;
+    form.show();
+    form.Edit1->clear();
+    QTest::keyClicks(form.Edit1, "5a8-7");
+    EXPECT_EQ(form.Edit1->text(), "587");
+}
+
+TEST(MailNotice, FillsOneLabelPerLineAndDropsTheTextAfterTheLastBreakWhenFewerThanFour)
+{
+    TInfoForm2 notice;
+    InfoMessage2 = "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
+                   "And mail preferences under the options menu.";
+    notice.show();
+    EXPECT_EQ(notice.Label1->text(), "The program is unable to send this e-mail.");
+    EXPECT_EQ(notice.Label2->text(), "");
+    EXPECT_EQ(notice.Label3->text(), "Please check your internet connection.");
+    EXPECT_EQ(notice.Label5->text(), "And mail preferences under the options menu.");
+    EXPECT_TRUE(notice.Timer1->isActive());
+    notice.hide();
+    EXPECT_FALSE(notice.Timer1->isActive());
+
+    InfoMessage2 = "one\n\rtwo\n\rrest";
+    notice.show();
+    EXPECT_EQ(notice.Label1->text(), "one");
+    EXPECT_EQ(notice.Label2->text(), "two");
+    // Labels that get no new text keep what they showed.
+    EXPECT_EQ(notice.Label3->text(), "Please check your internet connection.");
+    EXPECT_EQ(notice.Label5->text(), "And mail preferences under the options menu.");
+}
+
+TEST(PasswordPrompt, PasswordIsTakenOnceAndACancelledPromptKeepsNothing)
+{
+    TPasswordDlg prompt;
+    EXPECT_EQ(prompt.Password->echoMode(), QLineEdit::Password);
+    prompt.show();
+    prompt.Password->setText("s3cret");
+    prompt.accept();
+    EXPECT_EQ(prompt.TakePassword(), "s3cret");
+    EXPECT_EQ(prompt.Password->text(), "");
+    prompt.show();
+    prompt.Password->setText("typed");
+    prompt.reject();
+    EXPECT_EQ(prompt.Password->text(), "");
+}
