@@ -11,6 +11,14 @@
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
 #include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "editor/conflict_dialog.h"
+#include "editor/loading_form.h"
+#include "output/address_book.h"
+#include "output/info_form2.h"
+#include "output/mail_server_settings.h"
+#include "output/mail_wizard.h"
+#include "output/password_dlg.h"
 #include "editor/line_dialog.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_dialog.h"
@@ -45,8 +53,12 @@ ProgramWindows::ProgramWindows()
     Form3 = form3.get();
     aboutBox = std::make_unique<TAboutBox>(form1.get());
     AboutBox = aboutBox.get();
+    form7 = std::make_unique<TForm7>(form1.get());
+    Form7 = form7.get();
     form8 = std::make_unique<TForm8>(form1.get());
     Form8 = form8.get();
+    backup = std::make_unique<TBackup>(form1.get());
+    Backup = backup.get();
     form12 = std::make_unique<TForm12>(form1.get());
     Form12 = form12.get();
     form17 = std::make_unique<TForm17>();
@@ -65,6 +77,10 @@ ProgramWindows::ProgramWindows()
     Form26 = form26.get();
     form21 = std::make_unique<TForm21>(form1.get());
     Form21 = form21.get();
+    form6 = std::make_unique<TForm6>(form1.get());
+    Form6 = form6.get();
+    form13 = std::make_unique<TForm13>(form1.get());
+    Form13 = form13.get();
     form14 = std::make_unique<TForm14>(form1.get());
     Form14 = form14.get();
     form19 = std::make_unique<TForm19>(form1.get());
@@ -79,26 +95,42 @@ ProgramWindows::ProgramWindows()
     PrintNewForm = printNewForm.get();
     printQuickForm = std::make_unique<TPrintQuickForm>(form1.get());
     PrintQuickForm = printQuickForm.get();
+    smtpExtraForm = std::make_unique<TSMTPExtraForm>(form1.get());
+    SMTPExtraForm = smtpExtraForm.get();
+    passwordDlg = std::make_unique<TPasswordDlg>(form1.get());
+    PasswordDlg = passwordDlg.get();
+    infoForm2 = std::make_unique<TInfoForm2>(form1.get());
+    InfoForm2 = infoForm2.get();
     gifExportForm = std::make_unique<TGifExportForm>(form1.get());
     GifExportForm = gifExportForm.get();
+    loadingForm = std::make_unique<TLoadingForm>(form1.get());
+    LoadingForm = loadingForm.get();
     SetMainWindowLink(form1.get());
 }
 
 ProgramWindows::~ProgramWindows()
 {
     // The dialogs are the main window's children and go before it.
+    loadingForm.reset();
     gifExportForm.reset();
+    infoForm2.reset();
+    passwordDlg.reset();
+    smtpExtraForm.reset();
     printQuickForm.reset();
     printNewForm.reset();
     infoform.reset();
     form23.reset();
     form19.reset();
     form14.reset();
+    form13.reset();
+    form6.reset();
     form21.reset();
     form26.reset();
     form25.reset();
     form12.reset();
+    backup.reset();
     form8.reset();
+    form7.reset();
     aboutBox.reset();
     form20.reset();
     form3.reset();
@@ -106,7 +138,15 @@ ProgramWindows::~ProgramWindows()
     form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
+    LoadingForm = nullptr;
     GifExportForm = nullptr;
+    InfoForm2 = nullptr;
+    PasswordDlg = nullptr;
+    SMTPExtraForm = nullptr;
+    Form13 = nullptr;
+    Form6 = nullptr;
+    Backup = nullptr;
+    Form7 = nullptr;
     PrintQuickForm = nullptr;
     PrintNewForm = nullptr;
     Form20 = nullptr;

@@ -7,6 +7,14 @@
 #include <memory>
 
 class TAboutBox;
+class TBackup;
+class TForm13;
+class TForm6;
+class TForm7;
+class TInfoForm2;
+class TLoadingForm;
+class TPasswordDlg;
+class TSMTPExtraForm;
 class TData1;
 class TDataModule1;
 class TForm1;
@@ -49,7 +57,9 @@ struct ProgramWindows {
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TForm7> form7;
     std::unique_ptr<TForm8> form8;
+    std::unique_ptr<TBackup> backup;
     std::unique_ptr<TForm12> form12;
     std::unique_ptr<TForm17> form17;
     std::unique_ptr<TDataModule1> dataModule1;
@@ -59,13 +69,19 @@ struct ProgramWindows {
     std::unique_ptr<TInterface1> interface1;
     std::unique_ptr<TForm26> form26;
     std::unique_ptr<TForm21> form21;
+    std::unique_ptr<TForm6> form6;
+    std::unique_ptr<TForm13> form13;
     std::unique_ptr<TForm14> form14;
     std::unique_ptr<TForm19> form19;
     std::unique_ptr<TForm23> form23;
     std::unique_ptr<TInfoform> infoform;
     std::unique_ptr<TPrintNewForm> printNewForm;
     std::unique_ptr<TPrintQuickForm> printQuickForm;
+    std::unique_ptr<TSMTPExtraForm> smtpExtraForm;
+    std::unique_ptr<TPasswordDlg> passwordDlg;
+    std::unique_ptr<TInfoForm2> infoForm2;
     std::unique_ptr<TGifExportForm> gifExportForm;
+    std::unique_ptr<TLoadingForm> loadingForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

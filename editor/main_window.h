@@ -115,6 +115,9 @@ public:
     void Experiment1Click();
     void PlayInfo1Click();
     void Print1Click();
+    void Sendplay1Click();
+    // "&Backup": the whole collection, or the shown category only.
+    void BackupClick(bool CategoryOnly);
     void ChangeSymbols1Click();
     void Colors1Click();
     void PlayAppearance2Click();

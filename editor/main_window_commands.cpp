@@ -20,15 +20,20 @@
 #include "drawing/field_colour_dialog.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "editor/open_command.h"
+#include "editor/save_play_command.h"
 #include "editor/field_colour_command.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_symbols_dialog.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
+#include "output/mail_wizard.h"
 #include "output/print_new_form.h"
 #include "platform/errors.h"
 #include "platform/help.h"
 #include "platform/message_dlg.h"
+#include "platform/rich_text_edit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,10 +54,8 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // disabled and the table says why.
 const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is not in the program yet");
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
-const QString NotYetExchange = QStringLiteral("disabled: play files, lists and backups are not in the program yet");
 const QString NotYetPlayList = QStringLiteral("disabled: the play list tab is not in the program yet");
 const QString NotYetExport = QStringLiteral("disabled: the HTML/PDF export windows are not in the program yet");
-const QString NotYetMail = QStringLiteral("disabled: the send-mail window is not in the program yet");
 const QString NotYetDrawingEditor = QStringLiteral("disabled: the drawing editor is not in the program yet");
 const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
 const QString NotYetPlugin = QStringLiteral("disabled: the court pack window is not in the program yet");
@@ -88,6 +91,32 @@ void ConvertCourtsOfPlay(bool toBlackAndWhite)
     }
 }
 
+// What the Open command asks of the main window on the play tabs.
+class PlayTabsOpenHost : public OpenCommandHost {
+public:
+    explicit PlayTabsOpenHost(TForm1& form) : form_(form) {}
+    OpenTab ActiveTab() override
+    {
+        QWidget* tab = form_.PageControl1->currentWidget();
+        return tab == form_.TabSheet2 ? OpenTab::EditDrawing
+               : tab == form_.TabSheet3 ? OpenTab::EditText
+               : tab == form_.TabSheet6 ? OpenTab::PlayList
+                                        : OpenTab::Overview;
+    }
+    void StoreEditedText() override { form_.Updatetext(); }
+    // The drawing has no tools to release while the drawing editor is not in the program.
+    void ReleaseTools() override {}
+    PlayKey ShownPlay() override
+    {
+        return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
+    }
+    RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
+    TPlayListTab* PlayListTab() override { return nullptr; }
+
+private:
+    TForm1& form_;
+};
+
 } // namespace
 
 void TForm1::connectCommands()
@@ -100,6 +129,17 @@ void TForm1::connectCommands()
     connect(PlayInfo1, &QAction::triggered, this, &TForm1::PlayInfo1Click);
     connect(ExportHtml1, &QAction::triggered, this, &TForm1::Exporthtml1Click);
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    connect(Open1, &QAction::triggered, this, [this] {
+        PlayTabsOpenHost host(*this);
+        Open1Click(this, host);
+    });
+    connect(Save1, &QAction::triggered, this, [this] {
+        if (requirePlay())
+            SavePlayCommand(this, {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+    });
+    connect(Sendplay1, &QAction::triggered, this, &TForm1::Sendplay1Click);
+    connect(BackupAll1, &QAction::triggered, this, [this] { BackupClick(false); });
+    connect(BackupCategory1, &QAction::triggered, this, [this] { BackupClick(true); });
     connect(PrintSetup1, &QAction::triggered, this, [this] {
         if (Form3)
             Form3->PrinterSetup(this);
@@ -129,10 +169,10 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
     return {
         {New1, NotYetNewPlay},
         {NewFromTemplate1, NotYetPlayManagement},
-        {Open1, NotYetExchange},
-        {OpenList1, NotYetExchange},
-        {Save1, NotYetExchange},
-        {SaveList1, NotYetExchange},
+        {Open1, "opens play files and backups (TLoadingForm)"},
+        {OpenList1, NotYetPlayList},
+        {Save1, "saves the play as a play file"},
+        {SaveList1, NotYetPlayList},
         {Image5, "picture export of the shown sequence, normal size"},
         {Image2001, "picture export of the shown sequence, double size"},
         {Html1, NotYetExport},
@@ -146,9 +186,9 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {Print1, "print window (TPrintNewForm, or TForm3 with \"Oldprint\")"},
         {PrintList1, NotYetPlayList},
         {PrintSetup1, "printer set-up of the classic print window"},
-        {Sendplay1, NotYetMail},
-        {BackupAll1, NotYetExchange},
-        {BackupCategory1, NotYetExchange},
+        {Sendplay1, "send-mail window (TForm6)"},
+        {BackupAll1, "backup window for the collection (TBackup)"},
+        {BackupCategory1, "backup window for the shown category (TBackup)"},
         {Exit1, "closes the main window"},
         {Undo1, "undo of the text editor (the drawing's undo: " + NotYetDrawingEditor + ")"},
         {Redo1, NotYetDrawingEditor},
@@ -406,4 +446,27 @@ void TForm1::CheckBox3MouseUp()
 {
     showplay();
     WriteParam("Prevline", QString(), CheckBox3->isChecked(), 0);
+}
+
+void TForm1::Sendplay1Click()
+{
+    if (!Form6 || !requirePlay() || !storePlay())
+        return;
+    handOver();
+    LogoFile = LogoPath();
+    Form6->ShowModal();
+    returnAndReload();
+}
+
+void TForm1::BackupClick(bool CategoryOnly)
+{
+    if (!Backup || !storePlay())
+        return;
+    PlayModified = false;
+    BackupReminder = false;
+    BackupCategoryOnly = CategoryOnly;
+    handOver();
+    Backup->ShowModal();
+    // The backup reads every play through the tables: the shown play is read again from its file.
+    returnAndReload();
 }

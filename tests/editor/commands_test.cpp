@@ -10,6 +10,8 @@
 #include "drawing/field_colour_dialog.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "output/mail_wizard.h"
 #include "editor/drawing_picture.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_symbols_dialog.h"
@@ -114,6 +116,8 @@ protected:
         windows_.push_back(std::unique_ptr<QWidget>(Form3 = new TForm3(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(PrintNewForm = new TPrintNewForm(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(Form12 = new TForm12(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form6 = new TForm6(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Backup = new TBackup(owner)));
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -129,6 +133,8 @@ protected:
         Form3 = nullptr;
         PrintNewForm = nullptr;
         Form12 = nullptr;
+        Form6 = nullptr;
+        Backup = nullptr;
         MainWindowFixture::TearDown();
     }
 
@@ -180,6 +186,8 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         {form_->TabSheet2, form_->ChangeSymbols1, "TForm2"}, {form_->TabSheet2, form_->FieldColor1, "TForm23"},
         {form_->TabSheet1, form_->Colors1, "TForm8"},        {form_->TabSheet1, form_->LinearAnimation1, "TForm12"},
         {form_->TabSheet1, form_->About1, "TAboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
+        {form_->TabSheet1, form_->Sendplay1, "TForm6"},      {form_->TabSheet1, form_->BackupAll1, "TBackup"},
+        {form_->TabSheet2, form_->BackupCategory1, "TBackup"},
     };
     for (const Case& c : cases) {
         showTab(c.tab);
