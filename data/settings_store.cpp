@@ -129,6 +129,15 @@ bool ParamFilled(const QString& Key)
     return paramValues(Key).filled;
 }
 
+bool ReadParamFilled(const QString& Key)
+{
+    QString text;
+    bool filled = false;
+    int number = 0;
+    ReadParam(Key, text, filled, number);
+    return filled;
+}
+
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color)
 {
     if (!locateParam(Key)) {

@@ -16,6 +16,7 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color);
 int ReadParamNumber(const QString& Key);
 QString ParamText(const QString& Key);
 bool ParamFilled(const QString& Key);
+bool ReadParamFilled(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);
 // Adds the row only when the key is missing; an existing row keeps its values.

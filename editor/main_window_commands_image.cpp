@@ -10,7 +10,7 @@
 #include "editor/drawing_picture.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
-#include "platform/save_dialog.h"
+#include "platform/filtered_save_dialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -27,9 +27,9 @@ namespace {
 const QString ImageFolderKey = QStringLiteral("Imginit");
 
 // The export dialog, kept for the run so that it opens where the last export went.
-SaveDialogRequest& SaveDialog2()
+FilteredSaveRequest& SaveDialog2()
 {
-    static SaveDialogRequest dialog{QString(), PictureExportFilter, 1, "bmp", QString(), QString()};
+    static FilteredSaveRequest dialog{QString(), PictureExportFilter, 1, "bmp", QString(), QString()};
     return dialog;
 }
 
@@ -49,9 +49,9 @@ bool CanWritePicture(const QString& path)
 // Asks where to save until the user picks a place that can be written or gives up.
 bool ChoosePictureFile(QWidget* owner)
 {
-    SaveDialogRequest& dialog = SaveDialog2();
+    FilteredSaveRequest& dialog = SaveDialog2();
     for (;;) {
-        if (!ExecuteSaveDialog(owner, dialog))
+        if (!ExecuteFilteredSaveDialog(owner, dialog))
             return false;
         if (QFileInfo::exists(dialog.FileName) &&
             MessageDlg("OK to overwrite " + AskedName(dialog.FileName) + "?", MsgDlgType::Confirmation, mbYesNo) !=
@@ -99,7 +99,7 @@ void TForm1::exportImage(int n, const QString& title)
     if (!requirePlay())
         return;
     Updatetext();
-    SaveDialogRequest& dialog = SaveDialog2();
+    FilteredSaveRequest& dialog = SaveDialog2();
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = ParamText(ImageFolderKey);
     if (dialog.InitialDir.isEmpty())

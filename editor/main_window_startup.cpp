@@ -43,7 +43,6 @@ int StartCounter = 0;
 bool AutoMovePlayers = false;
 bool KeepToolDown = false;
 bool ShowUndoHistory = false;
-int ExportAntialias = 0;
 int DoubleSizeAntialias = 0;
 int SymbolZoom = 0;
 

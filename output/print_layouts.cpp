@@ -4,6 +4,8 @@
 #include "data/play_access.h"
 #include "drawing/offscreen_renderer.h"
 #include "output/common_print.h"
+#include "output/export_pictures.h"
+#include "output/sequence_plain_text.h"
 #include "output/play_loading.h"
 #include "platform/message_dlg.h"
 #include "platform/report_canvas.h"
@@ -96,7 +98,10 @@ void PrintLayouts::PrintReport(ReportCanvas& report)
         case PrintLayout::Newspaper: PrintNewspaper(report, secondPass); break;
         }
     }
-    PrintPageFooter(report);
+    if (settings_.LastFooter)
+        settings_.LastFooter(report);
+    else
+        PrintPageFooter(report);
 }
 
 bool PrintLayouts::PrintContents(ReportCanvas& report, const QString& title, const QString& heading)
@@ -240,6 +245,12 @@ void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, do
         report.StretchDraw(rect, frame);
         return;
     }
+    if (settings_.ExportPictures) {
+        const double exportScale = ExportAntialias > 0 ? 1.0 : 2.0;
+        report.StretchDraw(rect, RenderExportPicture(plays_[loaded_].Category, plays_[loaded_].Drillname, sequence,
+                                                     exportScale));
+        return;
+    }
     Canvas picture(Round(369 * scale), Round(465 * scale));
     bool done = false;
     TForm17().getimage(picture, plays_[loaded_].Category, plays_[loaded_].Drillname, sequence, scale, done);
@@ -275,7 +286,8 @@ void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
             bool newLine = true;
             report.SetLineTop(p.TopMargin + p.ContentTop);
             if (!settings_.NoText) {
-                ReportMemo memo(SequenceText(shown[k]));
+                const QString text = SequenceText(shown[k]);
+                ReportMemo memo(settings_.PlainText ? PlainTextOf(text) : text);
                 if (!memo.Empty()) {
                     memo.SetColumn(p.LeftMargin + RowPictureWidth + RowTextGap, p.PageWidth - p.RightMargin);
                     memo.PrintHeight(report, RowPictureHeight);

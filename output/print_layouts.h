@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class ReportCanvas;
 class ReportMemo;
@@ -33,6 +34,9 @@ struct PrintSettings {
     QString HeaderText;         // as typed: the contents page's heading
     QString FirstTitle;         // header title of the first page when there is no contents page
     double ContentsEntryGap = 0.3; // room an entry of the contents page needs above the body's foot
+    bool ExportPictures = false; // pictures as document exports make them (antialiased when on)
+    bool PlainText = false;      // the texts as plain text in Arial 10
+    std::function<void(ReportCanvas&)> LastFooter; // in place of the last page's plain footer
 };
 
 // The warning shown when the paper is too small for any layout.

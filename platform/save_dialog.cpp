@@ -1,6 +1,5 @@
 #include "platform/save_dialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,66 +11,40 @@ SaveDialogHook& hook()
     return current;
 }
 
-struct FilterEntry {
-    QString caption;
-    QString extension; // without the dot
-};
-
-QList<FilterEntry> FilterEntries(const QString& filter)
+// "HTML files|*.html" as the file dialog writes it: "HTML files (*.html)".
+QString qtFilterOf(const QString& filter)
 {
     const QStringList parts = filter.split('|');
-    QList<FilterEntry> entries;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString pattern = parts[i + 1];
-        entries.append({parts[i], pattern.startsWith("*.") ? pattern.mid(2) : QString()});
-    }
-    return entries;
+    if (parts.size() < 2)
+        return filter;
+    return parts[0].contains('(') ? parts[0] : parts[0] + " (" + parts[1] + ")";
 }
 
-// The extension of the chosen filter when the name has none.
-QString WithExtension(const QString& path, const QList<FilterEntry>& entries, int index, const QString& fallback)
-{
-    if (!QFileInfo(path).suffix().isEmpty())
-        return path;
-    const QString extension =
-        index >= 1 && index <= entries.size() && !entries[index - 1].extension.isEmpty() ? entries[index - 1].extension
-                                                                                          : fallback;
-    return extension.isEmpty() ? path : path + '.' + extension;
-}
+} // namespace
 
-}  // namespace
-
-bool ExecuteSaveDialog(QWidget* parent, SaveDialogRequest& Request)
+QString AskSaveFileName(QWidget* owner, const SaveDialogRequest& request)
 {
-    const QList<FilterEntry> entries = FilterEntries(Request.Filter);
+    QString chosen;
     if (hook()) {
-        const std::optional<SaveDialogAnswer> answer = hook()(Request);
-        if (!answer)
-            return false;
-        Request.FilterIndex = answer->FilterIndex;
-        Request.FileName = WithExtension(answer->FileName, entries, answer->FilterIndex, Request.DefaultExt);
-        return true;
+        chosen = hook()(request);
+    } else {
+        QFileDialog dialog(owner, request.title, request.folder, qtFilterOf(request.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite); // the window asks itself
+        dialog.setDefaultSuffix(request.defaultExtension);
+        dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        chosen = dialog.selectedFiles().first();
     }
-    QStringList filters;
-    for (const FilterEntry& entry : entries)
-        filters.append(entry.caption);
-    QFileDialog dialog(parent, Request.Title, QDir(Request.InitialDir).filePath(Request.FileName));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    if (Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size())
-        dialog.selectNameFilter(filters[Request.FilterIndex - 1]);
-    // The overwrite question is the program's own.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    Request.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    Request.FileName = WithExtension(dialog.selectedFiles().first(), entries, Request.FilterIndex, Request.DefaultExt);
-    return true;
+    if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty() && !request.defaultExtension.isEmpty())
+        chosen += "." + request.defaultExtension;
+    return chosen;
 }
 
-SaveDialogHook SetSaveDialogHook(SaveDialogHook next)
+SaveDialogHook SetSaveDialogHook(SaveDialogHook hook_)
 {
     SaveDialogHook previous = hook();
-    hook() = std::move(next);
+    hook() = std::move(hook_);
     return previous;
 }

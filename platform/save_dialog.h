@@ -1,31 +1,23 @@
 #pragma once
-// The platform's save dialog with a list of filters ("Name (*.ext)|*.ext|..."), a default
-// extension that follows the chosen filter, and an initial folder. Tests replace the dialog by
-// a hook that answers at once.
+// The save dialog of the export windows: asks for the file to write, starting in a folder with
+// a proposed name. Tests replace the dialog by a hook that answers.
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
 struct SaveDialogRequest {
-    QString Title;
-    QString Filter;        // pairs of caption and pattern separated by '|'
-    int FilterIndex = 1;   // 1-based, as chosen when the dialog closed
-    QString DefaultExt;    // without the dot
-    QString InitialDir;
-    QString FileName;      // proposed name in, chosen path out
+    QString title;
+    QString folder;       // where the dialog starts
+    QString fileName;     // proposed name (name and extension)
+    QString filter;       // "HTML files|*.html"
+    QString defaultExtension;
 };
 
-// Shows the dialog; true with FileName (extension added when it has none) and FilterIndex
-// set when the user chose a file, false when the dialog was cancelled.
-bool ExecuteSaveDialog(QWidget* parent, SaveDialogRequest& Request);
+// The chosen file's full path with the default extension added when the name has none; an
+// empty text when the user cancelled.
+QString AskSaveFileName(QWidget* owner, const SaveDialogRequest& request);
 
-// Test seam: while a hook is set, no dialog shows; the hook gets the request and answers the
-// chosen path and filter index, or nothing for a cancelled dialog.
-struct SaveDialogAnswer {
-    QString FileName;
-    int FilterIndex = 1;
-};
-using SaveDialogHook = std::function<std::optional<SaveDialogAnswer>(const SaveDialogRequest&)>;
+using SaveDialogHook = std::function<QString(const SaveDialogRequest&)>;
+// Sets the hook (an empty one restores the real dialog) and returns the previous one.
 SaveDialogHook SetSaveDialogHook(SaveDialogHook hook);

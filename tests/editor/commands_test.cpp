@@ -22,7 +22,7 @@
 #include "platform/help.h"
 #include "platform/images.h"
 #include "platform/rich_text_edit.h"
-#include "platform/save_dialog.h"
+#include "platform/filtered_save_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,20 +76,20 @@ private:
     HelpTopicRouter previous_;
 };
 
-class SaveDialogScript {
+class FilteredSaveScript {
 public:
-    explicit SaveDialogScript(std::function<std::optional<SaveDialogAnswer>(const SaveDialogRequest&)> answer)
+    explicit FilteredSaveScript(std::function<std::optional<FilteredSaveAnswer>(const FilteredSaveRequest&)> answer)
     {
-        previous_ = SetSaveDialogHook([this, answer](const SaveDialogRequest& request) {
+        previous_ = SetFilteredSaveHook([this, answer](const FilteredSaveRequest& request) {
             requests.append(request);
             return answer(request);
         });
     }
-    ~SaveDialogScript() { SetSaveDialogHook(previous_); }
-    QList<SaveDialogRequest> requests;
+    ~FilteredSaveScript() { SetFilteredSaveHook(previous_); }
+    QList<FilteredSaveRequest> requests;
 
 private:
-    SaveDialogHook previous_;
+    FilteredSaveHook previous_;
 };
 
 // The bit count of a bitmap file's info header.
@@ -350,8 +350,8 @@ TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
     form_->UpDown1Click(true);
     form_->UpDown1Click(true);
     for (const Case& c : cases) {
-        SaveDialogScript dialog([&](const SaveDialogRequest&) {
-            return std::optional<SaveDialogAnswer>({folder + c.file, c.filter});
+        FilteredSaveScript dialog([&](const FilteredSaveRequest&) {
+            return std::optional<FilteredSaveAnswer>({folder + c.file, c.filter});
         });
         c.item->trigger();
         ASSERT_EQ(dialog.requests.size(), 1);
@@ -376,7 +376,7 @@ TEST_F(CommandsFixture, AnsweringNoToOverwriteLeavesTheOldFile)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    SaveDialogScript dialog([&](const SaveDialogRequest&) { return std::optional<SaveDialogAnswer>({path, 3}); });
+    FilteredSaveScript dialog([&](const FilteredSaveRequest&) { return std::optional<FilteredSaveAnswer>({path, 3}); });
     messages_.answerNext(mrNo);
     form_->Image5->trigger();
     EXPECT_EQ(messages_.texts(), QStringList{"OK to overwrite old.png?"});

@@ -1,0 +1,238 @@
+// The export windows and the mail's export window: the save flow (overwrite question, a folder
+// that cannot be written), the scope's controls, the settings they keep, and the documents they
+// make.
+#include "data/folders.h"
+#include "data/settings_store.h"
+#include "html_check.h"
+#include "output/export_category_form.h"
+#include "output/export_progress_form.h"
+#include "output/export_quick_list_form.h"
+#include "output/export_request.h"
+#include "pdf_tools.h"
+#include "platform/save_dialog.h"
+#include "platform/text_file.h"
+#include "print_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the save dialogs with the files in turn and records what they proposed.
+class SaveAnswers {
+public:
+    explicit SaveAnswers(QStringList files)
+        : files_(std::move(files)), previous_(SetSaveDialogHook([this](const SaveDialogRequest& request) {
+              asked.append(request);
+              return files_.isEmpty() ? QString() : files_.takeFirst();
+          }))
+    {
+    }
+    ~SaveAnswers() { SetSaveDialogHook(previous_); }
+    QList<SaveDialogRequest> asked;
+
+private:
+    QStringList files_;
+    SaveDialogHook previous_;
+};
+
+bool IsGifFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(6) == "GIF89a" && file.size() > 1000;
+}
+
+class ExportFormsTest : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        DocumentsDir = dir_ + "/docs/";
+        QDir().mkpath(DocumentsDir);
+        AddPlay({"Zone", "Play A", {"First step", "Second step"}});
+        AddPlay({"Zone", "Play B", {"Only step"}});
+    }
+
+    // Shows the window as the main window's command would, for Zone's Play A.
+    static void Open(TExportCategoryForm& form, int wholeCategory)
+    {
+        ExportWholeCategory = wholeCategory;
+        form.SetCurrentPlay("Offense", "Zone", "Play A");
+        form.show();
+    }
+
+    // The request the mail wizard fills for an HTML mail.
+    void MailRequest(const QString& base, const QString& format)
+    {
+        ExportRequest = exporttype{};
+        ExportRequest.Kind = "html";
+        ExportRequest.OutputFolder = dir_ + "/mail/";
+        ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
+        ExportRequest.FileName = ExportRequest.OutputFolder + base + ".html";
+        ExportRequest.ImageBase = base;
+        ExportRequest.ImageFormat = format;
+        ExportRequest.Mail = true;
+    }
+};
+
+} // namespace
+
+TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
+{
+    for (int whole : {1, 0}) {
+        ExportWholeCategory = whole;
+        TExportCategoryForm form;
+        form.SetCurrentPlay("Offense", "Zone", "Play A");
+        form.show();
+        EXPECT_EQ(form.windowTitle(), whole ? "Export Category" : "Export Play");
+        EXPECT_EQ(form.OnePageCheckBox1->isHidden(), !whole);
+        EXPECT_EQ(form.NewPageCheckBox1->isHidden(), !whole);
+        form.HeaderHtmlCheckBox1->setChecked(true);
+        form.FontCheckBox1->setChecked(true);
+        const QString page = dir_ + (whole ? "/Zone.html" : "/Play A.html");
+        SaveAnswers answers({page});
+        form.BitBtn1Click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_EQ(answers.asked[0].fileName, whole ? "Zone.html" : "Play_A.html");
+        // The first export starts in the documents folder, the next where the first one wrote.
+        EXPECT_EQ(answers.asked[0].folder, whole ? DocumentsDir : dir_ + "/");
+        const QString html = ReadUtf8(page);
+        EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
+        EXPECT_TRUE(MissingPictures(page, html).isEmpty());
+        EXPECT_TRUE(html.contains("Play A"));
+        EXPECT_EQ(html.contains("Play B"), bool(whole));
+        QString folder;
+        bool filled = false;
+        int number = 0;
+        ReadParam("Expcahtm", folder, filled, number);
+        EXPECT_EQ(folder, dir_ + "/");
+        ReadParam("Htmcapla", folder, filled, number);
+        EXPECT_TRUE(filled);
+    }
+}
+
+TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
+{
+    TExportCategoryForm form;
+    Open(form, 1);
+    const QString page = dir_ + "/old.html";
+    WriteTextLines(page, {"earlier"});
+    messages_.answerNext(mrNo);
+    SaveAnswers answers({page});
+    form.BitBtn1Click();
+    EXPECT_EQ(messages_.texts().value(0), "OK to overwrite old.html?");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_EQ(ReadTextLines(page), QStringList{"earlier"});
+}
+
+TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
+{
+    TExportCategoryForm form;
+    Open(form, 1);
+    form.PageControl1->setCurrentWidget(form.PdfTab);
+    // A folder nobody can write into, whoever runs the test: its place is taken by a file.
+    const QString blocked = dir_ + "/blocked";
+    WriteTextLines(blocked, {"a file"});
+    messages_.answerNext(mrYes);
+    SaveAnswers answers({blocked + "/zone.pdf", DocumentsDir + "zone.pdf"});
+    form.BitBtn1Click();
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_TRUE(messages_.texts().value(0).contains("You do not have permission to save in this directory."));
+    EXPECT_EQ(answers.asked[1].folder, DocumentsDir);
+    EXPECT_EQ(answers.asked[1].fileName, "zone.pdf");
+    EXPECT_EQ(QpdfCheck(DocumentsDir + "zone.pdf").exitCode, 0);
+    EXPECT_TRUE(PdfText(DocumentsDir + "zone.pdf").contains("Second step"));
+}
+
+TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
+{
+    TExportQuickListForm form;
+    form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
+    form.show();
+    form.PageControl1->setCurrentWidget(form.PdfTab);
+    const QString pdf = dir_ + "/list.pdf";
+    SaveAnswers answers({pdf});
+    form.BitBtn1Click();
+    EXPECT_EQ(answers.asked.value(0).fileName, "Friday drills.pdf");
+    EXPECT_EQ(QpdfCheck(pdf).exitCode, 0);
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).output.contains(QRegularExpression("Title:\\s+Friday <drills>\\n")));
+    EXPECT_EQ(PdfText(pdf).count("Only step"), 2);
+}
+
+TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
+{
+    const PrintPlay play = PlaysOf({"Play A"}).first();
+    MailRequest("play_a", "jpg");
+    TForm18 form;
+    EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
+    EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
+    EXPECT_TRUE(QFileInfo(ExportRequest.FigFolder + "play_a2.jpg").isFile());
+    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_a.txt").contains("Sequence: 2"));
+
+    ExportRequest.Kind = "pdf";
+    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.pdf";
+    EXPECT_EQ(form.Execute(play, QString()), mrOk);
+    EXPECT_EQ(QpdfCheck(ExportRequest.FileName).exitCode, 0);
+    EXPECT_TRUE(PdfText(ExportRequest.FileName).contains("Second step"));
+    EXPECT_TRUE(RunTool("pdfinfo", {ExportRequest.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
+}
+
+TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
+{
+    TExportCategoryForm form;
+    Open(form, 1);
+    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    form.hide();
+    ExportWholeCategory = 0;
+    form.show();
+    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    form.PageControl1->setCurrentWidget(form.GifTab);
+    form.GifHtmlCheckbox->setChecked(true);
+    form.GifHtmlCheckboxClick();
+    EXPECT_TRUE(form.HeaderGifHtmlCheckbox->isEnabled());
+    const QString page = dir_ + "/anim.html";
+    SaveAnswers answers({page});
+    form.BitBtn1Click();
+    EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
+    const QString html = ReadUtf8(page);
+    EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
+    EXPECT_TRUE(MissingPictures(page, html).isEmpty());
+    EXPECT_TRUE(IsGifFile(dir_ + "/anim/Play_A.gif"));
+    EXPECT_TRUE(ReadParamFilled("Gifhtml"));
+}
+
+TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
+{
+    const PrintPlay play = PlaysOf({"Play B"}).first();
+    MailRequest("play_b", "gif");
+    ExportRequest.HeaderImageFormat = "png";
+    WriteParam("Gifhead", QString(), true, 0);
+    TForm18 form;
+    EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
+    const QString html = ReadUtf8(ExportRequest.FileName);
+    EXPECT_TRUE(html.contains("src=\"cid:Play_B.gif\""));
+    EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
+    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "Play_B.gif"));
+    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
+}
+
+TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
+{
+    TExportCategoryForm form;
+    Open(form, 1);
+    const QString out = dir_ + "/out";
+    QDir().mkpath(out);
+    SaveAnswers answers({out + "/zone.html"});
+    // Pressed as soon as the export lets window messages through.
+    QTimer::singleShot(0, form.BitBtn2, &QPushButton::click);
+    form.BitBtn1Click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(QDir(out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A small structural check of the exported pages: every element that needs an end tag is
+// closed in order, no "<" or "&" stands raw in the text, and the pictures a page names exist.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QUrl>
+
+// An empty text when the page's tags are balanced and its text escaped, else what is wrong.
+inline QString HtmlStructureFault(const QString& html)
+{
+    static const QSet<QString> voidElements{"br", "img", "meta", "param", "embed", "!doctype", "body"};
+    static const QRegularExpression tag("<(/?)(!doctype[^>]*|[a-zA-Z][a-zA-Z0-9]*)((?:\\s+[a-zA-Z-]+(?:=(?:\"[^\"<>]*\"|[^\\s\"<>]+))?)*)\\s*/?>");
+    static const QRegularExpression rawAmp("&(?!(amp|lt|gt|quot|nbsp|#\\d+);)");
+    QStringList open;
+    qsizetype at = 0;
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        const QString between = html.mid(at, m.capturedStart() - at);
+        if (between.contains('<') || between.contains('>'))
+            return "raw angle bracket in: " + between;
+        if (between.contains(rawAmp))
+            return "raw ampersand in: " + between;
+        if (m.captured(3).contains(rawAmp))
+            return "raw ampersand in attributes: " + m.captured(3);
+        at = m.capturedEnd();
+        const QString name = m.captured(2).toLower().section(' ', 0, 0);
+        if (voidElements.contains(name))
+            continue;
+        if (m.captured(1).isEmpty()) {
+            open.append(name);
+        } else if (name != "body") {
+            if (open.isEmpty() || open.last() != name)
+                return "</" + name + "> closes " + (open.isEmpty() ? QString("nothing") : "<" + open.last() + ">");
+            open.removeLast();
+        }
+    }
+    if (html.mid(at).contains('<'))
+        return "raw angle bracket at the end";
+    if (!open.isEmpty())
+        return "left open: " + open.join(",");
+    return QString();
+}
+
+// The files the page's src attributes name that do not exist (relative to the page).
+inline QStringList MissingPictures(const QString& pagePath, const QString& html, int* found = nullptr)
+{
+    static const QRegularExpression src("src=\"([^\"]+)\"");
+    QStringList missing;
+    int count = 0;
+    const QDir folder = QFileInfo(pagePath).absoluteDir();
+    for (auto match = src.globalMatch(html); match.hasNext();) {
+        QString reference = match.next().captured(1);
+        reference.replace("&amp;", "&");
+        const QString path = folder.filePath(QUrl::fromPercentEncoding(reference.toUtf8()));
+        ++count;
+        if (!QFileInfo(path).isFile())
+            missing.append(path);
+    }
+    if (found)
+        *found = count;
+    return missing;
+}
+
+inline QString ReadUtf8(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
