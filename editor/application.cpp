@@ -15,6 +15,9 @@
 #include "editor/conflict_dialog.h"
 #include "editor/loading_form.h"
 #include "output/address_book.h"
+#include "output/export_category_form.h"
+#include "output/export_progress_form.h"
+#include "output/export_quick_list_form.h"
 #include "output/info_form2.h"
 #include "output/mail_server_settings.h"
 #include "output/mail_wizard.h"
@@ -63,6 +66,8 @@ ProgramWindows::ProgramWindows()
     Form12 = form12.get();
     form17 = std::make_unique<TForm17>();
     Form17 = form17.get();
+    form18 = std::make_unique<TForm18>(form1.get());
+    Form18 = form18.get();
     dataModule1 = std::make_unique<TDataModule1>();
     DataModule1 = dataModule1.get();
     form20 = std::make_unique<TForm20>(form1.get());
@@ -101,6 +106,10 @@ ProgramWindows::ProgramWindows()
     PasswordDlg = passwordDlg.get();
     infoForm2 = std::make_unique<TInfoForm2>(form1.get());
     InfoForm2 = infoForm2.get();
+    exportQuickListForm = std::make_unique<TExportQuickListForm>(form1.get());
+    ExportQuickListForm = exportQuickListForm.get();
+    exportCategoryForm = std::make_unique<TExportCategoryForm>(form1.get());
+    ExportCategoryForm = exportCategoryForm.get();
     gifExportForm = std::make_unique<TGifExportForm>(form1.get());
     GifExportForm = gifExportForm.get();
     loadingForm = std::make_unique<TLoadingForm>(form1.get());
@@ -113,6 +122,8 @@ ProgramWindows::~ProgramWindows()
     // The dialogs are the main window's children and go before it.
     loadingForm.reset();
     gifExportForm.reset();
+    exportCategoryForm.reset();
+    exportQuickListForm.reset();
     infoForm2.reset();
     passwordDlg.reset();
     smtpExtraForm.reset();
@@ -127,6 +138,7 @@ ProgramWindows::~ProgramWindows()
     form21.reset();
     form26.reset();
     form25.reset();
+    form18.reset();
     form12.reset();
     backup.reset();
     form8.reset();
@@ -140,6 +152,9 @@ ProgramWindows::~ProgramWindows()
     SplashForm = nullptr;
     LoadingForm = nullptr;
     GifExportForm = nullptr;
+    ExportCategoryForm = nullptr;
+    ExportQuickListForm = nullptr;
+    Form18 = nullptr;
     InfoForm2 = nullptr;
     PasswordDlg = nullptr;
     SMTPExtraForm = nullptr;

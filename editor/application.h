@@ -7,6 +7,9 @@
 #include <memory>
 
 class TAboutBox;
+class TExportCategoryForm;
+class TExportQuickListForm;
+class TForm18;
 class TBackup;
 class TForm13;
 class TForm6;
@@ -62,6 +65,7 @@ struct ProgramWindows {
     std::unique_ptr<TBackup> backup;
     std::unique_ptr<TForm12> form12;
     std::unique_ptr<TForm17> form17;
+    std::unique_ptr<TForm18> form18;
     std::unique_ptr<TDataModule1> dataModule1;
     std::unique_ptr<TForm20> form20;
     std::unique_ptr<TForm25> form25;
@@ -80,6 +84,8 @@ struct ProgramWindows {
     std::unique_ptr<TSMTPExtraForm> smtpExtraForm;
     std::unique_ptr<TPasswordDlg> passwordDlg;
     std::unique_ptr<TInfoForm2> infoForm2;
+    std::unique_ptr<TExportQuickListForm> exportQuickListForm;
+    std::unique_ptr<TExportCategoryForm> exportCategoryForm;
     std::unique_ptr<TGifExportForm> gifExportForm;
     std::unique_ptr<TLoadingForm> loadingForm;
 };

@@ -116,6 +116,8 @@ public:
     void PlayInfo1Click();
     void Print1Click();
     void Sendplay1Click();
+    // "&Play..." and "&Category..." of the Export submenu.
+    void ExportClick(bool WholeCategory);
     // "&Backup": the whole collection, or the shown category only.
     void BackupClick(bool CategoryOnly);
     void ChangeSymbols1Click();

@@ -28,6 +28,7 @@
 #include "editor/player_symbols_dialog.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
+#include "output/export_category_form.h"
 #include "output/mail_wizard.h"
 #include "output/print_new_form.h"
 #include "platform/errors.h"
@@ -55,7 +56,6 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is not in the program yet");
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
 const QString NotYetPlayList = QStringLiteral("disabled: the play list tab is not in the program yet");
-const QString NotYetExport = QStringLiteral("disabled: the HTML/PDF export windows are not in the program yet");
 const QString NotYetDrawingEditor = QStringLiteral("disabled: the drawing editor is not in the program yet");
 const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
 const QString NotYetPlugin = QStringLiteral("disabled: the court pack window is not in the program yet");
@@ -137,6 +137,8 @@ void TForm1::connectCommands()
         if (requirePlay())
             SavePlayCommand(this, {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
     });
+    connect(Html1, &QAction::triggered, this, [this] { ExportClick(false); });
+    connect(Category2, &QAction::triggered, this, [this] { ExportClick(true); });
     connect(Sendplay1, &QAction::triggered, this, &TForm1::Sendplay1Click);
     connect(BackupAll1, &QAction::triggered, this, [this] { BackupClick(false); });
     connect(BackupCategory1, &QAction::triggered, this, [this] { BackupClick(true); });
@@ -175,9 +177,9 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {SaveList1, NotYetPlayList},
         {Image5, "picture export of the shown sequence, normal size"},
         {Image2001, "picture export of the shown sequence, double size"},
-        {Html1, NotYetExport},
-        {Category2, NotYetExport},
-        {Quicklist2, NotYetExport},
+        {Html1, "export window for the play (TExportCategoryForm)"},
+        {Category2, "export window for the category (TExportCategoryForm)"},
+        {Quicklist2, NotYetPlayList},
         {PlayInfo1, "play info window (TForm19)"},
         {ExportHtml1, "stores the text and makes the program folder current"},
         {CopyPlay1, NotYetPlayManagement},
@@ -468,5 +470,16 @@ void TForm1::BackupClick(bool CategoryOnly)
     handOver();
     Backup->ShowModal();
     // The backup reads every play through the tables: the shown play is read again from its file.
+    returnAndReload();
+}
+
+void TForm1::ExportClick(bool WholeCategory)
+{
+    if (!ExportCategoryForm || !requirePlay() || !storePlay())
+        return;
+    handOver();
+    ExportWholeCategory = WholeCategory ? 1 : 0;
+    LogoFile = LogoPath();
+    ExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     returnAndReload();
 }

@@ -11,6 +11,7 @@
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
+#include "output/export_category_form.h"
 #include "output/mail_wizard.h"
 #include "editor/drawing_picture.h"
 #include "editor/play_info_dialog.h"
@@ -118,6 +119,7 @@ protected:
         windows_.push_back(std::unique_ptr<QWidget>(Form12 = new TForm12(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(Form6 = new TForm6(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(Backup = new TBackup(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(ExportCategoryForm = new TExportCategoryForm(owner)));
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -135,6 +137,7 @@ protected:
         Form12 = nullptr;
         Form6 = nullptr;
         Backup = nullptr;
+        ExportCategoryForm = nullptr;
         MainWindowFixture::TearDown();
     }
 
@@ -188,6 +191,8 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         {form_->TabSheet1, form_->About1, "TAboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
         {form_->TabSheet1, form_->Sendplay1, "TForm6"},      {form_->TabSheet1, form_->BackupAll1, "TBackup"},
         {form_->TabSheet2, form_->BackupCategory1, "TBackup"},
+        {form_->TabSheet1, form_->Html1, "TExportCategoryForm"},
+        {form_->TabSheet1, form_->Category2, "TExportCategoryForm"},
     };
     for (const Case& c : cases) {
         showTab(c.tab);
