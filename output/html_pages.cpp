@@ -495,7 +495,9 @@ void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const Htm
     MailSink pictures(files, Request);
     PageText page;
     startMailPage(files, pictures, page, Request, Play, Options, MessageText);
-    const QString gif = GifFileNameOf(Play.Drillname);
+    // The mail names its pictures after the request's image base, the same name the wizard
+    // attaches the GIF under as its content id.
+    const QString gif = Request.ImageBase.isEmpty() ? GifFileNameOf(Play.Drillname) : Request.ImageBase + ".gif";
     writeGifBody(page, Play, "  <img src=\"" + esc("cid:" + gif) + "\" width=\"369\" height=\"465\" border=\"0\">",
                  Options);
     if (Request.Mail)

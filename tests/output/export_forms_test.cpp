@@ -8,6 +8,8 @@
 #include "output/export_progress_form.h"
 #include "output/export_quick_list_form.h"
 #include "output/export_request.h"
+#include "output/mail_document_export.h"
+#include "data/navigation_state.h"
 #include "pdf_tools.h"
 #include "platform/save_dialog.h"
 #include "platform/text_file.h"
@@ -216,9 +218,9 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
     TForm18 form;
     EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
     const QString html = ReadUtf8(ExportRequest.FileName);
-    EXPECT_TRUE(html.contains("src=\"cid:Play_B.gif\""));
+    EXPECT_TRUE(html.contains("src=\"cid:play_b.gif\""));
     EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
-    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "Play_B.gif"));
+    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "play_b.gif"));
     EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
 }
 
@@ -235,4 +237,32 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QDir(out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The wizard attaches what the export leaves under the names the wizard chose: every format's
+// document, text copy and pictures must be found by the message builder.
+TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
+{
+    TForm18 window;
+    Form18 = &window;
+    WantedPlaytype = "Offense";
+    WantedCategory = "Zone";
+    WantedDrillname = "Play A";
+    struct Case {
+        MailFormat format;
+        bool png;
+        int attachments; // parts of the message beside the text
+    };
+    for (const Case& c : {Case{MailFormat::Pdf, true, 1}, Case{MailFormat::Html, true, 2},
+                          Case{MailFormat::Html, false, 2}, Case{MailFormat::HtmlAnimation, true, 1}}) {
+        const QString temp = MakeTestDir("mail-temp") + "/";
+        const MailFiles files = MailFilesFor(c.format, temp, "Play A", c.png, false);
+        ExportMailDocument(files);
+        const MimeEntity body = MailBody(files, "Hello", 2, false);
+        // An HTML body holds the alternative texts first, then one part per picture.
+        const int pictures = static_cast<int>(body.parts.size()) - 1;
+        EXPECT_EQ(pictures, c.attachments) << static_cast<int>(c.format) << " png " << c.png;
+        EXPECT_FALSE(ExportRequest.Mail);
+    }
+    Form18 = nullptr;
 }

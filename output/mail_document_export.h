@@ -1,0 +1,11 @@
+#pragma once
+// Lets the mail wizard have its PDF or HTML page made by the export window.
+#include "output/mail_composition.h"
+
+// Makes the document of a mail of the wanted play, with its pictures and plain-text copy,
+// under the names in files, through the export window Form18; IoError naming the document
+// when the export failed or was cancelled.
+void ExportMailDocument(const MailFiles& files);
+
+// Installs ExportMailDocument as the exporter the wizard calls for PDF and HTML mails.
+void InstallMailDocumentExport();
