@@ -18,6 +18,7 @@
 #include "output/export_category_form.h"
 #include "output/export_progress_form.h"
 #include "output/export_quick_list_form.h"
+#include "output/mail_document_export.h"
 #include "output/info_form2.h"
 #include "output/mail_server_settings.h"
 #include "output/mail_wizard.h"
@@ -115,6 +116,8 @@ ProgramWindows::ProgramWindows()
     loadingForm = std::make_unique<TLoadingForm>(form1.get());
     LoadingForm = loadingForm.get();
     SetMainWindowLink(form1.get());
+    // The mail wizard has its pages and PDF files made by the export window.
+    InstallMailDocumentExport();
 }
 
 ProgramWindows::~ProgramWindows()

@@ -29,6 +29,7 @@
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
 #include "output/export_category_form.h"
+#include "output/export_request.h"
 #include "output/mail_wizard.h"
 #include "output/print_new_form.h"
 #include "platform/errors.h"
@@ -457,6 +458,7 @@ void TForm1::Sendplay1Click()
     handOver();
     LogoFile = LogoPath();
     Form6->ShowModal();
+    ExportRequest.Mail = false;
     returnAndReload();
 }
 
