@@ -274,7 +274,9 @@ TEST(HelpPages, AMissingPageIsNamedAndAPresentOneGoesToXdgOpenAsOneArgument)
     EXPECT_TRUE(opened.isEmpty());
 
     const QString page = HelpPagePath("overview");
-    QDir().mkpath(QFileInfo(page).absolutePath());
+    const QString folder = QFileInfo(page).absolutePath();
+    const bool folderWasThere = QFileInfo(folder).isDir();
+    QDir().mkpath(folder);
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -285,6 +287,8 @@ TEST(HelpPages, AMissingPageIsNamedAndAPresentOneGoesToXdgOpenAsOneArgument)
     ShowHelpTopic("../overview");
     EXPECT_TRUE(opened.isEmpty());
     QFile::remove(page);
+    if (!folderWasThere)
+        QDir().rmdir(folder);
     SetDesktopOpener(previous);
 }
 
