@@ -99,34 +99,13 @@ void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color)
     Color = params().FieldByName("Color").AsInteger();
 }
 
-namespace {
-struct ParamValues {
+int ReadParamNumber(const QString& Key)
+{
     QString text;
     bool filled = false;
     int number = 0;
-};
-
-ParamValues paramValues(const QString& Key)
-{
-    ParamValues values;
-    ReadParam(Key, values.text, values.filled, values.number);
-    return values;
-}
-} // namespace
-
-int ReadParamNumber(const QString& Key)
-{
-    return paramValues(Key).number;
-}
-
-QString ParamText(const QString& Key)
-{
-    return paramValues(Key).text;
-}
-
-bool ParamFilled(const QString& Key)
-{
-    return paramValues(Key).filled;
+    ReadParam(Key, text, filled, number);
+    return number;
 }
 
 bool ReadParamFilled(const QString& Key)
@@ -229,3 +208,32 @@ void WriteControlValue(const QString& Key, const QString& UserKey, const QString
     }
 }
 
+namespace {
+struct ParamValues {
+    QString text;
+    bool filled = false;
+    int number = 0;
+};
+
+ParamValues paramValues(const QString& Key)
+{
+    ParamValues values;
+    ReadParam(Key, values.text, values.filled, values.number);
+    return values;
+}
+} // namespace
+
+QString ParamText(const QString& Key)
+{
+    return paramValues(Key).text;
+}
+
+bool ParamFilled(const QString& Key)
+{
+    return paramValues(Key).filled;
+}
+
+int ParamNumber(const QString& Key)
+{
+    return paramValues(Key).number;
+}

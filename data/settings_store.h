@@ -12,10 +12,13 @@ constexpr int ControlChunkLength = 255;
 
 // The key's values, or an empty text, false and 0 when the key is missing.
 void ReadParam(const QString& Key, QString& Htext, bool& Filled, int& Color);
-// The key's number, text or flag alone, as ReadParam reads them.
-int ReadParamNumber(const QString& Key);
+// One value of the key, read as ReadParam reads it.
 QString ParamText(const QString& Key);
 bool ParamFilled(const QString& Key);
+int ParamNumber(const QString& Key);
+// The key's number, 0 when the key is missing.
+int ReadParamNumber(const QString& Key);
+// The key's flag alone (false when the key is missing).
 bool ReadParamFilled(const QString& Key);
 // Gives the key's row the three values, adding the row (in the letters of the call) when missing.
 void WriteParam(const QString& Key, const QString& Htext, bool Filled, int Color);

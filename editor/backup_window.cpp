@@ -21,6 +21,7 @@
 
 bool BackupCategoryOnly = false;
 bool BackupReminder = false;
+int StartCounter = 0;
 TBackup* Backup = nullptr;
 
 namespace {

@@ -5,6 +5,7 @@
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
+#include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -82,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectNavigation();
     connectTabs();
     connectTextCommands();
+    connectEditorCommands();
     connectCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -138,6 +140,7 @@ void TForm1::buildDrawingTab()
     Image2 = new TImageExtra(PlayWidth, PlayHeight, TabSheet2);
 
     PageControl2 = new QTabWidget(TabSheet2);
+    buildPlayersPage();
     FieldPage = new QWidget;
     auto* field = new QHBoxLayout(FieldPage);
     field->setContentsMargins(2, 2, 2, 2);

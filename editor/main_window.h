@@ -27,6 +27,10 @@ class RichTextEdit;
 class TClientDataSet;
 class TImageExtra;
 class QElapsedTimer;
+class QKeyEvent;
+class DrawingEditor;
+class DrawingEditorHost;
+class DrawingSurfaceInput;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
@@ -150,6 +154,44 @@ public:
     Canvas& OverviewCanvas() override;
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
     void ClearSelectWantedPlay() override;
+
+    // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
+    // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).
+    std::unique_ptr<DrawingEditor> Editor;
+    QWidget* PlayersPage = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // ellipse
+    QToolButton* SpeedButton2 = nullptr; // poly
+    QToolButton* SpeedButton3 = nullptr; // text
+    QToolButton* SpeedButton4 = nullptr; // fast (hidden)
+    QToolButton* SpeedButton5 = nullptr; // shot
+    QToolButton* SpeedButton6 = nullptr; // screen
+    QToolButton* SpeedButton7 = nullptr; // dribbel
+    QToolButton* SpeedButton8 = nullptr; // pass
+    QToolButton* SpeedButton9 = nullptr; // loop
+    QToolButton* SpeedButton10 = nullptr; // back (hidden)
+    QPushButton* BitBtn7 = nullptr;      // "Delete"
+    QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
+    TImageExtra* DBImage2 = nullptr;     // offense symbols
+    TImageExtra* DBImage3 = nullptr;     // defense symbols
+    TImageExtra* DBImage4 = nullptr;     // other graphics
+    // The kind of the tool button that is down, empty when none.
+    QString ToolDown() const;
+    void buttonsup();
+    // A tool button was clicked (or a command abandons the line and re-arms the tool).
+    void SpeedButtonDrawClick();
+    // Shows the current symbol of each palette.
+    void showPalettes();
+    // Moves a palette (ClientDataSet2, 3 or 4) by how (0 first, 1 prior, 2 next, 3 last).
+    void movePalette(TClientDataSet* palette, int how);
+    // The selection's handles painted again after the drawing was redrawn.
+    void drawSelectionHandles();
+    // The window's key handler: true when the key was consumed.
+    bool FormKeyDown(QKeyEvent* key);
+    // The Edit menu's state, and its undo commands.
+    void Edit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void UndoHistory1Click();
 
     // Tabs and their views.
     QTabWidget* PageControl1 = nullptr;
@@ -304,6 +346,9 @@ private:
     // to the next window, reload the shown play from its file afterwards.
     bool storePlay();
     void handOver();
+    // Tool buttons up and any line being drawn ended; the selection released with a redraw.
+    void releaseTools();
+    void freeSelected();
     void returnAndReload();
     bool requirePlay();
     void exportImage(int n, const QString& title);
@@ -346,6 +391,11 @@ private:
     void setAnimationOnlyBoxes(bool checked);
     void setCheckBoxesEnabled(bool enabled);
     void moveFieldList(int how);
+
+    void buildPlayersPage();
+    void connectEditorCommands();
+    std::unique_ptr<DrawingEditorHost> editorHost_;
+    DrawingSurfaceInput* surfaceInput_ = nullptr;
 
     int lastTab_ = 0;
     bool textLoading_ = false;

@@ -21,6 +21,7 @@
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
+#include "editor/drawing_editor.h"
 #include "editor/open_command.h"
 #include "editor/save_play_command.h"
 #include "editor/field_colour_command.h"
@@ -57,7 +58,6 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is not in the program yet");
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
 const QString NotYetPlayList = QStringLiteral("disabled: the play list tab is not in the program yet");
-const QString NotYetDrawingEditor = QStringLiteral("disabled: the drawing editor is not in the program yet");
 const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
 const QString NotYetPlugin = QStringLiteral("disabled: the court pack window is not in the program yet");
 
@@ -105,8 +105,11 @@ public:
                                         : OpenTab::Overview;
     }
     void StoreEditedText() override { form_.Updatetext(); }
-    // The drawing has no tools to release while the drawing editor is not in the program.
-    void ReleaseTools() override {}
+    void ReleaseTools() override
+    {
+        form_.buttonsup();
+        form_.SpeedButtonDrawClick();
+    }
     PlayKey ShownPlay() override
     {
         return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
@@ -193,9 +196,9 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {BackupAll1, "backup window for the collection (TBackup)"},
         {BackupCategory1, "backup window for the shown category (TBackup)"},
         {Exit1, "closes the main window"},
-        {Undo1, "undo of the text editor (the drawing's undo: " + NotYetDrawingEditor + ")"},
-        {Redo1, NotYetDrawingEditor},
-        {UndoHistory1, NotYetDrawingEditor},
+        {Undo1, "undoes the last step of the drawing or the text"},
+        {Redo1, "redoes the last undone step of the drawing"},
+        {UndoHistory1, "undo history window"},
         {AddFormation1, NotYetPlayManagement},
         {SaveSelectionAsFormation1, NotYetPlayManagement},
         {Cut1, "cuts the selected sequence text"},
@@ -203,7 +206,7 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {CopyImage21, "double-size clipboard picture (italic on the Edit Text tab)"},
         {Copy1, "copies the sequence text"},
         {Paste1, "pastes into the sequence text"},
-        {SelectAll1, "selects all sequence text (the drawing's: " + NotYetDrawingEditor + ")"},
+        {SelectAll1, "selects every object of the drawing, or all sequence text"},
         {Flip1, NotYetPlayManagement},
         {Mirror1, NotYetPlayManagement},
         {Font1, "font dialog of the sequence text"},
@@ -228,12 +231,6 @@ void TForm1::applyCommandAvailability()
         if (entry.reaches.startsWith("disabled:"))
             entry.item->setEnabled(false);
     }
-    // The drawing's undo and selection come with the drawing editor; on Edit Text they are the
-    // text editor's own.
-    if (onEditDrawing()) {
-        Undo1->setEnabled(false);
-        SelectAll1->setEnabled(false);
-    }
 }
 
 bool TForm1::requirePlay()
@@ -257,6 +254,20 @@ bool TForm1::storePlay()
         return false;
     }
     return true;
+}
+
+void TForm1::releaseTools()
+{
+    buttonsup();
+    SpeedButtonDrawClick();
+}
+
+void TForm1::freeSelected()
+{
+    if (Editor)
+        Editor->Freeselected();
+    else
+        showplay();
 }
 
 void TForm1::handOver()
@@ -326,7 +337,8 @@ void TForm1::Print1Click()
     handOver();
     const QString category = WantedCategory;
     const QString name = WantedDrillname;
-    showplay();
+    releaseTools();
+    freeSelected();
     LogoFile = LogoPath();
     if (ParamFilled("Oldprint") && Form3) {
         // The classic print reads pictures of 256 colours; the program's own logo is one.
@@ -356,7 +368,7 @@ void TForm1::ChangeSymbols1Click()
     Form2->ShowModal();
     if (BlackAndWhite != blackAndWhite)
         ConvertCourtsOfPlay(BlackAndWhite);
-    showplay();
+    freeSelected();
 }
 
 void TForm1::Colors1Click()
@@ -370,7 +382,7 @@ void TForm1::Colors1Click()
     BlackAndWhite = false;
     Form8->ShowModal();
     BlackAndWhite = blackAndWhite;
-    showplay();
+    freeSelected();
     // The field preview saves and restores BlackAndWhite around its drawing.
     DataSource1DataChange();
 }
@@ -388,12 +400,13 @@ void TForm1::PlayAppearance2Click()
     FieldColors = FieldColorsAtShow;
     const int answer = Form23->ShowModal();
     ApplyFieldColours(answer, ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText(), sequence);
-    showplay();
+    freeSelected();
 }
 
 void TForm1::Exporthtml1Click()
 {
     Updatetext();
+    releaseTools();
     QDir::setCurrent(ProgramFolder);
 }
 
@@ -422,11 +435,12 @@ void TForm1::CheckBox1Click()
 {
     if (!PlayIsLoaded())
         return;
+    if (Editor && Editor->SelectionExists)
+        Editor->Freeselected();
     PlayModified = true;
     SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox1->isChecked());
     const QSignalBlocker quiet(CheckBox4);
     CheckBox4->setChecked(CheckBox1->isChecked());
-    showplay();
 }
 
 void TForm1::CheckBox4Click()
@@ -441,12 +455,16 @@ void TForm1::CheckBox4Click()
 
 void TForm1::CheckBox2MouseUp()
 {
+    if (Editor && Editor->SelectionExists)
+        Editor->Freeselected();
     showplay();
     WriteParam("Prevpos", QString(), CheckBox2->isChecked(), 0);
 }
 
 void TForm1::CheckBox3MouseUp()
 {
+    if (Editor && Editor->SelectionExists)
+        Editor->Freeselected();
     showplay();
     WriteParam("Prevline", QString(), CheckBox3->isChecked(), 0);
 }
@@ -456,6 +474,7 @@ void TForm1::Sendplay1Click()
     if (!Form6 || !requirePlay() || !storePlay())
         return;
     handOver();
+    releaseTools();
     LogoFile = LogoPath();
     Form6->ShowModal();
     ExportRequest.Mail = false;
@@ -471,6 +490,7 @@ void TForm1::BackupClick(bool CategoryOnly)
     BackupCategoryOnly = CategoryOnly;
     handOver();
     Backup->ShowModal();
+    freeSelected();
     // The backup reads every play through the tables: the shown play is read again from its file.
     returnAndReload();
 }
@@ -480,6 +500,7 @@ void TForm1::ExportClick(bool WholeCategory)
     if (!ExportCategoryForm || !requirePlay() || !storePlay())
         return;
     handOver();
+    releaseTools();
     ExportWholeCategory = WholeCategory ? 1 : 0;
     LogoFile = LogoPath();
     ExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);

@@ -98,6 +98,7 @@ void TForm1::showplay()
     }
     Image1->Picture.setImage(full.image());
     Image1->Refresh();
+    drawSelectionHandles();
     Image2->Refresh();
     Image4->Refresh();
 

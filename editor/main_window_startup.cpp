@@ -39,7 +39,6 @@
 
 bool PlayOpen = false;
 bool StartupDone = false;
-int StartCounter = 0;
 bool AutoMovePlayers = false;
 bool KeepToolDown = false;
 bool ShowUndoHistory = false;
@@ -211,6 +210,7 @@ void TForm1::setUpPalettes()
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
     ClientDataSet4 = graphicsOf(others);
+    showPalettes();
 }
 
 void TForm1::DataSource1DataChange()

@@ -133,7 +133,7 @@ void TForm1::LinearAnimation1Click()
     AntialiasElements = false;
     Form12->Animate(CurrentDrillname);
     AntialiasElements = smoothing;
-    showplay();
+    freeSelected();
 }
 
 void TForm1::About1Click()

@@ -18,9 +18,9 @@ void RichTextEdit::loadRtf(const QString& rtf)
 {
     loading_ = true;
     ReadRtf(rtf, *document());
+    loading_ = false;
     // A control already on screen does not lay out text that replaced its whole content.
     document()->markContentsDirty(0, document()->characterCount());
-    loading_ = false;
     moveCursor(QTextCursor::Start);
 }
 

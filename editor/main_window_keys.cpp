@@ -1,0 +1,34 @@
+// The window's keys, seen before the focused control: on the Edit Drawing tab Delete, the arrow
+// keys and the modifier keys go to the drawing editor; on the Edit Text tab Ctrl+B and Ctrl+U
+// (and Ctrl with Numpad-2 or F6, their old aliases) toggle bold and underline.
+#include "editor/main_window.h"
+
+#include "editor/drawing_editor.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+bool TForm1::FormKeyDown(QKeyEvent* key)
+{
+    if (key->type() == QEvent::KeyRelease) {
+        if (onEditDrawing() && !key->isAutoRepeat())
+            Editor->FormKeyUp();
+        return false;
+    }
+    if (onEditDrawing())
+        return Editor->FormKeyDown(Qt::Key(key->key()));
+    if (!onEditText() || !key->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
+    if (key->key() == Qt::Key_B || (keypad && key->key() == Qt::Key_2)) {
+        BoldButton1->toggle();
+        BoldButton1Click();
+        return true;
+    }
+    if (key->key() == Qt::Key_U || key->key() == Qt::Key_F6) {
+        UnderlineButton1->toggle();
+        UnderlineButton1Click();
+        return true;
+    }
+    return false;
+}

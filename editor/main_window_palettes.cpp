@@ -1,0 +1,51 @@
+// The three symbol palettes of the Players page: each shows the current symbol of its reading
+// copy of the graphics library.
+#include "editor/main_window.h"
+
+#include "drawing/element_rendering.h"
+#include "editor/image_extra.h"
+#include "platform/dataset.h"
+
+namespace {
+
+// Where the symbol's top-left corner lies in its palette picture.
+constexpr int SymbolInset = 11;
+constexpr int FullSize = 100;
+
+void showSymbol(TImageExtra* picture, TClientDataSet* rows)
+{
+    picture->Clear();
+    if (rows && !rows->IsEmpty()) {
+        Canvas& c = picture->Picture;
+        c.pen.width = 1;
+        DrawPlayElement(c, rows->FieldByName("Type").AsString(), QString(), QString(), QString(), QString(),
+                        SymbolInset, SymbolInset, 0, FullSize, 0, 0, 0, rows->FieldByName("Graphicnr").AsInteger(), 0,
+                        -1, 0, 0, 0, 1.0, false);
+    }
+    picture->Refresh();
+}
+
+} // namespace
+
+void TForm1::showPalettes()
+{
+    showSymbol(DBImage2, ClientDataSet2.get());
+    showSymbol(DBImage3, ClientDataSet3.get());
+    showSymbol(DBImage4, ClientDataSet4.get());
+}
+
+void TForm1::movePalette(TClientDataSet* palette, int how)
+{
+    if (!palette)
+        return;
+    switch (how) {
+    case 0: palette->First(); break;
+    case 1: palette->Prior(); break;
+    case 2: palette->Next(); break;
+    default: palette->Last(); break;
+    }
+    // Next on the last row leaves the cursor past the end; the palette stays on the last symbol.
+    if (palette->Eof() && !palette->IsEmpty())
+        palette->Last();
+    showPalettes();
+}

@@ -1,0 +1,221 @@
+// The Players page of the Edit Drawing tab: the drawing tool buttons, the symbol palettes and
+// "Delete", and the drawing editor that the page and the drawing picture drive.
+#include "editor/main_window.h"
+
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/selection.h"
+#include "editor/drawing_editor.h"
+#include "editor/drawing_surface_input.h"
+#include "editor/image_extra.h"
+#include "editor/line_dialog.h"
+#include "editor/player_dialog.h"
+#include "editor/text_dialog.h"
+#include "editor/text_edit_request.h"
+#include "editor/zone_dialog.h"
+#include "platform/message_dlg.h"
+#include "platform/dataset.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ToolWidth = 55;
+constexpr int ToolHeight = 33;
+constexpr int PaletteSize = 44;
+
+// The editor's questions answered by the main window's controls and preferences.
+class MainWindowEditorHost : public DrawingEditorHost {
+public:
+    explicit MainWindowEditorHost(TForm1& form) : f_(form) {}
+    Canvas& Picture() override { return f_.Image2->Picture; }
+    void RefreshPicture() override { f_.Image2->Refresh(); }
+    void showplay() override { f_.showplay(); }
+    QString BoxPlaytype() const override { return f_.ComboBox3->currentText(); }
+    QString BoxCategory() const override { return f_.ComboBox1->currentText(); }
+    QString BoxDrillname() const override { return f_.ComboBox2->currentText(); }
+    bool SnapTicked() const override { return f_.CheckBox5->isChecked(); }
+    int GridSize() const override { return f_.UpDown2->value(); }
+    bool CurvedTicked() const override { return f_.CheckBox6->isChecked(); }
+    void EnableCurved(bool enabled) override { f_.CheckBox6->setEnabled(enabled); }
+    QString ToolDown() const override { return f_.ToolDown(); }
+    void buttonsup() override { f_.buttonsup(); }
+    void SetMoveCursor(bool move) override { f_.Image2->setCursor(move ? Qt::SizeAllCursor : Qt::ArrowCursor); }
+    std::optional<NewTextRequest> AskNewText() override
+    {
+        TextEditRequest.NoBackground = 1;
+        TextEditRequest.Extra3 = "1";
+        TextEditRequest.BackgroundColor.clear();
+        TextEditRequest.BorderColor = -1;
+        TextEditRequest.Accepted = 0;
+        ShowObjectDialog(ObjectDialogKind::Text);
+        if (TextEditRequest.Accepted != 1)
+            return std::nullopt;
+        const FontType3& r = TextEditRequest;
+        return NewTextRequest{r.FontName, r.Size, r.StyleBits, int(r.TextColor), r.BorderColor, r.Text,
+                              r.NoBackground, r.Extra3, r.BackgroundColor};
+    }
+    bool ShowObjectDialog(ObjectDialogKind kind) override
+    {
+        // Each dialog is made once, on its first use, and kept for the run.
+        switch (kind) {
+        case ObjectDialogKind::Player: return showOnce(Form21) == mrOk;
+        case ObjectDialogKind::Line: return showOnce(Form26) == mrOk;
+        case ObjectDialogKind::Zone: return showOnce(Form25) == mrOk;
+        case ObjectDialogKind::Text: return showOnce(Form14) == mrOk;
+        }
+        return false;
+    }
+    void NextPaletteSymbol(bool offense) override
+    {
+        f_.movePalette(offense ? f_.ClientDataSet2.get() : f_.ClientDataSet3.get(), 2);
+    }
+    bool KeepToolDown() const override { return ::KeepToolDown; }
+    int SymbolZoom() const override { return ::SymbolZoom; }
+    bool ShowUndoHistory() const override { return ::ShowUndoHistory; }
+
+private:
+    template <typename Dialog>
+    int showOnce(Dialog*& dialog)
+    {
+        if (!dialog)
+            dialog = new Dialog(&f_);
+        return dialog->ShowModal();
+    }
+
+    TForm1& f_;
+};
+
+QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kind)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setProperty("kind", kind);
+    button->setCheckable(true);
+    button->setFixedSize(ToolWidth, ToolHeight);
+    return button;
+}
+
+} // namespace
+
+void TForm1::buildPlayersPage()
+{
+    PlayersPage = new QWidget;
+    auto* page = new QVBoxLayout(PlayersPage);
+    page->setContentsMargins(2, 2, 2, 2);
+    auto* tools = new QGridLayout;
+    tools->setSpacing(2);
+    SpeedButton9 = toolButton(PlayersPage, "Run", "loop");
+    SpeedButton8 = toolButton(PlayersPage, "Pass", "pass");
+    SpeedButton7 = toolButton(PlayersPage, "Dribble", "dribbel");
+    SpeedButton6 = toolButton(PlayersPage, "Screen", "screen");
+    SpeedButton5 = toolButton(PlayersPage, "Shot", "shot");
+    SpeedButton3 = toolButton(PlayersPage, "Text", "text");
+    SpeedButton1 = toolButton(PlayersPage, "Ellipse", "ellipse");
+    SpeedButton2 = toolButton(PlayersPage, "Polygon", "poly");
+    SpeedButton4 = toolButton(PlayersPage, "Fast", "fast");
+    SpeedButton10 = toolButton(PlayersPage, "Back", "back");
+    SpeedButton4->hide();
+    SpeedButton10->hide();
+    const QList<QToolButton*> shown{SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6,
+                                    SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2};
+    for (int k = 0; k < shown.size(); ++k)
+        tools->addWidget(shown[k], k / 4, k % 4);
+    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
+                                SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10}) {
+        // One group in which all buttons may be up: a click on another button releases this one.
+        connect(button, &QToolButton::clicked, this, [this, button](bool down) {
+            if (down)
+                for (QToolButton* other : PlayersPage->findChildren<QToolButton*>())
+                    if (other != button && other->isCheckable())
+                        other->setChecked(false);
+            SpeedButtonDrawClick();
+        });
+    }
+    page->addLayout(tools);
+
+    auto* palettes = new QHBoxLayout;
+    for (TImageExtra** palette : {&DBImage2, &DBImage3, &DBImage4}) {
+        auto* column = new QVBoxLayout;
+        *palette = new TImageExtra(PaletteSize, PaletteSize, PlayersPage);
+        column->addWidget(*palette);
+        auto* arrows = new QHBoxLayout;
+        const struct { Qt::ArrowType arrow; int how; } moves[] = {{Qt::LeftArrow, 1}, {Qt::RightArrow, 2}};
+        for (const auto& move : moves) {
+            auto* button = new QToolButton(PlayersPage);
+            button->setArrowType(move.arrow);
+            arrows->addWidget(button);
+            TImageExtra* shownPalette = *palette;
+            const int how = move.how;
+            connect(button, &QToolButton::clicked, this, [this, shownPalette, how] {
+                movePalette(shownPalette == DBImage2 ? ClientDataSet2.get()
+                            : shownPalette == DBImage3 ? ClientDataSet3.get() : ClientDataSet4.get(), how);
+            });
+        }
+        column->addLayout(arrows);
+        palettes->addLayout(column);
+    }
+    page->addLayout(palettes);
+    BitBtn7 = new QPushButton("Delete", PlayersPage);
+    page->addWidget(BitBtn7);
+    page->addStretch(1);
+    PageControl2->insertTab(0, PlayersPage, "Players");
+
+    editorHost_ = std::make_unique<MainWindowEditorHost>(*this);
+    Editor = std::make_unique<DrawingEditor>(*editorHost_);
+    Image2->setFocusPolicy(Qt::ClickFocus);
+    surfaceInput_ = new DrawingSurfaceInput(*Editor, Image2, this, [this](QKeyEvent* key) { return FormKeyDown(key); },
+                                            [this] { Edit1Click(); });
+    const struct { TImageExtra* picture; std::unique_ptr<TClientDataSet>* rows; } sources[] = {
+        {DBImage2, &ClientDataSet2}, {DBImage3, &ClientDataSet3}, {DBImage4, &ClientDataSet4}};
+    for (const auto& source : sources) {
+        auto* rows = source.rows;
+        surfaceInput_->addPalette(source.picture, [this, rows] {
+            if (!*rows || (*rows)->IsEmpty())
+                return;
+            Editor->PickUp((*rows)->FieldByName("Graphicnr").AsInteger(), (*rows)->FieldByName("Type").AsString());
+        });
+    }
+    connect(BitBtn7, &QPushButton::clicked, this, [this] {
+        Editor->BitBtn7Click();
+        Edit1Click();
+    });
+    connect(PageControl2, &QTabWidget::currentChanged, this,
+            [this](int page) { Editor->PageControl2Change(page == 1); });
+}
+
+QString TForm1::ToolDown() const
+{
+    for (QToolButton* button : {SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6, SpeedButton5, SpeedButton3,
+                                SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton10})
+        if (button && button->isChecked())
+            return button->property("kind").toString();
+    return QString();
+}
+
+void TForm1::buttonsup()
+{
+    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
+                                SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10})
+        button->setChecked(false);
+}
+
+void TForm1::SpeedButtonDrawClick()
+{
+    Editor->SpeedButtonDrawClick();
+}
+
+void TForm1::drawSelectionHandles()
+{
+    if (Editor && onEditDrawing() && SelectedObjectCount(DrawingOfSequence(CurrentSequence), QString()) > 0)
+        Editor->DrawSelectObjects(true);
+}
