@@ -13,6 +13,7 @@
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
 #include "editor/conflict_dialog.h"
+#include "editor/court_pack_window.h"
 #include "editor/loading_form.h"
 #include "output/address_book.h"
 #include "output/export_category_form.h"
@@ -75,6 +76,8 @@ ProgramWindows::ProgramWindows()
     Form20 = form20.get();
     form25 = std::make_unique<TForm25>(form1.get());
     Form25 = form25.get();
+    pluginForm = std::make_unique<TPluginForm>(form1.get());
+    PluginForm = pluginForm.get();
     data1 = std::make_unique<TData1>();
     Data1 = data1.get();
     interface1 = std::make_unique<TInterface1>();
@@ -140,6 +143,7 @@ ProgramWindows::~ProgramWindows()
     form6.reset();
     form21.reset();
     form26.reset();
+    pluginForm.reset();
     form25.reset();
     form18.reset();
     form12.reset();
@@ -175,6 +179,7 @@ ProgramWindows::~ProgramWindows()
     Form14 = nullptr;
     Form21 = nullptr;
     Form26 = nullptr;
+    PluginForm = nullptr;
     Form25 = nullptr;
     Form8 = nullptr;
     Form2 = nullptr;

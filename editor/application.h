@@ -7,6 +7,7 @@
 #include <memory>
 
 class TAboutBox;
+class TPluginForm;
 class TExportCategoryForm;
 class TExportQuickListForm;
 class TForm18;
@@ -69,6 +70,7 @@ struct ProgramWindows {
     std::unique_ptr<TDataModule1> dataModule1;
     std::unique_ptr<TForm20> form20;
     std::unique_ptr<TForm25> form25;
+    std::unique_ptr<TPluginForm> pluginForm;
     std::unique_ptr<TData1> data1;
     std::unique_ptr<TInterface1> interface1;
     std::unique_ptr<TForm26> form26;

@@ -120,6 +120,7 @@ public:
     void PlayInfo1Click();
     void Print1Click();
     void Sendplay1Click();
+    void Plugin1Click();
     // "&Play..." and "&Category..." of the Export submenu.
     void ExportClick(bool WholeCategory);
     // "&Backup": the whole collection, or the shown category only.

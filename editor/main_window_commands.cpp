@@ -21,6 +21,7 @@
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
+#include "editor/court_pack_window.h"
 #include "editor/drawing_editor.h"
 #include "editor/open_command.h"
 #include "editor/save_play_command.h"
@@ -59,7 +60,6 @@ const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is n
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
 const QString NotYetPlayList = QStringLiteral("disabled: the play list tab is not in the program yet");
 const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
-const QString NotYetPlugin = QStringLiteral("disabled: the court pack window is not in the program yet");
 
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
@@ -155,6 +155,7 @@ void TForm1::connectCommands()
     // The hidden item's shortcut works all the same.
     auto* copyImage2 = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
     connect(copyImage2, &QShortcut::activated, this, &TForm1::CopyImage21Click);
+    connect(Plugin1, &QAction::triggered, this, &TForm1::Plugin1Click);
     connect(ChangeSymbols1, &QAction::triggered, this, &TForm1::ChangeSymbols1Click);
     connect(FieldColor1, &QAction::triggered, this, &TForm1::PlayAppearance2Click);
     connect(Colors1, &QAction::triggered, this, &TForm1::Colors1Click);
@@ -218,7 +219,7 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {AddCategoryToList1, NotYetPlayList},
         {ClearPlayList1, NotYetPlayList},
         {LinearAnimation1, "animation window (TForm12)"},
-        {Plugin1, NotYetPlugin},
+        {Plugin1, "court pack window (TPluginForm)"},
         {HelpTopics1, "help contents page"},
         {Contents1, "help page of the tab showing"},
         {About1, "about box (TAboutBox)"},
@@ -505,4 +506,17 @@ void TForm1::ExportClick(bool WholeCategory)
     LogoFile = LogoPath();
     ExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     returnAndReload();
+}
+
+void TForm1::Plugin1Click()
+{
+    if (!PluginForm)
+        return;
+    PluginForm->SetFieldList(ClientDataSet1.get());
+    PluginForm->ShowModal();
+    // The field layouts are drawn anew with the pack now chosen.
+    if (ClientDataSet1)
+        ClientDataSet1->First();
+    DataSource1DataChange();
+    freeSelected();
 }

@@ -11,6 +11,8 @@
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
+#include "editor/court_pack_list.h"
+#include "editor/court_pack_window.h"
 #include "output/export_category_form.h"
 #include "output/mail_wizard.h"
 #include "editor/drawing_picture.h"
@@ -19,6 +21,7 @@
 #include "main_window_fixture.h"
 #include "output/classic_print_form.h"
 #include "output/print_new_form.h"
+#include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/help.h"
 #include "platform/images.h"
@@ -34,6 +37,9 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -425,4 +431,126 @@ TEST_F(CommandsFixture, CopyImageGivesTheClipboardAPictureAndItalicOnTheTextTab)
     form_->CopyImage1->trigger();
     EXPECT_NE(form_->ItalicButton1->isChecked(), italic);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST(CourtPackNames, IdentifiersSplitAtTheirTrailingDigitsAndEntriesMergeBack)
+{
+    struct Case {
+        QString identifier;
+        bool ok;
+        QString prefix, number;
+    };
+    const QList<Case> cases = {{"Pk12", true, "Pk", "12"}, {"Big Court7", true, "Big Court", "7"},
+                               {"Pk", false, "Pk", ""},    {"12", false, "", "12"}};
+    for (const Case& c : cases) {
+        QString prefix, number;
+        EXPECT_EQ(split(c.identifier, prefix, number), c.ok) << c.identifier.toStdString();
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(number, c.number);
+    }
+    EXPECT_EQ(merge(CourtPackEntry("Pk", "12")), "Pk12");
+}
+
+namespace {
+
+class CourtPackFixture : public CommandsFixture {
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        windows_.push_back(std::unique_ptr<QWidget>(PluginForm = new TPluginForm(form_.get())));
+        // One field layout, court type 0, for the preview.
+        TClientDataSet& graphics = Data1->GraphDataSet1;
+        graphics.Append();
+        graphics.FieldByName("Graphicnr").setAsInteger(0);
+        graphics.FieldByName("Type").setAsString("Court");
+        graphics.Post();
+        fields_ = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
+        fields_->First();
+        PluginForm->SetFieldList(fields_.get());
+    }
+    void TearDown() override
+    {
+        PluginForm = nullptr;
+        fields_.reset();
+        CommandsFixture::TearDown();
+    }
+
+    std::unique_ptr<TClientDataSet> fields_;
+
+    // A descriptor with its second line, and the pack's folder unless told otherwise.
+    void install(const QString& file, const QString& identifier, bool folder = true)
+    {
+        QFile descriptor(ProgramFolder + file + ".plg");
+        ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly));
+        descriptor.write(("Court pack\r\n" + identifier + "\r\nLine one\r\nLine two\r\n").toLatin1());
+        descriptor.close();
+        if (folder)
+            QDir(ProgramFolder).mkpath(file);
+    }
+
+    void writePicture(const QString& pack, const QByteArray& bytes)
+    {
+        QFile picture(ProgramFolder + pack + "/" + pack + "-00-1.bmp");
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(CourtPackFixture, OnlyInstalledPacksWithTheirOwnPlainNameAreListedInTextOrder)
+{
+    install("Pk7", "Pk7");
+    install("Pk12", "Pk12");
+    install("Lone3", "Lone3", false);
+    install("Other4", "Pk7");
+    install("Dots5", "../Dots5");
+    QStringList entries;
+    for (const InstalledCourtPack& pack : ListInstalledCourtPacks())
+        entries.append(pack.Entry);
+    EXPECT_EQ(entries, (QStringList{"Pk - 12", "Pk - 7"}));
+}
+
+TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
+{
+    install("Pk7", "Pk7");
+    install("Pk12", "Pk12");
+    WriteParam("Plugin", "Pk", false, 7);
+    PluginForm->FormShow();
+    EXPECT_TRUE(PluginForm->RadioButton2->isChecked());
+    EXPECT_EQ(PluginForm->Combobox1->currentText(), "Pk - 7");
+    EXPECT_EQ(PluginForm->RichEdit1->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(ParamFilled("Plugin"));
+    PluginForm->reject();
+    EXPECT_FALSE(ParamFilled("Plugin"));
+    EXPECT_EQ(ReadParamNumber("Plugin"), 7);
+
+    PluginForm->FormShow();
+    PluginForm->Combobox1->setCurrentIndex(0);
+    PluginForm->ComboBox1Change();
+    PluginForm->RadioButton1->setChecked(true);
+    PluginForm->BitBtn1Click();
+    EXPECT_EQ(ParamText("Plugin"), "Pk");
+    EXPECT_EQ(ReadParamNumber("Plugin"), 12);
+    EXPECT_TRUE(ParamFilled("Plugin"));
+}
+
+TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFieldSilently)
+{
+    install("Pk12", "Pk12");
+    QImage red(369, 465, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    writePicture("Pk12", EncodeBmp(red, 24));
+    WriteParam("Plugin", "Pk", true, 12);
+    PluginForm->FormShow();
+    const QImage shown = PluginForm->Preview().image();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
+
+    writePicture("Pk12", "BM not a picture");
+    PluginForm->FormShow();
+    const QImage drawn = PluginForm->Preview().image();
+    EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+    PluginForm->reject();
 }
