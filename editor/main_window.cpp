@@ -7,6 +7,7 @@
 #include "drawing/render_state.h"
 #include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
+#include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
 #include "platform/form.h"
@@ -322,9 +323,10 @@ Canvas& TForm1::OverviewCanvas()
     return Image1->Picture;
 }
 
-void TForm1::RemoveFromQuickList(const QString&, const QString&, const QString&)
+void TForm1::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    // The play list tab keeps its own rows; until it is mounted there is no row to remove.
+    if (PlayListTab1)
+        PlayListTab1->RemoveFromQuickList(Playtype, Category, Drillname);
 }
 
 void TForm1::ClearSelectWantedPlay()

@@ -26,6 +26,7 @@ class QWidget;
 class RichTextEdit;
 class TClientDataSet;
 class TImageExtra;
+class TPlayListTab;
 class QElapsedTimer;
 class QKeyEvent;
 class DrawingEditor;
@@ -121,6 +122,10 @@ public:
     void Print1Click();
     void Sendplay1Click();
     void Plugin1Click();
+    // The Play List tab's print and export (main_window_commands_list.cpp).
+    void PrintList1Click();
+    void Quicklist2Click();
+    TPlayListTab* PlayListTab1 = nullptr;
     // "&Play..." and "&Category..." of the Export submenu.
     void ExportClick(bool WholeCategory);
     // "&Backup": the whole collection, or the shown category only.
@@ -340,6 +345,9 @@ private:
     void connectTabs();
     void connectTextCommands();
     void connectCommands();
+    void mountPlayList();
+    // The play list grid's first row holds a play.
+    bool playListHasRows() const;
     // Disables the items whose windows are not in the program yet; runs after every change of
     // the menus' state.
     void applyCommandAvailability();

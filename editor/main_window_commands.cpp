@@ -58,7 +58,6 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // disabled and the table says why.
 const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is not in the program yet");
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
-const QString NotYetPlayList = QStringLiteral("disabled: the play list tab is not in the program yet");
 const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
 
 // The loaded play's key, or empty names when none is loaded.
@@ -125,6 +124,7 @@ private:
 
 void TForm1::connectCommands()
 {
+    mountPlayList();
     connect(File1, &QMenu::aboutToShow, this, &TForm1::File1Click);
     connect(Special1, &QMenu::aboutToShow, this, &TForm1::Experiment1Click);
 
@@ -174,24 +174,24 @@ void TForm1::connectCommands()
 QList<TForm1::CommandEntry> TForm1::CommandTable() const
 {
     return {
-        {New1, NotYetNewPlay},
+        {New1, "new list on the Play List tab (the new play window: " + NotYetNewPlay + ")"},
         {NewFromTemplate1, NotYetPlayManagement},
         {Open1, "opens play files and backups (TLoadingForm)"},
-        {OpenList1, NotYetPlayList},
+        {OpenList1, "opens a play list into the Play List tab"},
         {Save1, "saves the play as a play file"},
-        {SaveList1, NotYetPlayList},
+        {SaveList1, "saves the play list"},
         {Image5, "picture export of the shown sequence, normal size"},
         {Image2001, "picture export of the shown sequence, double size"},
         {Html1, "export window for the play (TExportCategoryForm)"},
         {Category2, "export window for the category (TExportCategoryForm)"},
-        {Quicklist2, NotYetPlayList},
+        {Quicklist2, "export window for the play list (TExportQuickListForm)"},
         {PlayInfo1, "play info window (TForm19)"},
         {ExportHtml1, "stores the text and makes the program folder current"},
         {CopyPlay1, NotYetPlayManagement},
         {DeletePlay1, NotYetPlayManagement},
         {RenamePlay1, NotYetPlayManagement},
         {Print1, "print window (TPrintNewForm, or TForm3 with \"Oldprint\")"},
-        {PrintList1, NotYetPlayList},
+        {PrintList1, "print window for the play list (TPrintQuickForm)"},
         {PrintSetup1, "printer set-up of the classic print window"},
         {Sendplay1, "send-mail window (TForm6)"},
         {BackupAll1, "backup window for the collection (TBackup)"},
@@ -215,9 +215,9 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {FieldColor1, "field colour window (TForm23)"},
         {Preferences1, NotYetPreferences},
         {Colors1, "default colours window (TForm8)"},
-        {AddPlayToList1, NotYetPlayList},
-        {AddCategoryToList1, NotYetPlayList},
-        {ClearPlayList1, NotYetPlayList},
+        {AddPlayToList1, "adds the shown play to the play list"},
+        {AddCategoryToList1, "adds the shown category to the play list"},
+        {ClearPlayList1, "clears the play list"},
         {LinearAnimation1, "animation window (TForm12)"},
         {Plugin1, "court pack window (TPluginForm)"},
         {HelpTopics1, "help contents page"},
@@ -232,6 +232,8 @@ void TForm1::applyCommandAvailability()
         if (entry.reaches.startsWith("disabled:"))
             entry.item->setEnabled(false);
     }
+    // "&New List..." clears the list; the new play window is not in the program yet.
+    New1->setEnabled(onPlayList() && playListHasRows());
 }
 
 bool TForm1::requirePlay()
@@ -297,7 +299,10 @@ void TForm1::File1Click()
         item->setVisible(!list);
     for (QAction* item : {OpenList1, SaveList1, PrintList1, Quicklist2})
         item->setVisible(list);
-    New1->setEnabled(true);
+    // The list commands need a play in the list; opening one does not.
+    const bool rows = playListHasRows();
+    for (QAction* item : {SaveList1, PrintList1, Quicklist2})
+        item->setEnabled(rows);
     ExportMenu->menuAction()->setEnabled(!list);
     applyCommandAvailability();
 }

@@ -18,6 +18,7 @@
 #include "drawing/render_state.h"
 #include "drawing/symbol_support.h"
 #include "editor/image_extra.h"
+#include "editor/play_list_tab.h"
 #include "editor/splash_form.h"
 #include "editor/startup_rules.h"
 #include "output/classic_print_form.h"
@@ -142,6 +143,8 @@ void TForm1::StartUp()
         waitForSplash(shown);
         CreatedDataFileCount = 0;
         showFirstPlay(empty);
+        if (PlayListTab1 && !ParamFilled("Loadlist"))
+            PlayListTab1->LoadLastList();
         applyTabMenus();
         PlayListReady = true;
         raise();
@@ -296,5 +299,7 @@ void TForm1::FormCloseQuery()
     if (StartupDone) {
         tryShutDownWrite([] { Interface1->SaveParamDataset(); });
         tryShutDownWrite([] { Interface1->SaveControlDataset(); });
+        if (PlayListTab1)
+            tryShutDownWrite([this] { PlayListTab1->SaveLastList(); });
     }
 }

@@ -21,6 +21,9 @@
 #include "main_window_fixture.h"
 #include "output/classic_print_form.h"
 #include "output/print_new_form.h"
+#include "output/print_quick_form.h"
+#include "editor/play_list_tab.h"
+#include <QTableWidget>
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/help.h"
@@ -553,4 +556,24 @@ TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFiel
     EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
     PluginForm->reject();
+}
+
+TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
+{
+    windows_.push_back(std::unique_ptr<QWidget>(PrintQuickForm = new TPrintQuickForm(form_.get())));
+    showTab(form_->TabSheet6);
+    form_->File1Click();
+    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_TRUE(form_->OpenList1->isEnabled());
+
+    showTab(form_->TabSheet1);
+    ModalWindowsOpenedBy([&] { form_->AddPlayToList1->trigger(); });
+    EXPECT_EQ(form_->PlayListTab1->StringGrid1->item(0, 3)->text(), "Run");
+    showTab(form_->TabSheet6);
+    form_->File1Click();
+    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"TPrintQuickForm"});
+    PrintQuickForm = nullptr;
 }

@@ -1,0 +1,123 @@
+// The Play List tab in the main window and the commands that reach it: the List menu, and
+// "&New List...", "&Open...", "&Save...", "&Print..." and "&Export..." while the tab shows.
+#include "editor/main_window.h"
+
+#include "data/logo_path.h"
+#include "data/navigation_state.h"
+#include "data/settings_store.h"
+#include "editor/info_form.h"
+#include "editor/open_command.h"
+#include "editor/play_list_tab.h"
+#include "output/common_print.h"
+#include "output/export_quick_list_form.h"
+#include "output/print_quick_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+// What the Open command asks of the main window on the Play List tab.
+class PlayListOpenHost : public OpenCommandHost {
+public:
+    explicit PlayListOpenHost(TForm1& form) : form_(form) {}
+    OpenTab ActiveTab() override { return OpenTab::PlayList; }
+    void StoreEditedText() override { form_.Updatetext(); }
+    void ReleaseTools() override
+    {
+        form_.buttonsup();
+        form_.SpeedButtonDrawClick();
+    }
+    PlayKey ShownPlay() override
+    {
+        return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
+    }
+    RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
+    TPlayListTab* PlayListTab() override { return form_.PlayListTab1; }
+
+private:
+    TForm1& form_;
+};
+
+QStringList EntriesOf(const QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    return entries;
+}
+
+} // namespace
+
+void TForm1::mountPlayList()
+{
+    PlayListTab1 = new TPlayListTab(TabSheet6);
+    TabSheet6->layout()->addWidget(PlayListTab1);
+    PlayListTab1->ReleaseTools = [this] {
+        buttonsup();
+        SpeedButtonDrawClick();
+    };
+    PlayListTab1->ShowNotice = [](const QString& line1, const QString& line2) {
+        if (!Infoform)
+            return;
+        InfoLine1 = line1;
+        InfoLine2 = line2;
+        Infoform->ShowModal();
+    };
+
+    connect(AddPlayToList1, &QAction::triggered, this, [this] {
+        if (requirePlay())
+            PlayListTab1->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+    });
+    connect(AddCategoryToList1, &QAction::triggered, this, [this] {
+        if (requirePlay())
+            PlayListTab1->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
+                                                      EntriesOf(ComboBox2));
+    });
+    connect(ClearPlayList1, &QAction::triggered, PlayListTab1, &TPlayListTab::Clear1Click);
+    connect(New1, &QAction::triggered, this, [this] {
+        if (onPlayList())
+            PlayListTab1->Clear1Click();
+    });
+    connect(OpenList1, &QAction::triggered, this, [this] {
+        PlayListOpenHost host(*this);
+        Open1Click(this, host);
+    });
+    connect(SaveList1, &QAction::triggered, PlayListTab1, &TPlayListTab::SaveListCommand);
+    connect(PrintList1, &QAction::triggered, this, &TForm1::PrintList1Click);
+    connect(Quicklist2, &QAction::triggered, this, &TForm1::Quicklist2Click);
+}
+
+bool TForm1::playListHasRows() const
+{
+    const QTableWidgetItem* type = PlayListTab1->StringGrid1->item(0, 1);
+    return type && !type->text().isEmpty();
+}
+
+void TForm1::PrintList1Click()
+{
+    if (!PrintQuickForm || !storePlay())
+        return;
+    handOver();
+    releaseTools();
+    freeSelected();
+    LogoFile = LogoPath();
+    PrintQuickForm->Execute(PlayListRowsOf(PlayListTab1->StringGrid1), PlayListTab1->Edit4->text());
+    PlayModified = false;
+    returnAndReload();
+}
+
+void TForm1::Quicklist2Click()
+{
+    if (!ExportQuickListForm || !storePlay())
+        return;
+    handOver();
+    releaseTools();
+    LogoFile = LogoPath();
+    ExportQuickListForm->Execute(PlayListRowsOf(PlayListTab1->StringGrid1), PlayListTab1->Edit4->text());
+    returnAndReload();
+}
