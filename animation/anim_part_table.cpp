@@ -123,13 +123,17 @@ void AnimPartTable::fillSequence(int k)
     parts_[k][slot + 1].type.clear();
 }
 
-void AnimPartTable::pair(int k, int i, int j, int Match)
+void AnimPartTable::pair(int k, int i, int j, int Match, bool EveryTarget)
 {
     AnimPart& part = parts_[k][i];
     AnimPart& partner = parts_[k + 1][j];
     part.Match = Match;
     if (Match == AnimMatch::SameSlot) {
         part.PathLength = calc_length(k, i);
+        if (EveryTarget) {
+            part.x2 = partner.x1;
+            part.y2 = partner.y1;
+        }
     } else {
         part.PathLength = calc_length2(k, i, j);
         part.x2 = partner.x1;
@@ -144,7 +148,7 @@ void AnimPartTable::pair(int k, int i, int j, int Match)
 // One pairing rule over every sequence: each part still without partner takes the first free
 // part of the next sequence that the rule accepts.
 template <typename Accepts>
-void AnimPartTable::pairPass(int Match, Accepts accepts)
+void AnimPartTable::pairPass(int Match, bool EveryTarget, Accepts accepts)
 {
     for (int k = 1; k < N; ++k) {
         const int count = PartCount(k), nextCount = PartCount(k + 1);
@@ -154,7 +158,7 @@ void AnimPartTable::pairPass(int Match, Accepts accepts)
             for (int j = 1; j <= nextCount; ++j) {
                 const AnimPart& candidate = parts_[k + 1][j];
                 if (!candidate.Taken && accepts(parts_[k][i], candidate, i, j)) {
-                    pair(k, i, j, Match);
+                    pair(k, i, j, Match, EveryTarget);
                     break;
                 }
             }
@@ -162,23 +166,23 @@ void AnimPartTable::pairPass(int Match, Accepts accepts)
     }
 }
 
-void AnimPartTable::get_players()
+void AnimPartTable::get_players(bool EveryTarget)
 {
     if (Data1 == nullptr)
         return;
     for (int k = 1; k <= N; ++k)
         fillSequence(k);
 
-    pairPass(AnimMatch::SameSlot, [](const AnimPart& a, const AnimPart& b, int i, int j) {
+    pairPass(AnimMatch::SameSlot, EveryTarget, [](const AnimPart& a, const AnimPart& b, int i, int j) {
         return i == j && a.graphicnr == b.graphicnr && a.type == b.type;
     });
-    pairPass(AnimMatch::SameSymbol, [](const AnimPart& a, const AnimPart& b, int, int) {
+    pairPass(AnimMatch::SameSymbol, EveryTarget, [](const AnimPart& a, const AnimPart& b, int, int) {
         return a.graphicnr == b.graphicnr && a.type == b.type;
     });
-    pairPass(AnimMatch::Swap, [](const AnimPart& a, const AnimPart& b, int, int) {
+    pairPass(AnimMatch::Swap, EveryTarget, [](const AnimPart& a, const AnimPart& b, int, int) {
         return a.graphicnr == b.graphicnr && IsSwapPair(a.type, b.type);
     });
-    pairPass(AnimMatch::ByLabel, [](const AnimPart& a, const AnimPart& b, int, int) {
+    pairPass(AnimMatch::ByLabel, EveryTarget, [](const AnimPart& a, const AnimPart& b, int, int) {
         return a.type == b.type && LabelsMatch(a, b);
     });
     // The last sequence has no next one: its parts stand where they are.

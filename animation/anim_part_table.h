@@ -61,8 +61,10 @@ public:
     // Empties sequences 1 to Count and stores Count (at most MaxAnimSequences).
     void Reset(int Count);
     // Fills the sequences from the loaded play's part rows and pairs each part with its
-    // partner in the next sequence. Needs Reset first.
-    void get_players();
+    // partner in the next sequence. Needs Reset first. With EveryTarget a part paired to the
+    // same slot also takes its partner's position as its target (x2, y2), as the other pairs
+    // do, so that every paired part names where it moves to (the Flash export reads that).
+    void get_players(bool EveryTarget = false);
     // Fills the court table of every sequence.
     void get_courts(CourtChoice Choice);
 
@@ -93,8 +95,8 @@ public:
 
 private:
     void fillSequence(int k);
-    void pair(int k, int i, int j, int Match);
-    template <typename Accepts> void pairPass(int Match, Accepts accepts);
+    void pair(int k, int i, int j, int Match, bool EveryTarget);
+    template <typename Accepts> void pairPass(int Match, bool EveryTarget, Accepts accepts);
 
     int N = 0;
     std::array<std::array<AnimPart, AnimSlotsPerSequence + 1>, MaxAnimSequences + 2> parts_;

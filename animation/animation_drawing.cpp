@@ -6,6 +6,7 @@
 #include "drawing/court.h"
 #include "drawing/element_rendering.h"
 #include "drawing/part_chains.h"
+#include "platform/hls_color.h"
 #include "platform/rounding.h"
 
 namespace {
@@ -30,7 +31,15 @@ void DrawField(Canvas& Image, const AnimPartTable& Table, int k, double Scale)
     DrawCourt(Image, court.CourtType, court.CourtDrawing, Scale);
 }
 
+// Below this lightness (of 240) the counter is written in white.
+constexpr int DarkFieldLightness = 85;
+
 } // namespace
+
+TColor CounterColorOn(TColor Background)
+{
+    return ColorRGBToHLS(Background).lightness < DarkFieldLightness ? ColorWhite : ColorBlack;
+}
 
 int AnimationPenWidth(double Scale)
 {

@@ -12,6 +12,10 @@ void draw_players(Canvas& Image, const QString& Type, int x, int y, int graphicn
 // Draws the lines and texts of the drawing of sequence k.
 void draw_lines(Canvas& Image, int k, double Scale);
 
+// The colour the sequence counter is written in over the background: white on a dark field
+// (lightness below 85 of 240), else black.
+TColor CounterColorOn(TColor Background);
+
 // The pen width of a picture drawn at the scale: one pixel up to 1.1, then wider.
 int AnimationPenWidth(double Scale);
 // A blank picture of the play space at the scale, with the pen width of that scale.

@@ -1,27 +1,10 @@
 #include "animation/animation_frames.h"
 
 #include "animation/animation_drawing.h"
+#include "animation/supersampled_picture.h"
 #include "data/play_access.h"
 #include "data/play_space.h"
-#include "drawing/downsample.h"
-#include "platform/hls_color.h"
-#include "platform/picture_memory.h"
 #include "platform/rounding.h"
-
-#include <new>
-
-namespace {
-
-// Below this lightness (of 240) the counter is written in white.
-constexpr int DarkFieldLightness = 85;
-
-// The next smaller supersampling factor of an animation export: 8, 4, 2, then none.
-int LowerFactor(int Factor)
-{
-    return Factor == 8 ? 4 : Factor == 4 ? 2 : 0;
-}
-
-} // namespace
 
 AnimationFrames::AnimationFrames(animationtype& Settings) : settings_(Settings) {}
 
@@ -45,33 +28,14 @@ void AnimationFrames::drawCounter(Canvas& Image, int Counter, double Scale)
     const QString text = QString::number(Counter);
     const int x = Round(364 * Scale - Image.textWidth(text));
     const int y = Round(3 * Scale);
-    const bool dark = ColorRGBToHLS(Image.pixel(x, y)).lightness < DarkFieldLightness;
-    Image.font.color = dark ? ColorWhite : ColorBlack;
+    Image.font.color = CounterColorOn(Image.pixel(x, y));
     Image.textOut(x, y, text);
     Image.font.style = 0;
 }
 
-// Draws the picture at the supersampling factor and reduces it, falling back to smaller
-// factors and at last to a plain drawing when the large picture cannot be had.
 QImage AnimationFrames::render(const std::function<void(Canvas&, double)>& draw)
 {
-    while (settings_.Antialias && settings_.AntialiasFactor > 0) {
-        const int factor = settings_.AntialiasFactor;
-        try {
-            Canvas work = NewAnimationPicture(factor);
-            draw(work, factor);
-            Canvas target(PlayWidth, PlayHeight);
-            DownsampleImage(work, target, factor);
-            return target.image();
-        } catch (const PictureTooLargeError&) {
-            settings_.AntialiasFactor = LowerFactor(factor);
-        } catch (const std::bad_alloc&) {
-            settings_.AntialiasFactor = LowerFactor(factor);
-        }
-    }
-    Canvas image = NewAnimationPicture(1.0);
-    draw(image, 1.0);
-    return image.image();
+    return RenderSupersampled(settings_, PlayWidth, PlayHeight, ColorWhite, draw);
 }
 
 QImage AnimationFrames::Still(int k, int Counter)

@@ -109,4 +109,6 @@ const std::array<DefaultSetting, DefaultSettingCount> DefaultSettings = {{
     {"Prnotext", "", false, 0},
     {"prhidepl", "", false, 0},
     {"primgqua", "", false, 2},
+    // The password of the protection that keeps exported Flash movies from being imported.
+    {"Swfpassw", "Qv7Lm2", true, 0},
 }};

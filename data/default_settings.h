@@ -10,5 +10,5 @@ struct DefaultSetting {
     int color;
 };
 
-constexpr int DefaultSettingCount = 107;
+constexpr int DefaultSettingCount = 108;
 extern const std::array<DefaultSetting, DefaultSettingCount> DefaultSettings;

@@ -3,6 +3,7 @@
 #include "animation/animation_settings.h"
 #include "animation/gif_export_form.h"
 #include "data/settings_store.h"
+#include "output/flash_export_tab.h"
 #include "output/gif_run.h"
 
 #include <QCheckBox>
@@ -38,6 +39,20 @@ TExportCategoryForm::TExportCategoryForm(QWidget* parent)
     : TExportForm(parent, "ExportCategoryForm", CategoryExportKeys, false)
 {
     buildGifTab();
+    buildFlashTab();
+}
+
+void TExportCategoryForm::buildFlashTab()
+{
+    FlashTab = new TFlashExportTab(PageControl1, [this](const QString& page, const FlashMovieMaker& makeMovie) {
+        HtmlExportOptions options = HtmlOptions();
+        options.Width = FlashTab->PageWidth();
+        options.ShowHeader = FlashTab->HeaderSwfHtmlCheckbox->isChecked();
+        options.Plain = FlashTab->PlainHtmlSwfCheckbox->isChecked();
+        FlashPagehtml(page, current_, options, FlashTab->SwfButtonsCheckbox->isChecked(), makeMovie,
+                      *WindowProgressOf(ProgressBar1));
+    });
+    PageControl1->addTab(FlashTab, "FLASH");
 }
 
 void TExportCategoryForm::buildGifTab()
@@ -114,9 +129,11 @@ void TExportCategoryForm::FormShow()
     for (QCheckBox* box : {OnePageCheckBox1, ContentsHTMLCheckBox1, ContentsCheckBox1, NewPageCheckBox1})
         box->setVisible(category);
     PageControl1->setTabVisible(PageControl1->indexOf(GifTab), !category);
-    if (category && PageControl1->currentWidget() == GifTab)
+    PageControl1->setTabVisible(PageControl1->indexOf(FlashTab), !category);
+    if (category && (PageControl1->currentWidget() == GifTab || PageControl1->currentWidget() == FlashTab))
         PageControl1->setCurrentWidget(HtmlTab);
     readGifSettings();
+    FlashTab->ReadSettings();
     ApplyEnablingRules();
 }
 
@@ -190,11 +207,15 @@ QString TExportCategoryForm::HelpTopic(const QWidget* tab) const
         return tab == HtmlTab ? "exportcategoryhtml" : "exportcategorypdf";
     if (tab == GifTab)
         return "exportplaygif";
+    if (tab == FlashTab)
+        return TFlashExportTab::HelpTopic();
     return tab == HtmlTab ? "exportplayhtml" : "exportplaypdf";
 }
 
 TExportForm::TabOutput TExportCategoryForm::OutputOf(const QWidget* tab) const
 {
+    if (tab == FlashTab)
+        return {FlashTab->SaveFilter(), FlashTab->DefaultExtension(), TFlashExportTab::FolderSettingKey(), false, true};
     if (tab != GifTab)
         return TExportForm::OutputOf(tab);
     if (GifHtmlCheckbox->isChecked())
@@ -217,6 +238,14 @@ void TExportCategoryForm::fillAnimationSettings() const
 
 bool TExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
 {
+    if (tab == FlashTab) {
+        // The page loads the play itself; a movie alone needs it loaded here.
+        if (!FlashTab->SwfHtmlCheckbox->isChecked())
+            LoadPlayForOutput(current_.Playtype, current_.Category, current_.Drillname);
+        if (!FlashTab->CatExportSWF(file))
+            throw ExportCancelled();
+        return FlashTab->OpensResult();
+    }
     if (tab != GifTab)
         return TExportForm::RunTabExport(tab, file);
     fillAnimationSettings();
@@ -237,6 +266,11 @@ bool TExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
 
 void TExportCategoryForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
+    if (tab == FlashTab) {
+        WriteParam(TFlashExportTab::FolderSettingKey(), folder, true, 0);
+        FlashTab->WriteSettings();
+        return;
+    }
     if (tab != GifTab) {
         TExportForm::WriteTabSettings(tab, folder);
         return;

@@ -5,6 +5,7 @@
 #include "output/export_form.h"
 
 class QRadioButton;
+class TFlashExportTab;
 
 // 1 when the window exports the whole current category, 0 for the current play; the main
 // window sets it before it shows the window, the mail wizard clears it.
@@ -29,6 +30,7 @@ public:
     QCheckBox* PlainHtmlGifCheckbox = nullptr;
     QSpinBox* HtmlGifWidthUpdown = nullptr;
     QCheckBox* GifBrowserCheckbox = nullptr;
+    TFlashExportTab* FlashTab = nullptr;
 
     // The loop count only while "Play  " is chosen; the page settings only within a page.
     void GifLoopRadioButtonClick();
@@ -59,6 +61,7 @@ protected:
 
 private:
     void buildGifTab();
+    void buildFlashTab();
     void readGifSettings();
     // The GIF tab's options in AnimationSettings.
     void fillAnimationSettings() const;

@@ -5,6 +5,7 @@
 #include "output/export_pictures.h"
 #include "output/rtf_to_html.h"
 #include "output/sequence_plain_text.h"
+#include "data/name_helpers.h"
 #include "data/text_routines.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <functional>
 
 const QString ProductPageAddress = QStringLiteral("https://www.kelvoran.com/dadariru/");
+const QString FlashInstallerAddress =
+    QStringLiteral("http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab");
+const QString FlashDownloadPage = QStringLiteral("http://www.macromedia.com/go/getflashplayer");
 
 namespace {
 
@@ -288,14 +292,15 @@ void writePlayBlock(PageText& page, PictureSink& pictures, const PrintPlay& play
 }
 
 // The play's title, the GIF and, beside it, the numbered explanation of every shown sequence.
-void writeGifBody(PageText& page, const PrintPlay& play, const QString& imageLine, const HtmlExportOptions& o)
+void writeGifBody(PageText& page, const PrintPlay& play, const QStringList& imageLines, const HtmlExportOptions& o)
 {
     const QList<ShownSequence> shown = LoadPlayForOutput(play.Playtype, play.Category, play.Drillname);
     writeTitleTable(page, play.Drillname, QString(), o);
     page.line(tableOpen(o.Width));
     page.line("<td width=\"" + num(o.Width) + "\" border=\"0\" bgcolor=\"#FFFFFF\" valign=\"bottom\">");
     page.line("<DIV style=\"float: left;padding: 0px 8px 5px 0px\">");
-    page.line(imageLine);
+    for (const QString& line : imageLines)
+        page.line(line);
     page.line("</DIV>");
     for (int k = 0; k < shown.size(); ++k) {
         if (!o.Plain)
@@ -468,24 +473,65 @@ QString GifFileNameOf(const QString& Drillname)
     return ExportFileNameOf(Drillname) + ".gif";
 }
 
-void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
-                 const GifMaker& MakeGif, ExportProgress& Progress)
+namespace {
+
+// The page around an animation file that lies in the picture folder beside the page: Lines
+// shows it (from its reference); the page is put in place only when Make made the file.
+void AnimationPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+                       const QString& FileName, const std::function<QStringList(const QString& href)>& Lines,
+                       const std::function<bool(const QString& path)>& Make, ExportProgress& Progress)
 {
     ExportFileSet files;
     const QString folder = pictureFolderFor(files, PageFile, Progress);
     FolderSink pictures(files, PageFile, folder, Options);
-    const QString gif = folder + GifFileNameOf(Play.Drillname);
+    const QString path = folder + FileName;
     PageText page;
     writeHead(page, Play.Category + " - " + Play.Drillname, Writer::Export);
     if (Options.ShowHeader)
         writeHeader(page, pictures, Play.Category, Options);
-    writeGifBody(page, Play, "   <img src=\"" + hrefOf(ReferenceFrom(PageFile, gif)) + "\" width=\"369\" height=\"465\">",
-                 Options);
+    writeGifBody(page, Play, Lines(hrefOf(ReferenceFrom(PageFile, path))), Options);
     writeFoot(page, Options.Width, Writer::Export);
     files.add(PageFile, page.bytes());
-    if (!MakeGif(gif))
+    if (!Make(path))
         throw ExportCancelled();
     files.commit();
+}
+
+} // namespace
+
+void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+                 const GifMaker& MakeGif, ExportProgress& Progress)
+{
+    AnimationPagehtml(
+        PageFile, Play, Options, GifFileNameOf(Play.Drillname),
+        [](const QString& href) { return QStringList{"   <img src=\"" + href + "\" width=\"369\" height=\"465\">"}; },
+        MakeGif, Progress);
+}
+
+QString FlashFileNameOf(const QString& Drillname)
+{
+    return ExportFileNameOf(Drillname) + ".swf";
+}
+
+void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+                   const MovieMaker& MakeMovie, ExportProgress& Progress)
+{
+    const QString height = num(PlayerBar ? 495 : 465);
+    const QString title = esc(FileNameOf(Play.Drillname));
+    AnimationPagehtml(
+        PageFile, Play, Options, FlashFileNameOf(Play.Drillname),
+        [&](const QString& href) {
+            return QStringList{
+                "  <object classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\" codebase=\"" + FlashInstallerAddress
+                    + "#version=7,0,19,0\" width=\"369\" height=\"" + height + "\" title=\"" + title + "\">",
+                "  <param name=\"movie\" value=\"" + href + "\" />",
+                "  <param name=\"quality\" value=\"high\" />",
+                "  <param name=\"menu\" value=\"false\" />",
+                "  <embed src=\"" + href + "\" quality=\"high\" pluginspage=\"" + FlashDownloadPage
+                    + "\" type=\"application/x-shockwave-flash\" width=\"369\" height=\"" + height + "\"></embed>",
+                "  </object>"};
+        },
+        MakeMovie, Progress);
 }
 
 void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
@@ -498,7 +544,7 @@ void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const Htm
     // The mail names its pictures after the request's image base, the same name the wizard
     // attaches the GIF under as its content id.
     const QString gif = Request.ImageBase.isEmpty() ? GifFileNameOf(Play.Drillname) : Request.ImageBase + ".gif";
-    writeGifBody(page, Play, "  <img src=\"" + esc("cid:" + gif) + "\" width=\"369\" height=\"465\" border=\"0\">",
+    writeGifBody(page, Play, {"  <img src=\"" + esc("cid:" + gif) + "\" width=\"369\" height=\"465\" border=\"0\">"},
                  Options);
     if (Request.Mail)
         writeFoot(page, Options.Width, Writer::Mail);

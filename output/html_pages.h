@@ -53,6 +53,16 @@ void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExpor
 // The file name of a play's GIF beside a page or in a mail's figure folder.
 QString GifFileNameOf(const QString& Drillname);
 
+// Makes the Flash movie of the loaded play into the path; false when it was not made.
+using MovieMaker = std::function<bool(const QString& moviePath)>;
+// The page around the play's Flash movie (369 x 465, or 495 high with the player bar), which
+// lies in the picture folder beside it; put in place only when MakeMovie made the movie,
+// otherwise ExportCancelled.
+void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+                   const MovieMaker& MakeMovie, ExportProgress& Progress);
+// The file name of a play's movie beside a page.
+QString FlashFileNameOf(const QString& Drillname);
+
 // The mail page of the play (request's FileName) with its pictures in the request's FigFolder,
 // named ImageBase + n and referred to by content id ("cid:" + name). MessageText, when the
 // request's Mail flag is set, stands at the top of the page.

@@ -127,7 +127,7 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
     EXPECT_EQ(CreatedDataFileCount, 4);
     EXPECT_TRUE(FreshInstall);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), 107);
+    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
 
     const struct {
         const char* key;
@@ -155,7 +155,7 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
     Stop();
     TClientDataSet saved;
     LoadDataFile(saved, dataDir() + "bparam.xml");
-    EXPECT_EQ(saved.RecordCount(), 107);
+    EXPECT_EQ(saved.RecordCount(), DefaultSettingCount);
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(dataDir() + "bcontrol.cds").constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -186,7 +186,7 @@ TEST_F(FirstRunTest, SecondStartKeepsWhatTheUserChangedAndCountsTheStart)
     EXPECT_EQ(param("Counter"), (Param{"", true, 1}));
     EXPECT_EQ(param("Snap"), (Param{"", true, 15}));
     EXPECT_EQ(param("Headtext").htext, "My club");
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), 107);
+    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
     Stop();
 
     Start();
@@ -200,7 +200,7 @@ TEST_F(FirstRunTest, SettingsFileHoldsTheStoreInKeyOrder)
     DeleteParam("Speed");
     Stop();
     const QString xml = QString::fromUtf8(ReadFileBytes(dataDir() + "bparam.xml"));
-    EXPECT_EQ(xml.count("<ROW "), 107);
+    EXPECT_EQ(xml.count("<ROW "), DefaultSettingCount);
     EXPECT_TRUE(xml.contains("Type=\"Aanew\""));
     EXPECT_FALSE(xml.contains("Type=\"Speed\""));
     EXPECT_LT(xml.indexOf("Type=\"A4\""), xml.indexOf("Type=\"Aanew\""));
@@ -261,7 +261,7 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     Start();
     EXPECT_EQ(CreatedDataFileCount, 1);
     EXPECT_FALSE(QFileInfo::exists(dataDir() + "bgraphic.xml.bad"));
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), 107);
+    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
 }
 
 TEST_F(FirstRunTest, WithoutABuilderTheGraphicsFileStaysEmptyAndIsMadeAgain)

@@ -5,6 +5,7 @@
 #include "data/settings_store.h"
 #include "html_check.h"
 #include "output/export_category_form.h"
+#include "output/flash_export_tab.h"
 #include "output/export_progress_form.h"
 #include "output/export_quick_list_form.h"
 #include "output/export_request.h"
@@ -207,6 +208,33 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
     EXPECT_TRUE(MissingPictures(page, html).isEmpty());
     EXPECT_TRUE(IsGifFile(dir_ + "/anim/Play_A.gif"));
     EXPECT_TRUE(ReadParamFilled("Gifhtml"));
+}
+
+TEST_F(ExportFormsTest, PlayWindowMakesTheFlashMovieWithinItsPage)
+{
+    TExportCategoryForm form;
+    Open(form, 1);
+    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
+    form.hide();
+    ExportWholeCategory = 0;
+    form.show();
+    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
+    form.PageControl1->setCurrentWidget(form.FlashTab);
+    form.FlashTab->SwfHtmlCheckbox->click();
+    form.FlashTab->SwfButtonsCheckbox->setChecked(true);
+    const QString page = dir_ + "/flash.html";
+    SaveAnswers answers({page});
+    form.BitBtn1Click();
+    EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
+    const QString html = ReadUtf8(page);
+    EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
+    EXPECT_TRUE(html.contains("<param name=\"movie\" value=\"flash/Play_A.swf\" />")) << qPrintable(html);
+    EXPECT_TRUE(html.contains("width=\"369\" height=\"495\"></embed>"));
+    QFile movie(dir_ + "/flash/Play_A.swf");
+    ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(movie.read(4), QByteArray("CWS\x07"));
+    EXPECT_TRUE(ReadParamFilled("Swfhtml"));
+    EXPECT_TRUE(ReadParamFilled("Swfbutto"));
 }
 
 TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)

@@ -1,0 +1,72 @@
+// Speed and size of the Flash export: a six-sequence play is exported as a movie with the
+// player bar, plainly and supersampled; prints the mean time of each and the movie's size.
+#include "animation/flash_export.h"
+#include "data/colour_slots.h"
+#include "data/folders.h"
+#include "data/play_datasets.h"
+#include "data/zoom_factor.h"
+#include "drawing/colour_records.h"
+#include "tests/animation/sample_play.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+struct Measured {
+    double ms = 0;
+    qint64 bytes = 0;
+};
+
+Measured ExportRuns(const QString& file, bool antialias, int runs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i) {
+        animationtype settings;
+        settings.FileName = file;
+        settings.PlayerButtons = true;
+        settings.ButtonColor = 1059600;
+        settings.Antialias = antialias;
+        settings.AntialiasFactor = antialias ? 8 : 0;
+        FlashExport job(settings, "bench");
+        if (job.Run() != FlashExport::Result::Written)
+            return {};
+    }
+    return {timer.elapsed() / double(runs), QFileInfo(file).size()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    TempDir = work.path() + "/";
+    TData1 data;
+    Data1 = &data;
+    ZoomFactor = 1.0;
+    for (int i = 0; i < FieldSlotCount; ++i)
+        DefaultFieldColors[i].Color = DefaultSlotColors[i];
+    OffenseColors = DefaultOffense;
+    DefenseColors = DefaultDefense;
+    BuildSamplePlay();
+
+    const int runs = 5;
+    const QString movie = work.path() + "/play.swf";
+    const Measured plain = ExportRuns(movie, false, runs);
+    const Measured smooth = ExportRuns(movie, true, runs);
+    std::printf("six-sequence play with player bar, 369 x 495, mean of %d runs\n", runs);
+    std::printf("plain:            %8.1f ms  %8lld bytes\n", plain.ms, (long long)plain.bytes);
+    std::printf("supersampled x 8: %8.1f ms  %8lld bytes\n", smooth.ms, (long long)smooth.bytes);
+    Data1 = nullptr;
+    return 0;
+}

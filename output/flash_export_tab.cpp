@@ -1,0 +1,239 @@
+#include "output/flash_export_tab.h"
+
+#include "animation/animation_settings.h"
+#include "animation/player_bar.h"
+#include "animation/swf_export_form.h"
+#include "data/drawing_colors.h"
+#include "data/name_helpers.h"
+#include "data/settings_store.h"
+#include "platform/bmp_file.h"
+#include "platform/colour_dialog.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/key_filter.h"
+#include "platform/message_dlg.h"
+#include "platform/up_down_edit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The preview's colour while the movie has no player bar.
+constexpr TColor Silver = 12632256;
+constexpr int AntialiasFactorOfMovies = 8;
+
+struct NumberSetting {
+    const char* key;
+    int defaultValue;
+    int minimum;
+    int maximum;
+};
+// The delays in the order of their boxes, then the page width.
+constexpr NumberSetting DelaySettings[4] = {
+    {"Swffirst", 500, 1, 1000}, {"Swfnorma", 10, 1, 1000}, {"Swfsketc", 300, 1, 1000}, {"Swflast", 500, 1, 1000}};
+constexpr NumberSetting WidthSetting = {"Swfwidth", 776, 350, 2000};
+const char* const DelayCaptions[4] = {"First frame", "Normal frame", "Sketch frame", "Last frame"};
+
+// A number setting; 0 or less gives its default.
+int ReadNumber(const NumberSetting& setting)
+{
+    const int value = ReadParamNumber(setting.key);
+    return value <= 0 ? setting.defaultValue : value;
+}
+
+// The number in a box, brought into its range; its default when the box holds no number.
+int NumberIn(const UpDownEdit* box, const NumberSetting& setting)
+{
+    bool ok = false;
+    const int value = box->text().trimmed().toInt(&ok);
+    return ok ? std::clamp(value, setting.minimum, setting.maximum) : setting.defaultValue;
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, int left, int top)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setGeometry(left, top, 180, 17);
+    return box;
+}
+
+QList<TColor> CustomColours()
+{
+    QStringList list;
+    FillCustomColorList(list, 2);
+    QList<TColor> colours;
+    for (const QString& entry : list.mid(0, CustomColourCount))
+        colours.append(TColor(entry.toInt()));
+    return colours;
+}
+
+} // namespace
+
+TFlashExportTab::TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
+    : QWidget(parent), pageWriter_(std::move(PageWriter))
+{
+    SwfButtonsCheckbox = NewCheckBox(this, "Show buttons", 16, 16);
+    Button1 = new QPushButton("Color...", this);
+    Button1->setGeometry(16, 40, 75, 25);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(100, 38, PlayerBarWidth, PlayerBarHeight);
+    Image1->installEventFilter(this);
+    SWFAntiAliasCheckbox = NewCheckBox(this, "Try using anti-alias", 16, 80);
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(DelayCaptions[i], this);
+        label->setGeometry(16, 112 + 28 * i, 90, 17);
+        auto* box = new UpDownEdit(this, 110, 108 + 28 * i, 45, DelaySettings[i].minimum, DelaySettings[i].maximum, 4);
+        InstallKeyFilter(box->edit(), NumericKeyAllowed);
+        (i == 0 ? Edit10 : i == 1 ? Edit11 : i == 2 ? Edit12 : Edit13) = box;
+    }
+    SwfHtmlCheckbox = NewCheckBox(this, "Within html page", 260, 112);
+    auto* pageLabel = new QLabel("Html page settings", this);
+    pageLabel->setGeometry(260, 136, 180, 17);
+    HeaderSwfHtmlCheckbox = NewCheckBox(this, "Show header", 272, 156);
+    PlainHtmlSwfCheckbox = NewCheckBox(this, "Use plain text", 272, 176);
+    auto* widthLabel = new QLabel("Page width", this);
+    widthLabel->setGeometry(272, 200, 70, 17);
+    Edit9 = new UpDownEdit(this, 346, 196, 45, WidthSetting.minimum, WidthSetting.maximum, 4);
+    InstallKeyFilter(Edit9->edit(), NumericKeyAllowed);
+    SwfBrowserCheckbox = NewCheckBox(this, "Open in default browser", 272, 224);
+    pageControls_ = {pageLabel, HeaderSwfHtmlCheckbox, PlainHtmlSwfCheckbox, widthLabel, Edit9, SwfBrowserCheckbox};
+
+    connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfHtmlCheckboxClick);
+    connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfButtonsCheckboxClick);
+    connect(Button1, &QPushButton::clicked, this, &TFlashExportTab::Image1Click);
+    // A width that is no number, or outside the range, is put right when the box is left.
+    connect(Edit9, &UpDownEdit::left, this, [this] { Edit9->setPosition(PageWidth()); });
+}
+
+void TFlashExportTab::ReadSettings()
+{
+    QString text;
+    bool filled = false;
+    int colour = 0;
+    ReadParam("Swfbutto", text, filled, colour);
+    SwfButtonsCheckbox->setChecked(filled);
+    AnimationSettings.ButtonColor = colour;
+    SwfHtmlCheckbox->setChecked(ParamFilled("Swfhtml"));
+    HeaderSwfHtmlCheckbox->setChecked(ParamFilled("Swfhead"));
+    PlainHtmlSwfCheckbox->setChecked(ParamFilled("Swfplain"));
+    SwfBrowserCheckbox->setChecked(ParamFilled("SwfBrowe"));
+    Edit9->setPosition(ReadNumber(WidthSetting));
+    for (int i = 0; i < 4; ++i)
+        delayBoxes()[size_t(i)]->setPosition(ReadNumber(DelaySettings[i]));
+    SwfHtmlCheckboxClick();
+    SwfButtonsCheckboxClick();
+}
+
+void TFlashExportTab::WriteSettings()
+{
+    WriteParam("Swfbutto", QString(), SwfButtonsCheckbox->isChecked(), int(AnimationSettings.ButtonColor));
+    WriteParam("Swfhtml", QString(), SwfHtmlCheckbox->isChecked(), 0);
+    WriteParam("Swfhead", QString(), HeaderSwfHtmlCheckbox->isChecked(), 0);
+    WriteParam("Swfplain", QString(), PlainHtmlSwfCheckbox->isChecked(), 0);
+    WriteParam("SwfBrowe", QString(), SwfBrowserCheckbox->isChecked(), 0);
+    WriteParam(WidthSetting.key, QString(), true, PageWidth());
+    for (int i = 0; i < 4; ++i)
+        WriteParam(DelaySettings[i].key, QString(), true, Delay(i));
+}
+
+void TFlashExportTab::SwfHtmlCheckboxClick()
+{
+    for (QWidget* control : pageControls_)
+        control->setEnabled(SwfHtmlCheckbox->isChecked());
+}
+
+void TFlashExportTab::SwfButtonsCheckboxClick()
+{
+    const bool buttons = SwfButtonsCheckbox->isChecked();
+    Button1->setEnabled(buttons);
+    Image1->setEnabled(buttons);
+    GetPlayBar(buttons ? AnimationSettings.ButtonColor : Silver);
+}
+
+void TFlashExportTab::GetPlayBar(TColor Colour)
+{
+    // The bar is painted in memory; the export writes its files when it needs them.
+    Image1->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
+}
+
+void TFlashExportTab::Image1Click()
+{
+    if (!SwfButtonsCheckbox->isChecked())
+        return;
+    TColor colour = AnimationSettings.ButtonColor;
+    if (!ExecuteColorDialog(this, colour, CustomColours()))
+        return;
+    AnimationSettings.ButtonColor = colour;
+    GetPlayBar(colour);
+}
+
+bool TFlashExportTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
+        Image1Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TFlashExportTab::SaveFilter() const
+{
+    return SwfHtmlCheckbox->isChecked() ? QStringLiteral("HTML files|*.html")
+                                        : QStringLiteral("Macromedia flash (*.swf)|*.swf");
+}
+
+QString TFlashExportTab::DefaultExtension() const
+{
+    return SwfHtmlCheckbox->isChecked() ? QStringLiteral("html") : QStringLiteral("swf");
+}
+
+int TFlashExportTab::Delay(int Index) const
+{
+    return NumberIn(delayBoxes()[size_t(Index)], DelaySettings[Index]);
+}
+
+int TFlashExportTab::PageWidth() const
+{
+    return NumberIn(Edit9, WidthSetting);
+}
+
+bool TFlashExportTab::CatExportSWF(const QString& ChosenFile)
+{
+    bool written = false;
+    const FlashMovieMaker makeMovie = [&](const QString& movie) {
+        animationtype& s = AnimationSettings;
+        s.FileName = movie;
+        s.AsFlash = true;
+        s.Transparent = false;
+        s.PlayerButtons = SwfButtonsCheckbox->isChecked();
+        s.LoopForever = true;
+        s.Loops = 0;
+        s.FirstDelay = Delay(0);
+        s.NormalDelay = Delay(1);
+        s.SketchDelay = Delay(2);
+        s.LastDelay = Delay(3);
+        s.Antialias = SWFAntiAliasCheckbox->isChecked();
+        s.AntialiasFactor = AntialiasFactorOfMovies;
+        if (SWFExportForm != nullptr) {
+            written = SWFExportForm->ShowModal() == mrOk;
+        } else {
+            TSWFExportForm form(window());
+            written = form.ShowModal() == mrOk;
+        }
+        return written;
+    };
+    if (!SwfHtmlCheckbox->isChecked()) {
+        makeMovie(ChosenFile);
+        return written;
+    }
+    if (!pageWriter_)
+        throw ProgramError("The export window gave the Flash tab no page writer");
+    pageWriter_(ChosenFile, makeMovie);
+    return written;
+}
+
+bool TFlashExportTab::OpensResult() const
+{
+    return SwfHtmlCheckbox->isChecked() && SwfBrowserCheckbox->isChecked();
+}

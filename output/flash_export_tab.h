@@ -1,0 +1,81 @@
+#pragma once
+// The FLASH tab of the export window of one play: the movie's options (player bar and its
+// colour with a preview, anti-aliasing, the four frame delays, the page around the movie),
+// kept as settings; on OK it hands the loaded play to the Flash export window.
+#include "platform/color.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class UpDownEdit;
+
+// Makes the movie of the loaded play into the path; false when it was not made (the failure
+// was reported).
+using FlashMovieMaker = std::function<bool(const QString& MoviePath)>;
+// Writes the page that shows the movie into PageFile and has MakeMovie make the movie in the
+// page's picture folder; the page is put in place only when the movie was made.
+using FlashPageWriter = std::function<void(const QString& PageFile, const FlashMovieMaker& MakeMovie)>;
+
+class TFlashExportTab : public QWidget {
+    Q_OBJECT
+public:
+    TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter);
+
+    QCheckBox* SwfButtonsCheckbox;    // "Show buttons"
+    QPushButton* Button1;             // "Color..."
+    QLabel* Image1;                   // the player bar preview
+    QCheckBox* SWFAntiAliasCheckbox;  // "Try using anti-alias"
+    QCheckBox* SwfHtmlCheckbox;       // "Within html page"
+    // The four delays in hundredths of a second: first, normal, sketch, last frame.
+    UpDownEdit* Edit10;
+    UpDownEdit* Edit11;
+    UpDownEdit* Edit12;
+    UpDownEdit* Edit13;
+    QCheckBox* HeaderSwfHtmlCheckbox;  // "Show header"
+    QCheckBox* PlainHtmlSwfCheckbox;   // "Use plain text"
+    UpDownEdit* Edit9;                 // page width
+    QCheckBox* SwfBrowserCheckbox;     // "Open in default browser"
+
+    // The tab's share of showing the window: settings into the controls, enabling, preview.
+    void ReadSettings();
+    // The tab's settings after a Flash export.
+    void WriteSettings();
+
+    void SwfHtmlCheckboxClick();
+    void SwfButtonsCheckboxClick();
+    // Shows the player bar in the colour.
+    void GetPlayBar(TColor Colour);
+    // The colour dialog for the player bar, while "Show buttons" is checked.
+    void Image1Click();
+
+    // The save dialog of the tab: filter and default extension follow "Within html page".
+    QString SaveFilter() const;
+    QString DefaultExtension() const;
+    // The help topic of the tab.
+    static QString HelpTopic() { return QStringLiteral("exportplayflash"); }
+    // The setting of the dialog's last folder.
+    static QString FolderSettingKey() { return QStringLiteral("Expcaswf"); }
+
+    // Exports the loaded play into ChosenFile (the page, with the movie beside it, when
+    // "Within html page" is checked). True when the movie was written.
+    bool CatExportSWF(const QString& ChosenFile);
+    // True when the page is to be opened in the browser after the export: "Within html page"
+    // and "Open in default browser" are both checked.
+    bool OpensResult() const;
+
+    // The four delays and the page width as the boxes give them (defaults for no number).
+    int Delay(int Index) const;
+    int PageWidth() const;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::array<UpDownEdit*, 4> delayBoxes() const { return {Edit10, Edit11, Edit12, Edit13}; }
+
+    FlashPageWriter pageWriter_;
+    QList<QWidget*> pageControls_;
+};

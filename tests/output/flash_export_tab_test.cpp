@@ -1,0 +1,155 @@
+// The FLASH tab of the export window: settings into the controls and back, the enabling rules
+// and the player bar preview, the colour dialog, and the export with and without a page.
+#include "output/flash_export_tab.h"
+#include "animation/animation_settings.h"
+#include "animation/player_bar.h"
+#include "animation/sample_play.h"
+#include "data/data1_fixture.h"
+#include "test_support.h"
+
+#include "data/folders.h"
+#include "data/settings_store.h"
+#include "platform/colour_dialog.h"
+#include "platform/up_down_edit.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class FlashExportTabTest : public Data1Fixture {
+protected:
+    void SetUp() override
+    {
+        Data1Fixture::SetUp();
+        saved_ = AnimationSettings;
+        savedTemp_ = TempDir;
+        TempDir = MakeTestDir("flash_tab_temp") + "/";
+        out_ = MakeTestDir("flash_tab_out");
+    }
+    void TearDown() override
+    {
+        AnimationSettings = saved_;
+        TempDir = savedTemp_;
+        SetColorDialogHook({});
+        Data1Fixture::TearDown();
+    }
+    static QImage Preview(const TFlashExportTab& tab) { return tab.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Bar(TColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
+
+    animationtype saved_;
+    QString savedTemp_;
+    QString out_;
+};
+
+TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
+{
+    WriteParam("Swfbutto", "", false, 0x123456);
+    WriteParam("Swfhtml", "", false, 0);
+    WriteParam("Swffirst", "", false, 0);  // no value: the default shows
+    WriteParam("Swfnorma", "", false, 20);
+    TFlashExportTab tab(nullptr, {});
+    tab.ReadSettings();
+    EXPECT_EQ(AnimationSettings.ButtonColor, TColor(0x123456));
+    EXPECT_FALSE(tab.Button1->isEnabled());
+    EXPECT_EQ(Preview(tab), Bar(12632256));  // silver while the movie has no bar
+    EXPECT_FALSE(tab.Edit9->isEnabled());
+    EXPECT_EQ(tab.Edit10->text(), "500");
+    EXPECT_EQ(tab.Edit11->text(), "20");
+    EXPECT_EQ(tab.Edit9->text(), "776");
+    EXPECT_EQ(tab.DefaultExtension(), "swf");
+    EXPECT_EQ(tab.SaveFilter(), "Macromedia flash (*.swf)|*.swf");
+
+    tab.SwfButtonsCheckbox->click();
+    EXPECT_TRUE(tab.Button1->isEnabled());
+    EXPECT_EQ(Preview(tab), Bar(0x123456));
+    tab.SwfHtmlCheckbox->click();
+    EXPECT_TRUE(tab.Edit9->isEnabled());
+    EXPECT_TRUE(tab.SwfBrowserCheckbox->isEnabled());
+    EXPECT_EQ(tab.SaveFilter(), "HTML files|*.html");
+}
+
+TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
+{
+    WriteParam("Swfbutto", "", false, 0x123456);
+    TFlashExportTab tab(nullptr, {});
+    tab.ReadSettings();
+    int asked = 0;
+    SetColorDialogHook([&](TColor start, const QList<TColor>&) -> std::optional<TColor> {
+        ++asked;
+        EXPECT_EQ(start, TColor(0x123456));
+        return TColor(0x00FF00);
+    });
+    tab.Image1Click();
+    EXPECT_EQ(asked, 0);
+    tab.SwfButtonsCheckbox->click();
+    tab.Button1->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(AnimationSettings.ButtonColor, TColor(0x00FF00));
+    EXPECT_EQ(Preview(tab), Bar(0x00FF00));
+}
+
+TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptions)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 100, "1");
+    TFlashExportTab tab(nullptr, {});
+    tab.ReadSettings();
+    tab.SwfButtonsCheckbox->setChecked(true);
+    tab.SWFAntiAliasCheckbox->setChecked(true);
+    tab.Edit11->setPosition(20);
+    tab.Edit12->edit()->setText("abc");  // no number: the default
+    const QString file = out_ + "/play.swf";
+    ASSERT_TRUE(tab.CatExportSWF(file));
+    const animationtype& s = AnimationSettings;
+    EXPECT_EQ(s.FileName, file);
+    EXPECT_TRUE(s.AsFlash);
+    EXPECT_FALSE(s.Transparent);
+    EXPECT_TRUE(s.LoopForever);
+    EXPECT_EQ(s.Loops, 0);
+    EXPECT_TRUE(s.PlayerButtons);
+    EXPECT_TRUE(s.Antialias);
+    EXPECT_EQ(s.FirstDelay, 500);
+    EXPECT_EQ(s.NormalDelay, 20);
+    EXPECT_EQ(s.SketchDelay, 300);
+    EXPECT_EQ(s.LastDelay, 500);
+    EXPECT_TRUE(QFile(file).size() > 0);
+    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+
+    tab.WriteSettings();
+    QString text;
+    bool filled = false;
+    int colour = 0;
+    ReadParam("Swfbutto", text, filled, colour);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(colour, int(AnimationSettings.ButtonColor));
+    EXPECT_EQ(ReadParamNumber("Swfnorma"), 20);
+    EXPECT_EQ(ReadParamNumber("Swfsketc"), 300);
+}
+
+TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
+{
+    AddPlainSequence(1);
+    QString pageWritten;
+    const QString movie = out_ + "/page/page.swf";
+    QDir().mkpath(out_ + "/page");
+    TFlashExportTab tab(nullptr, [&](const QString& page, const FlashMovieMaker& makeMovie) {
+        pageWritten = page;
+        makeMovie(movie);
+    });
+    tab.SwfHtmlCheckbox->setChecked(true);
+    const QString page = out_ + "/page.html";
+    ASSERT_TRUE(tab.CatExportSWF(page));
+    EXPECT_EQ(pageWritten, page);
+    EXPECT_EQ(AnimationSettings.FileName, movie);
+    EXPECT_TRUE(QFile::exists(movie));
+    EXPECT_FALSE(tab.OpensResult());
+    tab.SwfBrowserCheckbox->setChecked(true);
+    EXPECT_TRUE(tab.OpensResult());
+}
+
+} // namespace
