@@ -2,6 +2,7 @@
 
 #include "animation/animation_window.h"
 #include "animation/gif_export_form.h"
+#include "animation/swf_export_form.h"
 #include "data/data_module1.h"
 #include "data/interface1.h"
 #include "data/main_window_link.h"
@@ -118,6 +119,8 @@ ProgramWindows::ProgramWindows()
     GifExportForm = gifExportForm.get();
     loadingForm = std::make_unique<TLoadingForm>(form1.get());
     LoadingForm = loadingForm.get();
+    swfExportForm = std::make_unique<TSWFExportForm>(form1.get());
+    SWFExportForm = swfExportForm.get();
     SetMainWindowLink(form1.get());
     // The mail wizard has its pages and PDF files made by the export window.
     InstallMailDocumentExport();
@@ -126,6 +129,7 @@ ProgramWindows::ProgramWindows()
 ProgramWindows::~ProgramWindows()
 {
     // The dialogs are the main window's children and go before it.
+    swfExportForm.reset();
     loadingForm.reset();
     gifExportForm.reset();
     exportCategoryForm.reset();
@@ -157,6 +161,7 @@ ProgramWindows::~ProgramWindows()
     form1.reset();
     delete SplashForm;
     SplashForm = nullptr;
+    SWFExportForm = nullptr;
     LoadingForm = nullptr;
     GifExportForm = nullptr;
     ExportCategoryForm = nullptr;

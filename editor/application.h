@@ -7,6 +7,7 @@
 #include <memory>
 
 class TAboutBox;
+class TSWFExportForm;
 class TPluginForm;
 class TExportCategoryForm;
 class TExportQuickListForm;
@@ -90,6 +91,7 @@ struct ProgramWindows {
     std::unique_ptr<TExportCategoryForm> exportCategoryForm;
     std::unique_ptr<TGifExportForm> gifExportForm;
     std::unique_ptr<TLoadingForm> loadingForm;
+    std::unique_ptr<TSWFExportForm> swfExportForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

@@ -346,6 +346,8 @@ private:
     void connectTextCommands();
     void connectCommands();
     void mountPlayList();
+    // "&Open...": play files and backups, or a play list on the Play List tab.
+    void openFiles();
     // The play list grid's first row holds a play.
     bool playListHasRows() const;
     // Disables the items whose windows are not in the program yet; runs after every change of

@@ -23,7 +23,6 @@
 #include "editor/backup_window.h"
 #include "editor/court_pack_window.h"
 #include "editor/drawing_editor.h"
-#include "editor/open_command.h"
 #include "editor/save_play_command.h"
 #include "editor/field_colour_command.h"
 #include "editor/play_info_dialog.h"
@@ -91,35 +90,6 @@ void ConvertCourtsOfPlay(bool toBlackAndWhite)
     }
 }
 
-// What the Open command asks of the main window on the play tabs.
-class PlayTabsOpenHost : public OpenCommandHost {
-public:
-    explicit PlayTabsOpenHost(TForm1& form) : form_(form) {}
-    OpenTab ActiveTab() override
-    {
-        QWidget* tab = form_.PageControl1->currentWidget();
-        return tab == form_.TabSheet2 ? OpenTab::EditDrawing
-               : tab == form_.TabSheet3 ? OpenTab::EditText
-               : tab == form_.TabSheet6 ? OpenTab::PlayList
-                                        : OpenTab::Overview;
-    }
-    void StoreEditedText() override { form_.Updatetext(); }
-    void ReleaseTools() override
-    {
-        form_.buttonsup();
-        form_.SpeedButtonDrawClick();
-    }
-    PlayKey ShownPlay() override
-    {
-        return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
-    }
-    RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
-    TPlayListTab* PlayListTab() override { return nullptr; }
-
-private:
-    TForm1& form_;
-};
-
 } // namespace
 
 void TForm1::connectCommands()
@@ -133,10 +103,7 @@ void TForm1::connectCommands()
     connect(PlayInfo1, &QAction::triggered, this, &TForm1::PlayInfo1Click);
     connect(ExportHtml1, &QAction::triggered, this, &TForm1::Exporthtml1Click);
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
-    connect(Open1, &QAction::triggered, this, [this] {
-        PlayTabsOpenHost host(*this);
-        Open1Click(this, host);
-    });
+    connect(Open1, &QAction::triggered, this, [this] { openFiles(); });
     connect(Save1, &QAction::triggered, this, [this] {
         if (requirePlay())
             SavePlayCommand(this, {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});

@@ -21,11 +21,18 @@
 
 namespace {
 
-// What the Open command asks of the main window on the Play List tab.
-class PlayListOpenHost : public OpenCommandHost {
+// What the Open command asks of the main window.
+class MainWindowOpenHost : public OpenCommandHost {
 public:
-    explicit PlayListOpenHost(TForm1& form) : form_(form) {}
-    OpenTab ActiveTab() override { return OpenTab::PlayList; }
+    explicit MainWindowOpenHost(TForm1& form) : form_(form) {}
+    OpenTab ActiveTab() override
+    {
+        QWidget* tab = form_.PageControl1->currentWidget();
+        return tab == form_.TabSheet2 ? OpenTab::EditDrawing
+               : tab == form_.TabSheet3 ? OpenTab::EditText
+               : tab == form_.TabSheet6 ? OpenTab::PlayList
+                                        : OpenTab::Overview;
+    }
     void StoreEditedText() override { form_.Updatetext(); }
     void ReleaseTools() override
     {
@@ -83,13 +90,16 @@ void TForm1::mountPlayList()
         if (onPlayList())
             PlayListTab1->Clear1Click();
     });
-    connect(OpenList1, &QAction::triggered, this, [this] {
-        PlayListOpenHost host(*this);
-        Open1Click(this, host);
-    });
+    connect(OpenList1, &QAction::triggered, this, [this] { openFiles(); });
     connect(SaveList1, &QAction::triggered, PlayListTab1, &TPlayListTab::SaveListCommand);
     connect(PrintList1, &QAction::triggered, this, &TForm1::PrintList1Click);
     connect(Quicklist2, &QAction::triggered, this, &TForm1::Quicklist2Click);
+}
+
+void TForm1::openFiles()
+{
+    MainWindowOpenHost host(*this);
+    Open1Click(this, host);
 }
 
 bool TForm1::playListHasRows() const
