@@ -60,11 +60,11 @@ TPluginForm::TPluginForm(QWidget* parent)
         connect(button, &QToolButton::clicked, this, [this, how] { moveFieldList(how); });
     }
     auto* active = new QGroupBox("Active :", this);
-    active->setGeometry(10, 226, 240, 34);
+    active->setGeometry(10, 222, 240, 40);
     RadioButton1 = new QRadioButton("Yes", active);
-    RadioButton1->setGeometry(70, 12, 60, 18);
+    RadioButton1->setGeometry(70, 16, 60, 18);
     RadioButton2 = new QRadioButton("No", active);
-    RadioButton2->setGeometry(140, 12, 60, 18);
+    RadioButton2->setGeometry(140, 16, 60, 18);
     BitBtn1 = new QPushButton("OK", this);
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(200, 268, 80, 26);
