@@ -97,6 +97,10 @@ void TForm1::connectCommands()
     mountPlayList();
     connect(File1, &QMenu::aboutToShow, this, &TForm1::File1Click);
     connect(Special1, &QMenu::aboutToShow, this, &TForm1::Experiment1Click);
+    // Connected after the Edit menu's own state and the tab change, so that items whose
+    // windows are not in the program stay disabled whatever those enable.
+    connect(Edit1, &QMenu::aboutToShow, this, &TForm1::applyCommandAvailability);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::applyCommandAvailability);
 
     connect(Image5, &QAction::triggered, this, &TForm1::Image5Click);
     connect(Image2001, &QAction::triggered, this, &TForm1::Image2001Click);

@@ -174,6 +174,7 @@ TEST_F(CommandsFixture, EveryMenuItemIsInTheTableAndNoDisabledEntryCanRun)
         showTab(tab);
         form_->File1Click();
         form_->Experiment1Click();
+        form_->Edit1->aboutToShow();
         for (const auto& entry : table) {
             if (!entry.reaches.startsWith("disabled:"))
                 continue;
