@@ -7,6 +7,7 @@
 #include "drawing/render_state.h"
 #include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
+#include "editor/info_form.h"
 #include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -111,7 +112,15 @@ void TForm1::buildTabs()
     buildDrawingTab();
     buildTextTab();
     TabSheet6 = new QWidget;
-    tightColumn(TabSheet6);
+    PlayListTab = new TPlayListTab(TabSheet6);
+    tightColumn(TabSheet6)->addWidget(PlayListTab);
+    PlayListTab->ReleaseTools = [this] { releaseTools(); };
+    PlayListTab->ShowNotice = [](const QString& line1, const QString& line2) {
+        InfoLine1 = line1;
+        InfoLine2 = line2;
+        if (Infoform)
+            Infoform->ShowModal();
+    };
 
     PageControl1->addTab(TabSheet1, "Overview");
     PageControl1->addTab(TabSheet2, "Edit Drawing");
@@ -325,8 +334,7 @@ Canvas& TForm1::OverviewCanvas()
 
 void TForm1::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    if (PlayListTab1)
-        PlayListTab1->RemoveFromQuickList(Playtype, Category, Drillname);
+    PlayListTab->RemoveFromQuickList(Playtype, Category, Drillname);
 }
 
 void TForm1::ClearSelectWantedPlay()

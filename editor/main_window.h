@@ -41,12 +41,10 @@ extern bool VertexHover;
 // Start-up and shut-down state.
 extern bool PlayOpen;        // a play is loaded and is written back at shut-down
 extern bool StartupDone;     // the start-up completed; only then are settings and list saved
-extern int StartCounter;     // earlier starts, from the "Counter" setting
 // Preferences read at start-up and again after the preferences window.
 extern bool AutoMovePlayers;
 extern bool KeepToolDown;
 extern bool ShowUndoHistory;
-extern int ExportAntialias;
 extern int DoubleSizeAntialias;
 extern int SymbolZoom;
 
@@ -111,6 +109,8 @@ public:
     // The Field page's list of field layouts moved: redraw its preview.
     void DataSource1DataChange();
     void About1Click();
+    // "&New Play..." / "&New List...".
+    void New1Click();
     // "&Animation": plays the shown play in the animation window.
     void LinearAnimation1Click();
 
@@ -125,7 +125,6 @@ public:
     // The Play List tab's print and export (main_window_commands_list.cpp).
     void PrintList1Click();
     void Quicklist2Click();
-    TPlayListTab* PlayListTab1 = nullptr;
     // "&Play..." and "&Category..." of the Export submenu.
     void ExportClick(bool WholeCategory);
     // "&Backup": the whole collection, or the shown category only.
@@ -205,6 +204,7 @@ public:
     QWidget* TabSheet2 = nullptr; // Edit Drawing
     QWidget* TabSheet3 = nullptr; // Edit Text
     QWidget* TabSheet6 = nullptr; // Play List
+    TPlayListTab* PlayListTab = nullptr;
     TImageExtra* Image1 = nullptr;
     RichTextEdit* RichEdit1 = nullptr;
     TImageExtra* Image2 = nullptr;
@@ -345,7 +345,7 @@ private:
     void connectTabs();
     void connectTextCommands();
     void connectCommands();
-    void mountPlayList();
+    void connectPlayListCommands();
     // "&Open...": play files and backups, or a play list on the Play List tab.
     void openFiles();
     // The play list grid's first row holds a play.
@@ -357,8 +357,7 @@ private:
     // to the next window, reload the shown play from its file afterwards.
     bool storePlay();
     void handOver();
-    // Tool buttons up and any line being drawn ended; the selection released with a redraw.
-    void releaseTools();
+    // The selection released with a redraw.
     void freeSelected();
     void returnAndReload();
     bool requirePlay();
@@ -371,7 +370,10 @@ private:
     void readPreferences();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
+    void remindOfBackup();
+    void offerSamplePlays(bool& empty);
     void showFirstPlay(bool empty);
+    void loadLastList();
     // Shows the message of a failed write at shut-down; the other writes go on.
     void tryShutDownWrite(const std::function<void()>& write);
 
@@ -395,6 +397,10 @@ private:
     QString positionText() const;
     bool stepBack();
     void showNewPlayButtons();
+    // Releases the tool buttons and ends a line being drawn.
+    void releaseTools();
+    // releaseTools, and the selection and a vertex drag given up, before another play is chosen.
+    void leaveDrawing();
     // Puts the loaded play back into the three boxes without loading anything.
     void showCurrentPlayInBoxes();
     bool hasFormationType() const;

@@ -94,7 +94,7 @@ void ConvertCourtsOfPlay(bool toBlackAndWhite)
 
 void TForm1::connectCommands()
 {
-    mountPlayList();
+    connectPlayListCommands();
     connect(File1, &QMenu::aboutToShow, this, &TForm1::File1Click);
     connect(Special1, &QMenu::aboutToShow, this, &TForm1::Experiment1Click);
     // Connected after the Edit menu's own state and the tab change, so that items whose
@@ -228,12 +228,6 @@ bool TForm1::storePlay()
         return false;
     }
     return true;
-}
-
-void TForm1::releaseTools()
-{
-    buttonsup();
-    SpeedButtonDrawClick();
 }
 
 void TForm1::freeSelected()

@@ -8,6 +8,7 @@
 #include "data/play_file_names.h"
 #include "data/settings_store.h"
 #include "editor/drawing_picture.h"
+#include "output/export_pictures.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 #include "platform/filtered_save_dialog.h"

@@ -1,11 +1,10 @@
-// The Play List tab in the main window and the commands that reach it: the List menu, and
+// The commands that reach the Play List tab: the List menu, and
 // "&New List...", "&Open...", "&Save...", "&Print..." and "&Export..." while the tab shows.
 #include "editor/main_window.h"
 
 #include "data/logo_path.h"
 #include "data/navigation_state.h"
 #include "data/settings_store.h"
-#include "editor/info_form.h"
 #include "editor/open_command.h"
 #include "editor/play_list_tab.h"
 #include "output/common_print.h"
@@ -44,7 +43,7 @@ public:
         return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
     }
     RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
-    TPlayListTab* PlayListTab() override { return form_.PlayListTab1; }
+    TPlayListTab* PlayListTab() override { return form_.PlayListTab; }
 
 private:
     TForm1& form_;
@@ -60,38 +59,20 @@ QStringList EntriesOf(const QComboBox* box)
 
 } // namespace
 
-void TForm1::mountPlayList()
+void TForm1::connectPlayListCommands()
 {
-    PlayListTab1 = new TPlayListTab(TabSheet6);
-    TabSheet6->layout()->addWidget(PlayListTab1);
-    PlayListTab1->ReleaseTools = [this] {
-        buttonsup();
-        SpeedButtonDrawClick();
-    };
-    PlayListTab1->ShowNotice = [](const QString& line1, const QString& line2) {
-        if (!Infoform)
-            return;
-        InfoLine1 = line1;
-        InfoLine2 = line2;
-        Infoform->ShowModal();
-    };
-
     connect(AddPlayToList1, &QAction::triggered, this, [this] {
         if (requirePlay())
-            PlayListTab1->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+            PlayListTab->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
     });
     connect(AddCategoryToList1, &QAction::triggered, this, [this] {
         if (requirePlay())
-            PlayListTab1->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
+            PlayListTab->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
                                                       EntriesOf(ComboBox2));
     });
-    connect(ClearPlayList1, &QAction::triggered, PlayListTab1, &TPlayListTab::Clear1Click);
-    connect(New1, &QAction::triggered, this, [this] {
-        if (onPlayList())
-            PlayListTab1->Clear1Click();
-    });
+    connect(ClearPlayList1, &QAction::triggered, PlayListTab, &TPlayListTab::Clear1Click);
     connect(OpenList1, &QAction::triggered, this, [this] { openFiles(); });
-    connect(SaveList1, &QAction::triggered, PlayListTab1, &TPlayListTab::SaveListCommand);
+    connect(SaveList1, &QAction::triggered, PlayListTab, &TPlayListTab::SaveListCommand);
     connect(PrintList1, &QAction::triggered, this, &TForm1::PrintList1Click);
     connect(Quicklist2, &QAction::triggered, this, &TForm1::Quicklist2Click);
 }
@@ -104,7 +85,7 @@ void TForm1::openFiles()
 
 bool TForm1::playListHasRows() const
 {
-    const QTableWidgetItem* type = PlayListTab1->StringGrid1->item(0, 1);
+    const QTableWidgetItem* type = PlayListTab->StringGrid1->item(0, 1);
     return type && !type->text().isEmpty();
 }
 
@@ -116,7 +97,7 @@ void TForm1::PrintList1Click()
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
-    PrintQuickForm->Execute(PlayListRowsOf(PlayListTab1->StringGrid1), PlayListTab1->Edit4->text());
+    PrintQuickForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
     PlayModified = false;
     returnAndReload();
 }
@@ -128,6 +109,6 @@ void TForm1::Quicklist2Click()
     handOver();
     releaseTools();
     LogoFile = LogoPath();
-    ExportQuickListForm->Execute(PlayListRowsOf(PlayListTab1->StringGrid1), PlayListTab1->Edit4->text());
+    ExportQuickListForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
     returnAndReload();
 }

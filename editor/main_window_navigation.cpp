@@ -6,6 +6,7 @@
 #include "data/navigation_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "editor/drawing_editor.h"
 #include "editor/sorted_box.h"
 #include "editor/up_down_arrows.h"
 #include "platform/errors.h"
@@ -172,6 +173,7 @@ bool TForm1::stepForward()
     if (sequences().Eof())
         return false;
     if (!onOverview() || ShowAllSequences) {
+        releaseTools();
         sequences().Next();
         return true;
     }
@@ -188,11 +190,13 @@ bool TForm1::stepBack()
     if (sequences().Bof())
         return false;
     if (!onOverview() || ShowAllSequences) {
+        releaseTools();
         sequences().Prior();
         return true;
     }
     if (ShownSequenceNumber(currentSequenceNumber()) <= 1)
         return false;
+    buttonsup();
     sequences().Prior();
     while (currentIsAnimationOnly() && !sequences().Bof())
         sequences().Prior();
@@ -210,25 +214,51 @@ void TForm1::UpDown1Click(bool Forward)
     else
         stepBack();
     Edit3->setText(positionText());
-    if (Edit3->text() != before)
+    if (Edit3->text() == before)
+        return;
+    // Clearing the selection redraws the sequence.
+    if (Editor)
+        Editor->Freeselected();
+    else
         showplay();
 }
 
 void TForm1::ComboBox3Change()
 {
+    leaveDrawing();
     showNewPlayButtons();
     categorybox();
 }
 
 void TForm1::ComboBox1Change()
 {
+    leaveDrawing();
     namebox();
 }
 
 void TForm1::ComboBox2Change()
 {
     ClearUndoJournal();
+    leaveDrawing();
     sequencebox(1);
+}
+
+void TForm1::releaseTools()
+{
+    if (!Editor)
+        return;
+    buttonsup();
+    SpeedButtonDrawClick();
+}
+
+void TForm1::leaveDrawing()
+{
+    releaseTools();
+    if (!Editor)
+        return;
+    Editor->SelectionExists = false;
+    if (Editor->VertexDragging)
+        Editor->Freedrag();
 }
 
 void TForm1::ComboBoxEnter()

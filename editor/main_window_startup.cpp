@@ -8,6 +8,8 @@
 #include "data/interface1.h"
 #include "data/logo_path.h"
 #include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/play_import.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
@@ -17,12 +19,16 @@
 #include "drawing/court.h"
 #include "drawing/render_state.h"
 #include "drawing/symbol_support.h"
+#include "editor/backup_window.h"
+#include "editor/drawing_editor.h"
 #include "editor/image_extra.h"
+#include "editor/loading_form.h"
 #include "editor/play_list_tab.h"
 #include "editor/splash_form.h"
 #include "editor/startup_rules.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
+#include "output/export_pictures.h"
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -50,6 +56,7 @@ namespace {
 
 const QString DatabasePathKey = QStringLiteral("DatabasePath");
 const QString PlayInfoDatabase = QStringLiteral("playinfo.db");
+const QString SamplePlaysFileName = QStringLiteral("initbplays.bak");
 
 // The graphics of the symbol palettes that are not offense or defense symbols of one kind.
 const QStringList PlayerSymbolTypes = {"Court", "Circle", "Triangle", "Ncross", "Ocross", "Otriangl", "Dcircle",
@@ -115,13 +122,15 @@ void TForm1::StartUp()
         const bool empty = Interface1->nodrill();
         Interface1->FillGraphDataset();
         StartCounter = ReadParamNumber("Counter");
+        BackupReminder = true;
+        BackupCategoryOnly = false;
         readPreferences();
 
         RichEdit1->setPlainText("Loading");
         RichEdit1->repaint();
         RichEdit2->setFont(RichEdit1->font());
 
-        if (const auto top = RestoredTop(ParamFilled("Formtop"), ReadParamNumber("Formtop")))
+        if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
         TempBitmapFile = TempDir + "print~.bmp";
@@ -133,6 +142,8 @@ void TForm1::StartUp()
         PlayOpen = false;
         StartupDone = false;
         SelectWantedPlay = false;
+        if (Editor)
+            Editor->LineInProgress = false;
         CheckBox6->setEnabled(true);
         setUpPalettes();
         CheckBox7->hide();
@@ -140,12 +151,16 @@ void TForm1::StartUp()
         SportStartupHook();
         LogoFile = LogoPath();
 
+        const bool backupOn = ReadParamFilled("Backup");
         waitForSplash(shown);
+        if (BackupReminderDue(StartCounter, backupOn))
+            remindOfBackup();
+        bool collectionEmpty = empty;
+        offerSamplePlays(collectionEmpty);
         CreatedDataFileCount = 0;
-        showFirstPlay(empty);
-        if (PlayListTab1 && !ParamFilled("Loadlist"))
-            PlayListTab1->LoadLastList();
+        showFirstPlay(collectionEmpty);
         applyTabMenus();
+        loadLastList();
         PlayListReady = true;
         raise();
         activateWindow();
@@ -188,16 +203,16 @@ void TForm1::resolvePlayRoot()
 
 void TForm1::readPreferences()
 {
-    CheckBox2->setChecked(ParamFilled("Prevpos"));
-    CheckBox3->setChecked(ParamFilled("Prevline"));
-    ShowAllSequences = ParamFilled("Showall");
-    AutoMovePlayers = ParamFilled("Automove");
-    KeepToolDown = ParamFilled("Keepdown");
-    AntialiasElements = ParamFilled("Antiexp");
-    ShowUndoHistory = ParamFilled("Showhis");
+    CheckBox2->setChecked(ReadParamFilled("Prevpos"));
+    CheckBox3->setChecked(ReadParamFilled("Prevline"));
+    ShowAllSequences = ReadParamFilled("Showall");
+    AutoMovePlayers = ReadParamFilled("Automove");
+    KeepToolDown = ReadParamFilled("Keepdown");
+    AntialiasElements = ReadParamFilled("Antiexp");
+    ShowUndoHistory = ReadParamFilled("Showhis");
     ExportAntialias = ReadParamNumber("Antiexp2");
     DoubleSizeAntialias = ReadParamNumber("Antiexp3");
-    CheckBox5->setChecked(ParamFilled("Snap"));
+    CheckBox5->setChecked(ReadParamFilled("Snap"));
     UpDown2->setValue(qint16(ReadParamNumber("Snap")));
     SymbolZoom = ReadParamNumber("Zfactor");
 }
@@ -256,6 +271,48 @@ void TForm1::waitForSplash(const QElapsedTimer& shown)
     SplashForm = nullptr;
 }
 
+void TForm1::remindOfBackup()
+{
+    if (!Backup)
+        return;
+    Backup->ShowModal();
+    // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
+    // that the play shown next is read from its own file.
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    ClearSequencesAndParts();
+}
+
+void TForm1::offerSamplePlays(bool& empty)
+{
+    // Beside the program, never in the folder the program was started from.
+    const QString samples = ProgramFolder + SamplePlaysFileName;
+    if (!LoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+        return;
+    if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
+        return;
+    ImportFileName = samples;
+    ConflictAnswer.clear();
+    LoadingForm->ShowModal();
+    WantedPlaytype = ImportedPlaytype;
+    WantedCategory = ImportedCategory;
+    WantedDrillname = ImportedDrillname;
+    CurrentPlaytype.clear();
+    CurrentCategory.clear();
+    CurrentDrillname.clear();
+    empty = Interface1->nodrill();
+}
+
+void TForm1::loadLastList()
+{
+    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+        return;
+    PlayListTab->LoadLastList();
+    PageControl1->setCurrentWidget(TabSheet1);
+    PageControl1Change();
+}
+
 void TForm1::showFirstPlay(bool empty)
 {
     if (empty) {
@@ -293,13 +350,13 @@ void TForm1::FormCloseQuery()
         return;
     const FormtopValue top = FormtopOfTop(y());
     WriteParam("Formtop", QString(), top.Filled, top.Number);
+    releaseTools();
     Updatetext();
     if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         tryShutDownWrite([] { Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
     if (StartupDone) {
         tryShutDownWrite([] { Interface1->SaveParamDataset(); });
         tryShutDownWrite([] { Interface1->SaveControlDataset(); });
-        if (PlayListTab1)
-            tryShutDownWrite([this] { PlayListTab1->SaveLastList(); });
+        tryShutDownWrite([this] { PlayListTab->SaveLastList(); });
     }
 }

@@ -6,6 +6,8 @@
 #include "data/play_datasets.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
+#include "editor/drawing_editor.h"
+#include "editor/play_list_tab.h"
 #include "platform/rich_text_edit.h"
 
 #include <QAction>
@@ -30,6 +32,10 @@ void setItem(QAction* item, bool visible, bool enabled)
 
 void TForm1::PageControl1Changing(int leaving)
 {
+    if (leaving == PageControl1->indexOf(TabSheet2) && Editor) {
+        releaseTools();
+        Editor->Freeselected();
+    }
     if (leaving == PageControl1->indexOf(TabSheet3))
         Updatetext();
 }
@@ -47,6 +53,8 @@ void TForm1::PageControl1Change()
             TabSheet1->setFocus();
     } else if (onEditDrawing()) {
         BitBtn8->setVisible(hasFormationType());
+        if (Editor)
+            Editor->LineInProgress = false;
         CheckBox6->setEnabled(true);
     } else if (onEditText()) {
         if (RichEdit2->isVisible() && RichEdit2->isEnabled())
@@ -115,12 +123,20 @@ void TForm1::connectTabs()
         lastTab_ = PageControl1->currentIndex();
         PageControl1Change();
     });
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     // Only the Overview has a pop-up menu.
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (onOverview())
             OverviewPopup->popup(PageControl1->mapToGlobal(at));
     });
+}
+
+void TForm1::New1Click()
+{
+    // On the Play List tab the item reads "&New List..." and starts a new list.
+    if (onPlayList())
+        PlayListTab->Clear1Click();
 }
 
 void TForm1::LinearAnimation1Click()

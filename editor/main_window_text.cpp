@@ -172,10 +172,10 @@ void TForm1::ResetFont()
     const int size = ReadParamNumber("Fsize");
     if (size > 0)
         font.setPointSize(size);
-    font.setBold(ParamFilled("Fbold"));
-    font.setItalic(ParamFilled("Fitalic"));
-    font.setUnderline(ParamFilled("Funder"));
-    font.setStrikeOut(ParamFilled("Fstrike"));
+    font.setBold(ReadParamFilled("Fbold"));
+    font.setItalic(ReadParamFilled("Fitalic"));
+    font.setUnderline(ReadParamFilled("Funder"));
+    font.setStrikeOut(ReadParamFilled("Fstrike"));
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(ToQColor(ReadParamNumber("Fcolor")));

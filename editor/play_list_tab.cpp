@@ -304,6 +304,11 @@ bool TPlayListTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != StringGrid1->viewport())
         return QWidget::eventFilter(watched, event);
+    // The name columns share the grid's width as it is on screen.
+    if (event->type() == QEvent::Resize) {
+        setColumnWidths();
+        return false;
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

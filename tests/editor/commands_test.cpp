@@ -22,6 +22,7 @@
 #include "output/classic_print_form.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
+#include "output/export_pictures.h"
 #include "editor/play_list_tab.h"
 #include <QTableWidget>
 #include "platform/dataset_condition.h"
@@ -380,8 +381,9 @@ TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
                                     : folder + c.file;
         const QImage picture = LoadPicture(written);
         EXPECT_EQ(picture.size(), c.size) << c.file.toStdString();
-        if (c.bits)
+        if (c.bits) {
             EXPECT_EQ(BitmapBits(written), c.bits) << c.file.toStdString();
+        }
     }
     EXPECT_EQ(ParamText("Imginit"), QDir(folder).absolutePath());
     EXPECT_FALSE(QFile::exists(TempBitmapFile));
@@ -570,7 +572,7 @@ TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
 
     showTab(form_->TabSheet1);
     ModalWindowsOpenedBy([&] { form_->AddPlayToList1->trigger(); });
-    EXPECT_EQ(form_->PlayListTab1->StringGrid1->item(0, 3)->text(), "Run");
+    EXPECT_EQ(form_->PlayListTab->StringGrid1->item(0, 3)->text(), "Run");
     showTab(form_->TabSheet6);
     form_->File1Click();
     for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})

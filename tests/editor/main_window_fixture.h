@@ -135,6 +135,21 @@ protected:
 
     void startUp() { form_->FormActivate(); }
 
+    // Ends this run without its shut-down and makes the program anew, as the next start.
+    void restart()
+    {
+        SetMainWindowLink(previousLink_);
+        form_.reset();
+        interface_ = std::make_unique<TInterface1>();
+        Interface1 = interface_.get();
+        data_ = std::make_unique<TData1>();
+        Data1 = data_.get();
+        resetNavigation();
+        form_ = std::make_unique<TForm1>();
+        previousLink_ = SetMainWindowLink(form_.get());
+        form_->Arguments = {"dadariru", "-d", root_};
+    }
+
     // Makes the loaded play's file about 10 kB larger, for writes that are to fail halfway.
     static void growFirstDrawing()
     {

@@ -7,6 +7,7 @@
 #include "editor/info_form.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
+#include "editor/text_dialog.h"
 #include "output/classic_print_form.h"
 #include "test_support.h"
 
@@ -58,6 +59,7 @@ TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
     {
         ProgramWindows windows;
         EXPECT_EQ(Form1, windows.form1.get());
+        EXPECT_EQ(Form14->parentWidget(), Form1);
         EXPECT_EQ(CurrentMainWindowLink(), windows.form1.get());
         for (const void* made : {static_cast<const void*>(AboutBox), static_cast<const void*>(Infoform),
                                  static_cast<const void*>(SplashForm), static_cast<const void*>(Form12),

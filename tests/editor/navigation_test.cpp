@@ -4,6 +4,7 @@
 #include "data/system_queries.h"
 #include "animation/animation_window.h"
 #include "drawing/render_state.h"
+#include "editor/backup_window.h"
 #include "editor/up_down_arrows.h"
 #include "main_window_fixture.h"
 #include "platform/rich_text_edit.h"
@@ -203,17 +204,18 @@ TEST_F(MainWindowFixture, AStoreThatFailsAtShutDownIsReportedAndKeepsTheStoredPl
 
 TEST_F(MainWindowFixture, ADataFolderThatCannotBeWrittenStopsTheStart)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root: file permissions do not stop root from writing";
+    // The folder the data files are in refuses the write probe (its first probe name is taken
+    // by a link to nowhere, which no exclusive create can pass, not even for root), while the
+    // folder above it takes writes as usual.
     const QString appdata = folders_.shell.value(CSIDL_LOCAL_APPDATA);
-    const QString data = appdata + "/" + MakerFolderName + "/" + ProductFolderName;
+    const QString data = appdata + "/" + MakerFolderName + "/" + ProductFolderName + "/";
     QDir().mkpath(data);
-    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QFile::link(data + "nowhere/at/all", data + "pb1.tmp"));
     startUp();
-    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].contains(data)) << messages_.texts()[0].toStdString();
     EXPECT_FALSE(StartupDone);
+    EXPECT_FALSE(QFileInfo::exists(data + ParamFileName));
 }
 
 TEST_F(MainWindowFixture, SequenceTextSurvivesEditStoreAndReloadWithItsFocus)

@@ -1,0 +1,117 @@
+// The start-up's use of the exchange files: the sample plays, the backup reminder and the last
+// play list.
+#include "data/settings_store.h"
+#include "editor/backup_window.h"
+#include "editor/loading_form.h"
+#include "editor/play_list_tab.h"
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+const QString SampleQuestion = "Do you want to load the sample plays?";
+}
+
+TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAndShowsOne)
+{
+    ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
+    TLoadingForm loading(form_.get());
+    LoadingForm = &loading;
+    messages_.answerNext(mrYes);
+    startUp();
+    LoadingForm = nullptr;
+
+    ASSERT_FALSE(messages_.texts().isEmpty());
+    EXPECT_EQ(messages_.texts().first(), SampleQuestion);
+    EXPECT_GT(form_->ComboBox3->count(), 0);
+    EXPECT_FALSE(CurrentDrillname.isEmpty());
+    EXPECT_TRUE(PlayOpen);
+    EXPECT_GT(SequenceCount(), 1);
+}
+
+TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
+{
+    const QString current = MakeTestDir("current");
+    ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), current + "/initbplays.bak"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(current);
+    TLoadingForm loading(form_.get());
+    LoadingForm = &loading;
+    startUp();
+    LoadingForm = nullptr;
+    QDir::setCurrent(before);
+    EXPECT_FALSE(messages_.texts().contains(SampleQuestion));
+}
+
+TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedAfterTheFirstStarts)
+{
+    ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
+    TLoadingForm loading(form_.get());
+    LoadingForm = &loading;
+    messages_.answerNext(mrNo);
+    startUp();
+    LoadingForm = nullptr;
+    EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
+    EXPECT_EQ(form_->ComboBox3->count(), 0);
+}
+
+TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIsReadFromItsFile)
+{
+    writePlay("Play", "Zone", "First", plainSequences(3));
+    // Twenty-four earlier starts are in the settings file already; this start is the 25th.
+    form_->FormActivate();
+    WriteParam("Counter", QString(), true, 24);
+    WriteParam("Backup", QString(), true, 0);
+    Interface1->SaveParamDataset();
+    restart();
+
+    TBackup backup(form_.get());
+    Backup = &backup;
+    bool shown = false;
+    QTimer::singleShot(50, [&] {
+        shown = backup.isVisible();
+        // A backup that stopped halfway leaves another play in the tables under the name of
+        // the play it meant to finish with.
+        ClearSequencesAndParts();
+        AddSequence(1, 1, false);
+        CurrentPlaytype = "Play";
+        CurrentCategory = "Zone";
+        CurrentDrillname = "First";
+        backup.reject();
+    });
+    startUp();
+    Backup = nullptr;
+    EXPECT_EQ(StartCounter, 25);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(SequenceCount(), 3);
+}
+
+TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(1));
+    startUp();
+    form_->PlayListTab->Add1Click({"Play", "Zone", "Second"});
+    form_->close();
+    const QString list = root_ + LastListFileName;
+    ASSERT_TRUE(QFileInfo::exists(list));
+    EXPECT_TRUE(readBytes(list).contains("Second"));
+
+    restart();
+    startUp();
+    EXPECT_TRUE(form_->PlayListTab->Rows().hasRow({"Play", "Zone", "Second"}));
+    EXPECT_EQ(form_->PlayListTab->Rows().count(), 1);
+    // "&New List..." on the Play List tab empties the list (its changes are not kept: No).
+    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
+    messages_.answerNext(mrNo);
+    form_->New1->trigger();
+    EXPECT_EQ(form_->PlayListTab->Rows().count(), 0);
+    form_->close();
+    EXPECT_FALSE(QFileInfo::exists(list));
+}
