@@ -103,8 +103,9 @@ void TForm1::exportImage(int n, const QString& title)
     FilteredSaveRequest& dialog = SaveDialog2();
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = ParamText(ImageFolderKey);
+    // Without a documents folder the pictures go to the home folder, not the program's.
     if (dialog.InitialDir.isEmpty())
-        dialog.InitialDir = DocumentsDir;
+        dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
     dialog.Title = title;
     QString proposed = ComboBox2->currentText() + QString::number(CurrentSequence);
     removechars(proposed);
