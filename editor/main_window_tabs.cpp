@@ -141,7 +141,7 @@ void TForm1::New1Click()
 
 void TForm1::LinearAnimation1Click()
 {
-    if (!Form12 || Data1->SequenceDataSet1.IsEmpty())
+    if (!Form12 || !requirePlay())
         return;
     Updatetext();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
