@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -312,9 +313,14 @@ void TForm1::Print1Click()
     freeSelected();
     LogoFile = LogoPath();
     if (ParamFilled("Oldprint") && Form3) {
-        // The classic print reads pictures of 256 colours; the program's own logo is one.
-        if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp")
-            LogoFile = Bmp256Name(LogoFile);
+        // The classic print reads pictures of 256 colours; the program's own logo is one. Only
+        // the file name takes the twin's lower-case form: the folders keep their letters.
+        if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp") {
+            const QFileInfo logo(LogoFile);
+            const QString twin = logo.dir().filePath(Bmp256Name(logo.fileName()));
+            if (QFileInfo::exists(twin))
+                LogoFile = twin;
+        }
         Form3->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
         LogoFile = LogoPath();
     } else if (PrintNewForm) {

@@ -20,6 +20,7 @@
 #include "editor/player_symbols_dialog.h"
 #include "main_window_fixture.h"
 #include "output/classic_print_form.h"
+#include "output/common_print.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "output/export_pictures.h"
@@ -579,4 +580,23 @@ TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"TPrintQuickForm"});
     PrintQuickForm = nullptr;
+}
+
+TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
+{
+    const QString folder = MakeTestDir("Team Logos") + "/";
+    for (const QString& name : {"Team.bmp", "team256.bmp"}) {
+        QFile logo(folder + name);
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write(EncodeBmp(QImage(4, 4, QImage::Format_RGB32), 24));
+    }
+    WriteParam("Logopath", folder + "Team.bmp", true, 0);
+    WriteParam("Oldprint", QString(), true, 0);
+    QString logoWhilePrinting;
+    ModalWindowsOpenedBy([&] {
+        QTimer::singleShot(1, [&] { logoWhilePrinting = LogoFile; });
+        form_->Print1->trigger();
+    });
+    EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
+    EXPECT_EQ(LogoFile, folder + "Team.bmp");
 }
