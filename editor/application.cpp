@@ -25,6 +25,7 @@
 #include "editor/play_info_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
 #include "editor/text_dialog.h"
 #include "editor/zone_dialog.h"
 #include "editor/main_window.h"
@@ -52,7 +53,7 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 
 ProgramWindows::ProgramWindows()
     : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
-      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()),
+      form7(Form7, form1.get()), form8(Form8, form1.get()), form10(Form10, form1.get()), backup(Backup, form1.get()),
       form12(Form12, form1.get()), form17(Form17), form18(Form18, form1.get()), dataModule1(DataModule1), form20(Form20, form1.get()),
       form25(Form25, form1.get()), pluginForm(PluginForm, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
       form21(Form21, form1.get()), form6(Form6, form1.get()), form13(Form13, form1.get()),

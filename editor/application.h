@@ -25,6 +25,7 @@ class TLoadingForm;
 class TData1;
 class TDataModule1;
 class TForm1;
+class TForm10;
 class TForm12;
 class TForm14;
 class TForm17;
@@ -90,6 +91,7 @@ struct ProgramWindows {
     Made<TAboutBox> aboutBox;
     Made<TForm7> form7;
     Made<TForm8> form8;
+    Made<TForm10> form10;
     Made<TBackup> backup;
     Made<TForm12> form12;
     Made<TForm17> form17;

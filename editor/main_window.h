@@ -131,6 +131,8 @@ public:
     void BackupClick(bool CategoryOnly);
     void ChangeSymbols1Click();
     void Colors1Click();
+    // "&Preferences...": the window, then the preferences the main window keeps read again.
+    void Preferences1Click();
     void PlayAppearance2Click();
     void Exporthtml1Click();
     void HelpTopics1Click();
@@ -368,6 +370,8 @@ private:
     void computeFolders();
     void resolvePlayRoot();
     void readPreferences();
+    // The preferences kept in memory that the preferences window sets.
+    void readPreferenceGlobals();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
     void remindOfBackup();

@@ -27,6 +27,7 @@
 #include "editor/field_colour_command.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
 #include "output/export_category_form.h"
@@ -58,7 +59,6 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // disabled and the table says why.
 const QString NotYetNewPlay = QStringLiteral("disabled: the new play window is not in the program yet");
 const QString NotYetPlayManagement = QStringLiteral("disabled: play management is not in the program yet");
-const QString NotYetPreferences = QStringLiteral("disabled: the preferences window is not in the program yet");
 
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
@@ -131,6 +131,7 @@ void TForm1::connectCommands()
     connect(ChangeSymbols1, &QAction::triggered, this, &TForm1::ChangeSymbols1Click);
     connect(FieldColor1, &QAction::triggered, this, &TForm1::PlayAppearance2Click);
     connect(Colors1, &QAction::triggered, this, &TForm1::Colors1Click);
+    connect(Preferences1, &QAction::triggered, this, &TForm1::Preferences1Click);
     connect(HelpTopics1, &QAction::triggered, this, &TForm1::HelpTopics1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
 
@@ -185,7 +186,7 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {Font1, "font dialog of the sequence text"},
         {ChangeSymbols1, "player symbols window (TForm2)"},
         {FieldColor1, "field colour window (TForm23)"},
-        {Preferences1, NotYetPreferences},
+        {Preferences1, "preferences window (TForm10)"},
         {Colors1, "default colours window (TForm8)"},
         {AddPlayToList1, "adds the shown play to the play list"},
         {AddCategoryToList1, "adds the shown category to the play list"},
@@ -345,6 +346,20 @@ void TForm1::ChangeSymbols1Click()
     Form2->ShowModal();
     if (BlackAndWhite != blackAndWhite)
         ConvertCourtsOfPlay(BlackAndWhite);
+    freeSelected();
+}
+
+void TForm1::Preferences1Click()
+{
+    if (!Form10)
+        return;
+    if (onEditText())
+        Updatetext();
+    Form10->ShowModal();
+    readPreferenceGlobals();
+    if (!ShowUndoHistory)
+        ClearUndoJournal();
+    loadSequenceText();
     freeSelected();
 }
 

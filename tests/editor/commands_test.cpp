@@ -18,6 +18,7 @@
 #include "editor/drawing_picture.h"
 #include "editor/play_info_dialog.h"
 #include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
 #include "main_window_fixture.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
@@ -131,6 +132,7 @@ protected:
         windows_.push_back(std::unique_ptr<QWidget>(Form6 = new TForm6(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(Backup = new TBackup(owner)));
         windows_.push_back(std::unique_ptr<QWidget>(ExportCategoryForm = new TExportCategoryForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form10 = new TForm10(owner)));
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -149,6 +151,7 @@ protected:
         Form6 = nullptr;
         Backup = nullptr;
         ExportCategoryForm = nullptr;
+        Form10 = nullptr;
         MainWindowFixture::TearDown();
     }
 
@@ -205,6 +208,7 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         {form_->TabSheet2, form_->BackupCategory1, "TBackup"},
         {form_->TabSheet1, form_->Html1, "TExportCategoryForm"},
         {form_->TabSheet1, form_->Category2, "TExportCategoryForm"},
+        {form_->TabSheet3, form_->Preferences1, "TForm10"},
     };
     for (const Case& c : cases) {
         showTab(c.tab);
@@ -215,6 +219,20 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
     WriteParam("Oldprint", QString(), true, 0);
     EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Print1->trigger(); }), QStringList{"TForm3"});
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+}
+
+TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
+{
+    WriteParam("Zfactor", QString(), false, 77);
+    WriteParam("Keepdown", QString(), true, 0);
+    WriteParam("Antiexp2", QString(), true, 8);
+    SymbolZoom = 100;
+    KeepToolDown = false;
+    ExportAntialias = 0;
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Preferences1->trigger(); }), QStringList{"TForm10"});
+    EXPECT_EQ(SymbolZoom, 77);
+    EXPECT_TRUE(KeepToolDown);
+    EXPECT_EQ(ExportAntialias, 8);
 }
 
 TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards)
