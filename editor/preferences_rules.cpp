@@ -144,17 +144,17 @@ bool PreferencesRules::saveMail(const PreferenceValues& Now, QString& Message, M
         return false;
     }
     if (!CheckMailName(local, problem)) {
-        Message = "E-mail address before @ is not correct:\n" + problem;
+        Message = "E-mail address before @ is not correct:\r" + problem;
         return false;
     }
     if (!CheckMailDomain(domain, problem)) {
-        Message = "E-mail address after @ is not correct:\n" + problem;
+        Message = "E-mail address after @ is not correct:\r" + problem;
         return false;
     }
     const QString server = Now.Server.trimmed();
     if (!CheckMailDomain(server, problem)) {
         Focus = MailField::Server;
-        Message = "Server name is not correct:\n" + problem;
+        Message = "Server name is not correct:\r" + problem;
         return false;
     }
     Focus = MailField::None;

@@ -8,6 +8,7 @@
 #include "platform/up_down_edit.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -230,8 +231,9 @@ TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
     const QList<Case> refused = {
         {"", "mail.example", "No e-mail address"},
         {"coach.example", "mail.example", "No @ found in e-mail address"},
-        {"coach@localhost", "mail.example", "E-mail address after @ is not correct:\nNo . found"},
-        {"coach@club.example", "", "Server name is not correct:\nNo name given"},
+        {"@club.example", "mail.example", "E-mail address before @ is not correct:\rNo name given"},
+        {"coach@localhost", "mail.example", "E-mail address after @ is not correct:\rNo . found"},
+        {"coach@club.example", "", "Server name is not correct:\rNo name given"},
     };
     open();
     tab(PreferencesTab::MailIdentity);
@@ -242,6 +244,7 @@ TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
         ok();
         EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.address.toStdString();
         EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), c.server.isEmpty() ? form->ServerEdit : form->AddressEdit);
         EXPECT_EQ(ParamText("Yourmai"), "coach");
         EXPECT_EQ(ParamText("Yoursmt"), "mail.club.example");
     }
@@ -271,6 +274,15 @@ TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
     QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
     EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "second.bmp", "second256.bmp"}));
     EXPECT_EQ(requests.last().folder, elsewhere_) << "the dialog starts in the last logo folder";
+    // A picture that cannot be read is reported and changes nothing.
+    QFile broken(elsewhere_ + "broken.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    answers = {broken.fileName()};
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    EXPECT_EQ(messages_.texts().size(), 1);
+    EXPECT_EQ(form->LogoName->text(), "Second");
     cancel();
     EXPECT_EQ(rootFiles(), QStringList{"club.bmp"});
     EXPECT_EQ(ParamText("Logopath"), saved);
