@@ -4,6 +4,7 @@
 #include "drawing/colour_widgets.h"
 #include "editor/file_dialogs.h"
 #include "editor/preferences_window.h"
+#include "output/mail_server_settings.h"
 #include "platform/images.h"
 #include "platform/up_down_edit.h"
 #include "test_support.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -348,6 +350,24 @@ TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)
     EXPECT_EQ(PreferencesRules::DatabasePath(), elsewhere_);
     EXPECT_EQ(form->DatabaseEdit->text(), elsewhere_);
     EXPECT_EQ(messages_.texts(), QStringList{"Restart the program to make change effective"});
+}
+
+TEST_F(Preferences, MoreOpensTheMailServerSettings)
+{
+    TSMTPExtraForm settings;
+    SMTPExtraForm = &settings;
+    open();
+    tab(PreferencesTab::MailIdentity);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    SMTPExtraForm = nullptr;
+    EXPECT_EQ(opened, "TSMTPExtraForm");
 }
 
 TEST_F(Preferences, HelpFollowsTheTabShowing)
