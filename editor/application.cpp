@@ -1,5 +1,11 @@
 #include "editor/application.h"
 
+#include "animation/swf_export_form.h"
+#include "editor/court_pack_window.h"
+#include "output/export_category_form.h"
+#include "output/export_progress_form.h"
+#include "output/export_quick_list_form.h"
+#include "output/mail_document_export.h"
 #include "animation/animation_window.h"
 #include "animation/gif_export_form.h"
 #include "data/data_module1.h"
@@ -19,6 +25,7 @@
 #include "editor/play_info_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
 #include "editor/text_dialog.h"
 #include "editor/zone_dialog.h"
 #include "editor/main_window.h"
@@ -46,19 +53,23 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 
 ProgramWindows::ProgramWindows()
     : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
-      form7(Form7, form1.get()), form8(Form8, form1.get()), backup(Backup, form1.get()),
-      form12(Form12, form1.get()), form17(Form17), dataModule1(DataModule1), form20(Form20, form1.get()),
-      form25(Form25, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
+      form7(Form7, form1.get()), form8(Form8, form1.get()), form10(Form10, form1.get()), backup(Backup, form1.get()),
+      form12(Form12, form1.get()), form17(Form17), form18(Form18, form1.get()), dataModule1(DataModule1), form20(Form20, form1.get()),
+      form25(Form25, form1.get()), pluginForm(PluginForm, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
       form21(Form21, form1.get()), form6(Form6, form1.get()), form13(Form13, form1.get()),
       form14(Form14, form1.get()), form19(Form19, form1.get()), form23(Form23, form1.get()),
       infoform(Infoform, form1.get()), smtpExtraForm(SMTPExtraForm, form1.get()),
       printNewForm(PrintNewForm, form1.get()), printQuickForm(PrintQuickForm, form1.get()),
+      exportQuickListForm(ExportQuickListForm, form1.get()), exportCategoryForm(ExportCategoryForm, form1.get()),
       passwordDlg(PasswordDlg, form1.get()), infoForm2(InfoForm2, form1.get()),
-      gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get())
+      gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get()),
+      swfExportForm(SWFExportForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
     SplashForm = new TSplashForm;
     SetMainWindowLink(form1.get());
+    // The mail wizard has its pages and PDF files made by the export window.
+    InstallMailDocumentExport();
 }
 
 ProgramWindows::~ProgramWindows()

@@ -10,6 +10,11 @@
 class QWidget;
 class TAboutBox;
 class TBackup;
+class TExportCategoryForm;
+class TExportQuickListForm;
+class TForm18;
+class TPluginForm;
+class TSWFExportForm;
 class TForm7;
 class TForm6;
 class TForm13;
@@ -20,6 +25,7 @@ class TLoadingForm;
 class TData1;
 class TDataModule1;
 class TForm1;
+class TForm10;
 class TForm12;
 class TForm14;
 class TForm17;
@@ -85,12 +91,15 @@ struct ProgramWindows {
     Made<TAboutBox> aboutBox;
     Made<TForm7> form7;
     Made<TForm8> form8;
+    Made<TForm10> form10;
     Made<TBackup> backup;
     Made<TForm12> form12;
     Made<TForm17> form17;
+    Made<TForm18> form18;
     Made<TDataModule1> dataModule1;
     Made<TForm20> form20;
     Made<TForm25> form25;
+    Made<TPluginForm> pluginForm;
     Made<TData1> data1;
     Made<TInterface1> interface1;
     Made<TForm26> form26;
@@ -104,10 +113,13 @@ struct ProgramWindows {
     Made<TSMTPExtraForm> smtpExtraForm;
     Made<TPrintNewForm> printNewForm;
     Made<TPrintQuickForm> printQuickForm;
+    Made<TExportQuickListForm> exportQuickListForm;
+    Made<TExportCategoryForm> exportCategoryForm;
     Made<TPasswordDlg> passwordDlg;
     Made<TInfoForm2> infoForm2;
     Made<TGifExportForm> gifExportForm;
     Made<TLoadingForm> loadingForm;
+    Made<TSWFExportForm> swfExportForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

@@ -54,6 +54,16 @@ QStringList ChooseOpenFiles(QWidget* owner, const FileDialogRequest& request)
     return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
 }
 
+QString ChooseFolder(QWidget* owner, const FileDialogRequest& request)
+{
+    if (hook())
+        return hook()(request).value(0);
+    std::unique_ptr<QFileDialog> dialog(makeDialog(owner, request, QFileDialog::AcceptOpen));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly, true);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+}
+
 FileDialogHook SetFileDialogHook(FileDialogHook next)
 {
     FileDialogHook previous = std::move(hook());

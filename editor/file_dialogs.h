@@ -21,6 +21,8 @@ QString ChooseSaveFile(QWidget* owner, const FileDialogRequest& request);
 // The files chosen in an open dialog, in the dialog's order; empty when cancelled.
 QStringList ChooseOpenFiles(QWidget* owner, const FileDialogRequest& request);
 
+// The folder chosen in a folder dialog (new folders may be made in it); empty when cancelled.
+QString ChooseFolder(QWidget* owner, const FileDialogRequest& request);
 // Test seam: while set, the dialogs are not shown and the hook answers.
 using FileDialogHook = std::function<QStringList(const FileDialogRequest&)>;
 FileDialogHook SetFileDialogHook(FileDialogHook hook);

@@ -87,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectTextCommands();
     connectPlayManagement();
     connectEditorCommands();
+    connectCommands();
 
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -288,6 +289,7 @@ void TForm1::FormCreate()
 
     setWindowTitle("Dadariru Marvolen");
     AdjustFormFont(this);
+    applyCommandAvailability();
 }
 
 void TForm1::Exit1Click()

@@ -129,7 +129,6 @@ public:
     void BitBtn4Click();
     // Commands on the whole drawing (main_window_drawing_commands.cpp).
     void FlipIT(const QString& Mode);
-    void PlayAppearance2Click();
     void CheckBox5Click();
     void Edit2Change();
     void CheckBox7Click();
@@ -137,6 +136,48 @@ public:
     void AddFormation1Click();
     void BitBtn8Click();
     void SaveSelectionasFormation1Click();
+    // Commands of the menus, the pop-up and the check boxes, and the windows they open
+    // (main_window_commands.cpp).
+    void File1Click();
+    void Experiment1Click();
+    void PlayInfo1Click();
+    void Print1Click();
+    void Sendplay1Click();
+    void Plugin1Click();
+    // The Play List tab's print and export (main_window_commands_list.cpp).
+    void PrintList1Click();
+    void Quicklist2Click();
+    // "&Play..." and "&Category..." of the Export submenu.
+    void ExportClick(bool WholeCategory);
+    // "&Backup": the whole collection, or the shown category only.
+    void BackupClick(bool CategoryOnly);
+    void ChangeSymbols1Click();
+    void Colors1Click();
+    // "&Preferences...": the window, then the preferences the main window keeps read again.
+    void Preferences1Click();
+    void PlayAppearance2Click();
+    void Exporthtml1Click();
+    void HelpTopics1Click();
+    void Contents1Click();
+    void CheckBox1Click();
+    void CheckBox4Click();
+    void CheckBox2MouseUp();
+    void CheckBox3MouseUp();
+    // The help topic of the tab showing.
+    QString TabHelpTopic() const;
+    // Picture export and the clipboard picture (main_window_commands_image.cpp).
+    void Image5Click();
+    void Image2001Click();
+    void ClipImage(int n);
+    void CopyImage1Click();
+    void CopyImage21Click();
+    // Every item of the menus and the pop-up with what it reaches; an item whose window is not
+    // in the program stays disabled, and this says why.
+    struct CommandEntry {
+        QAction* item;
+        QString reaches;
+    };
+    QList<CommandEntry> CommandTable() const;
 
     // What the data routines ask of the main window.
     Canvas& OverviewCanvas() override;
@@ -332,11 +373,32 @@ private:
     void storeLoadedPlay();
     // Ends the drawing's selection and redraws the shown sequence.
     void releaseSelection();
+    void connectCommands();
+    void connectPlayListCommands();
+    // "&Open...": play files and backups, or a play list on the Play List tab.
+    void openFiles();
+    // The play list grid's first row holds a play.
+    bool playListHasRows() const;
+    // Disables the items whose windows are not in the program yet; runs after every change of
+    // the menus' state.
+    void applyCommandAvailability();
+    // The building blocks of the commands: store the loaded play, hand the shown play's names
+    // to the next window, reload the shown play from its file afterwards.
+    bool storePlay();
+    void handOver();
+    // The selection released with a redraw.
+    void freeSelected();
+    void returnAndReload();
+    bool requirePlay();
+    void exportImage(int n, const QString& title);
+    void toggleItalic();
 
     // Start-up steps (main_window_startup.cpp).
     void computeFolders();
     void resolvePlayRoot();
     void readPreferences();
+    // The preferences kept in memory that the preferences window sets.
+    void readPreferenceGlobals();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
     void remindOfBackup();

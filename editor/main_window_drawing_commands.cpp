@@ -45,20 +45,6 @@ void TForm1::FlipIT(const QString& Mode)
     releaseSelection();
 }
 
-void TForm1::PlayAppearance2Click()
-{
-    PlayModified = true;
-    if (onEditText())
-        Updatetext();
-    PreviousBlackAndWhite = BlackAndWhite;
-    const int sequence = CurrentSequence;
-    GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
-    FieldColors = FieldColorsAtShow;
-    const int result = OwnedWindow(Form23, this)->ShowModal();
-    ApplyFieldColours(result, CurrentPlaytype, CurrentCategory, CurrentDrillname, sequence);
-    releaseSelection();
-}
-
 void TForm1::CheckBox5Click()
 {
     releaseSelection();

@@ -72,7 +72,6 @@ void TForm1::connectPlayManagement()
     connect(DeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
     connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
-    connect(FieldColor1, &QAction::triggered, this, &TForm1::PlayAppearance2Click);
     connect(AddFormation1, &QAction::triggered, this, &TForm1::AddFormation1Click);
     connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
     connect(SaveSelectionAsFormation1, &QAction::triggered, this, &TForm1::SaveSelectionasFormation1Click);

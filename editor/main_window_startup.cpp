@@ -207,6 +207,13 @@ void TForm1::readPreferences()
 {
     CheckBox2->setChecked(ReadParamFilled("Prevpos"));
     CheckBox3->setChecked(ReadParamFilled("Prevline"));
+    readPreferenceGlobals();
+    CheckBox5->setChecked(ReadParamFilled("Snap"));
+    UpDown2->setValue(qint16(ReadParamNumber("Snap")));
+}
+
+void TForm1::readPreferenceGlobals()
+{
     ShowAllSequences = ReadParamFilled("Showall");
     AutoMovePlayers = ReadParamFilled("Automove");
     KeepToolDown = ReadParamFilled("Keepdown");
@@ -214,8 +221,6 @@ void TForm1::readPreferences()
     ShowUndoHistory = ReadParamFilled("Showhis");
     ExportAntialias = ReadParamNumber("Antiexp2");
     DoubleSizeAntialias = ReadParamNumber("Antiexp3");
-    CheckBox5->setChecked(ReadParamFilled("Snap"));
-    UpDown2->setValue(qint16(ReadParamNumber("Snap")));
     SymbolZoom = ReadParamNumber("Zfactor");
 }
 

@@ -113,6 +113,7 @@ void TForm1::applyTabMenus()
     EditSeparators[1]->setVisible(false);
     OptionsSeparators[0]->setVisible(drawing);
     OptionsSeparators[1]->setVisible(drawing || text);
+    applyCommandAvailability();
 }
 
 void TForm1::connectTabs()
@@ -142,7 +143,7 @@ void TForm1::New1Click()
 
 void TForm1::LinearAnimation1Click()
 {
-    if (!Form12 || Data1->SequenceDataSet1.IsEmpty())
+    if (!Form12 || !requirePlay())
         return;
     Updatetext();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
@@ -150,7 +151,7 @@ void TForm1::LinearAnimation1Click()
     AntialiasElements = false;
     Form12->Animate(CurrentDrillname);
     AntialiasElements = smoothing;
-    showplay();
+    freeSelected();
 }
 
 void TForm1::About1Click()

@@ -1,6 +1,6 @@
 #include "editor/text_dialog.h"
 
-#include "data/font_lists.h"
+#include "editor/font_boxes.h"
 #include "drawing/colour_palette.h"
 #include "drawing/colour_widgets.h"
 #include "platform/canvas.h"
@@ -26,19 +26,10 @@ constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor FrameGrey = 0x808080;
 constexpr int SampleSize = 12;
 constexpr int StyleBits[] = {FontBold, FontItalic, FontUnderline, FontStrikeOut};
-const char* const StyleCaptions[] = {"Bold", "Italic", "Underline", "Strikethrough"};
-constexpr int StyleLefts[] = {8, 72, 136, 224};
-constexpr int StyleWidths[] = {60, 60, 84, 100};
 
 QFont fontOf(const FontType3& request, int size)
 {
-    QFont font(request.FontName);
-    font.setPixelSize(std::max(1, size * 96 / 72));
-    font.setBold(request.Bold);
-    font.setItalic(request.Italic);
-    font.setUnderline(request.Underline);
-    font.setStrikeOut(request.StrikeOut);
-    return font;
+    return SampleFont(request.FontName, size, request.Bold, request.Italic, request.Underline, request.StrikeOut);
 }
 
 QString colourStyle(const char* what, TColor colour)
@@ -73,10 +64,7 @@ TForm14::TForm14(QWidget* parent) : TDialogForm(parent)
     SizeBox = new QComboBox(this);
     SizeBox->setEditable(true);
     SizeBox->setGeometry(224, 226, 100, 26);
-    for (int i = 0; i < 4; ++i) {
-        StyleButtons[i] = MakeButton(this, StyleCaptions[i], StyleLefts[i], 262, StyleWidths[i], 28);
-        StyleButtons[i]->setCheckable(true);
-    }
+    StyleButtons = MakeStyleButtons(this, 262);
     MakeLabel(this, "Text color", 8, 298);
     TextSwatch = new ColourSwatch(this, 8, 316);
     TextColourButton = MakeButton(this, "More Colors...", 64, 316, 104, 33);
@@ -162,10 +150,7 @@ void TForm14::FormShow()
 void TForm14::applyfont()
 {
     settingControls_ = true;
-    const QStringList fonts = TextDialogFonts();
-    FontBox->clear();
-    FontBox->addItems(fonts);
-    FontBox->setCurrentIndex(FontListIndex(fonts, Rules.Request.FontName));
+    FillFontBox(FontBox, Rules.Request.FontName);
     settingControls_ = false;
     fillSizes();
     for (int i = 0; i < 4; ++i)
@@ -175,15 +160,7 @@ void TForm14::applyfont()
 void TForm14::fillSizes()
 {
     settingControls_ = true;
-    SizeBox->clear();
-    if (FontBox->currentIndex() >= 0) {
-        QStringList sizes;
-        ListFontSizes(FontBox->currentText(), sizes);
-        SizeBox->addItems(sizes);
-        SizeBox->setCurrentIndex(SizeListIndex(sizes, Rules.Request.Size));
-    } else {
-        SizeBox->setEditText(QString::number(Rules.Request.Size));
-    }
+    FillSizeBox(FontBox, SizeBox, Rules.Request.Size);
     settingControls_ = false;
     if (SizeBox->count() > 0)
         Rules.SetSizeText(SizeBox->currentText());

@@ -2,9 +2,11 @@
 
 #include "platform/report_painter.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -52,6 +54,9 @@ ReportPreviewWindow::ReportPreviewWindow(QWidget* owner, const QString& title, c
     connect(print, &QPushButton::clicked, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Sized to the screen first: without a window manager the maximized state is never applied.
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 9 / 10);
     setWindowState(windowState() | Qt::WindowMaximized);
     ShowPage(0);
 }

@@ -8,6 +8,7 @@
 #include "editor/play_info_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
 #include "editor/text_dialog.h"
 #include "editor/zone_dialog.h"
 
@@ -110,4 +111,12 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
     WritePlayInfo("Drill", "Attack", "Run one", info);
     check<TForm19>("play_info", [](TForm19& f) { f.SetPlay("Drill", "Attack", "Run one"); });
     check<TForm2>("player_symbols");
+    const char* const preferenceTabs[] = {"preferences_font", "preferences_mail", "preferences_export",
+                                          "preferences_misc"};
+    for (int i = 0; i < 4; ++i) {
+        check<TForm10>(preferenceTabs[i], [i](TForm10& f) {
+            f.PageControl1->setCurrentIndex(i);
+            f.DatabaseGroup->show();
+        });
+    }
 }

@@ -45,11 +45,8 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
         item->setVisible(true); // a hidden action never reads as enabled; show it to see its own state
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
-    for (QAction* item : {form.Flip1, form.Mirror1, form.ClearPlayList1}) {
+    for (QAction* item : {form.Flip1, form.Mirror1, form.ClearPlayList1})
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-        item->setVisible(true);
-        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-    }
     EXPECT_EQ(form.EditSeparators.size() + form.OptionsSeparators.size(), 4);
     EXPECT_TRUE(form.Copy1->isEnabled());
     EXPECT_TRUE(form.CopyImage1->isEnabled());

@@ -121,7 +121,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         const int court = layouts.FieldByName("Graphicnr").AsInteger();
         const QString name = "Layout " + QString::number(i);
         answerNewPlay("Drill", "fields", name);
-        form_->New1->trigger();
+        form_->NewPlayClick();
         EXPECT_TRUE(PlayExists("Drill", "Fields", name)) << i;
         EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Fields", name))) << i;
         EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
@@ -474,24 +474,4 @@ TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
     EXPECT_EQ(undoRows("Flip", 1), 2);
     EXPECT_EQ(SelectedObjectCount(drawing, ""), 0);
     EXPECT_TRUE(PlayModified);
-}
-
-TEST_F(PlayManagement, FieldColoursGoToTheWholePlayOrToTheShownSequence)
-{
-    writePlay("Play", "Zone", "First", plainSequences(2));
-    startUp();
-    for (const bool wholePlay : {false, true}) {
-        answerModal<TForm23>([=](TForm23* dialog) {
-            (wholePlay ? dialog->RadioButton1 : dialog->RadioButton2)->click();
-            for (QCheckBox* blackAndWhite : {dialog->CheckBox1, dialog->CheckBox2}) {
-                if (blackAndWhite->isChecked())
-                    blackAndWhite->click();
-            }
-            dialog->BitBtn1->click();
-        });
-        form_->PlayAppearance2Click();
-        EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 3) << wholePlay;
-        EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), wholePlay ? 3 : 0);
-    }
-    EXPECT_EQ(undoRows("Change all courts colors", 1), 2);
 }

@@ -1,0 +1,167 @@
+// The shown sequence as a picture: saved as a bitmap, JPEG or PNG file at normal or double
+// size, or put on the clipboard.
+#include "editor/main_window.h"
+
+#include "data/folders.h"
+#include "data/navigation_state.h"
+#include "data/play_access.h"
+#include "data/play_file_names.h"
+#include "data/settings_store.h"
+#include "editor/drawing_picture.h"
+#include "output/export_pictures.h"
+#include "platform/errors.h"
+#include "platform/message_dlg.h"
+#include "platform/filtered_save_dialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString ImageFolderKey = QStringLiteral("Imginit");
+
+// The export dialog, kept for the run so that it opens where the last export went.
+FilteredSaveRequest& SaveDialog2()
+{
+    static FilteredSaveRequest dialog{QString(), PictureExportFilter, 1, "bmp", QString(), QString()};
+    return dialog;
+}
+
+QString AskedName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// True when the chosen file can be written (made or replaced) there; the file itself is not
+// touched, so that an old picture stays whole until the new one replaces it.
+bool CanWritePicture(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath() + '/';
+    return FolderWritable(folder) && (!QFileInfo::exists(path) || FileWritable(path));
+}
+
+// Asks where to save until the user picks a place that can be written or gives up.
+bool ChoosePictureFile(QWidget* owner)
+{
+    FilteredSaveRequest& dialog = SaveDialog2();
+    for (;;) {
+        if (!ExecuteFilteredSaveDialog(owner, dialog))
+            return false;
+        if (QFileInfo::exists(dialog.FileName) &&
+            MessageDlg("OK to overwrite " + AskedName(dialog.FileName) + "?", MsgDlgType::Confirmation, mbYesNo) !=
+                mrYes)
+            return false;
+        if (CanWritePicture(dialog.FileName))
+            return true;
+        const QString name = AskedName(dialog.FileName);
+        if (!DocumentsDir.isEmpty()) {
+            const int answer = MessageDlg(name + "\rYou do not have permission to save in this directory.\r"
+                                                 "See the administrator to obtain permission\r\r"
+                                                 "Would you like to save in the My Documents folder instead?",
+                                          MsgDlgType::Warning, mbYesNo);
+            if (answer == mrYes) {
+                dialog.InitialDir = DocumentsDir;
+                dialog.FileName = name;
+            }
+        } else {
+            MessageDlg(name + "\rYou do not have permission to save in this directory.\r"
+                              "Please change to another folder or see the administrator to obtain permission",
+                       MsgDlgType::Warning, mbOK);
+        }
+    }
+}
+
+int& FactorOfSize(int n)
+{
+    return n == DoubleSize ? DoubleSizeAntialias : ExportAntialias;
+}
+
+} // namespace
+
+void TForm1::Image5Click()
+{
+    exportImage(NormalSize, "Export image");
+}
+
+void TForm1::Image2001Click()
+{
+    exportImage(DoubleSize, "Export image 200%");
+}
+
+void TForm1::exportImage(int n, const QString& title)
+{
+    if (!requirePlay())
+        return;
+    Updatetext();
+    FilteredSaveRequest& dialog = SaveDialog2();
+    if (dialog.InitialDir.isEmpty())
+        dialog.InitialDir = ParamText(ImageFolderKey);
+    // Without a documents folder the pictures go to the home folder, not the program's.
+    if (dialog.InitialDir.isEmpty())
+        dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
+    dialog.Title = title;
+    QString proposed = ComboBox2->currentText() + QString::number(CurrentSequence);
+    removechars(proposed);
+    dialog.FileName = proposed;
+    dialog.DefaultExt = "bmp";
+    if (!ChoosePictureFile(this))
+        return;
+    const auto format = static_cast<PictureFormat>(std::clamp(dialog.FilterIndex, 1, 3));
+    static const char* const extensions[] = {"bmp", "jpg", "png"};
+    dialog.DefaultExt = extensions[int(format) - 1];
+    dialog.InitialDir = QFileInfo(dialog.FileName).absolutePath();
+
+    int& factor = FactorOfSize(n);
+    // The double size is always settled in its setting, the normal size only when it tried.
+    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+                                                        CurrentSequence, factor, n == DoubleSize || factor > 0);
+    try {
+        SaveDrawingPicture(picture, format, dialog.FileName, DrawingOfSequence(CurrentSequence));
+    } catch (const ProgramError& error) {
+        MessageDlg(error.message(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    WriteParam(ImageFolderKey, dialog.InitialDir, true, 0);
+}
+
+void TForm1::ClipImage(int n)
+{
+    if (!requirePlay())
+        return;
+    int& factor = FactorOfSize(n);
+    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+                                                        CurrentSequence, factor, factor > 0);
+    QGuiApplication::clipboard()->setImage(picture.Image.image());
+}
+
+void TForm1::CopyImage1Click()
+{
+    // On the Edit Text tab the shortcut means italic.
+    if (onEditText()) {
+        toggleItalic();
+        return;
+    }
+    ClipImage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? DoubleSize : NormalSize);
+}
+
+void TForm1::CopyImage21Click()
+{
+    if (onEditText()) {
+        toggleItalic();
+        return;
+    }
+    ClipImage(DoubleSize);
+}
+
+void TForm1::toggleItalic()
+{
+    ItalicButton1->setChecked(!ItalicButton1->isChecked());
+    ItalicButton1Click();
+}

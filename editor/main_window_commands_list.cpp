@@ -1,0 +1,114 @@
+// The commands that reach the Play List tab: the List menu, and
+// "&New List...", "&Open...", "&Save...", "&Print..." and "&Export..." while the tab shows.
+#include "editor/main_window.h"
+
+#include "data/logo_path.h"
+#include "data/navigation_state.h"
+#include "data/settings_store.h"
+#include "editor/open_command.h"
+#include "editor/play_list_tab.h"
+#include "output/common_print.h"
+#include "output/export_quick_list_form.h"
+#include "output/print_quick_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+// What the Open command asks of the main window.
+class MainWindowOpenHost : public OpenCommandHost {
+public:
+    explicit MainWindowOpenHost(TForm1& form) : form_(form) {}
+    OpenTab ActiveTab() override
+    {
+        QWidget* tab = form_.PageControl1->currentWidget();
+        return tab == form_.TabSheet2 ? OpenTab::EditDrawing
+               : tab == form_.TabSheet3 ? OpenTab::EditText
+               : tab == form_.TabSheet6 ? OpenTab::PlayList
+                                        : OpenTab::Overview;
+    }
+    void StoreEditedText() override { form_.Updatetext(); }
+    void ReleaseTools() override
+    {
+        form_.buttonsup();
+        form_.SpeedButtonDrawClick();
+    }
+    PlayKey ShownPlay() override
+    {
+        return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
+    }
+    RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
+    TPlayListTab* PlayListTab() override { return form_.PlayListTab; }
+
+private:
+    TForm1& form_;
+};
+
+QStringList EntriesOf(const QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    return entries;
+}
+
+} // namespace
+
+void TForm1::connectPlayListCommands()
+{
+    connect(AddPlayToList1, &QAction::triggered, this, [this] {
+        if (requirePlay())
+            PlayListTab->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+    });
+    connect(AddCategoryToList1, &QAction::triggered, this, [this] {
+        if (requirePlay())
+            PlayListTab->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
+                                                      EntriesOf(ComboBox2));
+    });
+    connect(ClearPlayList1, &QAction::triggered, PlayListTab, &TPlayListTab::Clear1Click);
+    connect(OpenList1, &QAction::triggered, this, [this] { openFiles(); });
+    connect(SaveList1, &QAction::triggered, PlayListTab, &TPlayListTab::SaveListCommand);
+    connect(PrintList1, &QAction::triggered, this, &TForm1::PrintList1Click);
+    connect(Quicklist2, &QAction::triggered, this, &TForm1::Quicklist2Click);
+}
+
+void TForm1::openFiles()
+{
+    MainWindowOpenHost host(*this);
+    Open1Click(this, host);
+}
+
+bool TForm1::playListHasRows() const
+{
+    const QTableWidgetItem* type = PlayListTab->StringGrid1->item(0, 1);
+    return type && !type->text().isEmpty();
+}
+
+void TForm1::PrintList1Click()
+{
+    if (!PrintQuickForm || !storePlay())
+        return;
+    handOver();
+    releaseTools();
+    freeSelected();
+    LogoFile = LogoPath();
+    PrintQuickForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
+    PlayModified = false;
+    returnAndReload();
+}
+
+void TForm1::Quicklist2Click()
+{
+    if (!ExportQuickListForm || !storePlay())
+        return;
+    handOver();
+    releaseTools();
+    LogoFile = LogoPath();
+    ExportQuickListForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
+    returnAndReload();
+}

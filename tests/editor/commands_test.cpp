@@ -1,0 +1,620 @@
+// The main window's commands: every menu item reaches its window or action, or is disabled with
+// the reason; the steps around the windows; picture export and the clipboard picture.
+#include "animation/animation_window.h"
+#include "data/colour_slots.h"
+#include "data/settings_store.h"
+#include "data/system_queries.h"
+#include "drawing/offscreen_renderer.h"
+#include "drawing/bitmap_converters.h"
+#include "drawing/default_colours_dialog.h"
+#include "drawing/field_colour_dialog.h"
+#include "drawing/render_state.h"
+#include "editor/about_box.h"
+#include "editor/backup_window.h"
+#include "editor/court_pack_list.h"
+#include "editor/court_pack_window.h"
+#include "output/export_category_form.h"
+#include "output/mail_wizard.h"
+#include "editor/drawing_picture.h"
+#include "editor/play_info_dialog.h"
+#include "editor/player_symbols_dialog.h"
+#include "editor/preferences_window.h"
+#include "main_window_fixture.h"
+#include "output/classic_print_form.h"
+#include "output/common_print.h"
+#include "output/print_new_form.h"
+#include "output/print_quick_form.h"
+#include "output/export_pictures.h"
+#include "editor/play_list_tab.h"
+#include <QTableWidget>
+#include "platform/dataset_condition.h"
+#include "platform/errors.h"
+#include "platform/help.h"
+#include "platform/images.h"
+#include "platform/rich_text_edit.h"
+#include "platform/filtered_save_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+// Closes every modal window that opens while the action runs; gives the class names seen.
+QStringList ModalWindowsOpenedBy(const std::function<void()>& action)
+{
+    QStringList seen;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen.append(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    closer.start();
+    action();
+    return seen;
+}
+
+// Every command item of a menu and its submenus.
+void CollectItems(const QMenu* menu, QList<QAction*>& items)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        if (item->menu())
+            CollectItems(item->menu(), items);
+        else
+            items.append(item);
+    }
+}
+
+class HelpRecorder {
+public:
+    HelpRecorder() { previous_ = SetHelpTopicRouter([this](const QString& topic) { topics.append(topic); }); }
+    ~HelpRecorder() { SetHelpTopicRouter(previous_); }
+    QStringList topics;
+
+private:
+    HelpTopicRouter previous_;
+};
+
+class FilteredSaveScript {
+public:
+    explicit FilteredSaveScript(std::function<std::optional<FilteredSaveAnswer>(const FilteredSaveRequest&)> answer)
+    {
+        previous_ = SetFilteredSaveHook([this, answer](const FilteredSaveRequest& request) {
+            requests.append(request);
+            return answer(request);
+        });
+    }
+    ~FilteredSaveScript() { SetFilteredSaveHook(previous_); }
+    QList<FilteredSaveRequest> requests;
+
+private:
+    FilteredSaveHook previous_;
+};
+
+// The bit count of a bitmap file's info header.
+int BitmapBits(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = file.read(30);
+    return header.size() < 30 ? -1 : uchar(header[28]) | (uchar(header[29]) << 8);
+}
+
+class CommandsFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        QWidget* owner = form_.get();
+        windows_.push_back(std::unique_ptr<QWidget>(Form2 = new TForm2(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form8 = new TForm8(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form19 = new TForm19(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form23 = new TForm23(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(AboutBox = new TAboutBox(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form3 = new TForm3(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(PrintNewForm = new TPrintNewForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form12 = new TForm12(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form6 = new TForm6(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Backup = new TBackup(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(ExportCategoryForm = new TExportCategoryForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(Form10 = new TForm10(owner)));
+        writePlay("Play", "Zone", "Run", plainSequences(3));
+        startUp();
+    }
+
+    void TearDown() override
+    {
+        windows_.clear();
+        Form2 = nullptr;
+        Form8 = nullptr;
+        Form19 = nullptr;
+        Form23 = nullptr;
+        AboutBox = nullptr;
+        Form3 = nullptr;
+        PrintNewForm = nullptr;
+        Form12 = nullptr;
+        Form6 = nullptr;
+        Backup = nullptr;
+        ExportCategoryForm = nullptr;
+        Form10 = nullptr;
+        MainWindowFixture::TearDown();
+    }
+
+    void showTab(QWidget* tab) { form_->PageControl1->setCurrentWidget(tab); }
+
+    std::vector<std::unique_ptr<QWidget>> windows_;
+};
+
+} // namespace
+
+TEST_F(CommandsFixture, EveryMenuItemIsInTheTableAndNoDisabledEntryCanRun)
+{
+    const QList<TForm1::CommandEntry> table = form_->CommandTable();
+    QList<QAction*> listed;
+    for (const auto& entry : table)
+        listed.append(entry.item);
+    QList<QAction*> items;
+    for (QAction* menu : form_->menuBar()->actions())
+        CollectItems(menu->menu(), items);
+    CollectItems(form_->OverviewPopup, items);
+    for (QAction* item : items)
+        EXPECT_TRUE(listed.contains(item)) << "not in the command table: " << item->text().toStdString();
+
+    for (QWidget* tab : {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3, form_->TabSheet6}) {
+        showTab(tab);
+        form_->File1Click();
+        form_->Experiment1Click();
+        form_->Edit1->aboutToShow();
+        for (const auto& entry : table) {
+            if (!entry.reaches.startsWith("disabled:"))
+                continue;
+            // A hidden item reads as disabled; showing it tells its own state.
+            const bool visible = entry.item->isVisible();
+            entry.item->setVisible(true);
+            EXPECT_FALSE(entry.item->isEnabled()) << entry.item->text().toStdString();
+            entry.item->setVisible(visible);
+        }
+    }
+}
+
+TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
+{
+    struct Case {
+        QWidget* tab;
+        QAction* item;
+        QString window;
+    };
+    const QList<Case> cases = {
+        {form_->TabSheet1, form_->PlayInfo1, "TForm19"},     {form_->TabSheet1, form_->Print1, "TPrintNewForm"},
+        {form_->TabSheet2, form_->ChangeSymbols1, "TForm2"}, {form_->TabSheet2, form_->FieldColor1, "TForm23"},
+        {form_->TabSheet1, form_->Colors1, "TForm8"},        {form_->TabSheet1, form_->LinearAnimation1, "TForm12"},
+        {form_->TabSheet1, form_->About1, "TAboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
+        {form_->TabSheet1, form_->Sendplay1, "TForm6"},      {form_->TabSheet1, form_->BackupAll1, "TBackup"},
+        {form_->TabSheet2, form_->BackupCategory1, "TBackup"},
+        {form_->TabSheet1, form_->Html1, "TExportCategoryForm"},
+        {form_->TabSheet1, form_->Category2, "TExportCategoryForm"},
+        {form_->TabSheet3, form_->Preferences1, "TForm10"},
+    };
+    for (const Case& c : cases) {
+        showTab(c.tab);
+        ASSERT_TRUE(c.item->isEnabled()) << c.item->text().toStdString();
+        EXPECT_EQ(ModalWindowsOpenedBy([&] { c.item->trigger(); }), QStringList{c.window})
+            << c.item->text().toStdString();
+    }
+    WriteParam("Oldprint", QString(), true, 0);
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Print1->trigger(); }), QStringList{"TForm3"});
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+}
+
+TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
+{
+    WriteParam("Zfactor", QString(), false, 77);
+    WriteParam("Keepdown", QString(), true, 0);
+    WriteParam("Antiexp2", QString(), true, 8);
+    SymbolZoom = 100;
+    KeepToolDown = false;
+    ExportAntialias = 0;
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Preferences1->trigger(); }), QStringList{"TForm10"});
+    EXPECT_EQ(SymbolZoom, 77);
+    EXPECT_TRUE(KeepToolDown);
+    EXPECT_EQ(ExportAntialias, 8);
+}
+
+TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards)
+{
+    const QString path = playFile("Play", "Zone", "Run");
+    const QByteArray before = readBytes(path);
+    form_->UpDown1Click(true);
+    AddPart(DrawingOfSequence(2), 0, "Circle", 50, 60, 0, 100, 2, 30, 0, 255, -1, 7, 4000, 0, "B", "Arial", "", "");
+    PlayModified = true;
+    for (int i = 1; i <= 10; i += 9) {
+        QFile picture(TempDir + "print" + QString::number(i) + "~.bmp");
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    }
+    ModalWindowsOpenedBy([&] { form_->Print1->trigger(); });
+
+    EXPECT_NE(readBytes(path), before) << "the added player was stored before the window";
+    EXPECT_EQ(CurrentDrillname, "Run");
+    EXPECT_EQ(LastPartNr(DrawingOfSequence(2)), 3) << "the play was read back from its file";
+    EXPECT_FALSE(QFile::exists(TempDir + "print1~.bmp"));
+    EXPECT_FALSE(QFile::exists(TempDir + "print10~.bmp"));
+    EXPECT_FALSE(PlayModified);
+}
+
+TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhiteChanges)
+{
+    const QList<int> courts = {4, 13, 20};
+    for (int i = 1; i <= 3; ++i)
+        SetCourtGraphic(DrawingOfSequence(i), courts[i - 1]);
+    BlackAndWhite = false;
+    // The symbols window switches to black and white; the command follows with the fields.
+    showTab(form_->TabSheet2);
+    ModalWindowsOpenedBy([&] {
+        QTimer::singleShot(1, [] { BlackAndWhite = true; });
+        form_->ChangeSymbols1->trigger();
+    });
+    // showplay draws the field and with it sets BlackAndWhite; the conversion came first.
+    EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 1);
+    EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), 12);
+    EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(3)), 20);
+}
+
+TEST_F(CommandsFixture, HelpOpensTheTopicOfTheTabAndTheContents)
+{
+    HelpRecorder help;
+    const QList<std::pair<QWidget*, QString>> tabs = {{form_->TabSheet1, "overview"},
+                                                      {form_->TabSheet2, "edit"},
+                                                      {form_->TabSheet3, "text"},
+                                                      {form_->TabSheet6, "playlist"}};
+    for (const auto& [tab, topic] : tabs) {
+        showTab(tab);
+        form_->Contents1->trigger();
+        EXPECT_EQ(help.topics.last(), topic);
+    }
+    form_->HelpTopics1->trigger();
+    EXPECT_EQ(help.topics.last(), QString());
+}
+
+TEST(HelpPages, AMissingPageIsNamedAndAPresentOneGoesToXdgOpenAsOneArgument)
+{
+    ScriptedMessages messages;
+    QStringList opened;
+    const DesktopOpener previous = SetDesktopOpener([&](const QString& program, const QStringList& arguments) {
+        opened = QStringList{program} + arguments;
+        return true;
+    });
+    ShowHelpTopic("nosuchtopic");
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains("help/nosuchtopic.htm")) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+
+    const QString page = HelpPagePath("overview");
+    const QString folder = QFileInfo(page).absolutePath();
+    const bool folderWasThere = QFileInfo(folder).isDir();
+    QDir().mkpath(folder);
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ShowHelpTopic("overview");
+    EXPECT_EQ(opened, (QStringList{"xdg-open", QUrl::fromLocalFile(page).toString()}));
+    // A topic that is not a plain word never becomes a path.
+    opened.clear();
+    ShowHelpTopic("../overview");
+    EXPECT_TRUE(opened.isEmpty());
+    QFile::remove(page);
+    if (!folderWasThere)
+        QDir().rmdir(folder);
+    SetDesktopOpener(previous);
+}
+
+TEST_F(CommandsFixture, PreviousPositionsIsWrittenAtOnceAndAnimationOnlyFollowsBothBoxes)
+{
+    form_->UpDown1Click(true);
+    for (QCheckBox* box : {form_->CheckBox2, form_->CheckBox3}) {
+        const QString key = box == form_->CheckBox2 ? "Prevpos" : "Prevline";
+        const bool before = box->isChecked();
+        box->click();
+        EXPECT_EQ(ParamFilled(key), !before) << key.toStdString();
+        box->click();
+        EXPECT_EQ(ParamFilled(key), before) << key.toStdString();
+    }
+
+    showTab(form_->TabSheet2);
+    form_->CheckBox1->click();
+    EXPECT_TRUE(SequenceAnimationOnly(2));
+    EXPECT_TRUE(form_->CheckBox4->isChecked());
+    EXPECT_TRUE(PlayModified);
+}
+
+TEST_F(CommandsFixture, FileMenuShowsSendPlayOnlyWithAMailServer)
+{
+    WriteParam("Yoursmt", "", false, 0);
+    form_->File1Click();
+    EXPECT_EQ(form_->Sendplay1->isVisible(), MailClientWithoutMapiDll());
+    WriteParam("Yoursmt", "mail.example.org", true, 0);
+    form_->File1Click();
+    EXPECT_TRUE(form_->Sendplay1->isVisible());
+}
+
+TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
+{
+    struct Step {
+        QString make;
+        bool shown;
+    };
+    const QList<Step> steps = {{"pack12.plg", false}, {"other/", false}, {"pack12/", true}};
+    for (const Step& step : steps) {
+        if (step.make.endsWith('/'))
+            QDir(ProgramFolder).mkpath(step.make);
+        else
+            QFile(ProgramFolder + step.make).open(QIODevice::WriteOnly);
+        form_->Experiment1Click();
+        EXPECT_EQ(form_->Plugin1->isVisible(), step.shown) << step.make.toStdString();
+    }
+}
+
+TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
+{
+    ExportAntialias = 0;
+    DoubleSizeAntialias = 0;
+    const QString folder = MakeTestDir("pictures") + "/";
+    struct Case {
+        QAction* item;
+        int filter;
+        QString file;
+        QSize size;
+        int bits; // bitmap depth, 0 for the other formats
+    };
+    const QList<Case> cases = {
+        {form_->Image5, 1, "plain.bmp", {369, 465}, 4},
+        {form_->Image2001, 1, "double.bmp", {738, 930}, 4},
+        {form_->Image5, 2, "photo", {369, 465}, 0},
+        {form_->Image5, 3, "picture", {369, 465}, 0},
+    };
+    form_->UpDown1Click(true);
+    form_->UpDown1Click(true);
+    for (const Case& c : cases) {
+        FilteredSaveScript dialog([&](const FilteredSaveRequest&) {
+            return std::optional<FilteredSaveAnswer>({folder + c.file, c.filter});
+        });
+        c.item->trigger();
+        ASSERT_EQ(dialog.requests.size(), 1);
+        EXPECT_EQ(dialog.requests[0].FileName, "Run3");
+        const QString written = QFileInfo(c.file).suffix().isEmpty()
+                                    ? folder + c.file + (c.filter == 2 ? ".jpg" : ".png")
+                                    : folder + c.file;
+        const QImage picture = LoadPicture(written);
+        EXPECT_EQ(picture.size(), c.size) << c.file.toStdString();
+        if (c.bits) {
+            EXPECT_EQ(BitmapBits(written), c.bits) << c.file.toStdString();
+        }
+    }
+    EXPECT_EQ(ParamText("Imginit"), QDir(folder).absolutePath());
+    EXPECT_FALSE(QFile::exists(TempBitmapFile));
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+}
+
+TEST_F(CommandsFixture, AnsweringNoToOverwriteLeavesTheOldFile)
+{
+    const QString path = MakeTestDir("old") + "/old.png";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    FilteredSaveScript dialog([&](const FilteredSaveRequest&) { return std::optional<FilteredSaveAnswer>({path, 3}); });
+    messages_.answerNext(mrNo);
+    form_->Image5->trigger();
+    EXPECT_EQ(messages_.texts(), QStringList{"OK to overwrite old.png?"});
+    EXPECT_EQ(readBytes(path), "old");
+}
+
+TEST_F(CommandsFixture, AFailingFactorIsLoweredAndTheFactorThatWorkedIsKept)
+{
+    QList<int> tried;
+    const AntialiasedRenderer previous = SetAntialiasedRenderer(
+        [&](Canvas& image, const QString& category, const QString& name, int sequence, int factor, double scale) {
+            tried.append(factor);
+            if (factor > 4)
+                throw PictureTooLargeError(369 * 16, 465 * 16);
+            RenderPlayAntialiased(image, category, name, sequence, 1, scale);
+        });
+    ExportAntialias = 8;
+    form_->CopyImage1->trigger();
+    SetAntialiasedRenderer(previous);
+
+    EXPECT_EQ(tried, (QList<int>{8, 4}));
+    EXPECT_EQ(ReadParamNumber("Antiexp2"), 4);
+    EXPECT_TRUE(ParamFilled("Antiexp2"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(369, 465));
+}
+
+TEST_F(CommandsFixture, CopyImageGivesTheClipboardAPictureAndItalicOnTheTextTab)
+{
+    DoubleSizeAntialias = 0;
+    QGuiApplication::clipboard()->clear();
+    form_->CopyImage21->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(738, 930));
+
+    QGuiApplication::clipboard()->setText("kept");
+    showTab(form_->TabSheet3);
+    const bool italic = form_->ItalicButton1->isChecked();
+    form_->CopyImage1->trigger();
+    EXPECT_NE(form_->ItalicButton1->isChecked(), italic);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST(CourtPackNames, IdentifiersSplitAtTheirTrailingDigitsAndEntriesMergeBack)
+{
+    struct Case {
+        QString identifier;
+        bool ok;
+        QString prefix, number;
+    };
+    const QList<Case> cases = {{"Pk12", true, "Pk", "12"}, {"Big Court7", true, "Big Court", "7"},
+                               {"Pk", false, "Pk", ""},    {"12", false, "", "12"}};
+    for (const Case& c : cases) {
+        QString prefix, number;
+        EXPECT_EQ(split(c.identifier, prefix, number), c.ok) << c.identifier.toStdString();
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(number, c.number);
+    }
+    EXPECT_EQ(merge(CourtPackEntry("Pk", "12")), "Pk12");
+}
+
+namespace {
+
+class CourtPackFixture : public CommandsFixture {
+protected:
+    void SetUp() override
+    {
+        CommandsFixture::SetUp();
+        windows_.push_back(std::unique_ptr<QWidget>(PluginForm = new TPluginForm(form_.get())));
+        // One field layout, court type 0, for the preview.
+        TClientDataSet& graphics = Data1->GraphDataSet1;
+        graphics.Append();
+        graphics.FieldByName("Graphicnr").setAsInteger(0);
+        graphics.FieldByName("Type").setAsString("Court");
+        graphics.Post();
+        fields_ = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
+        fields_->First();
+        PluginForm->SetFieldList(fields_.get());
+    }
+    void TearDown() override
+    {
+        PluginForm = nullptr;
+        fields_.reset();
+        CommandsFixture::TearDown();
+    }
+
+    std::unique_ptr<TClientDataSet> fields_;
+
+    // A descriptor with its second line, and the pack's folder unless told otherwise.
+    void install(const QString& file, const QString& identifier, bool folder = true)
+    {
+        QFile descriptor(ProgramFolder + file + ".plg");
+        ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly));
+        descriptor.write(("Court pack\r\n" + identifier + "\r\nLine one\r\nLine two\r\n").toLatin1());
+        descriptor.close();
+        if (folder)
+            QDir(ProgramFolder).mkpath(file);
+    }
+
+    void writePicture(const QString& pack, const QByteArray& bytes)
+    {
+        QFile picture(ProgramFolder + pack + "/" + pack + "-00-1.bmp");
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(CourtPackFixture, OnlyInstalledPacksWithTheirOwnPlainNameAreListedInTextOrder)
+{
+    install("Pk7", "Pk7");
+    install("Pk12", "Pk12");
+    install("Lone3", "Lone3", false);
+    install("Other4", "Pk7");
+    install("Dots5", "../Dots5");
+    QStringList entries;
+    for (const InstalledCourtPack& pack : ListInstalledCourtPacks())
+        entries.append(pack.Entry);
+    EXPECT_EQ(entries, (QStringList{"Pk - 12", "Pk - 7"}));
+}
+
+TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
+{
+    install("Pk7", "Pk7");
+    install("Pk12", "Pk12");
+    WriteParam("Plugin", "Pk", false, 7);
+    PluginForm->FormShow();
+    EXPECT_TRUE(PluginForm->RadioButton2->isChecked());
+    EXPECT_EQ(PluginForm->Combobox1->currentText(), "Pk - 7");
+    EXPECT_EQ(PluginForm->RichEdit1->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(ParamFilled("Plugin"));
+    PluginForm->reject();
+    EXPECT_FALSE(ParamFilled("Plugin"));
+    EXPECT_EQ(ReadParamNumber("Plugin"), 7);
+
+    PluginForm->FormShow();
+    PluginForm->Combobox1->setCurrentIndex(0);
+    PluginForm->ComboBox1Change();
+    PluginForm->RadioButton1->setChecked(true);
+    PluginForm->BitBtn1Click();
+    EXPECT_EQ(ParamText("Plugin"), "Pk");
+    EXPECT_EQ(ReadParamNumber("Plugin"), 12);
+    EXPECT_TRUE(ParamFilled("Plugin"));
+}
+
+TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFieldSilently)
+{
+    install("Pk12", "Pk12");
+    QImage red(369, 465, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    writePicture("Pk12", EncodeBmp(red, 24));
+    WriteParam("Plugin", "Pk", true, 12);
+    PluginForm->FormShow();
+    const QImage shown = PluginForm->Preview().image();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
+
+    writePicture("Pk12", "BM not a picture");
+    PluginForm->FormShow();
+    const QImage drawn = PluginForm->Preview().image();
+    EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+    PluginForm->reject();
+}
+
+TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
+{
+    windows_.push_back(std::unique_ptr<QWidget>(PrintQuickForm = new TPrintQuickForm(form_.get())));
+    showTab(form_->TabSheet6);
+    form_->File1Click();
+    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_TRUE(form_->OpenList1->isEnabled());
+
+    showTab(form_->TabSheet1);
+    ModalWindowsOpenedBy([&] { form_->AddPlayToList1->trigger(); });
+    EXPECT_EQ(form_->PlayListTab->StringGrid1->item(0, 3)->text(), "Run");
+    showTab(form_->TabSheet6);
+    form_->File1Click();
+    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"TPrintQuickForm"});
+    PrintQuickForm = nullptr;
+}
+
+TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
+{
+    const QString folder = MakeTestDir("Team Logos") + "/";
+    for (const QString& name : {"Team.bmp", "team256.bmp"}) {
+        QFile logo(folder + name);
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write(EncodeBmp(QImage(4, 4, QImage::Format_RGB32), 24));
+    }
+    WriteParam("Logopath", folder + "Team.bmp", true, 0);
+    WriteParam("Oldprint", QString(), true, 0);
+    QString logoWhilePrinting;
+    ModalWindowsOpenedBy([&] {
+        QTimer::singleShot(1, [&] { logoWhilePrinting = LogoFile; });
+        form_->Print1->trigger();
+    });
+    EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
+    EXPECT_EQ(LogoFile, folder + "Team.bmp");
+}

@@ -1,0 +1,381 @@
+#include "data/folders.h"
+#include "data/settings_store.h"
+#include "drawing/colour_dialog_fixture.h"
+#include "drawing/colour_widgets.h"
+#include "editor/file_dialogs.h"
+#include "editor/preferences_window.h"
+#include "output/mail_server_settings.h"
+#include "platform/images.h"
+#include "platform/up_down_edit.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Writes a small picture of one colour.
+QString writePicture(const QString& path, QColor colour)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    SaveBmp(picture, path, 24);
+    return path;
+}
+
+class Preferences : public DialogFixture<TForm10> {
+protected:
+    void SetUp() override
+    {
+        DialogFixture<TForm10>::SetUp();
+        saved_ = {ProgramFolder, PlayRootDir};
+        ProgramFolder = MakeTestDir("prefs-program") + "/";
+        PlayRootDir = MakeTestDir("prefs-root") + "/";
+        elsewhere_ = MakeTestDir("prefs-elsewhere") + "/";
+        writePicture(ProgramFolder + "logo.bmp", Qt::red);
+        WriteParam("Fname1", "DejaVu Sans", false, 0);
+        WriteParam("Fsize", QString(), false, 12);
+        WriteParam("Fbold", QString(), true, 0);
+        WriteParam("Fitalic", QString(), false, 0);
+        WriteParam("Fcolor", QString(), false, 0x0000FF);
+        WriteParam("Yournam", "Coach", true, 0);
+        WriteParam("Yourmai", "coach", true, 0);
+        WriteParam("Yourdns", "club.example", true, 0);
+        WriteParam("Yoursmt", "mail.club.example", true, 0);
+        WriteParam("Htmlpng", QString(), true, 0);
+        WriteParam("Antiexp2", QString(), false, 0);
+        WriteParam("Zfactor", QString(), false, 100);
+        previousFiles_ = SetFileDialogHook([this](const FileDialogRequest& request) {
+            requests.append(request);
+            return answers.isEmpty() ? QStringList() : QStringList{answers.takeFirst()};
+        });
+    }
+    void TearDown() override
+    {
+        SetFileDialogHook(previousFiles_);
+        DialogFixture<TForm10>::TearDown();
+        ProgramFolder = saved_[0];
+        PlayRootDir = saved_[1];
+    }
+    void open() { showForm(); }
+    void reopen()
+    {
+        form->hide();
+        form->show();
+        form->activateWindow();
+    }
+    void tab(PreferencesTab t) { form->PageControl1->setCurrentIndex(int(t)); }
+    void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(form->CancelButton, Qt::LeftButton); }
+    QStringList rootFiles() const { return QDir(PlayRootDir).entryList(QDir::Files, QDir::Name); }
+
+    QStringList answers;
+    QList<FileDialogRequest> requests;
+    QString elsewhere_;
+    ScriptedMessages messages_;
+
+private:
+    std::array<QString, 2> saved_;
+    FileDialogHook previousFiles_;
+};
+
+}  // namespace
+
+TEST(PreferencesRules, TheZoomLeftBehindIsANumberFrom50To150)
+{
+    struct Case { QString typed, shown; };
+    for (const Case& c : {Case{"300", "150"}, Case{"10", "50"}, Case{"120", "120"}, Case{"", "100"},
+                          Case{"abc", "100"}, Case{"-5", "50"}})
+        EXPECT_EQ(PreferencesRules::LeftZoom(c.typed), c.shown) << c.typed.toStdString();
+}
+
+TEST_F(Preferences, TheWindowShowsTheStoredSettings)
+{
+    WriteParam("Showhis", QString(), true, 0);
+    WriteParam("Zfactor", QString(), false, 80);
+    open();
+    EXPECT_EQ(form->FontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form->SizeBox->currentText(), "12");
+    EXPECT_TRUE(form->StyleButtons[0]->isChecked());
+    EXPECT_FALSE(form->StyleButtons[1]->isChecked());
+    EXPECT_EQ(form->ColourBox->colour(), 0x0000FFu);
+    EXPECT_EQ(form->NameEdit->text(), "Coach");
+    EXPECT_EQ(form->AddressEdit->text(), "coach@club.example");
+    EXPECT_TRUE(form->InternalMailBox->isChecked());
+    EXPECT_TRUE(form->AddressEdit->isEnabled());
+    EXPECT_TRUE(form->PngButton->isChecked());
+    EXPECT_FALSE(form->AntialiasBox->isChecked());
+    EXPECT_EQ(form->LogoName->text(), "Logo") << "the program folder's logo when none is set";
+    EXPECT_TRUE(form->FlagBoxes[3]->isChecked());
+    EXPECT_EQ(form->ZoomEdit->text(), "80");
+    EXPECT_FALSE(form->ApplyButton->isEnabled());
+    EXPECT_FALSE(form->DatabaseGroup->isVisible());
+}
+
+TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
+{
+    open();
+    // Default Font
+    tab(PreferencesTab::DefaultFont);
+    form->SizeBox->setCurrentText("14");
+    QTest::mouseClick(form->StyleButtons[1], Qt::LeftButton);
+    dialogAnswer = 0x00FF00;
+    QTest::mouseClick(form->ColourButton, Qt::LeftButton);
+    EXPECT_TRUE(form->ApplyButton->isEnabled());
+    ok();
+    EXPECT_EQ(ReadParamValue("Fsize"), (ParamValue{"", false, 14}));
+    EXPECT_EQ(ReadParamValue("Fitalic"), (ParamValue{"", true, 0}));
+    EXPECT_EQ(ReadParamValue("Fbold"), (ParamValue{"", true, 0}));
+    EXPECT_EQ(ReadParamValue("Fcolor"), (ParamValue{"", false, 0x00FF00}));
+    EXPECT_EQ(ReadParamValue("Fname1"), (ParamValue{"DejaVu Sans", false, 0}));
+
+    // Mail Identity
+    reopen();
+    tab(PreferencesTab::MailIdentity);
+    form->NameEdit->setText("  New Coach ");
+    form->AddressEdit->setText(" head@team.example ");
+    form->ServerEdit->setText("smtp.team.example");
+    ok();
+    EXPECT_EQ(ReadParamValue("Yournam"), (ParamValue{"New Coach", true, 0}));
+    EXPECT_EQ(ReadParamValue("Yourmai"), (ParamValue{"head", true, 0}));
+    EXPECT_EQ(ReadParamValue("Yourdns"), (ParamValue{"team.example", true, 0}));
+    EXPECT_EQ(ReadParamValue("Yoursmt"), (ParamValue{"smtp.team.example", true, 0}));
+
+    // Export
+    reopen();
+    EXPECT_EQ(form->PageControl1->currentIndex(), int(PreferencesTab::MailIdentity)) << "opens on the last tab";
+    tab(PreferencesTab::Export);
+    form->JpgButton->setChecked(true);
+    form->AntialiasBox->setChecked(true);
+    form->OldPrintBox->setChecked(true);
+    ok();
+    EXPECT_EQ(ReadParamValue("Htmlpng"), (ParamValue{"", false, 0}));
+    EXPECT_EQ(ReadParamValue("Antiexp2"), (ParamValue{"", true, 8}));
+    EXPECT_EQ(ReadParamValue("Antiexp3"), (ParamValue{"", true, 8}));
+    EXPECT_EQ(ReadParamValue("Oldprint"), (ParamValue{"", true, 0}));
+    EXPECT_EQ(ReadParamValue("Logopath"), (ParamValue{ProgramFolder + "logo.bmp", true, 0}));
+
+    // Miscellaneous
+    reopen();
+    tab(PreferencesTab::Miscellaneous);
+    for (QCheckBox* box : form->FlagBoxes)
+        box->setChecked(true);
+    form->ZoomEdit->edit()->setText("300");
+    ok();
+    for (const char* key : MiscellaneousKeys)
+        EXPECT_EQ(ReadParamValue(key), (ParamValue{"", true, 0})) << key;
+    EXPECT_EQ(ReadParamValue("Zfactor"), (ParamValue{"", false, 150}));
+
+    reopen();
+    EXPECT_EQ(form->SizeBox->currentText(), "14");
+    EXPECT_TRUE(form->StyleButtons[1]->isChecked());
+    EXPECT_EQ(form->ColourBox->colour(), 0x00FF00u);
+    EXPECT_EQ(form->AddressEdit->text(), "head@team.example");
+    EXPECT_TRUE(form->JpgButton->isChecked());
+    EXPECT_TRUE(form->AntialiasBox->isChecked());
+    EXPECT_TRUE(form->FlagBoxes[5]->isChecked());
+    EXPECT_EQ(form->ZoomEdit->text(), "150");
+    EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+}
+
+TEST_F(Preferences, CancelAndTheTabsNotShowingWriteNothing)
+{
+    open();
+    tab(PreferencesTab::Miscellaneous);
+    form->FlagBoxes[0]->setChecked(true);
+    tab(PreferencesTab::Export);
+    EXPECT_FALSE(form->ApplyButton->isEnabled()) << "nothing changed on the tab showing";
+    form->OldPrintBox->setChecked(true);
+    EXPECT_TRUE(form->ApplyButton->isEnabled());
+    ok();
+    EXPECT_TRUE(ReadParamFilled("Oldprint"));
+    EXPECT_FALSE(ReadParamFilled("Showall")) << "only the tab showing is saved";
+    reopen();
+    EXPECT_FALSE(form->FlagBoxes[0]->isChecked());
+
+    tab(PreferencesTab::MailIdentity);
+    form->NameEdit->setText("Someone else");
+    tab(PreferencesTab::Miscellaneous);
+    form->FlagBoxes[1]->setChecked(true);
+    cancel();
+    EXPECT_EQ(ParamText("Yournam"), "Coach");
+    EXPECT_FALSE(ReadParamFilled("Automove"));
+}
+
+TEST_F(Preferences, ApplySavesTheTabAndDisablesItselfWithoutClosing)
+{
+    open();
+    tab(PreferencesTab::Miscellaneous);
+    form->FlagBoxes[2]->setChecked(true);
+    QTest::mouseClick(form->ApplyButton, Qt::LeftButton);
+    EXPECT_TRUE(ReadParamFilled("Keepdown"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->ApplyButton->isEnabled());
+    form->FlagBoxes[2]->setChecked(false);
+    EXPECT_TRUE(form->ApplyButton->isEnabled());
+    form->FlagBoxes[2]->setChecked(true);
+    EXPECT_FALSE(form->ApplyButton->isEnabled()) << "back to the saved value";
+}
+
+TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
+{
+    struct Case { QString address, server, message; };
+    const QList<Case> refused = {
+        {"", "mail.example", "No e-mail address"},
+        {"coach.example", "mail.example", "No @ found in e-mail address"},
+        {"@club.example", "mail.example", "E-mail address before @ is not correct:\rNo name given"},
+        {"coach@localhost", "mail.example", "E-mail address after @ is not correct:\rNo . found"},
+        {"coach@club.example", "", "Server name is not correct:\rNo name given"},
+    };
+    open();
+    tab(PreferencesTab::MailIdentity);
+    for (const Case& c : refused) {
+        ScriptedMessages messages;
+        form->AddressEdit->setText(c.address);
+        form->ServerEdit->setText(c.server);
+        ok();
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.address.toStdString();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), c.server.isEmpty() ? form->ServerEdit : form->AddressEdit);
+        EXPECT_EQ(ParamText("Yourmai"), "coach");
+        EXPECT_EQ(ParamText("Yoursmt"), "mail.club.example");
+    }
+    form->InternalMailBox->setChecked(false);
+    EXPECT_FALSE(form->AddressEdit->isEnabled());
+    form->AddressEdit->setText("not an address");
+    ok();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ReadParamValue("Yoursmt"), (ParamValue{"", false, 0}));
+    EXPECT_EQ(ReadParamValue("Yourmai"), (ParamValue{"coach", true, 0})) << "the stored address stays";
+    EXPECT_EQ(ReadParamValue("Yourdns"), (ParamValue{"club.example", true, 0}));
+}
+
+TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
+{
+    const QString saved = writePicture(PlayRootDir + "club.bmp", Qt::blue);
+    WriteParam("Logopath", saved, true, 0);
+    answers = {writePicture(elsewhere_ + "First.png", Qt::green), writePicture(elsewhere_ + "second.bmp", Qt::yellow)};
+    open();
+    tab(PreferencesTab::Export);
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "first.bmp", "first256.bmp"}));
+    EXPECT_EQ(LoadPicture(PlayRootDir + "first.bmp").size(), QSize(270, 180));
+    EXPECT_EQ(LoadPicture(PlayRootDir + "first256.bmp").depth(), 8);
+    EXPECT_EQ(form->LogoName->text(), "First");
+    EXPECT_EQ(ParamText("Openlogo"), elsewhere_);
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "second.bmp", "second256.bmp"}));
+    EXPECT_EQ(requests.last().folder, elsewhere_) << "the dialog starts in the last logo folder";
+    // A picture that cannot be read is reported and changes nothing.
+    QFile broken(elsewhere_ + "broken.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    answers = {broken.fileName()};
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    EXPECT_EQ(messages_.texts().size(), 1);
+    EXPECT_EQ(form->LogoName->text(), "Second");
+    cancel();
+    EXPECT_EQ(rootFiles(), QStringList{"club.bmp"});
+    EXPECT_EQ(ParamText("Logopath"), saved);
+    EXPECT_TRUE(QFile::exists(elsewhere_ + "second.bmp")) << "the user's own picture is never touched";
+}
+
+TEST_F(Preferences, SavingANewLogoDeletesOnlyTheProgramsOwnOldCopy)
+{
+    writePicture(PlayRootDir + "club.bmp", Qt::blue);
+    writePicture(PlayRootDir + "club256.bmp", Qt::blue);
+    WriteParam("Logopath", PlayRootDir + "club.bmp", true, 0);
+    answers = {writePicture(elsewhere_ + "new.bmp", Qt::green)};
+    open();
+    tab(PreferencesTab::Export);
+    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    ok();
+    EXPECT_EQ(ParamText("Logopath"), PlayRootDir + "new.bmp");
+    EXPECT_EQ(rootFiles(), (QStringList{"new.bmp", "new256.bmp"}));
+
+    // A logo setting that points outside the play root is left alone when replaced.
+    const QString outside = writePicture(elsewhere_ + "outside.bmp", Qt::blue);
+    WriteParam("Logopath", outside, true, 0);
+    reopen();
+    tab(PreferencesTab::Export);
+    QTest::mouseClick(form->DefaultLogoButton, Qt::LeftButton);
+    ok();
+    EXPECT_TRUE(QFile::exists(outside));
+    EXPECT_EQ(ParamText("Logopath"), ProgramFolder + "logo.bmp");
+    EXPECT_TRUE(QFile::exists(ProgramFolder + "logo.bmp"));
+}
+
+TEST_F(Preferences, OnlyLowerCaseBitmapsRightInsideThePlayRootCountAsOwnLogos)
+{
+    QDir(PlayRootDir).mkpath("Zone");
+    const QString own = writePicture(PlayRootDir + "club.bmp", Qt::blue);
+    EXPECT_TRUE(PreferencesRules::OwnLogoFile(own));
+    for (const QString& other : {writePicture(PlayRootDir + "Club.bmp", Qt::blue),
+                                 writePicture(PlayRootDir + "Zone/club.bmp", Qt::blue),
+                                 writePicture(elsewhere_ + "club.bmp", Qt::blue), PlayRootDir + "missing.bmp",
+                                 PlayRootDir + "Zone/../../prefs-elsewhere/club.bmp"})
+        EXPECT_FALSE(PreferencesRules::OwnLogoFile(other)) << other.toStdString();
+    QFile::link(elsewhere_ + "club.bmp", PlayRootDir + "linked.bmp");
+    EXPECT_FALSE(PreferencesRules::OwnLogoFile(PlayRootDir + "linked.bmp"));
+}
+
+TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)
+{
+    open();
+    tab(PreferencesTab::Miscellaneous);
+    QTest::mouseClick(form->MiscSheet, Qt::LeftButton, Qt::NoModifier, QPoint(400, 190));
+    EXPECT_FALSE(form->DatabaseGroup->isVisible());
+    QTest::mouseClick(form->MiscSheet, Qt::LeftButton, Qt::ControlModifier, QPoint(400, 190));
+    ASSERT_TRUE(form->DatabaseGroup->isVisible());
+
+    const QString before = PreferencesRules::DatabasePath();
+    answers = {elsewhere_ + "missing/deeper"};
+    QTest::mouseClick(form->DatabaseButton, Qt::LeftButton);
+    EXPECT_EQ(PreferencesRules::DatabasePath(), before);
+    EXPECT_TRUE(messages_.texts().isEmpty());
+
+    answers = {elsewhere_.chopped(1)};
+    QTest::mouseClick(form->DatabaseButton, Qt::LeftButton);
+    EXPECT_EQ(PreferencesRules::DatabasePath(), elsewhere_);
+    EXPECT_EQ(form->DatabaseEdit->text(), elsewhere_);
+    EXPECT_EQ(messages_.texts(), QStringList{"Restart the program to make change effective"});
+}
+
+TEST_F(Preferences, MoreOpensTheMailServerSettings)
+{
+    TSMTPExtraForm settings;
+    SMTPExtraForm = &settings;
+    open();
+    tab(PreferencesTab::MailIdentity);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    SMTPExtraForm = nullptr;
+    EXPECT_EQ(opened, "TSMTPExtraForm");
+}
+
+TEST_F(Preferences, HelpFollowsTheTabShowing)
+{
+    open();
+    const QStringList topics = {"Defaultfont", "Mailidentity", "Exportsettings", "Miscellaneoussettings"};
+    for (int i = 0; i < 4; ++i) {
+        form->PageControl1->setCurrentIndex(i);
+        EXPECT_EQ(form->HelpTopic(), topics[i]);
+    }
+}
