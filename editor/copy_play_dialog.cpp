@@ -7,6 +7,7 @@
 #include "data/play_datasets.h"
 #include "editor/main_window.h"
 #include "editor/new_play_dialog.h"
+#include "editor/play_list_tab.h"
 #include "editor/play_name_rules.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -240,6 +241,10 @@ void TCopyplayform::OkClick()
     try {
         if (CopyPlayMode == "Rename") {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
+            // The play list follows the play to its new name, once the rename has succeeded.
+            if (Form1 && Form1->PlayListTab)
+                Form1->PlayListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
+                                                    key.name);
         } else {
             ProgressBar1->setValue(0);
             CopyLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name,

@@ -11,6 +11,7 @@
 #include "drawing/graphics_library_builder.h"
 #include "editor/add_formation_dialog.h"
 #include "editor/copy_play_dialog.h"
+#include "editor/play_list_tab.h"
 #include "editor/formations.h"
 #include "editor/move_players.h"
 #include "editor/new_play_dialog.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -233,6 +235,8 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
     ASSERT_EQ(CurrentDrillname, "First");
+    form_->PlayListTab->AddToGrid("Play", "Zone", "First");
+    form_->PlayListTab->AddToGrid("Play", "Zone", "Second");
     answerModal<TCopyplayform>([](TCopyplayform* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Rename play");
         dialog->Edit1->setText("second");
@@ -252,6 +256,12 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Other zone", "First")));
     EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
     EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+    // The play list's row follows the renamed play; the other row stays.
+    const QTableWidget* grid = form_->PlayListTab->StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 1)->text() + "|" + grid->item(0, 2)->text() + "|" + grid->item(0, 3)->text(),
+              "Drill|Other zone|First");
+    EXPECT_EQ(grid->item(1, 3)->text(), "Second");
 }
 
 TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
