@@ -100,6 +100,9 @@ TFlashExportTab::TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     InstallKeyFilter(Edit9->edit(), NumericKeyAllowed);
     SwfBrowserCheckbox = NewCheckBox(this, "Open in default browser", 272, 224);
     pageControls_ = {pageLabel, HeaderSwfHtmlCheckbox, PlainHtmlSwfCheckbox, widthLabel, Edit9, SwfBrowserCheckbox};
+    // The controls sit at fixed places; the tab asks for room for all of them (the bar and the
+    // page settings), so the export window grows to show them.
+    setMinimumSize(100 + PlayerBarWidth + 16, 250);
 
     connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfHtmlCheckboxClick);
     connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfButtonsCheckboxClick);

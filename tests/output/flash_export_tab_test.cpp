@@ -153,3 +153,13 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
 }
 
 } // namespace
+
+// The controls sit at fixed places: the tab must ask for room for all of them, or the export
+// window shows the tab too narrow and cuts off the bar and the page settings.
+TEST_F(FlashExportTabTest, TheTabAsksForRoomForEveryControl)
+{
+    TFlashExportTab tab(nullptr, {});
+    const QRect room(QPoint(0, 0), tab.minimumSize());
+    for (const QWidget* child : tab.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(room.contains(child->geometry())) << child->metaObject()->className();
+}
