@@ -16,42 +16,15 @@
 TAddFormationForm* AddFormationForm = nullptr;
 
 namespace {
-constexpr double PreviewScale = 0.585;
 constexpr int PreviewWidth = 216;
-constexpr int PreviewHeight = 273;
-}  // namespace
+} // namespace
 
-TAddFormationForm::TAddFormationForm(QWidget* parent) : TDialogForm(parent)
+TAddFormationForm::TAddFormationForm(QWidget* parent)
+    : TFormationForm(parent, "Add formation to play", "Preview:", PreviewWidth)
 {
-    setWindowTitle("Add formation to play");
-    setFixedSize(500, 330);
-    MakeLabel(this, "Category:", 8, 8);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(8, 26, 250, 26);
-    MakeLabel(this, "Formations:", 8, 58);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 76, 250, 200);
-    MakeLabel(this, "Preview:", 270, 8);
-    Image1 = new TImageExtra(PreviewWidth, PreviewHeight, this);
-    Image1->move(270, 26);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TAddFormationForm::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TAddFormationForm::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TAddFormationForm::ShowHelp);
+    MakeFormationList("Formations:", 58, 200);
     connect(ComboBox1, &QComboBox::activated, this, &TAddFormationForm::ComboBox1Change);
     connect(ListBox1, &QListWidget::itemClicked, this, &TAddFormationForm::showformation);
-}
-
-void TAddFormationForm::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname,
-                                int Sequence)
-{
-    playtype_ = Playtype;
-    category_ = Category;
-    drillname_ = Drillname;
-    sequence_ = Sequence;
 }
 
 void TAddFormationForm::FormShow()

@@ -23,47 +23,20 @@
 TSaveFormationForm* SaveFormationForm = nullptr;
 
 namespace {
-constexpr double PreviewScale = 0.585;
 constexpr int PreviewWidth = 217;
-constexpr int PreviewHeight = 273;
-}  // namespace
+} // namespace
 
-TSaveFormationForm::TSaveFormationForm(QWidget* parent) : TDialogForm(parent)
+TSaveFormationForm::TSaveFormationForm(QWidget* parent)
+    : TFormationForm(parent, "Save as formation", "Selection:", PreviewWidth)
 {
-    setWindowTitle("Save as formation");
-    setFixedSize(500, 330);
-    MakeLabel(this, "Category:", 8, 8);
-    ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
-    ComboBox1->setGeometry(8, 26, 250, 26);
     ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
     ComboBox1->lineEdit()->installEventFilter(this);
     MakeLabel(this, "New formation name:", 8, 58);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 76, 250, 26);
-    MakeLabel(this, "Existing formations:", 8, 108);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 126, 250, 150);
-    MakeLabel(this, "Selection:", 270, 8);
-    Image1 = new TImageExtra(PreviewWidth, PreviewHeight, this);
-    Image1->move(270, 26);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TSaveFormationForm::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TSaveFormationForm::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TSaveFormationForm::ShowHelp);
+    MakeFormationList("Existing formations:", 108, 150);
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TSaveFormationForm::fillFormations);
-}
-
-void TSaveFormationForm::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname,
-                                 int Sequence)
-{
-    playtype_ = Playtype;
-    category_ = Category;
-    drillname_ = Drillname;
-    sequence_ = Sequence;
 }
 
 void TSaveFormationForm::FormShow()

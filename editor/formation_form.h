@@ -1,0 +1,37 @@
+#pragma once
+// What the two formation windows share: the play being edited, the category box, the list of
+// formations, the preview of the field and the OK, Cancel and Help buttons.
+#include "platform/dialog_form.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class TImageExtra;
+
+class TFormationForm : public TDialogForm {
+    Q_OBJECT
+public:
+    QComboBox* ComboBox1 = nullptr; // category
+    QListWidget* ListBox1 = nullptr;
+    TImageExtra* Image1 = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+    // The play being edited and the sequence the window works on.
+    void SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence);
+    virtual void OkClick() = 0;
+
+protected:
+    // The window with its category box, its preview (captioned PreviewCaption, PreviewWidth
+    // pixels wide) and its foot buttons; the list comes from MakeFormationList.
+    TFormationForm(QWidget* parent, const QString& Title, const QString& PreviewCaption, int PreviewWidth);
+    // The list of formations below its caption at Top, Height pixels high.
+    void MakeFormationList(const QString& Caption, int Top, int Height);
+
+    // Scale of the field preview.
+    static constexpr double PreviewScale = 0.585;
+
+    QString playtype_, category_, drillname_;
+    int sequence_ = 1;
+};
