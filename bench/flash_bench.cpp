@@ -1,12 +1,7 @@
 // Speed and size of the Flash export: a six-sequence play is exported as a movie with the
 // player bar, plainly and supersampled; prints the mean time of each and the movie's size.
 #include "animation/flash_export.h"
-#include "data/colour_slots.h"
-#include "data/folders.h"
-#include "data/play_datasets.h"
-#include "data/zoom_factor.h"
-#include "drawing/colour_records.h"
-#include "tests/animation/sample_play.h"
+#include "bench/bench_sample_play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,15 +45,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    TempDir = work.path() + "/";
     TData1 data;
-    Data1 = &data;
-    ZoomFactor = 1.0;
-    for (int i = 0; i < FieldSlotCount; ++i)
-        DefaultFieldColors[i].Color = DefaultSlotColors[i];
-    OffenseColors = DefaultOffense;
-    DefenseColors = DefaultDefense;
-    BuildSamplePlay();
+    LoadBenchSamplePlay(work, data);
 
     const int runs = 5;
     const QString movie = work.path() + "/play.swf";

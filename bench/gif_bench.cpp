@@ -4,12 +4,7 @@
 // times and file sizes of both.
 #include "animation/animation_frames.h"
 #include "animation/gif_export.h"
-#include "data/colour_slots.h"
-#include "data/folders.h"
-#include "data/play_datasets.h"
-#include "data/zoom_factor.h"
-#include "drawing/colour_records.h"
-#include "tests/animation/sample_play.h"
+#include "bench/bench_sample_play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,15 +68,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    TempDir = work.path() + "/";
     TData1 data;
-    Data1 = &data;
-    ZoomFactor = 1.0;
-    for (int i = 0; i < FieldSlotCount; ++i)
-        DefaultFieldColors[i].Color = DefaultSlotColors[i];
-    OffenseColors = DefaultOffense;
-    DefenseColors = DefaultDefense;
-    BuildSamplePlay();
+    LoadBenchSamplePlay(work, data);
 
     const int runs = 5;
     const QString ours = work.path() + "/ours.gif";
