@@ -9,6 +9,7 @@
 #include "editor/save_target.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
+#include "platform/dialog_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,14 +48,10 @@ TBackup::TBackup(QWidget* parent) : TForm(parent)
     layout->addWidget(Label2);
     layout->addWidget(CheckBox1);
     layout->addWidget(ProgressBar1);
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn3 = new QPushButton("&Help", this);
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddButtonRow(this, layout, {"OK", "Cancel", "&Help"});
+    BitBtn1 = buttons[0];
+    BitBtn2 = buttons[1];
+    BitBtn3 = buttons[2];
     connect(BitBtn1, &QPushButton::clicked, this, &TBackup::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TBackup::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TBackup::BitBtn3Click);

@@ -13,6 +13,7 @@
 #include "platform/file_bytes.h"
 #include "platform/images.h"
 #include "platform/message_dlg.h"
+#include "platform/dialog_controls.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -219,16 +220,12 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     settings->addWidget(ProgressBar1, row, 1, 1, 3);
     main->addLayout(settings);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setDefault(true);
-    BitBtn5 = new QPushButton("Setup", this);
-    BitBtn4 = new QPushButton("Mode", this);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn3 = new QPushButton("&Help", this);
-    for (QPushButton* button : {BitBtn1, BitBtn5, BitBtn4, BitBtn2, BitBtn3})
-        buttons->addWidget(button);
-    main->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Setup", "Mode", "Cancel", "&Help"});
+    BitBtn1 = buttons[0];
+    BitBtn5 = buttons[1];
+    BitBtn4 = buttons[2];
+    BitBtn2 = buttons[3];
+    BitBtn3 = buttons[4];
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include "output/help_topics.h"
 #include "platform/message_dlg.h"
 #include "platform/save_dialog.h"
+#include "platform/dialog_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,14 +147,10 @@ TExportForm::TExportForm(QWidget* parent, const QString& name, const ExportSetti
     pdf->addWidget(PDFReaderCheckbox, row++, 0, 1, 3);
     PageControl1->addTab(PdfTab, "PDF");
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn3 = new QPushButton("&Help", this);
-    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
-        buttons->addWidget(button);
-    main->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Cancel", "&Help"});
+    BitBtn1 = buttons[0];
+    BitBtn2 = buttons[1];
+    BitBtn3 = buttons[2];
 
     connect(BitBtn1, &QPushButton::clicked, this, &TExportForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TExportForm::BitBtn2Click);

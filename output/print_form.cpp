@@ -7,6 +7,7 @@
 #include "output/help_topics.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
+#include "platform/dialog_controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,15 +120,11 @@ TPrintForm::TPrintForm(QWidget* parent, const QString& caption, const PrintSetti
     pageLayout->addWidget(UpDown1, 6, 3);
     main->addWidget(pageGroup);
 
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setDefault(true);
-    BitBtn5 = new QPushButton("Setup", this);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn3 = new QPushButton("&Help", this);
-    for (QPushButton* button : {BitBtn1, BitBtn5, BitBtn2, BitBtn3})
-        buttons->addWidget(button);
-    main->addLayout(buttons);
+    const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Setup", "Cancel", "&Help"});
+    BitBtn1 = buttons[0];
+    BitBtn5 = buttons[1];
+    BitBtn2 = buttons[2];
+    BitBtn3 = buttons[3];
 
     connect(BitBtn1, &QPushButton::clicked, this, &TPrintForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TPrintForm::BitBtn2Click);

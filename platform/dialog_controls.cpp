@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top)
@@ -54,4 +55,18 @@ FootButtons MakeFootButtons(QWidget* parent, int left, int top, int pitch)
     b.help = MakeFootButton(parent, "&Help", left + 4 * pitch, top);
     b.ok->setDefault(true);
     return b;
+}
+
+QList<QPushButton*> AddButtonRow(QWidget* parent, QBoxLayout* Layout, const QStringList& Captions)
+{
+    auto* row = new QHBoxLayout;
+    QList<QPushButton*> buttons;
+    for (const QString& caption : Captions) {
+        buttons.append(new QPushButton(caption, parent));
+        row->addWidget(buttons.last());
+    }
+    if (!buttons.isEmpty())
+        buttons.first()->setDefault(true);
+    Layout->addLayout(row);
+    return buttons;
 }

@@ -2,10 +2,13 @@
 // Controls of the editing dialogs placed where each dialog says: labels, check boxes and
 // buttons sized to their text, and the row of foot buttons ("OK", "Cancel", "Default", "Reset",
 // "&Help") in bold black Arial of 13 pixels, 73 x 33.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QLabel;
+class QBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -32,3 +35,7 @@ struct FootButtons {
     QPushButton* help = nullptr;
 };
 FootButtons MakeFootButtons(QWidget* parent, int left, int top, int pitch);
+
+// A row of buttons with these captions, added to the bottom of Layout; the first is the
+// default button. The buttons come back in the order of the captions.
+QList<QPushButton*> AddButtonRow(QWidget* parent, QBoxLayout* Layout, const QStringList& Captions);
