@@ -11,6 +11,8 @@
 #include "editor/drawing_parts.h"
 #include "platform/canvas.h"
 
+#include <QHash>
+
 #include <cstdlib>
 
 namespace {

@@ -18,8 +18,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QSpinBox>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace {

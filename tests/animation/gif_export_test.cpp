@@ -10,7 +10,9 @@
 #include "platform/hls_color.h"
 #include "platform/picture_memory.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 

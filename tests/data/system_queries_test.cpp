@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QHash>
 #include <QUrl>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "picture_checks.h"
 #include "platform/png_file.h"
 
+#include <QFile>
+
 namespace {
 
 struct Curve {

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>

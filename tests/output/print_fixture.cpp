@@ -8,6 +8,7 @@
 #include "pdf_tools.h"
 #include "platform/report_system.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
