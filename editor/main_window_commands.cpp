@@ -203,8 +203,9 @@ void TForm1::applyCommandAvailability()
         if (entry.reaches.startsWith("disabled:"))
             entry.item->setEnabled(false);
     }
-    // "&New List..." clears the list; the new play window is not in the program yet.
-    New1->setEnabled(onPlayList() && playListHasRows());
+    // On the Play List tab the item reads "&New List..." and clears the list, so it needs a row;
+    // elsewhere it opens the new play window, which is always possible.
+    New1->setEnabled(!onPlayList() || playListHasRows());
 }
 
 bool TForm1::requirePlay()

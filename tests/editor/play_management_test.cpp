@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -137,6 +138,32 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         layouts.Next();
     }
     EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+}
+
+TEST_F(PlayManagement, FileNewPlayIsOfferedOnEveryPlayTabAndMakesThePlay)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    startUp();
+    const struct {
+        QWidget* tab;
+        QString name;
+    } cases[] = {
+        {form_->TabSheet1, "From overview"},
+        {form_->TabSheet2, "From drawing"},
+        {form_->TabSheet3, "From text"},
+    };
+    for (const auto& c : cases) {
+        form_->PageControl1->setCurrentWidget(c.tab);
+        // The coach opens the File menu; its own update decides what the item offers.
+        emit form_->File1->aboutToShow();
+        ASSERT_EQ(form_->New1->text(), "&New Play...") << c.name.toStdString();
+        ASSERT_TRUE(form_->New1->isVisible() && form_->New1->isEnabled()) << c.name.toStdString();
+        answerNewPlay("Play", "Zone", c.name);
+        form_->New1->trigger();
+        EXPECT_TRUE(PlayExists("Play", "Zone", c.name)) << c.name.toStdString();
+        EXPECT_EQ(form_->ComboBox2->currentText(), c.name);
+        EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+    }
 }
 
 TEST_F(PlayManagement, NewPlayKeysAreCleanedAndCheckedInOrder)
