@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xdg-utils
   python3 python3-aiosmtpd openssl imagemagick
+  xvfb xauth xdotool xclip
   qpdf poppler-utils
 )
 
