@@ -33,13 +33,14 @@ protected:
 
 TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
 {
-    // Symbols 1 to 4 of each palette's own type.
-    const QStringList types = {"Circle", "Triangle", "Ball"};
+    // Symbols 1 to 4 of a type of each palette's own, numbered clear of what the library holds.
+    const QStringList types = {"TestA", "TestB", "TestC"};
+    constexpr int Base = 9000;
     TClientDataSet& graphics = Data1->GraphDataSet1;
     for (const QString& type : types) {
         for (int n = 1; n <= 4; ++n) {
             graphics.Append();
-            graphics.FieldByName("Graphicnr").setAsInteger(n);
+            graphics.FieldByName("Graphicnr").setAsInteger(Base + 10 * int(types.indexOf(type)) + n);
             graphics.FieldByName("Type").setAsString(type);
             graphics.Post();
         }
@@ -64,11 +65,12 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
             ASSERT_EQ(buttons.size(), 3) << step.hint;
             ASSERT_TRUE(buttons[p]->isVisibleTo(form_->PlayersPage)) << step.hint;
             buttons[p]->click();
-            EXPECT_EQ((*palettes[p])->FieldByName("Graphicnr").AsInteger(), step.symbol)
+            EXPECT_EQ((*palettes[p])->FieldByName("Graphicnr").AsInteger(), Base + 10 * p + step.symbol)
                 << types[p].toStdString() << " after " << step.hint;
         }
         // The other palettes stayed where they were.
-        EXPECT_EQ((*palettes[(p + 1) % 3])->FieldByName("Graphicnr").AsInteger(), p == 2 ? 2 : 1);
+        const int other = (p + 1) % 3;
+        EXPECT_EQ((*palettes[other])->FieldByName("Graphicnr").AsInteger(), Base + 10 * other + (p == 2 ? 2 : 1));
     }
 }
 
