@@ -51,3 +51,23 @@ inline QImage PdfPagePicture(const QString& pdf, int page, int dotsPerInch, cons
                          QString::number(page), "-singlefile", pdf, pngBase});
     return QImage(pngBase + ".png");
 }
+
+// pdffonts' table: one line per font of the file, without the two heading lines.
+inline QStringList PdfFonts(const QString& pdf)
+{
+    QStringList lines = RunTool("pdffonts", {pdf}).output.split('\n', Qt::SkipEmptyParts);
+    return lines.mid(2);
+}
+
+// The object numbers of the pictures pdfimages lists (one entry per use on a page).
+inline QStringList PdfImageObjects(const QString& pdf)
+{
+    QStringList objects;
+    const QStringList lines = RunTool("pdfimages", {"-list", pdf}).output.split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() > 10)
+            objects << columns[10];
+    }
+    return objects;
+}
