@@ -1,5 +1,5 @@
 // Speed of printing: a category of 20 plays (4 shown sequences each, with texts) printed to
-// our own PDF in the rows layout at image quality 2; prints seconds per page and the file's
+// a PDF file in the rows layout at image quality 2; prints seconds per page and the file's
 // size, next to the time pdftoppm needs to render the same file at 100 dots per inch.
 #include "data/folders.h"
 #include "data/interface1.h"

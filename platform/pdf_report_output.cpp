@@ -8,6 +8,8 @@ namespace {
 
 // Fine enough for the thinnest lines and the smallest text steps.
 constexpr int WriterDotsPerInch = 1200;
+// The JPEG quality at which Qt's writer stores every picture it does not store without loss.
+constexpr int QtJpegQuality = 94;
 
 QByteArray xmlEscaped(const QString& text)
 {
@@ -53,10 +55,11 @@ const QImage& PdfReportOutput::pictureAtQuality(const QImage& picture)
     auto found = pictures_.constFind(picture.cacheKey());
     if (found != pictures_.constEnd())
         return found.value();
-    // Qt's writer stores pictures as JPEG at a quality of its own (or without loss, as at
-    // 100): a lower quality is given to the picture itself before it is handed over.
-    QImage stored = options_.imageQuality >= 100 ? picture
-                                                : DecodeJpeg(EncodeJpeg(picture, options_.imageQuality), file_.path());
+    // Qt's writer stores pictures as JPEG at a quality of 94 (or without loss, as at 100): a
+    // lower quality is given to the picture itself before it is handed over.
+    const QImage stored = options_.imageQuality < QtJpegQuality
+                              ? DecodeJpeg(EncodeJpeg(picture, options_.imageQuality), file_.path())
+                              : picture;
     return pictures_.insert(picture.cacheKey(), stored).value();
 }
 

@@ -30,7 +30,7 @@ protected:
     // A rich text of a few sentences.
     static QString RichText(const QString& words);
 
-    // Prints through the report system to our own PDF writer.
+    // Prints through the report system to a PDF file.
     QString PrintToPdf(const QList<PrintPlay>& plays, const PrintSettings& settings, const QString& name);
 
     // The contents page's entries: play name -> page number printed behind it.

@@ -96,7 +96,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
         EXPECT_EQ(contents.value(name), FirstPageWith(printed, name, pages)) << qPrintable(name);
     EXPECT_EQ(ContentsNumbers(printed, {"Play E"}).value("Play E"), -1); // another category
 
-    // Our own PDF writer breaks the same report into the same pages.
+    // The PDF file breaks the same report into the same pages.
     const QString own = PrintToPdf(PlaysOf(names), form.CurrentSettings(), "own");
     EXPECT_EQ(PdfPageCount(own), pages);
     EXPECT_EQ(ContentsNumbers(own, names), contents);
