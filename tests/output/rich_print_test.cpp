@@ -3,21 +3,19 @@
 // and read back with the PDF tools; and the same page breaks in the preview, on the printer
 // and in the PDF.
 #include "data/exchange_writer.h"
-#include "data/navigation_state.h"
-#include "data/play_import.h"
 #include "output/classic_layouts.h"
 #include "output/common_print.h"
 #include "output/pdf_export.h"
 #include "pdf_tools.h"
 #include "platform/report_system.h"
 #include "print_fixture.h"
+#include "sample_plays_file.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString SamplesFile = FixturePath("../../samples/initbplays.bak");
 const QStringList Characters{"\u00E9", "\u20AC", "\u0141", "\u03A9", "\u4E2D"};
 const QColor Red(220, 0, 0);
 const QColor Blue(0, 0, 200);
@@ -28,15 +26,6 @@ const QString ColourText = QString::fromLatin1(
     "{\\colortbl ;\\red220\\green0\\blue0;\\red0\\green0\\blue200;}\\pard\\f0\\fs24 "
     "Chars \\'e9 \\'80 \\u321? \\u937? \\u20013? end\\par "
     "\\cf1 RedWord\\cf0  \\ul UnderWord\\ulnone  \\b BoldWord\\b0  \\cf2 BlueWord\\cf0\\par}");
-
-class ImportAnswersCancel : public ImportHost {
-public:
-    void ShowPlay(const QString&, const QString&, const QString&) override {}
-    void SetProgressMax(int) override {}
-    void SetProgress(int) override {}
-    void AskConflict(bool, bool) override { ConflictAnswer = "CANCEL"; }
-    void ProcessMessages() override {}
-};
 
 // Share of the box's pixels close to the colour.
 double ColourShare(const QImage& page, const QRect& box, const QColor& colour)
@@ -73,7 +62,7 @@ protected:
         Interface1->FillPlayDataset();
         ImportAnswersCancel host;
         PlayImport import(host);
-        ASSERT_TRUE(import.KDZFileTest(SamplesFile));
+        ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
         Interface1->FillPlayDataset();
         for (const PlayKey& key : CollectionPlays())
             plays_.append({key.Playtype, key.Category, key.Drillname});
