@@ -173,6 +173,9 @@ TEST(PdfWriter, WritesAFileThePdfToolsRead)
         EXPECT_TRUE(font.contains(QRegularExpression("CID TrueType\\s+Identity-H\\s+yes"))) << qPrintable(font);
     EXPECT_TRUE(fonts.join('\n').contains("WenQuanYi"));
     EXPECT_LT(QFileInfo(path).size(), 200 * 1024);
+    // Qt tags each subset in its font descriptor (pdffonts looks for the tag elsewhere).
+    const QString objects = RunTool("qpdf", {"--qdf", "--object-streams=disable", path, "-"}).output;
+    EXPECT_EQ(objects.count(QRegularExpression("/FontName /[A-Z]{6}\\+")), fonts.size());
     // The picture is stored once for the three pages.
     const QStringList images = PdfImageObjects(path);
     EXPECT_EQ(images.size(), 3);
