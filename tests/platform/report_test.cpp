@@ -489,3 +489,28 @@ TEST(ReportSystem, ThePrintDialogsChoiceHoldsForLaterPrintsAndItsPageRangeIsKept
     EXPECT_TRUE(PdfText(path, 1).contains("Sheet 2"));
     EXPECT_TRUE(PdfText(path, 2).contains("Sheet 3"));
 }
+
+TEST(ReportMemo, AWordIsNeverCutBetweenTheHalvesOfACharacter)
+{
+    // Characters beyond the first 65536 are two halves in a QString.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const QString word = clef.repeated(12) + "x" + clef.repeated(12);
+    ReportMemo memo(word);
+    memo.SetColumn(1.0, 1.2);
+    ReportPageList pages;
+    ReportCanvas canvas(ReportDevice{}, pages);
+    memo.PrintHeight(canvas, 10);
+    EXPECT_TRUE(memo.Empty());
+    canvas.Finish();
+    QString joined;
+    int lines = 0;
+    for (const ReportItem& item : pages.pages[0].items) {
+        const QString& text = std::get<ReportTextItem>(item).text;
+        EXPECT_FALSE(text.front().isLowSurrogate()) << lines;
+        EXPECT_FALSE(text.back().isHighSurrogate()) << lines;
+        joined += text;
+        ++lines;
+    }
+    EXPECT_EQ(joined, word);
+    EXPECT_GT(lines, 2);
+}
