@@ -30,6 +30,7 @@
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/help.h"
+#include "platform/report_system.h"
 #include "platform/images.h"
 #include "platform/rich_text_edit.h"
 #include "platform/filtered_save_dialog.h"
@@ -40,6 +41,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -617,4 +619,25 @@ TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
     });
     EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
     EXPECT_EQ(LogoFile, folder + "Team.bmp");
+}
+
+TEST_F(CommandsFixture, PrinterSetupOpensThePrintDialogOnTheProgramsPrinterAndKeepsItUpright)
+{
+    SetTestPrinterFile(MakeTestDir("printersetup") + "/printed.pdf");
+    QPrinter* shown = nullptr;
+    const PrintDialogHook previous = SetPrintDialogHook([&shown](QPrinter& printer) {
+        shown = &printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setCopyCount(4);
+        return true;
+    });
+    form_->PrintSetup1->trigger();
+    SetPrintDialogHook(previous);
+    ReportSystem later;
+    EXPECT_EQ(shown, &later.Printer());
+    EXPECT_EQ(later.Printer().copyCount(), 4);
+    // The classic print lays its pages out upright whatever the dialog chose.
+    EXPECT_EQ(later.Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    later.Printer().setCopyCount(1);
+    SetTestPrinterFile(QString());
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -32,6 +33,12 @@ void PrintFixture::SetUp()
 void PrintFixture::TearDown()
 {
     Interface1 = nullptr;
+    // The program's one printer keeps a set-up's choices: the next test starts from defaults.
+    QPrinter& printer = ReportSystem().Printer();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setCopyCount(1);
+    printer.setCollateCopies(true);
     SetTestPrinterFile(QString());
     Data1Fixture::TearDown();
 }
