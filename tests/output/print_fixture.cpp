@@ -108,13 +108,18 @@ QString PrintFixture::PrintToPdf(const QList<PrintPlay>& plays, const PrintSetti
     }
     system.outputFileName = path;
     system.Execute();
+    KeepToLookAt(path, name);
+    return path;
+}
+
+void PrintFixture::KeepToLookAt(const QString& pdf, const QString& name)
+{
     // PRINT_TEST_PDFS names a folder where the printed files are kept to be looked at.
     const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
-    if (!keep.isEmpty()) {
-        QFile::remove(keep + "/" + name + ".pdf");
-        QFile::copy(path, keep + "/" + name + ".pdf");
-    }
-    return path;
+    if (keep.isEmpty())
+        return;
+    QFile::remove(keep + "/" + name + ".pdf");
+    QFile::copy(pdf, keep + "/" + name + ".pdf");
 }
 
 QMap<QString, int> PrintFixture::ContentsNumbers(const QString& pdf, const QStringList& names)

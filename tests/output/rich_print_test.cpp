@@ -169,9 +169,7 @@ TEST_F(RichPrintTest, EveryLayoutKeepsTheTextAndBreaksAlikeInPreviewPrinterAndPd
         const QMap<QString, int> contents = ContentsNumbers(file, names);
         for (const QString& name : names)
             EXPECT_EQ(contents.value(name), FirstPageWith(file, name, pages)) << c.name << " " << qPrintable(name);
-        const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
-        if (!keep.isEmpty())
-            QFile::copy(file, keep + "/rich-" + c.name + ".pdf");
+        KeepToLookAt(file, QString("rich-") + c.name);
     }
 }
 
@@ -184,6 +182,7 @@ TEST_F(RichPrintTest, TheExportKeepsTheTextWithItsContentsNumbers)
     const QString pdf = dir_ + "/export.pdf";
     ASSERT_TRUE(WritePlaysPdf(system, plays_, options, pdf));
     CheckRichText(pdf);
+    KeepToLookAt(pdf, "rich-export");
     const int pages = PdfPageCount(pdf);
     for (const QString& name : {QString("Colours"), plays_.first().Drillname})
         EXPECT_EQ(ContentsNumbers(pdf, {name}).value(name), FirstPageWith(pdf, name, pages)) << qPrintable(name);
@@ -205,5 +204,6 @@ TEST_F(RichPrintTest, EveryClassicLayoutKeepsTheTextInItsBox)
         ASSERT_TRUE(system.Execute());
         CheckRichText(pdf);
         EXPECT_EQ(PdfPageCount(pdf), 1);
+        KeepToLookAt(pdf, QString("rich-classic-%1").arg(int(layout)));
     }
 }
