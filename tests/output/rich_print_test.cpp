@@ -11,7 +11,6 @@
 #include "print_fixture.h"
 #include "sample_plays_file.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
