@@ -1,6 +1,7 @@
 // Speed of printing: a category of 20 plays (4 shown sequences each, with texts) printed to
-// our own PDF in the rows layout at image quality 2; prints seconds per page and the file's
-// size, next to the time pdftoppm needs to render the same file at 100 dots per inch.
+// a PDF file in the rows layout at image quality 2, with the pictures stored without loss and
+// as JPEG; prints seconds per page and the file's size, next to the time pdftoppm needs to
+// render the lossless file at 100 dots per inch.
 #include "data/folders.h"
 #include "data/interface1.h"
 #include "data/part_rows.h"
@@ -78,21 +79,28 @@ int main(int argc, char** argv)
     settings.Layout = PrintLayout::Rows;
     settings.ImageQuality = 2;
     settings.FirstTitle = "Motion";
-    const QString pdf = dir.path() + "/motion.pdf";
     ReportSystem system;
     system.showStatus = false;
     system.destination = ReportDestination::File;
-    system.outputFileName = pdf;
     system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
 
+    // JPEG pictures at quality 90, and the export's default 100, which stores them without loss.
     QElapsedTimer timer;
-    timer.start();
-    system.Execute();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const int pages = PageInfo.PageCount;
-    std::printf("rows layout, %d plays of %d sequences: %d pages in %.2f s, %.3f s per page, file %.1f KiB\n",
-                PlayCount, SequencesPerPlay, pages, seconds, seconds / qMax(1, pages),
-                QFileInfo(pdf).size() / 1024.0);
+    int pages = 0;
+    QString pdf;
+    for (int quality : {90, 100}) {
+        pdf = dir.path() + QString("/motion-%1.pdf").arg(quality);
+        system.outputFileName = pdf;
+        system.pdfOptions.imageQuality = quality;
+        timer.start();
+        system.Execute();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        pages = PageInfo.PageCount;
+        std::printf("rows layout, %d plays of %d sequences, picture quality %d: %d pages in %.2f s, %.3f s per page, "
+                    "file %.1f KiB\n",
+                    PlayCount, SequencesPerPlay, quality, pages, seconds, seconds / qMax(1, pages),
+                    QFileInfo(pdf).size() / 1024.0);
+    }
 
     timer.restart();
     QProcess render;

@@ -59,7 +59,13 @@ jpeg_error_mgr* InstallErrorManager(ErrorManager& err)
 
 constexpr UINT16 DotsPerInch = 96;
 
-// Compresses a Format_RGB888 picture; returns false with the message filled on failure.
+// libjpeg-turbo reads and writes the bytes of a Format_RGB32 picture as they lie in memory
+// (blue, green, red, alpha on a little-endian machine), which saves a copy of every picture.
+#if !defined(JCS_EXTENSIONS) || Q_BYTE_ORDER != Q_LITTLE_ENDIAN
+#error "libjpeg-turbo on a little-endian machine is needed"
+#endif
+
+// Compresses a Format_RGB32 picture; returns false with the message filled on failure.
 bool Compress(const QImage& rgb, int quality, unsigned char** buffer, unsigned long* size, ErrorManager& err)
 {
     jpeg_compress_struct info;
@@ -72,8 +78,8 @@ bool Compress(const QImage& rgb, int quality, unsigned char** buffer, unsigned l
     jpeg_mem_dest(&info, buffer, size);
     info.image_width = JDIMENSION(rgb.width());
     info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.density_unit = 1;
@@ -95,7 +101,7 @@ QByteArray EncodeJpeg(const QImage& picture, int quality)
 {
     if (picture.isNull())
         throw FormatError("An empty picture cannot be written as JPEG");
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull())
         throw PictureTooLargeError(picture.width(), picture.height());
     unsigned char* buffer = nullptr;
@@ -121,7 +127,7 @@ namespace {
 struct Decoded {
     int width = 0;
     int height = 0;
-    std::vector<unsigned char> rgb;
+    QImage picture;
     bool tooLarge = false;
 };
 
@@ -139,18 +145,19 @@ bool Decompress(const QByteArray& bytes, Decoded& out, ErrorManager& err)
     info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    info.out_color_space = JCS_EXT_BGRA; // opaque: the alpha bytes come out as 255
     out.width = int(info.image_width);
     out.height = int(info.image_height);
-    if (!PictureSizeAllowed(out.width, out.height)) {
+    if (PictureSizeAllowed(out.width, out.height))
+        out.picture = QImage(out.width, out.height, QImage::Format_RGB32);
+    if (out.picture.isNull()) {
         out.tooLarge = true;
         jpeg_destroy_decompress(&info);
         return true;
     }
     jpeg_start_decompress(&info);
-    out.rgb.resize(size_t(out.width) * out.height * 3);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.rgb.data() + size_t(info.output_scanline) * out.width * 3;
+        JSAMPROW row = out.picture.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -168,14 +175,7 @@ QImage DecodeJpeg(const QByteArray& bytes, const QString& name)
         throw FormatError(QString("Not a readable JPEG picture (%1): %2").arg(err.message, name));
     if (decoded.tooLarge)
         throw PictureTooLargeError(decoded.width, decoded.height);
-    QImage picture = NewPicture(decoded.width, decoded.height, QImage::Format_RGB32);
-    for (int y = 0; y < decoded.height; ++y) {
-        const unsigned char* src = decoded.rgb.data() + size_t(y) * decoded.width * 3;
-        QRgb* dst = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < decoded.width; ++x)
-            dst[x] = qRgb(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
-    }
-    return picture;
+    return decoded.picture;
 }
 
 QImage LoadJpeg(const QString& path)

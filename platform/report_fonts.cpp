@@ -1,66 +1,22 @@
 #include "platform/report_fonts.h"
 
-#include "platform/text_file.h"
-
-#include <QRawFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <array>
-#include <mutex>
+#include <memory>
 
 namespace {
 
-// Line spacing and ascent of the standard fonts in thousandths of the size; Helvetica's and
-// its twin's are the same, and the other families use the same spacing so that a change of
-// font in a text does not move lines.
+// Line spacing and ascent in sizes; the same for every family, so that a change of font in
+// a text does not move lines.
 constexpr double LineSpacing = 1.15;
 constexpr double Ascent = 0.905;
+// The size at which advances are read: large enough that they are the design widths.
+constexpr int MeasurePixels = 1000;
 
-struct FamilyStyle {
-    const char* pdfName;
-    const char* twin;
-    bool bold;
-    bool italic;
-};
-
-constexpr std::array<FamilyStyle, StandardFontCount> Fonts = {{
-    {"Helvetica", "Liberation Sans", false, false},
-    {"Helvetica-Bold", "Liberation Sans", true, false},
-    {"Helvetica-Oblique", "Liberation Sans", false, true},
-    {"Helvetica-BoldOblique", "Liberation Sans", true, true},
-    {"Times-Roman", "Liberation Serif", false, false},
-    {"Times-Bold", "Liberation Serif", true, false},
-    {"Times-Italic", "Liberation Serif", false, true},
-    {"Times-BoldItalic", "Liberation Serif", true, true},
-    {"Courier", "Liberation Mono", false, false},
-    {"Courier-Bold", "Liberation Mono", true, false},
-    {"Courier-Oblique", "Liberation Mono", false, true},
-    {"Courier-BoldOblique", "Liberation Mono", true, true},
-}};
-
-using WidthTable = std::array<std::array<short, 256>, StandardFontCount>;
-
-// Read once from the twin fonts; a character without a glyph takes the width of '?'.
-const WidthTable& Widths()
-{
-    static WidthTable table;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        QByteArray codes(256, 0);
-        for (int c = 0; c < 256; ++c)
-            codes[c] = char(c);
-        const QString characters = DecodeAnsi(codes);
-        for (int f = 0; f < StandardFontCount; ++f) {
-            const QRawFont raw = QRawFont::fromFont(StandardScreenFont(StandardFont(f), 1000));
-            const QList<quint32> question = raw.glyphIndexesForString("?");
-            const int fallback = question.isEmpty() ? 500 : qRound(raw.advancesForGlyphIndexes(question).value(0).x());
-            for (int c = 0; c < 256; ++c) {
-                const QList<quint32> glyphs = raw.glyphIndexesForString(characters.mid(c, 1));
-                const bool missing = c < 32 || glyphs.isEmpty() || glyphs.first() == 0;
-                table[f][c] = short(missing ? fallback : qRound(raw.advancesForGlyphIndexes(glyphs).value(0).x()));
-            }
-        }
-    });
-    return table;
-}
+const char* const FamilyNames[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono"};
+// Taken for the characters the Liberation fonts lack (Chinese, Japanese, Korean).
+const char* const FallbackFamily = "WenQuanYi Micro Hei";
 
 bool containsAny(const QString& name, std::initializer_list<const char*> words)
 {
@@ -70,47 +26,81 @@ bool containsAny(const QString& name, std::initializer_list<const char*> words)
     return false;
 }
 
+QFont baseFont(ReportFamily family, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({QString::fromLatin1(FamilyNames[int(family)]), QString::fromLatin1(FallbackFamily)});
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Advances in thousandths of the size, read once per character and style.
+class AdvanceTable {
+public:
+    double of(ReportFamily family, bool bold, bool italic, const QString& character)
+    {
+        const int style = int(family) * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
+        const quint64 key = (quint64(style) << 32) | (quint64(character.at(0).unicode()) << 16)
+                            | (character.size() > 1 ? character.at(1).unicode() : 0u);
+        auto found = advances_.constFind(key);
+        if (found != advances_.constEnd())
+            return found.value();
+        if (!metrics_[style]) {
+            QFont font = baseFont(family, bold, italic);
+            font.setPixelSize(MeasurePixels);
+            metrics_[style] = std::make_unique<QFontMetricsF>(font);
+        }
+        const double advance = metrics_[style]->horizontalAdvance(character) * 1000.0 / MeasurePixels;
+        advances_.insert(key, advance);
+        return advance;
+    }
+
+private:
+    std::array<std::unique_ptr<QFontMetricsF>, 12> metrics_;
+    QHash<quint64, double> advances_;
+};
+
+AdvanceTable& advances()
+{
+    static AdvanceTable table;
+    return table;
+}
+
 } // namespace
 
-StandardFont StandardFontOf(const ReportFont& font)
+ReportFamily ReportFamilyOf(const ReportFont& font)
 {
-    int family = 0;
     if (containsAny(font.name, {"courier", "mono", "consolas", "typewriter"}))
-        family = int(StandardFont::Courier);
-    else if (containsAny(font.name, {"times", "serif", "roman", "georgia", "garamond", "cambria", "book"})
-             && !font.name.contains(QLatin1String("sans"), Qt::CaseInsensitive))
-        family = int(StandardFont::TimesRoman);
-    return StandardFont(family + (font.bold ? 1 : 0) + (font.italic ? 2 : 0));
+        return ReportFamily::Mono;
+    if (containsAny(font.name, {"times", "serif", "roman", "georgia", "garamond", "cambria", "book"})
+        && !font.name.contains(QLatin1String("sans"), Qt::CaseInsensitive))
+        return ReportFamily::Serif;
+    return ReportFamily::Sans;
 }
 
-QByteArray StandardFontPdfName(StandardFont font)
+QFont ReportPaintFont(const ReportFont& font, double dotsPerInch, double logicalDotsPerInch)
 {
-    return Fonts[size_t(font)].pdfName;
-}
-
-QFont StandardScreenFont(StandardFont font, double pixelSize)
-{
-    const FamilyStyle& style = Fonts[size_t(font)];
-    QFont result{QString::fromLatin1(style.twin)};
-    result.setPixelSize(qMax(1, qRound(pixelSize)));
-    result.setBold(style.bold);
-    result.setItalic(style.italic);
-    result.setKerning(false);
-    result.setHintingPreference(QFont::PreferNoHinting);
+    QFont result = baseFont(ReportFamilyOf(font), font.bold, font.italic);
+    // A point size, not a pixel size: pixel sizes are whole numbers, which would make a
+    // 10-point text a few per cent too narrow in the preview.
+    result.setPointSizeF(qMax(0.1, font.size * dotsPerInch / qMax(1.0, logicalDotsPerInch)));
+    result.setUnderline(font.underline);
     return result;
-}
-
-int StandardCharWidth(StandardFont font, unsigned char code)
-{
-    return Widths()[size_t(font)][code];
 }
 
 double ReportTextWidth(const ReportFont& font, const QString& text)
 {
-    const StandardFont standard = StandardFontOf(font);
-    long total = 0;
-    for (unsigned char code : EncodeAnsi(text))
-        total += StandardCharWidth(standard, code);
+    const ReportFamily family = ReportFamilyOf(font);
+    double total = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the first 65536 is measured as the pair of halves that make it.
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        total += advances().of(family, font.bold, font.italic, text.mid(i, length));
+        i += length - 1;
+    }
     return total / 1000.0 * font.size / 72.0;
 }
 

@@ -23,6 +23,9 @@ ReportFont fontOfFormat(const QTextCharFormat& format)
         font.size = format.fontPointSize();
     font.bold = format.fontWeight() >= QFont::DemiBold;
     font.italic = format.fontItalic();
+    font.underline = format.fontUnderline();
+    if (format.foreground().style() != Qt::NoBrush)
+        font.color = format.foreground().color();
     return font;
 }
 
@@ -103,7 +106,13 @@ ReportMemo::Line ReportMemo::takeLine(double width)
     const double room = qMax(0.0, width - line.indent) + 1e-9;
     const QString& text = paragraph.text;
     const int length = int(text.size());
-    auto charWidth = [&](int i) { return ReportTextWidth(paragraph.runs[paragraph.runOf[i]].font, text.mid(i, 1)); };
+    // A character beyond the first 65536 is two halves: the first carries its width, and a
+    // line is never cut between them.
+    auto charWidth = [&](int i) {
+        if (text[i].isLowSurrogate())
+            return 0.0;
+        return ReportTextWidth(paragraph.runs[paragraph.runOf[i]].font, text.mid(i, text[i].isHighSurrogate() ? 2 : 1));
+    };
 
     // Whole words while they fit, scanning no further than the line reaches; a word wider
     // than the column is cut where it must be.
@@ -116,7 +125,7 @@ ReportMemo::Line ReportMemo::takeLine(double width)
         double wordWidth = 0;
         while (wordEnd < length && text[wordEnd] == ' ')
             wordWidth += charWidth(wordEnd++);
-        while (wordEnd < length && text[wordEnd] != ' ' && scanned + wordWidth <= room)
+        while (wordEnd < length && text[wordEnd] != ' ' && (scanned + wordWidth <= room || text[wordEnd].isLowSurrogate()))
             wordWidth += charWidth(wordEnd++);
         const bool wordComplete = wordEnd == length || text[wordEnd] == ' ';
         if (wordComplete && scanned + wordWidth <= room) {
@@ -128,7 +137,7 @@ ReportMemo::Line ReportMemo::takeLine(double width)
             // Not even the first word fits: as many of its characters as fit, one at least.
             end = offset_ + 1;
             used = charWidth(offset_);
-            while (end < length && text[end] != ' ' && used + charWidth(end) <= room)
+            while (end < length && text[end] != ' ' && (text[end].isLowSurrogate() || used + charWidth(end) <= room))
                 used += charWidth(end++);
         }
         break;
@@ -186,6 +195,7 @@ void ReportMemo::PrintHeight(ReportCanvas& canvas, double height, bool AtLeastOn
             x = left_ + line.indent + (width - line.indent - line.width) / 2;
         if (line.bulletMark) {
             canvas.font = line.runs.isEmpty() ? paragraphs_[paragraph].endFont : line.runs.first().font;
+            canvas.font.underline = false;
             canvas.SetLineTop(top + line.ascent - ReportAscent(canvas.font));
             canvas.PrintAt(left_, BulletMark);
         }

@@ -1,6 +1,6 @@
 #pragma once
 // A text printed into a column of a report a height at a time: the rich text (or plain text)
-// is broken into lines of whole words with the standard fonts' widths; printing into a height
+// is broken into lines of whole words with the report fonts' widths; printing into a height
 // prints the lines that fit and keeps the rest for the next call (on the next page).
 #include "platform/report_fonts.h"
 
@@ -11,8 +11,8 @@ class ReportCanvas;
 
 class ReportMemo {
 public:
-    // Rich text keeps its fonts, sizes, bold, italic, bullets and alignment; a text that is no
-    // rich text is printed in Arial 10.
+    // Rich text keeps its fonts, sizes, bold, italic, underline, colours, bullets and
+    // alignment; a text that is no rich text is printed in black Arial 10.
     explicit ReportMemo(const QString& text);
 
     // The column the next lines are broken for and printed in.

@@ -13,8 +13,8 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (const ReportItem& item : page.items) {
         if (const auto* text = std::get_if<ReportTextItem>(&item)) {
-            painter.setFont(StandardScreenFont(StandardFontOf(text->font), text->font.size * dotsPerInch / 72.0));
-            painter.setPen(Qt::black);
+            painter.setFont(ReportPaintFont(text->font, dotsPerInch, painter.device()->logicalDpiY()));
+            painter.setPen(text->font.color);
             painter.drawText(QPointF(text->x * dotsPerInch, text->baseline * dotsPerInch), text->text);
         } else if (const auto* line = std::get_if<ReportLineItem>(&item)) {
             QPen pen(Qt::black);
@@ -51,6 +51,12 @@ PrinterReportOutput::~PrinterReportOutput()
 
 void PrinterReportOutput::addPage(const ReportPage& page)
 {
+    ++pageNumber_;
+    // The page range of the print dialog: the report is laid out whole (so that its contents
+    // numbers hold) and only the chosen pages go to the printer.
+    if (printer_.printRange() == QPrinter::PageRange
+        && (pageNumber_ < printer_.fromPage() || (printer_.toPage() > 0 && pageNumber_ > printer_.toPage())))
+        return;
     if (!painter_) {
         printer_.setFullPage(true); // our coordinates start at the paper's corner
         painter_ = new QPainter;

@@ -13,7 +13,8 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
 // The page as a white picture at the resolution (96 is the preview's zoom 100).
 QImage RenderReportPage(const ReportPage& page, double dotsPerInch);
 
-// Sends each page to the printer as it comes; the printer's job starts with the first page.
+// Sends each page to the printer as it comes; the printer's job starts with the first page
+// printed. With a page range chosen, the pages outside it are left out.
 class PrinterReportOutput : public ReportOutput {
 public:
     explicit PrinterReportOutput(QPrinter& printer);
@@ -25,4 +26,5 @@ public:
 private:
     QPrinter& printer_;
     QPainter* painter_ = nullptr;
+    int pageNumber_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -18,6 +18,12 @@ QString& testPrinterFile()
 {
     static QString file;
     return file;
+}
+
+PrintDialogHook& printDialogHook()
+{
+    static PrintDialogHook hook;
+    return hook;
 }
 
 ReportPreviewHook& previewHook()
@@ -79,6 +85,13 @@ void SetTestPrinterFile(const QString& pdfPath)
     testPrinterFile() = pdfPath;
 }
 
+PrintDialogHook SetPrintDialogHook(PrintDialogHook hook)
+{
+    PrintDialogHook previous = printDialogHook();
+    printDialogHook() = std::move(hook);
+    return previous;
+}
+
 ReportPreviewHook SetReportPreviewHook(ReportPreviewHook hook)
 {
     ReportPreviewHook previous = previewHook();
@@ -91,16 +104,25 @@ ReportSystem::~ReportSystem() = default;
 
 QPrinter& ReportSystem::Printer()
 {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageOrientation(QPageLayout::Portrait);
-    }
+    // Kept to the end of the process: deleting it after the application would talk to a print
+    // system that is gone.
+    static QPrinter* printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        made->setPageOrientation(QPageLayout::Portrait);
+        return made;
+    }();
+    static bool onTestFile = false;
     // The test printer is re-pointed on each use, so that each test gets its own file.
     if (!testPrinterFile().isEmpty()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(testPrinterFile());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(testPrinterFile());
+        onTestFile = true;
+    } else if (onTestFile) {
+        printer->setOutputFileName(QString());
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        onTestFile = false;
     }
-    return *printer_;
+    return *printer;
 }
 
 ReportDevice ReportSystem::Device()
@@ -128,7 +150,11 @@ bool ReportSystem::SetupDialog(QWidget* owner)
 {
     if (!PrinterInstalled())
         return false;
-    QPageSetupDialog dialog(&Printer(), owner);
+    if (printDialogHook())
+        return printDialogHook()(Printer());
+    QPrintDialog dialog(&Printer(), owner);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies
+                      | QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,7 +4,7 @@
 // lets the user cancel. Without an installed printer the pages are Letter size and the
 // preview cannot print.
 #include "platform/errors.h"
-#include "platform/pdf_writer.h"
+#include "platform/pdf_report_output.h"
 #include "platform/report_canvas.h"
 
 #include <QString>
@@ -32,6 +32,11 @@ extern const QString NoPrinterText;
 // Test seam: while set, the program's printer is Qt's PDF printer writing to this file and
 // counts as installed. An empty name restores the system's printers.
 void SetTestPrinterFile(const QString& pdfPath);
+// Test seam: while set, the set-up asks the hook instead of showing the system's print
+// dialog; the hook sets up the printer as the dialog would and answers whether it was
+// confirmed.
+using PrintDialogHook = std::function<bool(QPrinter& printer)>;
+PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
 // Test seam: while set, a preview is handed to the hook instead of being shown.
 using ReportPreviewHook = std::function<void(const QList<ReportPage>& pages, bool printAllowed)>;
 ReportPreviewHook SetReportPreviewHook(ReportPreviewHook hook);
@@ -64,15 +69,15 @@ public:
     // a cancel in the status window ends the run quietly and gives false.
     bool Execute(QWidget* owner = nullptr);
 
-    // The printer of the reports (made on first use), and the paper and unprintable edges it
-    // gives, or the no-printer paper.
+    // The printer of the reports, one for the whole program (made on first use) so that the
+    // choices of a set-up hold for every print until the program ends; and the paper and
+    // unprintable edges it gives, or the no-printer paper.
     QPrinter& Printer();
     ReportDevice Device();
-    // Shows the system's printer set-up dialog; true when the user confirmed it.
+    // Shows the system's print dialog (printer, copies, collate, duplex, page range, print to
+    // a file, and the paper in its properties); true when the user confirmed it.
     bool SetupDialog(QWidget* owner);
 
 private:
     void printPages(const QList<ReportPage>& pages);
-
-    std::unique_ptr<QPrinter> printer_;
 };

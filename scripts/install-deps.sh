@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   zlib1g-dev libjpeg-dev libpng-dev libgif-dev
   libcurl4-openssl-dev libcrypt-dev
-  fonts-liberation2 fonts-dejavu-core fontconfig
+  fonts-liberation2 fonts-wqy-microhei fonts-dejavu-core fontconfig
   xdg-utils
   python3 python3-aiosmtpd openssl imagemagick
   xvfb xauth xdotool xclip

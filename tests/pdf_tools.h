@@ -1,6 +1,8 @@
 #pragma once
 // Checks of PDF files with the system's PDF tools (qpdf, pdftotext, pdfinfo, pdftoppm).
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -50,4 +52,50 @@ inline QImage PdfPagePicture(const QString& pdf, int page, int dotsPerInch, cons
     RunTool("pdftoppm", {"-png", "-r", QString::number(dotsPerInch), "-f", QString::number(page), "-l",
                          QString::number(page), "-singlefile", pdf, pngBase});
     return QImage(pngBase + ".png");
+}
+
+// pdffonts' table: one line per font of the file, without the two heading lines.
+inline QStringList PdfFonts(const QString& pdf)
+{
+    QStringList lines = RunTool("pdffonts", {pdf}).output.split('\n', Qt::SkipEmptyParts);
+    return lines.mid(2);
+}
+
+// The object numbers of the pictures pdfimages lists (one entry per use on a page).
+inline QStringList PdfImageObjects(const QString& pdf)
+{
+    QStringList objects;
+    const QStringList lines = RunTool("pdfimages", {"-list", pdf}).output.split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.size() > 10)
+            objects << columns[10];
+    }
+    return objects;
+}
+
+// A word of the text layer, where pdftotext finds it: its page (1-based) and box in points.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+
+inline QList<PdfWord> PdfWords(const QString& pdf)
+{
+    QList<PdfWord> words;
+    const QString html = RunTool("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"}).output;
+    const QRegularExpression tag("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({page, match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }

@@ -14,13 +14,13 @@
 #include "drawing/offscreen_renderer.h"
 #include "drawing_fixture.h"
 #include "picture_checks.h"
+#include "sample_plays_file.h"
 #include "test_support.h"
 
 #include <QFile>
 
 namespace {
 
-const QString SamplesFile = FixturePath("../../samples/initbplays.bak");
 
 // One sample sequence: what it shows and its explanation.
 struct Step {
@@ -263,15 +263,6 @@ void buildSamplePlay(const SamplePlay& play)
     Interface1->DBUpdate(play.key.Playtype, play.key.Category, play.key.Drillname);
 }
 
-class ImportAnswersCancel : public ImportHost {
-public:
-    void ShowPlay(const QString&, const QString&, const QString&) override {}
-    void SetProgressMax(int) override {}
-    void SetProgress(int) override {}
-    void AskConflict(bool, bool) override { ConflictAnswer = "CANCEL"; }
-    void ProcessMessages() override {}
-};
-
 class SamplePlays : public DrawingFixture {
 protected:
     void SetUp() override
@@ -318,12 +309,12 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
     const QByteArray bytes = file.readAll();
 
     if (qEnvironmentVariable("DADARIRU_WRITE_SAMPLES") == "1") {
-        QFile out(SamplesFile);
+        QFile out(SamplePlaysFile);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
-    QFile committed(SamplesFile);
-    ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << SamplesFile.toStdString();
+    QFile committed(SamplePlaysFile);
+    ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << SamplePlaysFile.toStdString();
     EXPECT_EQ(committed.readAll(), bytes);
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
@@ -333,7 +324,7 @@ TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
     Interface1->FillPlayDataset();
     ImportAnswersCancel host;
     PlayImport import(host);
-    ASSERT_TRUE(import.KDZFileTest(SamplesFile));
+    ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
     EXPECT_TRUE(messages_.texts().isEmpty());
     Interface1->FillPlayDataset();
     EXPECT_EQ(CollectionPlays().size(), samplePlays().size());

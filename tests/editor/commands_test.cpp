@@ -30,6 +30,7 @@
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
 #include "platform/help.h"
+#include "platform/report_system.h"
 #include "platform/images.h"
 #include "platform/rich_text_edit.h"
 #include "platform/filtered_save_dialog.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QLayout>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -655,4 +657,25 @@ TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)
         for (int again = 0; again < 2; ++again)
             EXPECT_EQ(lookAtBackup(item), first);
     }
+}
+
+TEST_F(CommandsFixture, PrinterSetupOpensThePrintDialogOnTheProgramsPrinterAndKeepsItUpright)
+{
+    SetTestPrinterFile(MakeTestDir("printersetup") + "/printed.pdf");
+    QPrinter* shown = nullptr;
+    const PrintDialogHook previous = SetPrintDialogHook([&shown](QPrinter& printer) {
+        shown = &printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setCopyCount(4);
+        return true;
+    });
+    form_->PrintSetup1->trigger();
+    SetPrintDialogHook(previous);
+    ReportSystem later;
+    EXPECT_EQ(shown, &later.Printer());
+    EXPECT_EQ(later.Printer().copyCount(), 4);
+    // The classic print lays its pages out upright whatever the dialog chose.
+    EXPECT_EQ(later.Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    later.Printer().setCopyCount(1);
+    SetTestPrinterFile(QString());
 }

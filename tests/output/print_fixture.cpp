@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -32,6 +33,12 @@ void PrintFixture::SetUp()
 void PrintFixture::TearDown()
 {
     Interface1 = nullptr;
+    // The program's one printer keeps a set-up's choices: the next test starts from defaults.
+    QPrinter& printer = ReportSystem().Printer();
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setCopyCount(1);
+    printer.setCollateCopies(true);
     SetTestPrinterFile(QString());
     Data1Fixture::TearDown();
 }
@@ -101,13 +108,18 @@ QString PrintFixture::PrintToPdf(const QList<PrintPlay>& plays, const PrintSetti
     }
     system.outputFileName = path;
     system.Execute();
+    KeepToLookAt(path, name);
+    return path;
+}
+
+void PrintFixture::KeepToLookAt(const QString& pdf, const QString& name)
+{
     // PRINT_TEST_PDFS names a folder where the printed files are kept to be looked at.
     const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
-    if (!keep.isEmpty()) {
-        QFile::remove(keep + "/" + name + ".pdf");
-        QFile::copy(path, keep + "/" + name + ".pdf");
-    }
-    return path;
+    if (keep.isEmpty())
+        return;
+    QFile::remove(keep + "/" + name + ".pdf");
+    QFile::copy(pdf, keep + "/" + name + ".pdf");
 }
 
 QMap<QString, int> PrintFixture::ContentsNumbers(const QString& pdf, const QStringList& names)

@@ -30,8 +30,10 @@ protected:
     // A rich text of a few sentences.
     static QString RichText(const QString& words);
 
-    // Prints through the report system to our own PDF writer.
+    // Prints through the report system to a PDF file.
     QString PrintToPdf(const QList<PrintPlay>& plays, const PrintSettings& settings, const QString& name);
+    // Copies the file as name.pdf into the folder PRINT_TEST_PDFS names, if it is set.
+    static void KeepToLookAt(const QString& pdf, const QString& name);
 
     // The contents page's entries: play name -> page number printed behind it.
     static QMap<QString, int> ContentsNumbers(const QString& pdf, const QStringList& names);

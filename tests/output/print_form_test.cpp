@@ -96,7 +96,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
         EXPECT_EQ(contents.value(name), FirstPageWith(printed, name, pages)) << qPrintable(name);
     EXPECT_EQ(ContentsNumbers(printed, {"Play E"}).value("Play E"), -1); // another category
 
-    // Our own PDF writer breaks the same report into the same pages.
+    // The PDF file breaks the same report into the same pages.
     const QString own = PrintToPdf(PlaysOf(names), form.CurrentSettings(), "own");
     EXPECT_EQ(PdfPageCount(own), pages);
     EXPECT_EQ(ContentsNumbers(own, names), contents);
@@ -263,4 +263,47 @@ TEST_F(PrintFormTest, WindowsCanBeLookedAt)
             window->grab().save(keep + QString("/window-%1.png").arg(index++));
         window->hide();
     }
+}
+
+TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEveryWindow)
+{
+    const QString printed = dir_ + "/setup.pdf";
+    SetTestPrinterFile(printed);
+    TPrintNewForm form;
+    form.SetCurrentPlay("Offense", Zone, "Play A");
+    form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
+    Show(form);
+    const int portraitColumns = form.UpDown1->maximum();
+    ASSERT_TRUE(form.RadioButton1->isChecked());
+    ASSERT_TRUE(form.BitBtn5->isEnabled());
+    // What the system's print dialog hands back when the coach picks landscape paper, the
+    // second page only and two uncollated copies.
+    const PrintDialogHook previous = SetPrintDialogHook([](QPrinter& printer) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        printer.setCopyCount(2);
+        printer.setCollateCopies(false);
+        return true;
+    });
+    QTest::mouseClick(form.BitBtn5, Qt::LeftButton);
+    SetPrintDialogHook(previous);
+    EXPECT_GT(form.UpDown1->maximum(), portraitColumns); // wider paper, more columns
+    EXPECT_TRUE(form.RadioButton1->isChecked());         // the layout chosen before stays
+
+    form.RadioButton4->setChecked(true);
+    form.PreviewBox->setChecked(false);
+    form.BitBtn1Click();
+    ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
+    EXPECT_EQ(PdfPageCount(printed), 1);
+    const QStringList lines = PdfText(printed).split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().trimmed(), "2"); // the footer of the report's second page
+
+    // Another print window finds the printer as the set-up left it.
+    TPrintQuickForm list;
+    QPrinter& printer = list.RvSystem1.Printer();
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_FALSE(printer.collateCopies());
 }
