@@ -383,3 +383,31 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_NE(wizard.result(), QDialog::Accepted);
 }
+
+TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
+{
+    SetSmtpSilenceLimitForTests(2);
+    const struct { const char* silentAt; const char* expected; } cases[] = {
+        {"EHLO", "stopped answering for 2 seconds; the mail was not sent."},
+        {"END", "The server may have received the mail: ask a recipient before sending it again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.silentAt);
+        local_smtp::Server server({"--silent-at", c.silentAt});
+        ASSERT_GT(server.port(), 0);
+        useServer(server.port());
+        ScriptedMessages messages;
+        ModalAnswers answers;
+        wizard.setResult(0);
+        wizard.RadioButton1->setChecked(true);
+        wizard.show();
+        fillRecipients();
+        wizard.BitBtn5Click();
+        EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].contains(c.expected)) << messages.texts()[0].toStdString();
+        EXPECT_NE(wizard.result(), QDialog::Accepted);
+        EXPECT_EQ(leftInTemp(), QStringList());
+    }
+    SetSmtpSilenceLimitForTests(0);
+}

@@ -170,6 +170,45 @@ TEST_F(SmtpTest, FailuresAreReportedAndNothingIsDelivered)
     }
 }
 
+TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
+{
+    // Every wait for the server is bounded by the silence limit, lowered here to keep the test short.
+    SetSmtpSilenceLimitForTests(2);
+    const struct {
+        QStringList options;
+        QString expected; // empty: the mail goes through
+    } cases[] = {
+        {{"--silent-at", "EHLO"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "MAIL"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "RCPT"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--drip"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "END"}, "did not confirm the mail within 2 seconds. The server may have received the mail"},
+        // a reply line of 100,000 characters and replies that keep the client waiting a while
+        {{"--long-reply"}, ""},
+        {{"--slow", "0.5"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        local_smtp::Server s(c.options);
+        ASSERT_GT(s.port(), 0);
+        const MailMessage m = sampleMessage(MakeTestDir("mail-silent"));
+        QString error;
+        try {
+            sendTo(s, {}, m);
+        } catch (const MailError& e) {
+            error = e.message();
+        }
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(s.received().size(), 1);
+        } else {
+            EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
+            EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
+        }
+    }
+    SetSmtpSilenceLimitForTests(0);
+}
+
 TEST_F(SmtpTest, UnreachableServerAndUntrustedCertificateFail)
 {
     SetSmtpTrustedCertificatesForTests(QString());
