@@ -411,3 +411,31 @@ TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
     }
     SetSmtpSilenceLimitForTests(0);
 }
+
+TEST_F(MailWizardTest, TeamOf46AndALongSubjectReachAServerThatRefusesLongLines)
+{
+    local_smtp::Server server({"--strict-lines"});
+    ASSERT_GT(server.port(), 0);
+    useServer(server.port());
+    WriteParam("Yournam", QString("Head Coach of the Club ").repeated(40).trimmed(), true, 0);
+    QStringList team;
+    for (int i = 1; i <= 46; ++i)
+        team += QString("player%1@team-of-the-club.example").arg(i);
+    const QString subject = QString("Offense, zone press against the fast break ").repeated(25).trimmed();
+    ModalAnswers answers;
+    wizard.RadioButton1->setChecked(true);
+    wizard.show();
+    wizard.BitBtn2Click();
+    wizard.Edit1->setText(team.join("; "));
+    wizard.Edit2->setText(subject);
+    wizard.Memo1->setPlainText(Message);
+    wizard.BitBtn5Click();
+
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_TRUE(answers.notices.isEmpty());
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_EQ(server.envelope(1)["to"].toArray().size(), 46);
+    const QJsonObject mail = local_smtp::ParseMail(server.received()[0]);
+    EXPECT_EQ(mail["To"].toString(), team.join(", "));
+    EXPECT_EQ(mail["Subject"].toString(), subject);
+}
