@@ -9,7 +9,8 @@ unless --login-in-clear); --refuse-recipients answers every RCPT with 550; --dro
 connection when the message text begins.
 
 Misbehaviour: --silent-at EHLO|MAIL|RCPT|END never answers that command (END: the end of the
-message); --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
+message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
+end of the message with 554; --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
 continuation lines that never end; --long-reply answers EHLO with a line of 100,000 characters;
 --strict-lines refuses a message line over 998 octets with "500 Line too long".
 """
@@ -36,13 +37,17 @@ class Handler:
         self.refuse = options.refuse_recipients
         self.drop = options.drop
         self.silent_at = options.silent_at
+        self.hang_up_at = options.hang_up_at
+        self.refuse_message = options.refuse_message
         self.slow = options.slow
         self.drip = options.drip
         self.long_reply = options.long_reply
         self.count = 0
 
     async def misbehave(self, server, command):
-        if self.silent_at == command:
+        if self.hang_up_at == command:
+            server.transport.abort()
+        if self.silent_at == command or self.hang_up_at == command:
             await asyncio.sleep(TIME_LIMIT_SECONDS)
         if self.slow:
             await asyncio.sleep(self.slow)
@@ -73,6 +78,8 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         await self.misbehave(server, "END")
+        if self.refuse_message:
+            return "554 5.7.1 Message refused"
         if self.drop:
             server.transport.abort()
             return "451 dropped"
@@ -113,6 +120,8 @@ def main():
     p.add_argument("--refuse-recipients", action="store_true")
     p.add_argument("--drop", action="store_true")
     p.add_argument("--silent-at", choices=["EHLO", "MAIL", "RCPT", "END"])
+    p.add_argument("--hang-up-at", choices=["EHLO", "MAIL", "RCPT", "END"])
+    p.add_argument("--refuse-message", action="store_true")
     p.add_argument("--slow", type=float, default=0)
     p.add_argument("--drip", action="store_true")
     p.add_argument("--long-reply", action="store_true")

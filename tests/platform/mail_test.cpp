@@ -184,6 +184,10 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
         {{"--silent-at", "RCPT"}, "stopped answering for 2 seconds; the mail was not sent"},
         {{"--drip"}, "stopped answering for 2 seconds; the mail was not sent"},
         {{"--silent-at", "END"}, "did not confirm the mail within 2 seconds. The server may have received the mail"},
+        // servers that hang up or refuse the message
+        {{"--hang-up-at", "EHLO"}, "did not take the mail"},
+        {{"--hang-up-at", "RCPT"}, "did not take the mail"},
+        {{"--refuse-message"}, "did not take the mail"},
         // a reply line of 100,000 characters and replies that keep the client waiting a while
         {{"--long-reply"}, ""},
         {{"--slow", "0.5"}, ""},
@@ -205,6 +209,7 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
         } else {
             EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
             EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
+            EXPECT_TRUE(s.received().isEmpty());
         }
     }
     SetSmtpSilenceLimitForTests(0);
