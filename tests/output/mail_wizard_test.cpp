@@ -97,6 +97,7 @@ protected:
     {
         SetMailDocumentExport({});
         SetSmtpTrustedCertificatesForTests(QString());
+        SetSmtpSilenceLimitForTests(0);
         Data1Fixture::TearDown();
     }
     // The files the export leaves for a mail page: page, text copy, pictures and header pictures.
@@ -409,7 +410,6 @@ TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
         EXPECT_NE(wizard.result(), QDialog::Accepted);
         EXPECT_EQ(leftInTemp(), QStringList());
     }
-    SetSmtpSilenceLimitForTests(0);
 }
 
 TEST_F(MailWizardTest, TeamOf46AndALongSubjectReachAServerThatRefusesLongLines)

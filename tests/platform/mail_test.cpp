@@ -58,7 +58,11 @@ void sendTo(const local_smtp::Server& s, SmtpServer server, const MailMessage& m
 class SmtpTest : public ::testing::Test {
 protected:
     void SetUp() override { SetSmtpTrustedCertificatesForTests(local_smtp::TestCertificate().cert); }
-    void TearDown() override { SetSmtpTrustedCertificatesForTests(QString()); }
+    void TearDown() override
+    {
+        SetSmtpTrustedCertificatesForTests(QString());
+        SetSmtpSilenceLimitForTests(0);
+    }
 };
 
 } // namespace
@@ -212,7 +216,6 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
             EXPECT_TRUE(s.received().isEmpty());
         }
     }
-    SetSmtpSilenceLimitForTests(0);
 }
 
 TEST_F(SmtpTest, LongHeadersAndLinesAreFoldedSoAStrictServerTakesThemWhole)
