@@ -8,8 +8,9 @@ Options: --tls CERT KEY offers STARTTLS; --login USER PASSWORD asks for a log-in
 unless --login-in-clear); --refuse-recipients answers every RCPT with 550; --drop closes the
 connection when the message text begins.
 
-Misbehaviour: --silent-at EHLO|MAIL|RCPT|END never answers that command (END: the end of the
-message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
+Misbehaviour: --silent-at GREETING|STARTTLS|EHLO|MAIL|RCPT|END never answers that command
+(GREETING: sends no greeting; STARTTLS: agrees and then takes no part in the handshake; END: the
+end of the message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
 end of the message with 554; --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
 continuation lines that never end; --long-reply answers EHLO with a line of 100,000 characters;
 --strict-lines refuses a message line over 998 octets with "500 Line too long".
@@ -105,6 +106,42 @@ def authenticator(folder, user, password):
     return check
 
 
+def hold_silent(client, step):
+    """Talks to one client up to the step, then holds the connection without a word."""
+    client.settimeout(TIME_LIMIT_SECONDS)
+    try:
+        if step == "STARTTLS":
+            client.sendall(b"220 localhost ESMTP\r\n")
+            reader = client.makefile("rb")
+            reader.readline()
+            client.sendall(b"250-localhost\r\n250 STARTTLS\r\n")
+            reader.readline()
+            client.sendall(b"220 Ready to start TLS\r\n")
+        client.recv(1 << 16)
+        while client.recv(1 << 16):
+            pass
+    except OSError:
+        pass
+    finally:
+        client.close()
+
+
+def serve_silence(step, done):
+    """A scripted server for the silences that come before an SMTP session of aiosmtpd."""
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(5)
+    listener.settimeout(0.2)
+    print("READY %d" % listener.getsockname()[1], flush=True)
+    while not done.is_set():
+        try:
+            client, _ = listener.accept()
+        except socket.timeout:
+            continue
+        threading.Thread(target=hold_silent, args=(client, step), daemon=True).start()
+    listener.close()
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -119,7 +156,7 @@ def main():
     p.add_argument("--login-in-clear", action="store_true")
     p.add_argument("--refuse-recipients", action="store_true")
     p.add_argument("--drop", action="store_true")
-    p.add_argument("--silent-at", choices=["EHLO", "MAIL", "RCPT", "END"])
+    p.add_argument("--silent-at", choices=["GREETING", "STARTTLS", "EHLO", "MAIL", "RCPT", "END"])
     p.add_argument("--hang-up-at", choices=["EHLO", "MAIL", "RCPT", "END"])
     p.add_argument("--refuse-message", action="store_true")
     p.add_argument("--slow", type=float, default=0)
@@ -127,6 +164,14 @@ def main():
     p.add_argument("--long-reply", action="store_true")
     p.add_argument("--strict-lines", action="store_true")
     a = p.parse_args()
+    done = threading.Event()
+    threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
+    timer = threading.Timer(TIME_LIMIT_SECONDS, done.set)
+    timer.daemon = True
+    timer.start()
+    if a.silent_at in ("GREETING", "STARTTLS"):
+        serve_silence(a.silent_at, done)
+        return
     if a.strict_lines:
         # The limit counts the line end too.
         SMTP.line_length_limit = MAX_LINE_OCTETS + 2
@@ -145,9 +190,7 @@ def main():
                             ready_timeout=10, **kwargs)
     controller.start()
     print("READY %d" % port, flush=True)
-    done = threading.Event()
-    threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
-    done.wait(TIME_LIMIT_SECONDS)
+    done.wait()
     controller.stop()
 
 

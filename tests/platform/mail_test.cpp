@@ -183,6 +183,8 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
         QStringList options;
         QString expected; // empty: the mail goes through
     } cases[] = {
+        {{"--silent-at", "GREETING"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "STARTTLS"}, "stopped answering for 2 seconds; the mail was not sent"},
         {{"--silent-at", "EHLO"}, "stopped answering for 2 seconds; the mail was not sent"},
         {{"--silent-at", "MAIL"}, "stopped answering for 2 seconds; the mail was not sent"},
         {{"--silent-at", "RCPT"}, "stopped answering for 2 seconds; the mail was not sent"},
