@@ -238,7 +238,7 @@ TEST_F(SmtpTest, LongHeadersAndLinesAreFoldedSoAStrictServerTakesThemWhole)
         {words("Coach", 990), words("Zone defence against the fast break", 1000), words("Long", 50, "_") + ".kdz"},
         // no blank to fold at: encoded words carry them
         {words("x", 1000, ""), words("y", 1200, ""), "play.kdz"},
-        {words(QString::fromUtf8("Jörg"), 900), words(QString::fromUtf8("Défense à trois"), 1000),
+        {words(QString::fromUtf8("Jörg"), 900), words(QString::fromUtf8("Défense à trois 🏈"), 1000),
          words(QString::fromUtf8("é"), 50, "") + ".kdz"},
     };
     local_smtp::Server s({"--strict-lines"});
