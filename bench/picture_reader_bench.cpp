@@ -1,7 +1,8 @@
 // Time that the picture readers take on small files that claim huge pictures: a bitmap header
-// of 54 bytes claiming far more pixels than it holds (the SWF writer's bitmap reader), and a
+// of 54 bytes claiming far more pixels than it holds, or dimensions whose product overflows,
+// and a 120-byte run-length bitmap that ends at once (the SWF writer's bitmap reader), and a
 // progressive JPEG of thousands of empty scans (the JPEG decoder). Each at two sizes, so that
-// the growth shows; both should be refused in milliseconds.
+// the growth shows; all should be refused in milliseconds.
 #include "platform/errors.h"
 #include "platform/jpeg_file.h"
 #include "swf/bmp_reader.h"
@@ -18,8 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The file and info headers of an uncompressed 24-bit bitmap, without any pixels.
-QByteArray BitmapHeaderOnly(int32_t width, int32_t height)
+// The file and info headers of an uncompressed bitmap, without any pixels.
+QByteArray BitmapHeaderOnly(int32_t width, int32_t height, uint16_t bits = 24)
 {
     QByteArray b(54, '\0');
     b[0] = 'B';
@@ -31,8 +32,35 @@ QByteArray BitmapHeaderOnly(int32_t width, int32_t height)
     qToLittleEndian<int32_t>(width, d + 18);
     qToLittleEndian<int32_t>(height, d + 22);
     qToLittleEndian<uint16_t>(1, d + 26);
-    qToLittleEndian<uint16_t>(24, d + 28);
+    qToLittleEndian<uint16_t>(bits, d + 28);
     return b;
+}
+
+// An 8-bit run-length bitmap of fileBytes bytes: the headers, a palette of 16 entries, and
+// run-length data that ends the bitmap at once, padded with end-of-line codes.
+QByteArray RunLengthBitmapEndingAtOnce(int32_t width, int32_t height, int fileBytes)
+{
+    constexpr int PaletteBytes = 16 * 4;
+    QByteArray b = BitmapHeaderOnly(width, height, 8);
+    auto* d = reinterpret_cast<uchar*>(b.data());
+    qToLittleEndian<uint32_t>(uint32_t(fileBytes), d + 2);
+    qToLittleEndian<uint32_t>(54 + PaletteBytes, d + 10);
+    qToLittleEndian<uint32_t>(1, d + 30); // run-length coded, 8 bits
+    qToLittleEndian<uint32_t>(16, d + 46);
+    b += QByteArray(PaletteBytes, '\0');
+    b += QByteArray::fromHex("0001");
+    b += QByteArray(fileBytes - b.size(), '\0');
+    return b;
+}
+
+void readBitmap(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TBMPReader reader;
+    reader.LoadFromStream(&buffer);
+    reader.CountColors(); // as the Flash writer does with every bitmap it takes
 }
 
 // Seconds that the work takes, and what became of it.
@@ -56,14 +84,17 @@ int main(int argc, char** argv)
     QString outcome;
     for (const int height : {4096, 8192}) {
         const QByteArray bytes = BitmapHeaderOnly(32767, height);
-        const double seconds = timed([&] {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            TBMPReader reader;
-            reader.LoadFromStream(&buffer);
-        }, outcome);
+        const double seconds = timed([&] { readBitmap(bytes); }, outcome);
         std::printf("bitmap header claiming 32767 x %5d  %8.3f s  %s\n", height, seconds, qPrintable(outcome));
+    }
+    // Dimensions whose product overflows 64 bits: 8589934588 bytes a row, 2147483647 rows.
+    const double overflowSeconds = timed([&] { readBitmap(BitmapHeaderOnly(INT32_MAX, INT32_MAX, 32)); }, outcome);
+    std::printf("bitmap header claiming 2^31-1 x 2^31-1 x 32 bits  %8.3f s  %s\n", overflowSeconds, qPrintable(outcome));
+    for (const int height : {7552, 15105}) {
+        const QByteArray bytes = RunLengthBitmapEndingAtOnce(32264, height, 120);
+        const double seconds = timed([&] { readBitmap(bytes); }, outcome);
+        std::printf("120-byte run-length bitmap claiming 32264 x %5d  %8.3f s  %s\n", height, seconds,
+                    qPrintable(outcome));
     }
     for (const int scans : {60000, 120000}) {
         const QByteArray bytes = ManyScanJpeg(4096, scans);

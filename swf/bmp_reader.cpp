@@ -20,6 +20,7 @@ constexpr int EntryBytes = 4;
 constexpr int MaskWords = 3; // red, green and blue
 constexpr int32_t MaxDimension = 32767;
 constexpr int64_t MaxImageBytes = int64_t(1) << 30;
+constexpr int64_t RunReach = 255; // pixels or rows one code of run-length data goes on by at most
 constexpr uint16_t ScreenBitCount = 32;  // the depth taken for "the screen's depth"
 
 uint16_t U16(const QByteArray& b, int at)
@@ -62,6 +63,14 @@ TRGBQuad QuadAt(const QByteArray& bytes, int at)
 {
     const auto byte = [&](int k) { return at + k < bytes.size() ? uint8_t(bytes[at + k]) : uint8_t(0); };
     return TRGBQuad{byte(0), byte(1), byte(2), byte(3)};
+}
+
+// Refuses dimensions outside what the reader takes, before anything is computed from them.
+void CheckDimensions(int32_t width, int32_t height)
+{
+    // In 64 bits, so that a height of -2^31 (which has no positive int) is refused, not negated.
+    if (width <= 0 || width > MaxDimension || height == 0 || std::abs(int64_t(height)) > MaxDimension)
+        throw FormatError(QStringLiteral("A bitmap of %1 x %2 pixels cannot be read").arg(width).arg(height));
 }
 
 // count bytes of the stream from at on (relative to start), zeros where the stream has none.
@@ -126,9 +135,7 @@ void TBMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint1
     }
     if (!KnownBitCount(BitCount))
         throw FormatError(QStringLiteral("Bitmaps of %1 bits per pixel are not supported").arg(BitCount));
-    // In 64 bits, so that a height of -2^31 (which has no positive int) is refused, not negated.
-    if (Width <= 0 || Width > MaxDimension || Height == 0 || std::abs(int64_t(Height)) > MaxDimension)
-        throw FormatError(QStringLiteral("A bitmap of %1 x %2 pixels cannot be read").arg(Width).arg(Height));
+    CheckDimensions(Width, Height);
 
     const bool channelsGiven = RedBits || GreenBits || BlueBits;
     TBitmapInfoHeader& h = header_.bmiHeader;
@@ -310,15 +317,31 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
         throw FormatError(QStringLiteral("The BMP pixel data lies outside the file: %1").arg(name));
 
     const qint64 left = fileBytes - dataOffset;
+    const qint64 runLengthBytes = std::clamp<qint64>(qint64(U32(head, 2)) - dataOffset, 0, left);
+    // The dimensions and the size are checked where the rows are made, which does not know the
+    // file; the dimensions also here, before the products below.
+    try {
+        CheckDimensions(h.biWidth, h.biHeight);
+    } catch (const FormatError& e) {
+        throw FormatError(QStringLiteral("%1: %2").arg(e.message(), name));
+    }
     // A file must hold the pixels its header claims before any memory is taken for them.
-    // Run-length data has no such measure: its picture is bounded by the size limit alone.
     if (!rle) {
         const int64_t claimed = BitmapRowBytes(h.biWidth, h.biBitCount) * std::abs(int64_t(h.biHeight));
         if (claimed > left)
             throw FormatError(QStringLiteral("The BMP file holds %1 bytes of pixels where its header claims %2: %3")
                                   .arg(left).arg(claimed).arg(name));
     }
-    // The size is checked where the rows are made, which does not know the file.
+    // Run-length data reaches at most 255 pixels further along a row with each two bytes, and
+    // at most 255 rows further with each four (a move): a picture beyond that is not described.
+    if (rle) {
+        const int64_t columns = RunReach * ((runLengthBytes + 1) / 2);
+        const int64_t rows = 1 + RunReach * ((runLengthBytes + 3) / 4);
+        if (h.biWidth > columns || h.biHeight > rows)
+            throw FormatError(QStringLiteral("The BMP file's %1 bytes of run-length data cannot describe a picture of "
+                                             "%2 x %3 pixels: %4")
+                                  .arg(runLengthBytes).arg(h.biWidth).arg(h.biHeight).arg(name));
+    }
     try {
         SetBitmapInfo(info);
     } catch (const FormatError& e) {
@@ -332,8 +355,7 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
             throw IoError(name, QStringLiteral("Cannot read the pixel data"));
         return;
     }
-    const qint64 declared = qint64(U32(head, 2)) - dataOffset;
-    const QByteArray data = Stream->read(std::clamp<qint64>(declared, 0, left));
+    const QByteArray data = Stream->read(runLengthBytes);
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.constData());
     decodeRle(bytes, size_t(data.size()), compression == BiRle4);
 }

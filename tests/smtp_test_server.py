@@ -7,8 +7,16 @@ in auth.log, and ends when its standard input closes or after a time limit.
 Options: --tls CERT KEY offers STARTTLS; --login USER PASSWORD asks for a log-in (only over TLS
 unless --login-in-clear); --refuse-recipients answers every RCPT with 550; --drop closes the
 connection when the message text begins.
+
+Misbehaviour: --silent-at GREETING|STARTTLS|EHLO|MAIL|RCPT|END never answers that command
+(GREETING: sends no greeting; STARTTLS: agrees and then takes no part in the handshake; END: the
+end of the message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
+end of the message with 554; --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
+continuation lines that never end; --long-reply answers EHLO with a line of 100,000 characters;
+--strict-lines refuses a message line over 998 octets with "500 Line too long".
 """
 import argparse
+import asyncio
 import json
 import os
 import socket
@@ -17,25 +25,62 @@ import sys
 import threading
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 TIME_LIMIT_SECONDS = 60
+DRIP_INTERVAL_SECONDS = 0.05
+MAX_LINE_OCTETS = 998
 
 
 class Handler:
-    def __init__(self, folder, refuse, drop):
+    def __init__(self, folder, options):
         self.folder = folder
-        self.refuse = refuse
-        self.drop = drop
+        self.refuse = options.refuse_recipients
+        self.drop = options.drop
+        self.silent_at = options.silent_at
+        self.hang_up_at = options.hang_up_at
+        self.refuse_message = options.refuse_message
+        self.slow = options.slow
+        self.drip = options.drip
+        self.long_reply = options.long_reply
         self.count = 0
 
+    async def misbehave(self, server, command):
+        if self.hang_up_at == command:
+            server.transport.abort()
+        if self.silent_at == command or self.hang_up_at == command:
+            await asyncio.sleep(TIME_LIMIT_SECONDS)
+        if self.slow:
+            await asyncio.sleep(self.slow)
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        await self.misbehave(server, "EHLO")
+        if self.drip:
+            for _ in range(int(TIME_LIMIT_SECONDS / DRIP_INTERVAL_SECONDS)):
+                await server.push("250-still here")
+                await asyncio.sleep(DRIP_INTERVAL_SECONDS)
+        if self.long_reply:
+            await server.push("250-" + "x" * 100000)
+        session.host_name = hostname
+        return responses
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        await self.misbehave(server, "MAIL")
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
+
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        await self.misbehave(server, "RCPT")
         if self.refuse:
             return "550 5.1.1 Recipient refused"
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        await self.misbehave(server, "END")
+        if self.refuse_message:
+            return "554 5.7.1 Message refused"
         if self.drop:
             server.transport.abort()
             return "451 dropped"
@@ -61,6 +106,42 @@ def authenticator(folder, user, password):
     return check
 
 
+def hold_silent(client, step):
+    """Talks to one client up to the step, then holds the connection without a word."""
+    client.settimeout(TIME_LIMIT_SECONDS)
+    try:
+        if step == "STARTTLS":
+            client.sendall(b"220 localhost ESMTP\r\n")
+            reader = client.makefile("rb")
+            reader.readline()
+            client.sendall(b"250-localhost\r\n250 STARTTLS\r\n")
+            reader.readline()
+            client.sendall(b"220 Ready to start TLS\r\n")
+        client.recv(1 << 16)
+        while client.recv(1 << 16):
+            pass
+    except OSError:
+        pass
+    finally:
+        client.close()
+
+
+def serve_silence(step, done):
+    """A scripted server for the silences that come before an SMTP session of aiosmtpd."""
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(5)
+    listener.settimeout(0.2)
+    print("READY %d" % listener.getsockname()[1], flush=True)
+    while not done.is_set():
+        try:
+            client, _ = listener.accept()
+        except socket.timeout:
+            continue
+        threading.Thread(target=hold_silent, args=(client, step), daemon=True).start()
+    listener.close()
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -75,7 +156,25 @@ def main():
     p.add_argument("--login-in-clear", action="store_true")
     p.add_argument("--refuse-recipients", action="store_true")
     p.add_argument("--drop", action="store_true")
+    p.add_argument("--silent-at", choices=["GREETING", "STARTTLS", "EHLO", "MAIL", "RCPT", "END"])
+    p.add_argument("--hang-up-at", choices=["EHLO", "MAIL", "RCPT", "END"])
+    p.add_argument("--refuse-message", action="store_true")
+    p.add_argument("--slow", type=float, default=0)
+    p.add_argument("--drip", action="store_true")
+    p.add_argument("--long-reply", action="store_true")
+    p.add_argument("--strict-lines", action="store_true")
     a = p.parse_args()
+    done = threading.Event()
+    threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
+    timer = threading.Timer(TIME_LIMIT_SECONDS, done.set)
+    timer.daemon = True
+    timer.start()
+    if a.silent_at in ("GREETING", "STARTTLS"):
+        serve_silence(a.silent_at, done)
+        return
+    if a.strict_lines:
+        # The limit counts the line end too.
+        SMTP.line_length_limit = MAX_LINE_OCTETS + 2
 
     kwargs = {}
     if a.tls:
@@ -87,13 +186,11 @@ def main():
         kwargs["auth_required"] = True
         kwargs["auth_require_tls"] = not a.login_in_clear
     port = free_port()
-    controller = Controller(Handler(a.folder, a.refuse_recipients, a.drop), hostname="127.0.0.1", port=port,
+    controller = Controller(Handler(a.folder, a), hostname="127.0.0.1", port=port,
                             ready_timeout=10, **kwargs)
     controller.start()
     print("READY %d" % port, flush=True)
-    done = threading.Event()
-    threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
-    done.wait(TIME_LIMIT_SECONDS)
+    done.wait()
     controller.stop()
 
 

@@ -10,6 +10,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
+#include "data/quiet_import_host.h"
 #include "drawing/colour_records.h"
 #include "drawing/offscreen_renderer.h"
 #include "drawing_fixture.h"
@@ -322,7 +323,7 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
 TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
 {
     Interface1->FillPlayDataset();
-    ImportAnswersCancel host;
+    QuietImportHost host;
     PlayImport import(host);
     ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
     EXPECT_TRUE(messages_.texts().isEmpty());

@@ -141,6 +141,12 @@ TEST(RtfToHtml, FallbacksTabsAndCharactersThatAreNone)
         {"x\\u-32769?y", "x?y"},
         {"x\\u99999999999?y", "x?y"},
         {"x\\u32767?y", QString("x") + QChar(0x7FFF) + "y"},
+        // "\ucN" holds to the end of its group; escaped braces open or close none
+        {"{\\uc0 \\u8220}\\u8220\\'93x", "\u201c\u201cx"},
+        {"{\\uc2{\\uc0 \\u8364}\\u8364 ab}\\u8364?c", "\u20ac\u20ac\u20acc"},
+        {"{\\uc0 \\}\\u8364}\\u8364?x", "&#125;\u20ac\u20acx"},
+        {"{\\uc0 {\\b b\\b0}\\u8364}\\u8364?x", "<b>b</b>\u20ac\u20acx"},
+        {"}\\uc0\\u8364 x", "\u20acx"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(createhtml_text(richText(c.body)), q(" ") + ArialTen + c.html + "</font>") << c.body;
@@ -315,4 +321,26 @@ TEST(RtfToHtml, EditorTextSurvivesStoringAndConverts)
               q(" ") + ArialTen + "Café <font face=\"Times New Roman\" color=#008000 size=3 "
                   "style=\"font-size: 10pt\"><i>vert\r\n<br><li></i>" + ArialTen + "one\r\n<br><li>\r\n"
                   "<br><center>" + ArialTen + "end<br></center>" + ArialTen + "</font>");
+}
+
+TEST(RtfToHtml, TextKeptOnOneLineKeepsItsWords)
+{
+    // Each body follows the font table directly, as the store keeps a text on one line, and
+    // on a line of its own after the header, as the editor writes it: both give the fragment.
+    const QString table = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+    const struct { const char* body; QString html; } cases[] = {
+        {"\\f0\\fs20 Runner on station one.\\par }", fragment("Runner on station one.")},
+        {"\\f0\\fs20 Line one\r\n\\par Line two\\par }", fragment("Line one\r\n<br>Line two")},
+        {"\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 \\u8364?5\\par }", fragment("Café €5")},
+        {"\\b\\f0\\fs20 Bold\\b0  text\\par }", fragment("<b>Bold</b> text")},
+        // an escaped character ends the header's words and keeps its text
+        {"\\'e9t\\'e9\\par }", q(" été</font>")},
+        {"\\u8220?go\\u8221?\\par }", q(" \u201cgo\u201d</font>")},
+    };
+    for (const auto& c : cases) {
+        for (const QString& layout : {table + c.body + "\r\n", table + c.body, table + "\r\n" + c.body + "\r\n"})
+            EXPECT_EQ(createhtml_text(layout), c.html) << qPrintable(layout);
+    }
+    // no formatting word: the header's words and the blank that ends them go
+    EXPECT_EQ(createhtml_text("{\\rtf1\\ansi\\deff0\\nouicompat Plain words\\par }\r\n"), q(" Plain words</font>"));
 }

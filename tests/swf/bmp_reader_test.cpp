@@ -241,6 +241,59 @@ TEST(BMPReader, HeaderClaimingPixelsTheFileLacksIsRefused)
     }
 }
 
+TEST(BMPReader, DimensionsAreCheckedBeforeAnythingIsComputedFromThem)
+{
+    // Row bytes times rows of these would overflow, or claim more than any file holds.
+    const struct { int32_t width; int32_t height; uint16_t bits; } claims[] = {
+        {INT32_MAX, INT32_MAX, 32}, {INT32_MAX, 1, 32}, {40000, 1, 24}, {1, INT32_MIN, 24}, {-5, 7, 8},
+    };
+    for (const auto& c : claims) {
+        TBMPReader reader;
+        try {
+            Load(reader, Bmp(c.width, c.height, c.bits, QByteArray(), QByteArray()));
+            ADD_FAILURE() << c.width << " x " << c.height << " was read";
+        } catch (const FormatError& e) {
+            EXPECT_TRUE(e.message().contains("pixels cannot be read")) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(BMPReader, RunLengthPictureIsBoundedByWhatItsDataCanReach)
+{
+    // Two bytes of data go at most 255 pixels along a row, four at most 255 rows down.
+    const QByteArray endAtOnce = FromHex("00 01");
+    const QByteArray fourBytes = FromHex("00 00 00 01");
+    const QByteArray moveDown = FromHex("00 02 00 FF 05 07 00 01");
+    const struct { int32_t width; int32_t height; QByteArray data; bool read; } cases[] = {
+        {32264, 15105, endAtOnce, false},
+        {255, 1, endAtOnce, true},
+        {256, 1, endAtOnce, false},
+        {510, 1, fourBytes, true},
+        {511, 1, fourBytes, false},
+        {1, 256, fourBytes, true},
+        {1, 257, fourBytes, false},
+        {8, 300, moveDown, true},
+        {8, 600, moveDown, false},
+        {1, 1, QByteArray(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " from " + Hex(c.data));
+        TBMPReader reader;
+        try {
+            Load(reader, Bmp(c.width, c.height, 8, Palette(16), c.data, BiRle8));
+            EXPECT_TRUE(c.read);
+            EXPECT_EQ(reader.RowCount(), c.height);
+        } catch (const FormatError& e) {
+            EXPECT_FALSE(c.read) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("run-length data cannot describe")) << e.message().toStdString();
+        }
+    }
+    // The move reaches row 255, where its run of five pixels lands.
+    TBMPReader moved;
+    Load(moved, Bmp(8, 300, 8, Palette(16), moveDown, BiRle8));
+    EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(moved.Rows()[255]), 8)), "07 07 07 07 07 00 00 00");
+}
+
 // A bitmap with an info header of headerSize bytes: the 40-byte fields, then the colour masks
 // as members of the longer forms, the rest of the header zero, the palette and the pixels.
 QByteArray BmpWithHeader(uint32_t headerSize, int32_t width, int32_t height, uint16_t bits, const QByteArray& masks,
