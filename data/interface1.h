@@ -1,10 +1,12 @@
 #pragma once
 // The data module that keeps the program's files: the three dataset files (graphics library,
 // settings, per-user values), each loaded into a table of its own and copied to and from the
-// tables of Data1.
+// tables of Data1. It tells the windows through its signals when the collection of plays
+// changed, so that the data routines never reach into a window.
 #include "platform/dataset.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -13,7 +15,9 @@ extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
 extern const QString ParamFileName;   // "bparam.xml", in ParamFileDir
 extern const QString ControlFileName; // "bcontrol.cds", in ControlFileDir
 
-class TInterface1 {
+class TInterface1 : public QObject {
+    Q_OBJECT
+
 public:
     TInterface1();
     TInterface1(const TInterface1&) = delete;
@@ -78,6 +82,8 @@ public:
     void refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname);
     // The base of new drawing numbers.
     int get_max_dbdrawingnr();
+    // For routines that filled the store themselves (the import): emits collectionChanged.
+    void notifyCollectionChanged();
 
     // The play's file: where the last scan or store found or put it, else the file of that
     // name in the store (letter case ignored), else the path its cleaned key gives.
@@ -86,6 +92,14 @@ public:
     void CheckFileOwner(const QString& path, const QString& Playtype, const QString& Category,
                         const QString& Drillname, const QString& OtherPlaytype = QString(),
                         const QString& OtherCategory = QString(), const QString& OtherDrillname = QString());
+
+signals:
+    // The play is gone from the store: its rows leave the play list grid.
+    void playRemoved(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // The wanted play is no longer to be selected at the next refill of the boxes.
+    void wantedPlayDropped();
+    // Plays came or went: the play type, category and name boxes are to be refilled.
+    void collectionChanged();
 
 private:
     // Writes the new file beside target (through write), then keeps the old target as ".~at"

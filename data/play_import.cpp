@@ -6,7 +6,6 @@
 #include "data/exchange_writer.h"
 #include "data/folders.h"
 #include "data/interface1.h"
-#include "data/main_window_link.h"
 #include "data/name_helpers.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
@@ -74,8 +73,7 @@ int acceptedVersion(ExchangeLines& lines, const QString& name, int oldestVersion
 
 void refreshBoxes()
 {
-    if (MainWindowLink* link = CurrentMainWindowLink())
-        link->typebox();
+    Interface1->notifyCollectionChanged();
 }
 
 // Registers the stored play in the play list with every field the file gave it.

@@ -1,7 +1,6 @@
 // The play store: scanning, loading, storing, renaming and deleting play data files.
 #include "data/interface1.h"
 
-#include "data/main_window_link.h"
 #include "data/play_access.h"
 #include "data/play_content.h"
 #include "data/play_data_file.h"
@@ -257,21 +256,22 @@ void TInterface1::checkdir(const QString& Folder)
 
 void TInterface1::refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    MainWindowLink* link = CurrentMainWindowLink();
     if (!Playtype.isEmpty() && !Category.isEmpty() && !Drillname.isEmpty()) {
-        if (link)
-            link->RemoveFromQuickList(Playtype, Category, Drillname);
+        emit playRemoved(Playtype, Category, Drillname);
         DeletePlay(Playtype, Category, Drillname);
     }
-    if (link) {
-        link->ClearSelectWantedPlay();
-        link->typebox();
-    }
+    emit wantedPlayDropped();
+    emit collectionChanged();
 }
 
 int TInterface1::get_max_dbdrawingnr()
 {
     return StoreDrawingNrBase;
+}
+
+void TInterface1::notifyCollectionChanged()
+{
+    emit collectionChanged();
 }
 
 QString TInterface1::PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -346,14 +346,10 @@ void TInterface1::reportCorrupt(const QString& path, int message, const QString&
                                 const QString& Drillname)
 {
     MessageDlg(corruptMessage(message, Drillname), MsgDlgType::Information, mbOK);
-    MainWindowLink* link = CurrentMainWindowLink();
-    if (link)
-        link->RemoveFromQuickList(Playtype, Category, Drillname);
+    emit playRemoved(Playtype, Category, Drillname);
     // Aside, not over ".~at": the previous version may be the last good copy of the play.
     MoveDamagedFileAside(path, withExtension(path, QString()));
     forget(Playtype, Category, Drillname);
-    if (link) {
-        link->ClearSelectWantedPlay();
-        link->typebox();
-    }
+    emit wantedPlayDropped();
+    emit collectionChanged();
 }

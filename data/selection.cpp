@@ -1,7 +1,6 @@
 // Selection operations on the part rows of the loaded play.
 #include "data/selection.h"
 
-#include "data/main_window_link.h"
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
@@ -74,15 +73,6 @@ int normalisedRotation(int rotation)
     while (rotation > 360)
         rotation -= 360;
     return rotation;
-}
-
-// The picture text blocks are measured on; only the main window has it.
-Canvas& measuringCanvas()
-{
-    MainWindowLink* link = CurrentMainWindowLink();
-    if (!link)
-        throw ProgramError("Text cannot be measured: the main window is not there");
-    return link->OverviewCanvas();
 }
 
 void moveSelected(int Drawingnr, int count, bool Snap, int16_t Grid, int dx, int dy)
@@ -253,7 +243,7 @@ void MoveSelection(const QString& Playtype, const QString& Category, const QStri
     moveSelected(d, count, Snap, Grid, dx, dy);
 }
 
-void FlipDrawing(int Sequence, const QString& Mode)
+void FlipDrawing(int Sequence, const QString& Mode, Canvas& measure)
 {
     const bool flip = Mode == FlipMode;
     const int d = DrawingOfSequence(Sequence);
@@ -282,12 +272,11 @@ void FlipDrawing(int Sequence, const QString& Mode)
             }
             p.rotation = normalisedRotation(p.rotation);
         } else if (p.Type == u"Text") {
-            Canvas& canvas = measuringCanvas();
             if (flip)
-                p.y1 = PlayHeight - (p.y1 + Round(TextBlockHeight(canvas, p.tekst, p.fontname, p.arrow,
+                p.y1 = PlayHeight - (p.y1 + Round(TextBlockHeight(measure, p.tekst, p.fontname, p.arrow,
                                                                        p.thickness)) - 1);
             else
-                p.x1 = PlayWidth - (p.x1 + Round(TextBlockWidth(canvas, p.tekst, p.fontname, p.arrow,
+                p.x1 = PlayWidth - (p.x1 + Round(TextBlockWidth(measure, p.tekst, p.fontname, p.arrow,
                                                                      p.thickness)) - 4);
         } else if (IsLineType(p.Type) || isZonePolygon(p.Type) || p.Type == u"ellipse") {
             if (flip) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+class Canvas;
+
 // Sets the part's selection state; nothing happens when it does not exist.
 void SetPartSelected(int Drawingnr, int Partnr, int Value);
 // True when the part exists and is selected with its handles drawn.
@@ -28,4 +30,5 @@ void LineChainBounds(int Drawingnr, int Partnr, const QString& Type, int& MinX, 
 void MoveSelection(const QString& Playtype, const QString& Category, const QString& Drillname, bool Snap,
                    int16_t Grid, int Sequence, int FromX, int FromY, int ToX, int ToY);
 // Turns the sequence's drawing upside down (Mode "Flip") or mirrors it left to right (any other Mode).
-void FlipDrawing(int Sequence, const QString& Mode);
+// Text blocks are measured on the canvas they are shown on, whose font is left at the last one.
+void FlipDrawing(int Sequence, const QString& Mode, Canvas& measure);

@@ -10,7 +10,6 @@
 #include "animation/gif_export_form.h"
 #include "data/data_module1.h"
 #include "data/interface1.h"
-#include "data/main_window_link.h"
 #include "data/play_datasets.h"
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
@@ -67,7 +66,7 @@ ProgramWindows::ProgramWindows()
 {
     // The start-up frees the splash once it has been shown long enough.
     SplashForm = new TSplashForm;
-    SetMainWindowLink(form1.get());
+    form1.get()->watchPlayStore(*interface1.get());
     // The mail wizard has its pages and PDF files made by the export window.
     InstallMailDocumentExport();
 }

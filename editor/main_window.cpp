@@ -4,6 +4,7 @@
 
 #include "editor/record_navigator.h"
 
+#include "data/interface1.h"
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
@@ -102,8 +103,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
-    if (CurrentMainWindowLink() == this)
-        SetMainWindowLink(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -119,6 +118,7 @@ void TForm1::buildTabs()
     PlayListTab = new TPlayListTab(TabSheet6);
     tightColumn(TabSheet6)->addWidget(PlayListTab);
     PlayListTab->ReleaseTools = [this] { releaseTools(); };
+    connect(PlayListTab, &TPlayListTab::wantedPlayChanged, this, &TForm1::typebox);
     PlayListTab->ShowNotice = [](const QString& line1, const QString& line2) {
         InfoLine1 = line1;
         InfoLine2 = line2;
@@ -321,9 +321,11 @@ bool TForm1::onPlayList() const
     return PageControl1->currentWidget() == TabSheet6;
 }
 
-Canvas& TForm1::OverviewCanvas()
+void TForm1::watchPlayStore(TInterface1& store)
 {
-    return Image1->Picture;
+    connect(&store, &TInterface1::playRemoved, this, &TForm1::RemoveFromQuickList);
+    connect(&store, &TInterface1::wantedPlayDropped, this, &TForm1::ClearSelectWantedPlay);
+    connect(&store, &TInterface1::collectionChanged, this, &TForm1::typebox);
 }
 
 void TForm1::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)

@@ -2,7 +2,6 @@
 // The main window: navigation by play type, category, name and sequence; the tabs Overview,
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
-#include "data/main_window_link.h"
 #include "data/play_list_state.h"
 
 #include <QMainWindow>
@@ -10,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class TInterface1;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,7 +51,7 @@ extern int SymbolZoom;
 // Longest sequence text the editors take.
 constexpr int SequenceTextMaxLength = 512000;
 
-class TForm1 : public QMainWindow, public MainWindowLink {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -70,7 +70,7 @@ public:
     void Exit1Click();
 
     // Navigation (main_window_navigation.cpp).
-    void typebox() override;
+    void typebox();
     void categorybox();
     void namebox();
     void sequencebox(int n);
@@ -179,10 +179,11 @@ public:
     };
     QList<CommandEntry> CommandTable() const;
 
-    // What the data routines ask of the main window.
-    Canvas& OverviewCanvas() override;
-    void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname) override;
-    void ClearSelectWantedPlay() override;
+    // Follows what the play store reports: a removed play leaves the play list grid, a changed
+    // collection refills the boxes. The application calls this once both exist.
+    void watchPlayStore(TInterface1& store);
+    void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname);
+    void ClearSelectWantedPlay();
 
     // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
     // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).

@@ -44,6 +44,7 @@ public:
     }
     RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
     TPlayListTab* PlayListTab() override { return form_.PlayListTab; }
+    void OpenWantedPlay() override { form_.typebox(); }
 
 private:
     TForm1& form_;

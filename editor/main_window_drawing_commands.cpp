@@ -13,6 +13,7 @@
 #include "data/undo_journal.h"
 #include "drawing/field_colour_dialog.h"
 #include "editor/field_colour_command.h"
+#include "editor/image_extra.h"
 #include "editor/owned_window.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ void TForm1::FlipIT(const QString& Mode)
     const int drawing = DrawingOfSequence(sequence);
     selectAllButField(drawing);
     RecordSelectionUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, Mode, drawing, sequence);
-    FlipDrawing(sequence, Mode);
+    FlipDrawing(sequence, Mode, Image1->Picture);
     releaseSelection();
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/folders.h"
 #include "data/interface1.h"
-#include "data/main_window_link.h"
 #include "data/navigation_state.h"
 #include "data/play_import.h"
 #include "data/play_list_state.h"
@@ -95,8 +94,7 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
     CurrentCategory.clear();
     CurrentDrillname.clear();
     SkipPlayReload = false;
-    if (MainWindowLink* link = CurrentMainWindowLink())
-        link->typebox();
+    host.OpenWantedPlay();
 }
 
 void loadtextfile(const QString& FileName, RichTextEdit& editor, bool replaceRich)

@@ -27,6 +27,8 @@ public:
     // The sequence text editor of the Edit Text tab.
     virtual RichTextEdit* SequenceTextEditor() = 0;
     virtual TPlayListTab* PlayListTab() = 0;
+    // Refills the type, category and name boxes, which opens the wanted play.
+    virtual void OpenWantedPlay() = 0;
 };
 
 // The command.

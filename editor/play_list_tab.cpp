@@ -2,7 +2,6 @@
 
 #include "data/folders.h"
 #include "data/interface1.h"
-#include "data/main_window_link.h"
 #include "data/name_helpers.h"
 #include "data/navigation_state.h"
 #include "data/play_list_file.h"
@@ -271,12 +270,16 @@ void TPlayListTab::ShowPlayinfo()
         return;
     if (ReleaseTools)
         ReleaseTools();
+    openWantedPlay();
+}
+
+void TPlayListTab::openWantedPlay()
+{
     SelectWantedPlay = true;
     CurrentPlaytype.clear();
     CurrentCategory.clear();
     CurrentDrillname.clear();
-    if (MainWindowLink* link = CurrentMainWindowLink())
-        link->typebox();
+    emit wantedPlayChanged();
 }
 
 void TPlayListTab::SortGrid(int Column)
@@ -357,16 +360,9 @@ void TPlayListTab::SaveLstFile(const QString& FileName)
     // Writing the plays loads each of them: the play shown before is loaded again afterwards,
     // also when the writing failed.
     struct ReloadShownPlay {
-        ~ReloadShownPlay()
-        {
-            CurrentPlaytype.clear();
-            CurrentCategory.clear();
-            CurrentDrillname.clear();
-            SelectWantedPlay = true;
-            if (MainWindowLink* link = CurrentMainWindowLink())
-                link->typebox();
-        }
-    } reload;
+        TPlayListTab& tab;
+        ~ReloadShownPlay() { tab.openWantedPlay(); }
+    } reload{*this};
     WritePlayListFile(FileName, list_);
     PlayListFile = FileName;
 }

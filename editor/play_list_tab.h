@@ -72,6 +72,11 @@ public:
     // Shut-down: writes the list to "lastlst.lst", or deletes that file when the list is empty.
     void SaveLastList();
 
+signals:
+    // The wanted play was set and the shown one forgotten: the boxes are to be refilled, which
+    // opens the wanted play.
+    void wantedPlayChanged();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +84,8 @@ private:
     void refreshGrid();
     void selectedFromGrid();
     void setColumnWidths();
+    // Asks for the wanted play to be opened at the next refill of the boxes.
+    void openWantedPlay();
 
     PlayList list_;
     bool dragging_ = false;

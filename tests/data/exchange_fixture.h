@@ -101,6 +101,7 @@ protected:
         PlayRootDir = MakeTestDir("otherroot") + "/";
         otherStore_ = std::make_unique<TInterface1>();
         Interface1 = otherStore_.get();
+        window_.watch(*otherStore_);
         Interface1->FillPlayDataset();
         ClearSequencesAndParts();
     }

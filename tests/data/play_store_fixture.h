@@ -5,7 +5,7 @@
 #include "data/play_data_file.h"
 #include "data/interface1.h"
 #include "data1_fixture.h"
-#include "main_window_link_double.h"
+#include "main_window_double.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -54,6 +54,6 @@ protected:
     }
 
     TInterface1 store_;
-    MainWindowLinkDouble window_;
+    MainWindowDouble window_{store_};
     ScriptedMessages messages_;
 };

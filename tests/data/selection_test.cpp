@@ -6,7 +6,7 @@
 #include "data/text_metrics.h"
 #include "data/undo_journal.h"
 #include "data1_fixture.h"
-#include "main_window_link_double.h"
+#include "platform/canvas.h"
 #include "platform/rounding.h"
 #include "test_support.h"
 
@@ -187,23 +187,23 @@ TEST_F(SelectionTest, EllipseKeepsItsSizeWhenMoved)
 
 TEST_F(SelectionTest, FlipAndMirror)
 {
-    MainWindowLinkDouble window;
+    Canvas overview(369, 465);
     const int court = add("Court", 0, 0, 369, 465, 0);
     const int player = add("Circle", 100, 50, 0, 100, 3, 30);
     const int line = add("pass", 10, 20, 30, 40);
     AddPart(1, 0, "Text", 40, 60, 0, 0, 12, 0, 1, 0, -1, 0, 2000, 0, "one\r\ntwo", "Arial", "", "");
     const int text = AddedPartnr;
-    const double width = TextBlockWidth(window.OverviewCanvas(), "one\r\ntwo", "Arial", 1, 12);
-    const double height = TextBlockHeight(window.OverviewCanvas(), "one\r\ntwo", "Arial", 1, 12);
+    const double width = TextBlockWidth(overview, "one\r\ntwo", "Arial", 1, 12);
+    const double height = TextBlockHeight(overview, "one\r\ntwo", "Arial", 1, 12);
 
-    FlipDrawing(1, "Mirror");
+    FlipDrawing(1, "Mirror", overview);
     EXPECT_EQ(part(player).x1, 249);
     EXPECT_EQ(part(player).rotation, 330);
     EXPECT_EQ(part(line).x1, 359);
     EXPECT_EQ(part(line).x2, 339);
     EXPECT_EQ(part(text).x1, 369 - (40 + Round(width) - 4));
 
-    FlipDrawing(1, "Flip");
+    FlipDrawing(1, "Flip", overview);
     EXPECT_EQ(part(player).y1, 465 - 70);
     EXPECT_EQ(part(player).rotation, 210); // 180 - 330 = -150, brought into 0..360
     EXPECT_EQ(part(line).y1, 445);

@@ -222,7 +222,9 @@ public:
     PlayKey ShownPlay() override { return Pick; }
     RichTextEdit* SequenceTextEditor() override { return &editor; }
     TPlayListTab* PlayListTab() override { return &list; }
+    void OpenWantedPlay() override { openWantedPlay(); }
     int textsStored = 0;
+    std::function<void()> openWantedPlay;
 };
 
 class OpenCommand : public ExchangeWindows {
@@ -231,6 +233,7 @@ protected:
     {
         ExchangeWindows::SetUp();
         LoadingForm = &loading_;
+        host_.openWantedPlay = [this] { window_.typebox(); };
         loading_.SetConflictAsker([](bool, bool) { ConflictAnswer = "SKIP"; });
     }
     void TearDown() override

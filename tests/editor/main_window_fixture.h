@@ -54,13 +54,12 @@ protected:
         SplashMinimumMs = 0;
         resetNavigation();
         form_ = std::make_unique<TForm1>();
-        previousLink_ = SetMainWindowLink(form_.get());
+        form_->watchPlayStore(*interface_);
         form_->Arguments = {"dadariru", "-d", root_};
     }
 
     void TearDown() override
     {
-        SetMainWindowLink(previousLink_);
         form_.reset();
         Interface1 = nullptr;
         interface_.reset();
@@ -179,7 +178,6 @@ protected:
     // Ends this run without its shut-down and makes the program anew, as the next start.
     void restart()
     {
-        SetMainWindowLink(previousLink_);
         form_.reset();
         interface_ = std::make_unique<TInterface1>();
         Interface1 = interface_.get();
@@ -187,7 +185,7 @@ protected:
         Data1 = data_.get();
         resetNavigation();
         form_ = std::make_unique<TForm1>();
-        previousLink_ = SetMainWindowLink(form_.get());
+        form_->watchPlayStore(*interface_);
         form_->Arguments = {"dadariru", "-d", root_};
     }
 
@@ -205,5 +203,4 @@ protected:
     std::unique_ptr<TData1> data_;
     std::unique_ptr<TInterface1> interface_;
     std::unique_ptr<TForm1> form_;
-    MainWindowLink* previousLink_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "drawing/render_state.h"
 #include "animation/animation_window.h"
 #include "data/interface1.h"
+#include "data/navigation_state.h"
 #include "data/play_datasets.h"
 #include "editor/about_box.h"
 #include "editor/info_form.h"
@@ -60,7 +61,10 @@ TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
         ProgramWindows windows;
         EXPECT_EQ(Form1, windows.form1.get());
         EXPECT_EQ(Form14->parentWidget(), Form1);
-        EXPECT_EQ(CurrentMainWindowLink(), windows.form1.get());
+        // The store's reports reach the main window.
+        SelectWantedPlay = true;
+        emit windows.interface1.get()->wantedPlayDropped();
+        EXPECT_FALSE(SelectWantedPlay);
         for (const void* made : {static_cast<const void*>(AboutBox), static_cast<const void*>(Infoform),
                                  static_cast<const void*>(SplashForm), static_cast<const void*>(Form12),
                                  static_cast<const void*>(Form3), static_cast<const void*>(Data1),
@@ -71,5 +75,4 @@ TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Data1, nullptr);
     EXPECT_EQ(SplashForm, nullptr);
-    EXPECT_EQ(CurrentMainWindowLink(), nullptr);
 }

@@ -9,6 +9,7 @@
 #include "main_window_fixture.h"
 #include "drawing/graphics_library_builder.h"
 #include "editor/new_play_dialog.h"
+#include "editor/play_list_tab.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
 #include <unistd.h>
@@ -355,4 +357,36 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
     EXPECT_FALSE(smoothingWhileShown);
     EXPECT_TRUE(AntialiasElements);
     AntialiasElements = false;
+}
+
+TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAndTheBoxes)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(2));
+    startUp();
+    ASSERT_EQ(CurrentDrillname, "First");
+    ShowListPlay = true;
+    PlayListReady = true;
+    form_->PlayListTab->AddToGrid("Play", "Zone", "Second");
+    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    form_->PlayListTab->AddToGrid("Play", "Zone", "First");
+    ASSERT_EQ(CurrentDrillname, "First");
+
+    // The file keeps its header, so the play stays listed, but its sequences are cut off.
+    const QString second = playFile("Play", "Zone", "Second");
+    const QByteArray bytes = readBytes(second);
+    QFile file(second);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.left(bytes.size() / 2));
+    file.close();
+    choose(form_->ComboBox2, "Second");
+    form_->ComboBox2Change();
+
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts()[0].startsWith("The data of play Second is corrupt")) << messages_.texts()[0].toStdString();
+    const QTableWidget* grid = form_->PlayListTab->StringGrid1;
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 3)->text(), "First");
+    EXPECT_EQ(entries(form_->ComboBox2), QStringList{"First"});
 }

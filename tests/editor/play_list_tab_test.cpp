@@ -27,6 +27,7 @@ protected:
         tab_ = std::make_unique<TPlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
+        QObject::connect(tab_.get(), &TPlayListTab::wantedPlayChanged, [this] { window_.typebox(); });
         tab_->ShowNotice = [this](const QString& a, const QString& b) { notices_.append(a + " / " + b); };
     }
     void TearDown() override

@@ -3,7 +3,7 @@
 // drawing (field, players, a pass) and a text, and may have an animation-only one. The
 // report is printed to PDF and read back with the PDF tools.
 #include "data/interface1.h"
-#include "data/main_window_link_double.h"
+#include "data/main_window_double.h"
 #include "data/data1_fixture.h"
 #include "output/print_layouts.h"
 #include "test_support.h"
@@ -42,7 +42,7 @@ protected:
 
     QString dir_;
     TInterface1 store_;
-    MainWindowLinkDouble window_;
+    MainWindowDouble window_{store_};
     ScriptedMessages messages_;
     QList<PrintPlay> added_;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// A stand-in for the main window while data tests run: follows what the play store reports, as
+// the main window does, and records it.
+#include "data/interface1.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class MainWindowDouble {
+public:
+    explicit MainWindowDouble(TInterface1& store) { watch(store); }
+
+    // Follows another store too (a test that moves to a new store).
+    void watch(TInterface1& store)
+    {
+        QObject::connect(&store, &TInterface1::playRemoved, &receiver_,
+                         [this](const QString& Playtype, const QString& Category, const QString& Drillname) {
+                             removed.append(Playtype + "/" + Category + "/" + Drillname);
+                         });
+        QObject::connect(&store, &TInterface1::wantedPlayDropped, &receiver_, [this] { ++wantedCleared; });
+        QObject::connect(&store, &TInterface1::collectionChanged, &receiver_, [this] { typebox(); });
+    }
+
+    // The refill of the boxes.
+    void typebox()
+    {
+        ++boxRefills;
+        if (onTypebox)
+            onTypebox();
+    }
+
+    QStringList removed;
+    int wantedCleared = 0;
+    int boxRefills = 0;
+    // What the refill does besides counting (loading the play it shows, say).
+    std::function<void()> onTypebox;
+
+private:
+    // Ends the connections when the double goes.
+    QObject receiver_;
+};
