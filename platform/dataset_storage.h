@@ -29,6 +29,9 @@ namespace dataset_detail {
 // the fields stay together too.
 bool keyLess(const std::vector<int>& keys, const FieldDefList& defs, const DataRow* a, const DataRow* b);
 
+// "table" or "table NAME", for messages.
+QString tableLabel(const DataSetStorage& s);
+
 struct UniqueKeyLess {
     const DataSetStorage* storage;
     bool operator()(const DataRow* a, const DataRow* b) const;
