@@ -7,6 +7,8 @@
 
 constexpr int MaxAddressEntries = 1000;
 constexpr int MaxAddressGroups = 16;
+// The mark before a group's name in the address lists ("* Coaches").
+inline const QString GroupPrefix = QStringLiteral("* ");
 
 struct TEmailGroup {
     QString GroupName;

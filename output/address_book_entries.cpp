@@ -1,0 +1,170 @@
+// The address book's entries: adding, changing and deleting a person on the Select page.
+#include "output/address_book.h"
+
+#include "data/mail_checks.h"
+#include "data/name_helpers.h"
+#include "data/settings_store.h"
+#include "output/mail_addresses.h"
+#include "output/settings_row.h"
+#include "data/text_routines.h"
+#include "platform/message_dlg.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+void writeEntry(int n, const QString& first, const QString& last, const QString& address, int groups)
+{
+    QString name, domain;
+    SplitMailAddress(address, name, domain);
+    WriteParam(EntryKey("First", n), first, true, 0);
+    WriteParam(EntryKey("Last", n), last, true, 0);
+    WriteParam(EntryKey("Befor", n), name, true, groups);
+    WriteParam(EntryKey("After", n), domain, true, 0);
+}
+
+} // namespace
+
+void TForm13::NewbtnClick()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
+        e->setEnabled(true);
+        e->clear();
+    }
+    Edit1->setFocus();
+    CheckListBox1->clearSelection();
+    CheckListBox1->setCurrentItem(nullptr);
+}
+
+bool TForm13::checkAddress(const QString& address)
+{
+    QString name, domain, message;
+    QString fault;
+    if (!SplitMailAddress(address, name, domain))
+        fault = address.isEmpty() ? "No e-mail address" : "No @ found in e-mail address";
+    else if (!CheckMailName(name, message))
+        fault = "E-mail address before @ is not correct:\r" + message;
+    else if (!CheckMailDomain(domain, message))
+        fault = "E-mail address after @ is not correct:\r" + message;
+    if (fault.isEmpty())
+        return true;
+    MessageDlg(fault, MsgDlgType::Information, mbOK);
+    Edit3->setFocus();
+    return false;
+}
+
+void TForm13::refreshEntries()
+{
+    GetEmailList();
+    Newbtn->setEnabled(EmailList.size() < MaxAddressEntries);
+}
+
+void TForm13::AddbtnClick()
+{
+    const QString first = Edit1->text().trimmed();
+    const QString last = Edit2->text().trimmed();
+    const QString address = Edit3->text().trimmed();
+    if (!checkAddress(address))
+        return;
+    if (entryOf(address)) {
+        MessageDlg("E-mail address:\r" + address + "\ralready exists.", MsgDlgType::Information, mbOK);
+        Edit1->setFocus();
+        return;
+    }
+    // A full book cannot take another entry; writing past the last slot would lose it unseen.
+    if (FirstFreeSlot >= MaxAddressEntries) {
+        MessageDlg("The address book is full: it holds " + QString::number(MaxAddressEntries) +
+                       " addresses.\rDelete an address before adding another.",
+                   MsgDlgType::Information, mbOK);
+        return;
+    }
+    writeEntry(FirstFreeSlot, first, last, address, 0);
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+    refreshEntries();
+    CheckEmailList();
+}
+
+void TForm13::UpdbtnClick()
+{
+    const QString first = Edit1->text().trimmed();
+    const QString last = Edit2->text().trimmed();
+    const QString address = Edit3->text().trimmed();
+    if (!checkAddress(address))
+        return;
+    int holders = 0;
+    for (const TEmail& e : EmailList)
+        holders += e.Email.compare(address, Qt::CaseInsensitive) == 0;
+    if (holders >= 2) {
+        MessageDlg("E-mail address:\r" + address + "\ralready exists.", MsgDlgType::Information, mbOK);
+        Edit1->setFocus();
+        return;
+    }
+    const QListWidgetItem* item = CheckListBox1->currentItem();
+    const QString old = item ? GetEmail(item->text()) : QString();
+    const int n = FindEntrySlot(old);
+    if (n >= 0) {
+        writeEntry(n, first, last, address, ReadSettingsRow(EntryKey("Befor", n)).color);
+        refreshEntries();
+        UpdateNewList(address, old);
+        CheckEmailList();
+    }
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+}
+
+void TForm13::DelbtnClick()
+{
+    const QString address = Edit3->text();
+    if (MessageDlg("This will delete the e-mail address\r" + address + ".\rAre you sure?", MsgDlgType::Warning, mbYesNo) !=
+        mrYes)
+        return;
+    const int n = FindEntrySlot(address);
+    if (n >= 0) {
+        for (const char* word : {"First", "Last", "Befor", "After"})
+            DeleteParam(EntryKey(word, n));
+    }
+    GetEmailList();
+    Newbtn->setEnabled(true);
+    CheckEmailList();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        e->clear();
+}
+
+TEmail* TForm13::entryOf(const QString& address)
+{
+    for (qsizetype i = EmailList.size() - 1; i >= 0; --i) {
+        if (EmailList[i].Email.compare(address, Qt::CaseInsensitive) == 0)
+            return &EmailList[i];
+    }
+    return nullptr;
+}
+
+QString TForm13::GetFirstName(const QString& address) const
+{
+    QString name;
+    for (const TEmail& e : EmailList)
+        if (e.Email == address)
+            name = e.FirstName.trimmed();
+    return name;
+}
+
+QString TForm13::GetLastName(const QString& address) const
+{
+    QString name;
+    for (const TEmail& e : EmailList)
+        if (e.Email == address)
+            name = e.LastName.trimmed();
+    return name;
+}
+
+void TForm13::UpdateNewList(const QString& newAddress, const QString& oldAddress)
+{
+    if (newAddress == oldAddress)
+        return;
+    QString updated;
+    replace_text2(AddressListOut, oldAddress, updated, newAddress);
+    AddressListOut = updated;
+}
