@@ -1,17 +1,13 @@
+// The classic print window ("Prepare print"): its controls, their settings kept between runs,
+// and the start of a run.
 #include "output/classic_print_form.h"
 
 #include "data/folders.h"
-#include "data/part_rows.h"
 #include "data/settings_store.h"
 #include "drawing/bitmap_converters.h"
-#include "drawing/offscreen_renderer.h"
 #include "output/common_print.h"
-#include "output/font_resize.h"
 #include "output/help_topics.h"
 #include "output/play_loading.h"
-#include "platform/datapacket_file.h"
-#include "platform/file_bytes.h"
-#include "platform/images.h"
 #include "platform/message_dlg.h"
 #include "platform/dialog_controls.h"
 
@@ -28,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -50,31 +45,7 @@ const QString PreviewFailedMessage = "Preview failed.\r\rPlease check your print
 
 namespace {
 
-constexpr int UnchangedFontSize = 10;
 constexpr int HeaderTextLength = 15;
-constexpr int BitsPerPixelOffset = 28;
-constexpr int BitmapHeaderBytes = 54;
-const QString BasketName = "printbask.xml";
-
-const FieldDefList BasketFields{
-    {"Playtype", FieldType::Text, 25, true}, {"Category", FieldType::Text, 25, true},
-    {"Drillname", FieldType::Text, 50, true}, {"Sequence", FieldType::Integer, 0, true},
-    {"Pagenr", FieldType::Integer, 0, false}, {"Drawingnr", FieldType::Integer, 0, true},
-    {"Text", FieldType::Memo, 0, false}, {"Image", FieldType::Picture, 0, false},
-};
-const QString BasketKey = "Playtype;Category;Drillname;Sequence";
-
-QString basketFile()
-{
-    return PrintBasketFile.isEmpty() ? TempDir + BasketName : PrintBasketFile;
-}
-
-// The depth a picture has on this screen: what a bitmap saved "as the screen shows it" gets.
-int screenBitsPerPixel()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->depth() < 32 ? 24 : 32;
-}
 
 QRadioButton* addRadio(QGroupBox* group, QButtonGroup* buttons, const QString& caption)
 {
@@ -92,63 +63,6 @@ QGroupBox* radioGroup(QWidget* parent, const QString& title)
 }
 
 } // namespace
-
-PrintConversion ConversionFor(int Mode, int BitsPerPixel)
-{
-    switch (Mode) {
-    case 2:
-        return BitsPerPixel == 16 || BitsPerPixel == 32 ? PrintConversion::To24 : PrintConversion::Copy;
-    case 3:
-        return BitsPerPixel == 8 || BitsPerPixel == 24 || BitsPerPixel == 32 ? PrintConversion::To8
-                                                                             : PrintConversion::Copy;
-    case 4:
-        return BitsPerPixel == 16 || BitsPerPixel == 24 || BitsPerPixel == 32 ? PrintConversion::To4
-                                                                              : PrintConversion::Copy;
-    default:
-        return PrintConversion::Copy;
-    }
-}
-
-TForm20::TForm20(QWidget* parent) : TForm(parent)
-{
-    setObjectName("Form20");
-    setWindowTitle("Choose printmode");
-    auto* layout = new QVBoxLayout(this);
-    const char* hints[] = {"Images will be printed in default color depth", "Images will be printed in 24bit color depth",
-                           "Images will be printed in 8bit color depth", "Images will be printed in 4bit color depth"};
-    for (int i = 0; i < 4; ++i) {
-        RadioButtons[i] = new QRadioButton(QString("Printmode %1").arg(i + 1), this);
-        RadioButtons[i]->setToolTip(hints[i]);
-        layout->addWidget(RadioButtons[i]);
-        // The choice holds at once, however the window is closed.
-        connect(RadioButtons[i], &QRadioButton::clicked, this, [i] { PrintMode = i + 1; });
-    }
-    Button1 = new QPushButton("OK", this);
-    layout->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void TForm20::showEvent(QShowEvent* event)
-{
-    TForm::showEvent(event);
-    FormShow();
-}
-
-void TForm20::FormShow()
-{
-    if (PrintMode >= 1 && PrintMode <= 4)
-        RadioButtons[PrintMode - 1]->setChecked(true);
-    Button1->setFocus();
-}
-
-void TForm20::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        ShowHelpTopic("printmode");
-        return;
-    }
-    TForm::keyPressEvent(event);
-}
 
 TForm3::TForm3(QWidget* parent) : TForm(parent)
 {
@@ -347,7 +261,7 @@ void TForm3::FormClose()
 {
     WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
                        FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
-    QFile::remove(basketFile());
+    removeBasket();
 }
 
 void TForm3::ScopeClick()
@@ -416,233 +330,6 @@ ClassicLayout TForm3::CurrentLayout() const
 ClassicPaper TForm3::CurrentPaper() const
 {
     return A4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
-}
-
-void TForm3::fillheaderdataset(const QString& HeaderText)
-{
-    HeaderDataSet1.EmptyDataSet();
-    HeaderDataSet1.Insert();
-    HeaderDataSet1.FieldByName("HeaderText").setAsString(HeaderText);
-    if (!LogoFile.isEmpty() && QFile::exists(LogoFile))
-        HeaderDataSet1.FieldByName("Logo").setAsBytes(ReadFileBytes(LogoFile));
-    HeaderDataSet1.Post();
-}
-
-void TForm3::new_set()
-{
-    const QString file = basketFile();
-    QFile::remove(file);
-    TClientDataSet empty;
-    empty.setName("ClientDataSet1");
-    empty.CreateDataSet(BasketFields);
-    empty.setUniqueKey(BasketKey);
-    SaveDatapacket(empty, file);
-    openBasket();
-}
-
-void TForm3::openBasket()
-{
-    ClientDataSet1.CreateDataSet(BasketFields);
-    ClientDataSet1.setUniqueKey(BasketKey);
-    LoadDatapacket(ClientDataSet1, basketFile());
-    ClientDataSet1.setIndexFieldNames(BasketKey);
-}
-
-void TForm3::Printplay(int DrawingNr, int Sequence)
-{
-    PrintQuality = PreviewButton->isChecked() ? 1 : QualityBar->value();
-    Canvas picture(PrintQuality * 369, PrintQuality * 465);
-    picture.pen.width = PrintQuality;
-    bool done = false;
-    TForm17().getimage(picture, PrintCategory, PrintDrillname, Sequence, PrintQuality, done);
-    SaveBmp(picture.image(), TempBitmapFile, screenBitsPerPixel());
-
-    const QByteArray head = ReadFileBytes(TempBitmapFile).left(BitmapHeaderBytes);
-    int bits = head.size() > BitsPerPixelOffset ? quint8(head[BitsPerPixelOffset]) : 0;
-    if (HasPluginCourt(DrawingNr))
-        bits = 1; // a court pack's field keeps its own colours
-    ConvertedBitmapFile = TempDir + "print2" + "~.bmp";
-    switch (ConversionFor(PrintMode, bits)) {
-    case PrintConversion::Copy:
-        QFile::remove(ConvertedBitmapFile);
-        if (!QFile::rename(TempBitmapFile, ConvertedBitmapFile))
-            throw IoError(ConvertedBitmapFile, "could not be written");
-        break;
-    case PrintConversion::To24:
-        bits == 16 ? Bmp16To24() : Bmp32To24();
-        break;
-    case PrintConversion::To8:
-        bits == 8 ? Bmp8To8(DrawingNr) : bits == 24 ? Bmp24To8(DrawingNr) : Bmp32To8(DrawingNr);
-        break;
-    case PrintConversion::To4:
-        bits == 16 ? Bmp16To4(DrawingNr) : bits == 24 ? Bmp24To4(DrawingNr) : Bmp32To4(DrawingNr);
-        break;
-    }
-    ClientDataSet1.FieldByName("Image").setAsBytes(ReadFileBytes(ConvertedBitmapFile));
-}
-
-QList<ClassicRow> TForm3::basketRows()
-{
-    QList<ClassicRow> rows;
-    auto copy = ClientDataSet1.CloneCursor();
-    copy->setIndexFieldNames(BasketKey);
-    for (copy->First(); !copy->Eof(); copy->Next()) {
-        ClassicRow row;
-        row.Playtype = copy->FieldByName("Playtype").AsString();
-        row.Category = copy->FieldByName("Category").AsString();
-        row.Drillname = copy->FieldByName("Drillname").AsString();
-        row.Sequence = copy->FieldByName("Sequence").AsInteger();
-        row.Pagenr = copy->FieldByName("Pagenr").AsInteger();
-        row.Drawingnr = copy->FieldByName("Drawingnr").AsInteger();
-        row.Text = copy->FieldByName("Text").AsString();
-        const QByteArray image = copy->FieldByName("Image").AsBytes();
-        if (!image.isEmpty())
-            row.Image = DecodePicture(image, basketFile());
-        rows.append(row);
-    }
-    return rows;
-}
-
-ClassicHeader TForm3::headerRow()
-{
-    ClassicHeader header;
-    HeaderDataSet1.First();
-    if (HeaderDataSet1.Eof())
-        return header;
-    header.HeaderText = HeaderDataSet1.FieldByName("HeaderText").AsString();
-    const QByteArray logo = HeaderDataSet1.FieldByName("Logo").AsBytes();
-    if (!logo.isEmpty())
-        header.Logo = DecodePicture(logo, LogoFile);
-    return header;
-}
-
-void TForm3::RvSystem1BeforePrint()
-{
-    if (!PrinterInstalled()) {
-        PreviewButton->setChecked(true);
-        PrintButton->setEnabled(false);
-        RvSystem1.allowPreviewPrint = false;
-        RvSystem1.noPrinterWidth = 8.5;
-        RvSystem1.noPrinterHeight = 11.0;
-    }
-}
-
-void TForm3::Printpage()
-{
-    const bool print = PrintButton->isChecked();
-    RvSystem1.destination = print ? ReportDestination::Printer : ReportDestination::Preview;
-    if (!print && !PrinterInstalled())
-        LetterButton->setChecked(true);
-    const ClassicLayout layout = CurrentLayout();
-    const QSizeF paper = ClassicPaperSize(CurrentPaper());
-    const int firstPage = print ? PrintPageNumber : 1;
-    try {
-        if (PrinterInstalled())
-            RvSystem1.Printer().setPageSize(
-                QPageSize(CurrentPaper() == ClassicPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
-        RvSystem1.noPrinterWidth = paper.width();
-        RvSystem1.noPrinterHeight = paper.height();
-        const QList<ClassicRow> rows = basketRows();
-        const ClassicHeader header = headerRow();
-        RvSystem1.OnPrint = [&](ReportCanvas& report) { PrintClassicReport(report, layout, rows, header, firstPage); };
-        RvSystem1.Execute(this);
-    } catch (const std::exception&) {
-        MessageDlg(print ? PrintFailedMessage : PreviewFailedMessage, MsgDlgType::Warning, mbOK);
-    }
-    QApplication::processEvents();
-}
-
-void TForm3::printrows()
-{
-    run(3);
-}
-
-void TForm3::printfullpage()
-{
-    run(1);
-}
-
-void TForm3::printcolumns()
-{
-    run(2);
-}
-
-void TForm3::run(int PicturesPerPage)
-{
-    const bool print = PrintButton->isChecked();
-    const bool fullPage = PicturesPerPage == 1;
-    const QList<PrintPlay> plays =
-        PlaysOfScope({PrintPlaytype, PrintCategory, PrintDrillname}, !CurrentPlayButton->isChecked());
-
-    ProgressBar1->setMaximum(int(plays.size()));
-    ProgressBar1->setValue(0);
-    PrintImageCount = 0;
-    PrintSequenceNumber = 0;
-    PrintPageNumber = 1;
-    const bool countPictures = print && CurrentPlayButton->isChecked();
-    for (const PrintPlay& play : plays) {
-        const QString& playtype = play.Playtype;
-        const QString& category = play.Category;
-        const QString& drillname = play.Drillname;
-        const QList<ShownSequence> shown = LoadPlayForOutput(playtype, category, drillname);
-        CategoryDisplay->setText(" " + category);
-        PlayNameDisplay->setText(" " + drillname);
-        PrintSequenceNumber = 0;
-        if (countPictures)
-            ProgressBar1->setMaximum(int(shown.size()));
-        for (int k = 0; k < shown.size(); ++k) {
-            const ShownSequence& sequence = shown[k];
-            SequenceDisplay->setText(" " + QString::number(sequence.Sequence));
-            ++PrintImageCount;
-            ++PrintSequenceNumber;
-            int pagenr = PrintPageNumber;
-            if (!print && (fullPage || k + 1 < shown.size()))
-                pagenr = PrintPageNumber - 1;
-            ClientDataSet1.Insert();
-            ClientDataSet1.FieldByName("Playtype").setAsString(playtype);
-            ClientDataSet1.FieldByName("Category").setAsString(category);
-            ClientDataSet1.FieldByName("Drillname").setAsString(drillname);
-            ClientDataSet1.FieldByName("Sequence").setAsInteger(PrintSequenceNumber);
-            ClientDataSet1.FieldByName("Pagenr").setAsInteger(pagenr);
-            ClientDataSet1.FieldByName("Drawingnr").setAsInteger(sequence.Drawingnr);
-            ClientDataSet1.FieldByName("Text").setAsString(
-                FontSizeBar->value() != UnchangedFontSize ? ResizeFont(sequence.Text, FontSizeBar->value())
-                                                          : sequence.Text);
-            PrintCategory = category;
-            PrintDrillname = drillname;
-            Printplay(sequence.Drawingnr, sequence.Sequence);
-            ClientDataSet1.Post();
-            if (PrintImageCount % PicturesPerPage == 0) {
-                if (print) {
-                    Printpage();
-                    new_set();
-                }
-                ++PrintPageNumber;
-            }
-            if (countPictures) {
-                ProgressBar1->setValue(ProgressBar1->value() + 1);
-                QApplication::processEvents();
-            }
-        }
-        if (!countPictures)
-            ProgressBar1->setValue(ProgressBar1->value() + 1);
-        QApplication::processEvents();
-    }
-    if (print) {
-        if (PrintImageCount % PicturesPerPage != 0)
-            Printpage();
-    } else {
-        Printpage();
-    }
-    ClientDataSet1.EmptyDataSet();
-    QFile::remove(basketFile());
-    removeScratchPictures();
-}
-
-void TForm3::removeScratchPictures()
-{
-    QFile::remove(TempBitmapFile);
-    QFile::remove(ConvertedBitmapFile);
 }
 
 void TForm3::BitBtn1Click()

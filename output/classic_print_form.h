@@ -38,6 +38,9 @@ extern const QString PreviewFailedMessage;
 enum class PrintConversion { Copy, To24, To8, To4 };
 PrintConversion ConversionFor(int Mode, int BitsPerPixel);
 
+// The font size setting that leaves the sequence texts' sizes as they are.
+constexpr int UnchangedFontSize = 10;
+
 class TForm20 : public TForm {
     Q_OBJECT
 public:
@@ -129,6 +132,8 @@ private:
     QList<ClassicRow> basketRows();
     ClassicHeader headerRow();
     void removeScratchPictures();
+    // Deletes the basket's scratch file.
+    void removeBasket();
 
     PrintPlay current_;
     bool running_ = false;

@@ -1,0 +1,66 @@
+// The print mode window ("Choose printmode") and the colour conversion each mode asks for.
+#include "output/classic_print_form.h"
+
+#include "output/help_topics.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+PrintConversion ConversionFor(int Mode, int BitsPerPixel)
+{
+    switch (Mode) {
+    case 2:
+        return BitsPerPixel == 16 || BitsPerPixel == 32 ? PrintConversion::To24 : PrintConversion::Copy;
+    case 3:
+        return BitsPerPixel == 8 || BitsPerPixel == 24 || BitsPerPixel == 32 ? PrintConversion::To8
+                                                                             : PrintConversion::Copy;
+    case 4:
+        return BitsPerPixel == 16 || BitsPerPixel == 24 || BitsPerPixel == 32 ? PrintConversion::To4
+                                                                              : PrintConversion::Copy;
+    default:
+        return PrintConversion::Copy;
+    }
+}
+
+TForm20::TForm20(QWidget* parent) : TForm(parent)
+{
+    setObjectName("Form20");
+    setWindowTitle("Choose printmode");
+    auto* layout = new QVBoxLayout(this);
+    const char* hints[] = {"Images will be printed in default color depth", "Images will be printed in 24bit color depth",
+                           "Images will be printed in 8bit color depth", "Images will be printed in 4bit color depth"};
+    for (int i = 0; i < 4; ++i) {
+        RadioButtons[i] = new QRadioButton(QString("Printmode %1").arg(i + 1), this);
+        RadioButtons[i]->setToolTip(hints[i]);
+        layout->addWidget(RadioButtons[i]);
+        // The choice holds at once, however the window is closed.
+        connect(RadioButtons[i], &QRadioButton::clicked, this, [i] { PrintMode = i + 1; });
+    }
+    Button1 = new QPushButton("OK", this);
+    layout->addWidget(Button1);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm20::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    FormShow();
+}
+
+void TForm20::FormShow()
+{
+    if (PrintMode >= 1 && PrintMode <= 4)
+        RadioButtons[PrintMode - 1]->setChecked(true);
+    Button1->setFocus();
+}
+
+void TForm20::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowHelpTopic("printmode");
+        return;
+    }
+    TForm::keyPressEvent(event);
+}
