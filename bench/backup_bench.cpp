@@ -4,6 +4,7 @@
 #include "data/exchange_writer.h"
 #include "data/navigation_state.h"
 #include "data/play_import.h"
+#include "tests/data/quiet_import_host.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -22,16 +23,6 @@ double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// The restore runs without a window; no play conflicts in an empty store.
-class QuietImport : public ImportHost {
-public:
-    void ShowPlay(const QString&, const QString&, const QString&) override {}
-    void SetProgressMax(int) override {}
-    void SetProgress(int) override {}
-    void AskConflict(bool, bool) override { ConflictAnswer = "CANCEL"; }
-    void ProcessMessages() override {}
-};
 
 } // namespace
 
@@ -65,7 +56,7 @@ int main(int argc, char** argv)
     if (!empty.ready())
         return 1;
     empty.store().FillPlayDataset();
-    QuietImport host;
+    QuietImportHost host;
     PlayImport import(host);
     const auto start = Clock::now();
     const bool restored = import.KDZFileTest(backup);

@@ -123,6 +123,43 @@ qsizetype escapeLength(QStringView text, qsizetype pos)
     return end > digits ? end - pos : 0;
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Length of the control word that starts at pos (a backslash, letters and an optional signed
+// number), 0 when none starts there; an escaped character ("\\uN") is none.
+qsizetype controlWordLength(QStringView text, qsizetype pos)
+{
+    if (pos + 1 >= text.size() || text.at(pos) != u'\\' || !isAsciiLetter(text.at(pos + 1))
+        || escapeLength(text, pos) > 0)
+        return 0;
+    qsizetype end = pos + 1;
+    while (end < text.size() && isAsciiLetter(text.at(end)))
+        ++end;
+    const qsizetype sign = end < text.size() && text.at(end) == u'-' ? 1 : 0;
+    const qsizetype digits = AsciiDigitsAt(text.mid(end + sign));
+    return end + (digits > 0 ? sign + digits : 0) - pos;
+}
+
+// True when the line holds nothing but control words, braces and blanks.
+bool holdsNoText(QStringView line)
+{
+    for (qsizetype p = 0; p < line.size();) {
+        const QChar c = line.at(p);
+        if (c == u'{' || c == u'}' || c == u' ') {
+            ++p;
+            continue;
+        }
+        const qsizetype word = controlWordLength(line, p);
+        if (word == 0)
+            return false;
+        p += word;
+    }
+    return true;
+}
+
 // The character that an escape of the length escapeLength gave stands for; none for a
 // "\uN" whose number lies outside the signed 16 bits of the word.
 std::optional<QChar> decodeEscape(QStringView escape)
@@ -174,6 +211,7 @@ public:
 
 private:
     void prepare();
+    void removeHeader();
     void scan();
     qsizetype runEnd(qsizetype b);
     qsizetype decodeEscapes(qsizetype from);
@@ -236,16 +274,38 @@ void Converter::prepare()
             }
         }
     }
-    const qsizetype firstLineEnd = work_.indexOf(CrLf);
-    if (firstLineEnd >= 0)
-        work_.remove(0, firstLineEnd);
-    qsizetype lineEnds = 0;
-    while (QStringView(work_).mid(lineEnds).startsWith(CrLf))
-        lineEnds += CrLf.size();
-    work_.remove(0, lineEnds);
+    removeHeader();
     fontTable_.emplace(fontTableText_);
     colourTable_.emplace(colourTableText_);
     colours_ = get_nr_colors(colourTableText_);
+}
+
+// The document's own words ("{\rtf1\ansi\deff0" ...) go, and nothing of its text: a first line
+// that holds no text is the header and goes whole with the line ends after it (as the editor
+// writes a text); a first line with text (as a text kept on one line) loses only the words
+// after "{\rtf1" that format nothing, and the blank that ends them when no word is left.
+void Converter::removeHeader()
+{
+    const qsizetype firstLineEnd = work_.indexOf(CrLf);
+    if (firstLineEnd >= 0 && holdsNoText(QStringView(work_).left(firstLineEnd))) {
+        qsizetype end = firstLineEnd;
+        while (QStringView(work_).mid(end).startsWith(CrLf))
+            end += CrLf.size();
+        work_.remove(0, end);
+        return;
+    }
+    const qsizetype start = work_.startsWith(QLatin1Char('{')) ? 1 : 0;
+    QString kept;
+    qsizetype p = start;
+    for (qsizetype length = controlWordLength(work_, p); length > 0; length = controlWordLength(work_, p)) {
+        const QStringView word = QStringView(work_).mid(p, length);
+        if (check_function(word.toString()) || word.startsWith(QLatin1String("\\uc")))
+            kept += word;
+        p += length;
+    }
+    if (kept.isEmpty() && p > start && p < work_.size() && work_.at(p) == u' ')
+        ++p;
+    work_.replace(start, p - start, kept);
 }
 
 // Skips the characters that stand after a "\uN" for readers without Unicode: as many as the

@@ -10,6 +10,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
+#include "data/quiet_import_host.h"
 #include "drawing/colour_records.h"
 #include "drawing/offscreen_renderer.h"
 #include "drawing_fixture.h"
@@ -263,15 +264,6 @@ void buildSamplePlay(const SamplePlay& play)
     Interface1->DBUpdate(play.key.Playtype, play.key.Category, play.key.Drillname);
 }
 
-class ImportAnswersCancel : public ImportHost {
-public:
-    void ShowPlay(const QString&, const QString&, const QString&) override {}
-    void SetProgressMax(int) override {}
-    void SetProgress(int) override {}
-    void AskConflict(bool, bool) override { ConflictAnswer = "CANCEL"; }
-    void ProcessMessages() override {}
-};
-
 class SamplePlays : public DrawingFixture {
 protected:
     void SetUp() override
@@ -331,7 +323,7 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
 TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
 {
     Interface1->FillPlayDataset();
-    ImportAnswersCancel host;
+    QuietImportHost host;
     PlayImport import(host);
     ASSERT_TRUE(import.KDZFileTest(SamplesFile));
     EXPECT_TRUE(messages_.texts().isEmpty());

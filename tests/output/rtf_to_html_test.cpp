@@ -316,3 +316,25 @@ TEST(RtfToHtml, EditorTextSurvivesStoringAndConverts)
                   "style=\"font-size: 10pt\"><i>vert\r\n<br><li></i>" + ArialTen + "one\r\n<br><li>\r\n"
                   "<br><center>" + ArialTen + "end<br></center>" + ArialTen + "</font>");
 }
+
+TEST(RtfToHtml, TextKeptOnOneLineKeepsItsWords)
+{
+    // Each body follows the font table directly, as the store keeps a text on one line, and
+    // on a line of its own after the header, as the editor writes it: both give the fragment.
+    const QString table = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+    const struct { const char* body; QString html; } cases[] = {
+        {"\\f0\\fs20 Runner on station one.\\par }", fragment("Runner on station one.")},
+        {"\\f0\\fs20 Line one\r\n\\par Line two\\par }", fragment("Line one\r\n<br>Line two")},
+        {"\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 \\u8364?5\\par }", fragment("Café €5")},
+        {"\\b\\f0\\fs20 Bold\\b0  text\\par }", fragment("<b>Bold</b> text")},
+        // an escaped character ends the header's words and keeps its text
+        {"\\'e9t\\'e9\\par }", q(" été</font>")},
+        {"\\u8220?go\\u8221?\\par }", q(" \u201cgo\u201d</font>")},
+    };
+    for (const auto& c : cases) {
+        for (const QString& layout : {table + c.body + "\r\n", table + c.body, table + "\r\n" + c.body + "\r\n"})
+            EXPECT_EQ(createhtml_text(layout), c.html) << qPrintable(layout);
+    }
+    // no formatting word: the header's words and the blank that ends them go
+    EXPECT_EQ(createhtml_text("{\\rtf1\\ansi\\deff0\\nouicompat Plain words\\par }\r\n"), q(" Plain words</font>"));
+}

@@ -1,0 +1,152 @@
+// The sample plays as a coach gets them (imported from "initbplays.bak" into the play store and
+// loaded back from it) exported as every kind of formatted HTML page: each sequence's
+// explanation must stand on the page of its play.
+#include "data/quiet_import_host.h"
+#include "html_check.h"
+#include "output/html_pages.h"
+#include "output/sequence_plain_text.h"
+#include "print_fixture.h"
+
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString escaped(QString text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+}
+
+class SamplePlaysHtml : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        QuietImportHost host;
+        ASSERT_TRUE(PlayImport(host).BAKFileTest(FixturePath("../../samples/initbplays.bak")));
+        Interface1->FillPlayDataset();
+        auto rows = Data1->PlayDataSet1.CloneCursor();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            plays_.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),
+                           rows->FieldByName("Drillname").AsString()});
+        ASSERT_FALSE(plays_.isEmpty());
+        // What the rich-text control shows of each stored explanation, line by line.
+        for (const PrintPlay& play : plays_) {
+            for (const ShownSequence& s : LoadPlayForOutput(play.Playtype, play.Category, play.Drillname)) {
+                ASSERT_TRUE(s.Text.startsWith("{\\rtf1")) << qPrintable(play.Drillname);
+                for (const QString& line : PlainTextOf(s.Text).split('\n', Qt::SkipEmptyParts))
+                    explanations_[play.Drillname].append(escaped(line));
+            }
+            ASSERT_FALSE(explanations_[play.Drillname].isEmpty()) << qPrintable(play.Drillname);
+        }
+    }
+
+    // "play: explanation" for each explanation of the plays that the page lacks, one a line.
+    std::string missing(const QString& page, const QList<PrintPlay>& plays) const
+    {
+        const QString html = ReadUtf8(page);
+        QStringList lost;
+        for (const PrintPlay& play : plays)
+            for (const QString& line : explanations_[play.Drillname])
+                if (!html.contains(line))
+                    lost.append(play.Drillname + ": " + line);
+        return lost.join('\n').toStdString();
+    }
+
+    QList<PrintPlay> categoryOf(const PrintPlay& play) const
+    {
+        QList<PrintPlay> plays;
+        for (const PrintPlay& p : plays_)
+            if (p.Playtype == play.Playtype && p.Category == play.Category)
+                plays.append(p);
+        return plays;
+    }
+
+    HtmlExportJob job(const QString& name, HtmlScope scope, const QList<PrintPlay>& plays) const
+    {
+        HtmlExportJob job;
+        job.PageFile = dir_ + "/" + name + "/" + name + ".html";
+        QDir().mkpath(dir_ + "/" + name);
+        job.Scope = scope;
+        job.Plays = plays;
+        job.ListTitle = "Tuesday";
+        return job;
+    }
+
+    QList<PrintPlay> plays_;
+    QMap<QString, QStringList> explanations_;
+};
+
+} // namespace
+
+TEST_F(SamplePlaysHtml, EveryOnePageExportShowsEachExplanation)
+{
+    struct Page {
+        QString name;
+        HtmlScope scope;
+        QList<PrintPlay> plays;
+    };
+    QList<Page> pages{{"list", HtmlScope::PlayList, plays_}};
+    for (int i = 0; i < plays_.size(); ++i) {
+        pages.append({"play" + QString::number(i), HtmlScope::Play, {plays_[i]}});
+        pages.append({"category" + QString::number(i), HtmlScope::Category, categoryOf(plays_[i])});
+    }
+    for (const Page& p : pages) {
+        for (bool plain : {false, true}) {
+            HtmlExportJob j = job(p.name + (plain ? "_plain" : ""), p.scope, p.plays);
+            j.Options.Plain = plain;
+            ExportProgress progress;
+            Onepagehtml(j, progress);
+            EXPECT_EQ(missing(j.PageFile, p.plays), "") << qPrintable(j.PageFile);
+            EXPECT_EQ(HtmlStructureFault(ReadUtf8(j.PageFile)).toStdString(), "") << qPrintable(j.PageFile);
+        }
+    }
+}
+
+TEST_F(SamplePlaysHtml, EveryPlayPageOfAnIndexShowsItsExplanations)
+{
+    for (HtmlScope scope : {HtmlScope::Category, HtmlScope::PlayList}) {
+        const QList<PrintPlay> plays = scope == HtmlScope::PlayList ? plays_ : categoryOf(plays_.first());
+        const HtmlExportJob j = job(scope == HtmlScope::PlayList ? "listpages" : "categorypages", scope, plays);
+        ExportProgress progress;
+        MultiplePagehtml(j, progress);
+        int found = 0;
+        for (QDirIterator it(QFileInfo(j.PageFile).path(), {"*.html"}); it.hasNext();) {
+            const QString page = it.next();
+            if (page == j.PageFile)
+                continue;
+            for (const PrintPlay& play : plays) {
+                if (ReadUtf8(page).contains("<b>" + escaped(play.Drillname) + "</b>")) {
+                    ++found;
+                    EXPECT_EQ(missing(page, {play}), "") << qPrintable(page);
+                }
+            }
+        }
+        EXPECT_EQ(found, plays.size());
+    }
+}
+
+TEST_F(SamplePlaysHtml, MailAndAnimationPagesShowEachExplanation)
+{
+    for (int i = 0; i < plays_.size(); ++i) {
+        const PrintPlay& play = plays_[i];
+        exporttype request;
+        request.OutputFolder = dir_ + "/mail" + QString::number(i) + "/";
+        request.FigFolder = request.OutputFolder + "fig/";
+        request.FileName = request.OutputFolder + "play.html";
+        request.ImageBase = "play";
+        request.ImageFormat = "png";
+        request.Mail = true;
+        ExportProgress progress;
+        CreateHTML(request, play, HtmlExportOptions{}, "See the play", progress);
+        EXPECT_EQ(missing(request.FileName, {play}), "") << qPrintable(play.Drillname);
+
+        const QString gifPage = dir_ + "/gif" + QString::number(i) + "/gif.html";
+        QDir().mkpath(QFileInfo(gifPage).path());
+        GifPagehtml(gifPage, play, HtmlExportOptions{}, [](const QString& path) {
+            QFile gif(path);
+            return gif.open(QIODevice::WriteOnly) && gif.write("GIF89a") == 6;
+        }, progress);
+        EXPECT_EQ(missing(gifPage, {play}), "") << qPrintable(play.Drillname);
+    }
+}
