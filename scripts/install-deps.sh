@@ -13,6 +13,7 @@ packages=(
   xdg-utils
   python3 python3-aiosmtpd openssl imagemagick
   qpdf poppler-utils
+  xvfb xauth xdotool x11-utils
 )
 
 missing=()
