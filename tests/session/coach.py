@@ -4,7 +4,7 @@ import time
 
 from harness import WINDOW_WAIT, SessionError, wait_for
 from play_files import stored_plays
-from screen import DrawingArea
+from screen import DrawingArea, Picture
 
 TABS = ("Overview", "Edit Drawing", "Edit Text", "Play List")
 SAMPLE_PLAYS = {("Offense", "Short game", "Short tap"), ("Offense", "Running", "Station steal"),
@@ -14,6 +14,9 @@ FIRST_SAMPLE = ("Offense", "Short game", "Short tap")
 # A coach's pace between two presses on the drawing, longer than a double click.
 PRESS_PAUSE = 0.6
 
+# The tab bar: the row through the tabs and each tab's centre on it, from the window's corner.
+TAB_ROW = 40
+TAB_CENTRES = (44, 136, 229, 313)
 # Places on the Players page of the Edit Drawing tab, from the window's top left corner.
 TOOL_BUTTONS = {"Run": (446, 93), "Pass": (537, 93), "Dribble": (629, 93), "Screen": (719, 93),
                 "Shot": (446, 128), "Text": (537, 128), "Ellipse": (629, 128), "Polygon": (719, 128)}
@@ -23,7 +26,6 @@ PALETTES = {"circle": (460, 172), "triangle": (577, 175), "ball": (692, 173)}
 class Coach:
     def __init__(self, session):
         self.session = session
-        self.tab = 0
 
     # -- starting
 
@@ -49,7 +51,6 @@ class Coach:
 
     def restart(self):
         self.session.start()
-        self.tab = 0
 
     def plays(self):
         return stored_plays(self.session.collection)
@@ -63,12 +64,17 @@ class Coach:
     # -- tabs
 
     def show_tab(self, name):
+        """Clicks the tab, then waits until the tab bar shows it chosen."""
         wanted = TABS.index(name)
-        steps = (wanted - self.tab) % len(TABS)
-        main = self.session.main_window()
-        for _ in range(steps):
-            self.session.key("ctrl+Tab", window=main)
-        self.tab = wanted
+        self.session.click(*self._window_point((TAB_CENTRES[wanted], TAB_ROW)))
+        wait_for(lambda: self.shown_tab() == wanted, WINDOW_WAIT, f"the {name} tab to show")
+
+    def shown_tab(self):
+        """The tab the tab bar draws as chosen: the brightest of the four."""
+        picture = Picture(self.session, self.session.main_window())
+        brightness = [sum(picture.pixel(x, TAB_ROW)) for x in TAB_CENTRES]
+        brightest = max(brightness)
+        return brightness.index(brightest) if brightness.count(brightest) == 1 else None
 
     # -- drawing
 

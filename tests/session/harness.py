@@ -121,7 +121,9 @@ class Session:
 
     def assert_alive(self, what):
         if not self.alive():
-            raise SessionError(f"the program ended ({self.process.returncode}) {what}")
+            with open(self.log_path, errors="replace") as log:
+                output = log.read()[-2000:]
+            raise SessionError(f"the program ended ({self.process.returncode}) {what}; its output:\n{output}")
 
     def wait_ended(self, timeout=EXIT_WAIT):
         try:
@@ -174,15 +176,18 @@ class Session:
     def wait_gone(self, pattern, timeout=WINDOW_WAIT):
         wait_for(lambda: self.find_window(pattern) is None, timeout, f"the window {pattern!r} to close")
 
+    def _is_popup(self, window):
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
+                              timeout=COMMAND_WAIT).stdout
+        return "Override Redirect State: yes" in info
+
     def popups(self):
         """Open menus and other override-redirect windows."""
-        found = []
-        for window, _ in self.windows():
-            info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
-                                  timeout=COMMAND_WAIT).stdout
-            if "Override Redirect State: yes" in info:
-                found.append(window)
-        return found
+        return [window for window, _ in self.windows() if self._is_popup(window)]
+
+    def dialogs(self):
+        """Titles of the shown windows other than the main window and the popups."""
+        return [name for window, name in self.windows() if name != MAIN_TITLE and not self._is_popup(window)]
 
     def geometry(self, window):
         """(x, y, width, height) of a window on the screen."""
@@ -249,8 +254,17 @@ class Session:
         self.key(*keys, window=window)
         self.wait_gone(pattern)
 
+    def close_window(self, pattern):
+        """Closes a window as its title bar's close button does, and waits until it is gone."""
+        from window_close import request_close
+        request_close(self.display.name, self.wait_window(pattern))
+        self.wait_gone(pattern)
+
     def still_answers(self):
         """The program handles input: its Help menu opens and closes."""
+        shown = self.dialogs()
+        if shown:
+            raise SessionError(f"the program shows {shown} where it should go on")
         self.open_menu("h")
         self.close_menus()
 

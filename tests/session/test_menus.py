@@ -1,0 +1,159 @@
+"""Every menu item on every tab, reached as the menu shows it (Alt+letter, then the item's
+underlined letter, or the arrow keys for an item without one): an enabled item opens its window
+or message, or visibly acts, and the program still answers; a disabled item does nothing."""
+import hashlib
+import unittest
+
+from coach import Coach
+from harness import ABSENCE_WAIT, SessionError, SessionTest, wait_for
+from screen import DrawingArea
+
+ACTS = "acts"  # no window: the menu closes and the program goes on
+CHANGES = "changes the drawing"
+DISABLED = "disabled"
+
+# The items of the sample plays' first play, per tab: caption, keys after Alt+letter, outcome
+# (a window's title, or one of the above). Delete Play and Exit end what they act on and have
+# scenarios of their own.
+OVERVIEW = [
+    ("File > New Play...", "f n", "^Add play$"),
+    ("File > Open...", "f o", "^Open$"),
+    ("File > Save...", "f s", "^Save play$"),
+    ("File > Export > Image...", "f e i", "^Export image$"),
+    ("File > Export > Image 200%...", "f e m", "^Export image 200%$"),
+    ("File > Export > Play...", "f e p", "^Export Play$"),
+    ("File > Export > Category...", "f e c", "^Export Category$"),
+    ("File > Play Info...", "f i", "^Edit play info$"),
+    ("File > Copy Play...", "f c", "^Copy play$"),
+    ("File > Rename Play...", "f r", "^Rename play$"),
+    ("File > Print...", "f p", "^Prepare Print$"),
+    ("File > Backup > Marvolen...", "f b m", "^Backup progress$"),
+    ("File > Backup > Category...", "f b c", "^Category backup progress$"),
+    ("Edit > Copy Image", "e i", ACTS),
+    ("Edit > Copy All Text", "e c", ACTS),
+    ("Options > Preferences...", "o p", "^Preferences$"),
+    ("Options > Default Colors...", "o c", "^Edit default colors$"),
+    # The play list gains the shown play; its category holds no other play not yet in the list.
+    ("List > Add Play to Play List", "l l", ACTS),
+    ("List > Add Category to Play List", "l Down Return", "^Information$"),
+    ("Special > Animation", "s a", "^Animation$"),
+    ("Help > Help Topics", "h h", "^Information$"),
+    ("Help > Overview Help", "h Down Return", "^Information$"),
+    ("Help > About...", "h a", "^About$"),
+]
+EDIT_DRAWING = [
+    ("File > New Play...", "f n", "^Add play$"),
+    # Nothing drawn yet: nothing to undo or redo.
+    ("Edit > Undo", "e u", DISABLED),
+    ("Edit > Redo", "e r", DISABLED),
+    ("Edit > Undo History", "e h", DISABLED),
+    ("Edit > Copy Image", "e i", ACTS),
+    ("Edit > Select All", "e a", CHANGES),
+    ("Options > Flip", "o l", CHANGES),
+    ("Options > Mirror", "o m", CHANGES),
+    # The font is the sequence text's: Edit Text only.
+    ("Options > Font...", "o f", DISABLED),
+    ("Options > Change Symbols...", "o Down Down Return", "^Change player symbols$"),
+    ("Options > Field Color...", "o Down Down Down Return", "^Field color$"),
+    ("Options > Preferences...", "o p", "^Preferences$"),
+    ("Options > Default Colors...", "o c", "^Edit default colors$"),
+    ("Help > Edit Drawing Help", "h Down Return", "^Information$"),
+]
+EDIT_TEXT = [
+    ("File > New Play...", "f n", "^Add play$"),
+    ("Edit > Undo", "e u", ACTS),
+    ("Edit > Select All", "e a", ACTS),
+    ("Edit > Copy Selected Text", "e c", ACTS),
+    ("Edit > Cut", "e t", ACTS),
+    # The clipboard now holds the cut text; Paste puts it back.
+    ("Edit > Paste", "e p", ACTS),
+    ("Options > Font...", "o f", "^Select Font$"),
+    ("Options > Preferences...", "o p", "^Preferences$"),
+    ("Options > Default Colors...", "o c", "^Edit default colors$"),
+    ("Help > Edit Text Help", "h Down Return", "^Information$"),
+]
+# With one play in the list.
+PLAY_LIST = [
+    ("File > New List...", "f n", "^Information$"),
+    ("File > Open...", "f o", "^Information$"),
+    ("File > Save...", "f s", "^Save play list$"),
+    ("File > Export...", "f e", "^Export Play List$"),
+    ("File > Print...", "f p", "^Print Play List$"),
+    ("Options > Preferences...", "o p", "^Preferences$"),
+    ("List > Clear Play List", "l c", "^Information$"),
+    ("Help > Play List Help", "h Down Return", "^Information$"),
+]
+# With an empty list the list's own commands have nothing to act on.
+EMPTY_PLAY_LIST = [
+    ("File > New List...", "f n", DISABLED),
+    ("File > Save...", "f s", DISABLED),
+    ("File > Export...", "f e", DISABLED),
+    ("File > Print...", "f p", DISABLED),
+]
+
+
+def drawing_digest(session):
+    area = DrawingArea(session)
+    return hashlib.sha256(area.picture.data).hexdigest()
+
+
+class MenuTest(SessionTest):
+    def setUp(self):
+        super().setUp()
+        self.coach = Coach(self.session)
+        self.coach.first_start()
+
+    def check_items(self, tab, table):
+        self.coach.show_tab(tab)
+        for caption, keys, outcome in table:
+            with self.subTest(tab=tab, item=caption):
+                self.check_item(keys.split(), outcome)
+        self.session.exit()
+
+    def check_item(self, keys, outcome):
+        session = self.session
+        before = drawing_digest(session) if outcome == CHANGES else None
+        session.menu(keys[0], *keys[1:])
+        if outcome == DISABLED:
+            # A disabled item leaves its menu open and opens nothing.
+            try:
+                wait_for(lambda: not session.popups() or session.dialogs(), ABSENCE_WAIT, "")
+            except SessionError:
+                pass
+            self.assertTrue(session.popups(), "the item acted although it should be disabled")
+            self.assertEqual(session.dialogs(), [], "a disabled item opened a window")
+            session.close_menus()
+        else:
+            wait_for(lambda: not session.popups(), 5, "the menu to close after its item was chosen")
+            if outcome in (ACTS, CHANGES):
+                if outcome == CHANGES:
+                    wait_for(lambda: drawing_digest(session) != before, 5, "the drawing to change")
+                session.still_answers()
+                self.assertEqual(session.dialogs(), [], "the item opened a window or a message")
+            else:
+                session.wait_window(outcome)
+                session.close_window(outcome)
+        session.assert_alive("after the item")
+        self.assertEqual(session.dialogs(), [])
+
+    def test_overview(self):
+        self.check_items("Overview", OVERVIEW)
+
+    def test_edit_drawing(self):
+        self.check_items("Edit Drawing", EDIT_DRAWING)
+
+    def test_edit_text(self):
+        self.check_items("Edit Text", EDIT_TEXT)
+
+    def test_play_list_empty_then_with_a_play(self):
+        self.coach.show_tab("Play List")
+        for caption, keys, outcome in EMPTY_PLAY_LIST:
+            with self.subTest(tab="Play List", item=caption):
+                self.check_item(keys.split(), outcome)
+        self.coach.show_tab("Overview")
+        self.check_item(["l", "l"], ACTS)
+        self.check_items("Play List", PLAY_LIST)
+
+
+if __name__ == "__main__":
+    unittest.main()
