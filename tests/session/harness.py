@@ -55,7 +55,8 @@ class Display:
     def _start(self, number):
         read_end, write_end = os.pipe()
         process = subprocess.Popen(
-            ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-displayfd", str(write_end)],
+            ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
+             "-displayfd", str(write_end)],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         try:
@@ -63,12 +64,21 @@ class Display:
             announced = os.read(read_end, 16) if ready else b""
         finally:
             os.close(read_end)
-        if announced.strip() == str(number).encode():
+        if announced.strip() == str(number).encode() and self._answers(number):
             self.process = process
             return True
         process.kill()
         process.wait()
         return False
+
+    @staticmethod
+    def _answers(number):
+        """The server takes a client: a display another server also claims would not."""
+        env = dict(os.environ, DISPLAY=f":{number}")
+        env.pop("XAUTHORITY", None)
+        result = subprocess.run(["xdotool", "getdisplaygeometry"], env=env, capture_output=True,
+                                timeout=COMMAND_WAIT)
+        return result.returncode == 0
 
     def close(self):
         if self.process:

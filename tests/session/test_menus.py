@@ -33,8 +33,8 @@ OVERVIEW = [
     ("Edit > Copy All Text", "e c", ACTS),
     ("Options > Preferences...", "o p", "^Preferences$"),
     ("Options > Default Colors...", "o c", "^Edit default colors$"),
-    # The play list gains the shown play; its category holds no other play not yet in the list.
-    ("List > Add Play to Play List", "l l", ACTS),
+    # The play list gains the shown play, then its category's other plays; each says so.
+    ("List > Add Play to Play List", "l l", "^Information$"),
     ("List > Add Category to Play List", "l Down Return", "^Information$"),
     ("Special > Animation", "s a", "^Animation$"),
     ("Help > Help Topics", "h h", "^Information$"),
@@ -151,7 +151,7 @@ class MenuTest(SessionTest):
             with self.subTest(tab="Play List", item=caption):
                 self.check_item(keys.split(), outcome)
         self.coach.show_tab("Overview")
-        self.check_item(["l", "l"], ACTS)
+        self.check_item(["l", "l"], "^Information$")
         self.check_items("Play List", PLAY_LIST)
 
 
