@@ -29,7 +29,7 @@ public:
     {
         switch (csidl) {
         case CSIDL_LOCAL_APPDATA: return madeDataHome();
-        case CSIDL_PERSONAL: return withoutSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        case CSIDL_PERSONAL: return documentsOrHome();
         default: return QString();
         }
     }
@@ -55,6 +55,14 @@ private:
         if (QDir().mkpath(dir))
             QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         return dir;
+    }
+
+    // The documents folder; a home without one (a server account, a fresh login) gives the home
+    // folder, so that nothing starts in or falls back to the current folder.
+    static QString documentsOrHome()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return withoutSlash(!documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
     }
 
     static QString withSlash(const QString& dir) { return dir.endsWith('/') ? dir : dir + '/'; }

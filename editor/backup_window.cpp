@@ -39,6 +39,9 @@ TBackup::TBackup(QWidget* parent) : TForm(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
+    // The lines shown differ between the collection, the category and the reminder; the window
+    // always fits the ones it shows, whatever it showed the time before.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     Label1 = new QLabel(this);
     Label2 = new QLabel(this);
     ProgressBar1 = new QProgressBar(this);

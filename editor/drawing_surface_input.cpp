@@ -61,7 +61,15 @@ bool DrawingSurfaceInput::surfaceEvent(QEvent* event)
         return false;
     const QPoint at = mouse->position().toPoint();
     switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // A quick second press ("select, then grab") comes as a double click; the drawing gives a
+        // double click no meaning of its own, so it is the press it stands for, unless the
+        // platform already delivered that press.
+        if (pressOpen_)
+            break;
+        [[fallthrough]];
     case QEvent::MouseButtonPress:
+        pressOpen_ = true;
         surface_->setFocus();
         editor_.Image2Mousedown(mouse->button(), mouse->modifiers(), at.x(), at.y());
         break;
@@ -71,12 +79,11 @@ bool DrawingSurfaceInput::surfaceEvent(QEvent* event)
             editor_.Image2MouseMove(at.x(), at.y());
         break;
     case QEvent::MouseButtonRelease:
+        pressOpen_ = false;
         if (editor_.Dragging != DragSource::None)
             drop(mouse->globalPosition().toPoint());
         else
             editor_.Image2MouseUp(mouse->button(), mouse->modifiers(), at.x(), at.y());
-        break;
-    case QEvent::MouseButtonDblClick:
         break;
     default:
         return false;

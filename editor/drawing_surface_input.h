@@ -56,4 +56,5 @@ private:
     std::function<void()> afterEvent_;
     QHash<QObject*, std::function<void()>> palettes_;
     WindowKeyPreview* keys_ = nullptr;
+    bool pressOpen_ = false; // a press reached the editor and its release has not come yet
 };

@@ -1,5 +1,7 @@
 #include "editor/file_dialogs.h"
 
+#include "platform/file_dialog_setup.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,21 +14,11 @@ FileDialogHook& hook()
     return current;
 }
 
-// "Text|*.kdz|Any file|*.*" as Qt writes it: "Text (*.kdz);;Any file (*.*)".
-QString qtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        entries.append(parts[i] + " (" + QString(parts[i + 1]).replace(u';', u' ') + ")");
-    return entries.join(";;");
-}
-
 QFileDialog* makeDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    auto* dialog = new QFileDialog(owner, request.caption, request.folder);
+    auto* dialog = new QFileDialog(owner, request.caption, DialogStartFolder(request.folder));
     dialog->setAcceptMode(mode);
-    dialog->setNameFilter(qtFilter(request.filter));
+    dialog->setNameFilters(QtNameFilters(request.filter));
     dialog->setDefaultSuffix(request.defaultExt);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.isEmpty())

@@ -5,7 +5,9 @@
 #include "platform/dialog_controls.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +30,11 @@ std::array<QPushButton*, 4> MakeStyleButtons(QWidget* parent, int top)
 
 void FillFontBox(QComboBox* FontBox, const QString& Name)
 {
-    const QStringList fonts = TextDialogFonts();
+    QStringList fonts = TextDialogFonts();
+    // A stored font this machine lacks (a text from another computer) stays the choice: it takes
+    // its place in the list and the system draws it with a font of its own.
+    if (!Name.isEmpty() && FontListIndex(fonts, Name) < 0)
+        fonts.insert(std::lower_bound(fonts.begin(), fonts.end(), Name), Name);
     FontBox->clear();
     FontBox->addItems(fonts);
     FontBox->setCurrentIndex(FontListIndex(fonts, Name));
@@ -40,6 +46,9 @@ void FillSizeBox(const QComboBox* FontBox, QComboBox* SizeBox, int Size)
     if (FontBox->currentIndex() >= 0) {
         QStringList sizes;
         ListFontSizes(FontBox->currentText(), sizes);
+        // A missing font is drawn with the system's substitute, so it offers that font's sizes.
+        if (sizes.isEmpty())
+            ListFontSizes(QFontInfo(QFont(FontBox->currentText())).family(), sizes);
         SizeBox->addItems(sizes);
         SizeBox->setCurrentIndex(SizeListIndex(sizes, Size));
     } else {

@@ -11,7 +11,8 @@ class QWidget;
 
 // The four style buttons ("Bold", "Italic", "Underline", "Strikethrough") in a row at Top.
 std::array<QPushButton*, 4> MakeStyleButtons(QWidget* parent, int top);
-// Fills the font list and selects the last entry equal to Name (none when there is none).
+// Fills the font list and selects the last entry equal to Name; a Name the machine lacks is
+// added to the list in its alphabetical place and selected (an empty Name selects nothing).
 void FillFontBox(QComboBox* FontBox, const QString& Name);
 // Fills the size list for the chosen font and selects the first size at least Size; with no
 // font chosen the box shows Size.

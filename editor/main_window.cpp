@@ -2,6 +2,8 @@
 // its creation sets.
 #include "editor/main_window.h"
 
+#include "editor/record_navigator.h"
+
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
@@ -160,17 +162,7 @@ void TForm1::buildDrawingTab()
     DBNavigator1 = new QWidget(FieldPage);
     auto* navigator = tightColumn(DBNavigator1);
     navigator->setContentsMargins(0, 0, 0, 0);
-    const struct { const char* hint; Qt::ArrowType arrow; int how; } moves[] = {
-        {"First record", Qt::UpArrow, 0}, {"Prior record", Qt::LeftArrow, 1},
-        {"Next record", Qt::RightArrow, 2}, {"Last record", Qt::DownArrow, 3}};
-    for (const auto& move : moves) {
-        auto* button = new QToolButton(DBNavigator1);
-        button->setArrowType(move.arrow);
-        button->setToolTip(move.hint);
-        navigator->addWidget(button);
-        const int how = move.how;
-        connect(button, &QToolButton::clicked, this, [this, how] { moveFieldList(how); });
-    }
+    AddRecordNavigator(DBNavigator1, navigator, false, [this](RecordMove how) { moveFieldList(int(how)); });
     navigator->addStretch(1);
     field->addWidget(Image3, 0, Qt::AlignTop);
     field->addWidget(DBNavigator1);

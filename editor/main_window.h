@@ -250,6 +250,8 @@ public:
     QPushButton* BitBtn8 = nullptr; // "Add Formation"
     QPushButton* AddSequenceButton = nullptr;
     QPushButton* DeleteSequenceButton = nullptr;
+    QPushButton* DrawingAddSequenceButton = nullptr; // the same two on the Players page
+    QPushButton* DrawingDeleteSequenceButton = nullptr;
 
     // The Edit Text tab's tool bar.
     QToolBar* ToolBar1 = nullptr;

@@ -71,6 +71,8 @@ void TForm1::connectPlayManagement()
     connect(DeletePlay1, &QAction::triggered, this, &TForm1::DeleteplayClick);
     connect(AddSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     connect(DeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
     connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
     connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
     connect(AddFormation1, &QAction::triggered, this, &TForm1::AddFormation1Click);

@@ -7,6 +7,7 @@
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
 #include "editor/drawing_surface_input.h"
+#include "editor/record_navigator.h"
 #include "editor/image_extra.h"
 #include "editor/line_dialog.h"
 #include "editor/player_dialog.h"
@@ -149,24 +150,25 @@ void TForm1::buildPlayersPage()
         *palette = new TImageExtra(PaletteSize, PaletteSize, PlayersPage);
         column->addWidget(*palette);
         auto* arrows = new QHBoxLayout;
-        const struct { Qt::ArrowType arrow; int how; } moves[] = {{Qt::LeftArrow, 1}, {Qt::RightArrow, 2}};
-        for (const auto& move : moves) {
-            auto* button = new QToolButton(PlayersPage);
-            button->setArrowType(move.arrow);
-            arrows->addWidget(button);
-            TImageExtra* shownPalette = *palette;
-            const int how = move.how;
-            connect(button, &QToolButton::clicked, this, [this, shownPalette, how] {
-                movePalette(shownPalette == DBImage2 ? ClientDataSet2.get()
-                            : shownPalette == DBImage3 ? ClientDataSet3.get() : ClientDataSet4.get(), how);
-            });
-        }
+        TImageExtra* shownPalette = *palette;
+        AddRecordNavigator(PlayersPage, arrows, true, [this, shownPalette](RecordMove how) {
+            movePalette(shownPalette == DBImage2 ? ClientDataSet2.get()
+                        : shownPalette == DBImage3 ? ClientDataSet3.get() : ClientDataSet4.get(), int(how));
+        });
         column->addLayout(arrows);
         palettes->addLayout(column);
     }
     page->addLayout(palettes);
     BitBtn7 = new QPushButton("Delete", PlayersPage);
     page->addWidget(BitBtn7);
+    // The sequence buttons of the Edit Text tab, here too, so that a drawing can grow without
+    // leaving the tab.
+    DrawingAddSequenceButton = new QPushButton("Add Sequence", PlayersPage);
+    DrawingDeleteSequenceButton = new QPushButton("Delete Sequence", PlayersPage);
+    auto* sequenceButtons = new QHBoxLayout;
+    sequenceButtons->addWidget(DrawingAddSequenceButton);
+    sequenceButtons->addWidget(DrawingDeleteSequenceButton);
+    page->addLayout(sequenceButtons);
     page->addStretch(1);
     PageControl2->insertTab(0, PlayersPage, "Players");
 

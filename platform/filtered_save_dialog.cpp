@@ -1,5 +1,7 @@
 #include "platform/filtered_save_dialog.h"
 
+#include "platform/file_dialog_setup.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +15,6 @@ FilteredSaveHook& hook()
 }
 
 struct FilterEntry {
-    QString caption;
     QString extension; // without the dot
 };
 
@@ -23,7 +24,7 @@ QList<FilterEntry> FilterEntries(const QString& filter)
     QList<FilterEntry> entries;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString pattern = parts[i + 1];
-        entries.append({parts[i], pattern.startsWith("*.") ? pattern.mid(2) : QString()});
+        entries.append({pattern.startsWith("*.") ? pattern.mid(2) : QString()});
     }
     return entries;
 }
@@ -52,10 +53,8 @@ bool ExecuteFilteredSaveDialog(QWidget* parent, FilteredSaveRequest& Request)
         Request.FileName = WithExtension(answer->FileName, entries, answer->FilterIndex, Request.DefaultExt);
         return true;
     }
-    QStringList filters;
-    for (const FilterEntry& entry : entries)
-        filters.append(entry.caption);
-    QFileDialog dialog(parent, Request.Title, QDir(Request.InitialDir).filePath(Request.FileName));
+    const QStringList filters = QtNameFilters(Request.Filter);
+    QFileDialog dialog(parent, Request.Title, QDir(DialogStartFolder(Request.InitialDir)).filePath(Request.FileName));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     if (Request.FilterIndex >= 1 && Request.FilterIndex <= filters.size())

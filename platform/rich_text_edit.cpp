@@ -4,6 +4,7 @@
 #include "platform/rtf_writer.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -59,4 +60,25 @@ void RichTextEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source && (source->hasHtml() || source->hasText());
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || isReadOnly())
+        return;
+    // The text control reads the first format of what it is given without asking whether there
+    // is one, which an empty clipboard of the X server is; it gets only the formats it inserts.
+    QMimeData taken;
+    if (source->hasHtml())
+        taken.setHtml(source->html());
+    if (source->hasText())
+        taken.setText(source->text());
+    if (taken.formats().isEmpty())
+        return;
+    QTextEdit::insertFromMimeData(&taken);
 }

@@ -21,6 +21,10 @@ protected:
     // A line break inside a paragraph (Shift+Enter) becomes a paragraph end, because the
     // stored texts know paragraphs only.
     void keyPressEvent(QKeyEvent* event) override;
+    // Paste and drop take the text or rich text of what they get, and nothing else: an empty
+    // clipboard or one holding only a picture leaves the text as it is.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void refuseExcess(int position, int added);

@@ -1,5 +1,7 @@
 #include "platform/save_dialog.h"
 
+#include "platform/file_dialog_setup.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -11,15 +13,6 @@ SaveDialogHook& hook()
     return current;
 }
 
-// "HTML files|*.html" as the file dialog writes it: "HTML files (*.html)".
-QString qtFilterOf(const QString& filter)
-{
-    const QStringList parts = filter.split('|');
-    if (parts.size() < 2)
-        return filter;
-    return parts[0].contains('(') ? parts[0] : parts[0] + " (" + parts[1] + ")";
-}
-
 } // namespace
 
 QString AskSaveFileName(QWidget* owner, const SaveDialogRequest& request)
@@ -28,7 +21,8 @@ QString AskSaveFileName(QWidget* owner, const SaveDialogRequest& request)
     if (hook()) {
         chosen = hook()(request);
     } else {
-        QFileDialog dialog(owner, request.title, request.folder, qtFilterOf(request.filter));
+        QFileDialog dialog(owner, request.title, DialogStartFolder(request.folder),
+                           QtNameFilters(request.filter).join(";;"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite); // the window asks itself
         dialog.setDefaultSuffix(request.defaultExtension);

@@ -12,8 +12,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   xdg-utils
   python3 python3-aiosmtpd openssl imagemagick
+  xvfb xauth xdotool xclip
   qpdf poppler-utils
-  xvfb xauth xdotool x11-utils
+  x11-utils
 )
 
 missing=()

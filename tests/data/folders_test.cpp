@@ -266,6 +266,20 @@ TEST(SystemFolders, FollowTheUsersXdgFoldersWithAPrivateTemporaryFolder)
     EXPECT_TRUE(system.programFolder().endsWith('/'));
 }
 
+TEST(SystemFolders, DocumentsAreTheHomeFolderUntilTheHomeHasADocumentsFolder)
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    const QString home = MakeTestDir("account-without-documents");
+    qputenv("HOME", QFile::encodeName(home));
+    const QString before = CurrentFolderProvider().specialFolder(CSIDL_PERSONAL);
+    QDir().mkpath(home + "/Documents");
+    const QString after = CurrentFolderProvider().specialFolder(CSIDL_PERSONAL);
+    qputenv("HOME", savedHome);
+
+    EXPECT_EQ(before.toStdString(), home.toStdString());
+    EXPECT_EQ(after.toStdString(), (home + "/Documents").toStdString());
+}
+
 TEST(SystemFolders, MissingDataFolderOfTheUserIsMadeForTheOwnerOnly)
 {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");

@@ -40,6 +40,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -617,4 +618,41 @@ TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
     });
     EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
     EXPECT_EQ(LogoFile, folder + "Team.bmp");
+}
+
+TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)
+{
+    // What a coach sees of the window: its size and where each shown control lies.
+    const auto lookAtBackup = [&](QAction* item) {
+        QStringList seen;
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<TBackup*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            seen.append(QString("window %1 x %2").arg(window->width()).arg(window->height()));
+            // The window is as large as what it shows, with no empty band.
+            EXPECT_EQ(window->size(), window->sizeHint());
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (!control->isVisible())
+                    continue;
+                const QRect at = control->geometry();
+                seen.append(QString("%1 %2,%3 %4 x %5")
+                                .arg(control->metaObject()->className())
+                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
+            }
+            window->BitBtn2->click();
+        });
+        closer.start();
+        item->trigger();
+        return seen.join("\n").toStdString();
+    };
+    for (QAction* item : {form_->BackupAll1, form_->BackupCategory1}) {
+        SCOPED_TRACE(item->text().toStdString());
+        const std::string first = lookAtBackup(item);
+        ASSERT_FALSE(first.empty());
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(lookAtBackup(item), first);
+    }
 }

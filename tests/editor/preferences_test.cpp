@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -186,6 +187,32 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
     EXPECT_TRUE(form->FlagBoxes[5]->isChecked());
     EXPECT_EQ(form->ZoomEdit->text(), "150");
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
+}
+
+TEST_F(Preferences, AStoredDefaultFontThisMachineLacksIsShownChosenAndKept)
+{
+    if (QFontDatabase::families().contains("Arial"))
+        GTEST_SKIP() << "this machine has Arial; the check needs one that lacks it";
+    const struct {
+        QString picked; // empty: the coach leaves the font box alone
+        QString kept;
+    } cases[] = {{"", "Arial"}, {"DejaVu Serif", "DejaVu Serif"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked.toStdString());
+        WriteParam("Fname1", "Arial", false, 0);
+        WriteParam("Fsize", QString(), false, 12);
+        open();
+        tab(PreferencesTab::DefaultFont);
+        EXPECT_EQ(form->FontBox->currentText(), "Arial");
+        EXPECT_EQ(form->SizeBox->currentText(), "12");
+        if (!c.picked.isEmpty())
+            form->FontBox->setCurrentText(c.picked);
+        form->SizeBox->setCurrentText("14");
+        ok();
+        EXPECT_EQ(ReadParamValue("Fname1"), (ParamValue{c.kept, false, 0}));
+        EXPECT_EQ(ReadParamValue("Fsize"), (ParamValue{"", false, 14}));
+        form->hide();
+    }
 }
 
 TEST_F(Preferences, CancelAndTheTabsNotShowingWriteNothing)

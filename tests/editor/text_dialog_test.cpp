@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,20 @@ FontType3 existingText()
     r.Extra3 = "1";
     r.BackgroundColor = QString::number(0xFFFF00);
     return r;
+}
+
+// The name is in the box once, between its alphabetical neighbours.
+void ExpectListedOnceInItsPlace(const QComboBox* box, const QString& name)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    EXPECT_EQ(items.count(name), 1) << name.toStdString();
+    const int at = int(items.indexOf(name));
+    if (at > 0)
+        EXPECT_LE(items[at - 1], name);
+    if (at >= 0 && at + 1 < items.size())
+        EXPECT_GE(items[at + 1], name);
 }
 
 class TextDialog : public DialogFixture<TForm14> {
@@ -164,14 +179,34 @@ TEST_F(TextDialog, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainTex
     EXPECT_EQ(form->Memo1->toPlainText().size(), 255);
 }
 
-TEST_F(TextDialog, AFontThatIsNotInstalledLeavesTheListsWithoutSelection)
+TEST_F(TextDialog, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnotherIsPicked)
 {
-    FontType3 request = existingText();
-    request.FontName = "No Such Font 123";
-    open(request);
-    EXPECT_EQ(form->FontBox->currentIndex(), -1);
-    EXPECT_EQ(form->Memo1->font().family(), "No Such Font 123");
-    ok();
-    EXPECT_EQ(TextEditRequest.FontName, "No Such Font 123");
-    EXPECT_EQ(TextEditRequest.Size, 12);
+    const struct {
+        QString stored;
+        QString picked; // empty: the coach leaves the font box alone
+        QString kept;
+    } cases[] = {
+        {"Arial", "", "Arial"},
+        {"No Such Font 123", "", "No Such Font 123"},
+        {"Arial", "DejaVu Serif", "DejaVu Serif"},
+        {"DejaVu Sans", "", "DejaVu Sans"},
+    };
+    if (QFontDatabase::families().contains("Arial"))
+        GTEST_SKIP() << "this machine has Arial; the check needs one that lacks it";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString() + " / " + c.picked.toStdString());
+        FontType3 request = existingText();
+        request.FontName = c.stored;
+        open(request);
+        EXPECT_EQ(form->FontBox->currentText(), c.stored);
+        ExpectListedOnceInItsPlace(form->FontBox, c.stored);
+        EXPECT_EQ(form->SizeBox->currentText(), "12");
+        EXPECT_EQ(form->Memo1->font().family(), c.stored);
+        if (!c.picked.isEmpty())
+            form->FontBox->setCurrentText(c.picked);
+        form->SizeBox->setCurrentText("14");
+        ok();
+        EXPECT_EQ(TextEditRequest.FontName, c.kept);
+        EXPECT_EQ(TextEditRequest.Size, 14);
+    }
 }

@@ -1,0 +1,53 @@
+// Select, then grab: a press on the drawing that follows the selecting click quickly enough to
+// count as a double click still starts the drag, under a real X server's pointer events.
+#include "editor/drawing_editor_fixture.h"
+#include "x_input.h"
+
+#include <QStyleHints>
+
+namespace {
+constexpr int FixturePlayer = 2; // the "Circle" at (110, 120)
+}
+
+TEST_F(DrawingEditorFixture, ASecondPressSoonOrLateAfterSelectingDragsThePlayer)
+{
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const struct {
+        const char* name;
+        int pauseMs; // between the selecting click and the grabbing press
+        QPoint from, to;
+    } cases[] = {
+        {"within the double-click interval", 0, {115, 125}, {165, 185}},
+        {"after the double-click interval", interval + 300, {115, 125}, {135, 145}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The player's corner lies 5 units up and left of the press; nothing is selected.
+        const QPoint corner = c.from - QPoint(5, 5);
+        UpdatePart(drawingNr(), FixturePlayer, 3, "Circle", corner.x(), corner.y(), 0, 100, 2, 30, 0, 255, -1, 1, 4000,
+                   0, "A", "Arial", "", "");
+        editor().Freeselected();
+        form_->showplay();
+        QString error;
+        const QStringList from = x_input::at(surface(), c.from);
+        ASSERT_TRUE(x_input::xdotool(QStringList{"mousemove"} + from + QStringList{"click", "1"}, &error))
+            << error.toStdString();
+        QTest::qWait(c.pauseMs);
+        // The press and the moves go in one run so that the press keeps its timing.
+        QStringList grab = {"mousedown", "1"};
+        const QPoint half = (c.from + c.to) / 2;
+        grab += QStringList{"mousemove"} + x_input::at(surface(), half);
+        grab += QStringList{"mousemove"} + x_input::at(surface(), c.to);
+        grab += {"mouseup", "1"};
+        ASSERT_TRUE(x_input::xdotool(grab, &error)) << error.toStdString();
+        QTest::qWait(200);
+        const QPoint moved = corner + c.to - c.from;
+        PartFields player;
+        ReadPart(drawingNr(), FixturePlayer, player);
+        EXPECT_EQ(std::pair(player.x1, player.y1), std::pair(moved.x(), moved.y()));
+        EXPECT_EQ(lastCommand(), "Move player");
+    }
+}
