@@ -44,7 +44,7 @@ QString labelled(ExchangeLines& lines, const QString& label)
 {
     const QString line = lines.next();
     if (!HasExchangeLabel(line, label))
-        throw ExchangeCorrupt(QString());
+        throw ExchangeCorrupt(QString("line %1: \"%2\" was expected").arg(lines.lineNumber()).arg(label.trimmed()));
     return line;
 }
 
@@ -165,7 +165,8 @@ QString ExchangeLines::next()
 {
     QString line;
     if (!tryNext(line))
-        throw ExchangeCorrupt(QString());
+        throw ExchangeCorrupt(lineNumber() == 0 ? QString("the file is empty")
+                                                : QString("the file ends after line %1").arg(lineNumber()));
     return line;
 }
 
@@ -187,12 +188,17 @@ void ExchangeLines::unread(const QString& line)
 
 int ExchangeLines::lineNumber() const
 {
-    return reader_.lineNumber() - (hasPending_ ? 1 : 0);
+    return reader_.lineNumber() - (hasPending_ ? 1 : 0) + lineOffset_;
 }
 
 const QString& ExchangeLines::path() const
 {
     return reader_.path();
+}
+
+QString ExchangeLines::whereReadingStopped(const ExchangeCorrupt& corrupt) const
+{
+    return corrupt.message().isEmpty() ? QString("line %1: reading stopped here").arg(lineNumber()) : corrupt.message();
 }
 
 int ExchangeNumber(const ExchangeLines& lines, const QString& line, qint64 minimum, qint64 maximum)

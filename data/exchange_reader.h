@@ -21,21 +21,25 @@ public:
 // The lines of an exchange file, read in order; running out of lines means the file is cut off.
 class ExchangeLines {
 public:
-    explicit ExchangeLines(TextLineReader& reader) : reader_(reader) {}
+    // lineOffset: how many lines of the file the reader's text stands after (a copy of a part of it).
+    explicit ExchangeLines(TextLineReader& reader, int lineOffset = 0) : reader_(reader), lineOffset_(lineOffset) {}
     // The next line; ExchangeCorrupt at the end of the file.
     QString next();
     // The next line; false at the end of the file.
     bool tryNext(QString& line);
     // Gives the line back, so that next() returns it again.
     void unread(const QString& line);
-    // Number of the line last read.
+    // Number of the line last read, in the file.
     int lineNumber() const;
     const QString& path() const;
+    // What the error says, naming the line where reading stopped when it names none.
+    QString whereReadingStopped(const ExchangeCorrupt& corrupt) const;
 
 private:
     TextLineReader& reader_;
     QString pending_;
     bool hasPending_ = false;
+    int lineOffset_ = 0;
 };
 
 // Lines of an intro that a reader takes at most.

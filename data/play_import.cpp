@@ -62,7 +62,7 @@ int acceptedVersion(ExchangeLines& lines, const QString& name, int oldestVersion
 {
     const VersionString version = SplitVersionString(lines.next());
     if (version.key != VersionKey || version.sport != SportWord) {
-        reportCorrupt(name);
+        reportCorrupt(name, lines.whereReadingStopped(ExchangeCorrupt(QString())));
         return 0;
     }
     if (version.version < oldestVersion || version.version > FormatVersion()) {
@@ -200,7 +200,7 @@ bool PlayImport::KDZFileTest(const QString& FileName)
         storePlay(play);
         return true;
     } catch (const ExchangeCorrupt& corrupt) {
-        reportCorrupt(name, corrupt.message());
+        reportCorrupt(name, lines.whereReadingStopped(corrupt));
         return false;
     }
 }
@@ -210,10 +210,10 @@ bool PlayImport::BAKFileTest(const QString& FileName)
     return importBackup(FileName, shownName(FileName), ConflictMode::Backup);
 }
 
-bool PlayImport::importBackup(const QString& FileName, const QString& name, ConflictMode mode)
+bool PlayImport::importBackup(const QString& FileName, const QString& name, ConflictMode mode, int lineOffset)
 {
     TextLineReader reader(FileName);
-    ExchangeLines lines(reader);
+    ExchangeLines lines(reader, lineOffset);
     try {
         const int version = acceptedVersion(lines, name, OldestPlayVersion);
         if (version == 0)
@@ -239,18 +239,17 @@ bool PlayImport::importBackup(const QString& FileName, const QString& name, Conf
         host_.SetProgress(std::max(count - 1, 0));
         return true;
     } catch (const ExchangeCorrupt& corrupt) {
-        reportCorrupt(name, corrupt.message());
+        reportCorrupt(name, lines.whereReadingStopped(corrupt));
         return false;
     }
 }
 
-bool PlayImport::CLTFileTest(const QString& FileName)
+// A play list's header; a long list's plays are imported first. False when the import ends.
+bool PlayImport::importListedPlays(const QString& FileName, const QString& name, QString& kind)
 {
-    const QString name = shownName(FileName);
-    QString kind;
+    TextLineReader reader(FileName);
+    ExchangeLines lines(reader);
     try {
-        TextLineReader reader(FileName);
-        ExchangeLines lines(reader);
         if (acceptedVersion(lines, name, OldestListVersion) == 0)
             return false;
         const QString second = lines.next();
@@ -265,7 +264,9 @@ bool PlayImport::CLTFileTest(const QString& FileName)
                 line = lines.next();
             }
             // The plays follow the list as a backup does; they are imported as one, from a
-            // scratch copy in the program's private temporary folder.
+            // scratch copy in the program's private temporary folder whose second line stands
+            // for this one.
+            const int lineOffset = lines.lineNumber() - 2;
             ScratchFile scratch(TempDir + ListBackupName);
             {
                 TextFileWriter copy(scratch.path());
@@ -275,12 +276,21 @@ bool PlayImport::CLTFileTest(const QString& FileName)
                     copy.writeLine(line);
                 copy.commit();
             }
-            importBackup(scratch.path(), name, ConflictMode::ListBackup);
+            importBackup(scratch.path(), name, ConflictMode::ListBackup, lineOffset);
         }
     } catch (const ExchangeCorrupt& corrupt) {
-        reportCorrupt(name, corrupt.message());
+        reportCorrupt(name, lines.whereReadingStopped(corrupt));
         return false;
     }
+    return true;
+}
+
+bool PlayImport::CLTFileTest(const QString& FileName)
+{
+    const QString name = shownName(FileName);
+    QString kind;
+    if (!importListedPlays(FileName, name, kind))
+        return false;
 
     TextLineReader reader(FileName);
     ExchangeLines lines(reader);
@@ -313,7 +323,7 @@ bool PlayImport::CLTFileTest(const QString& FileName)
         if (listed == 0 || listed != rows.size())
             throw ExchangeCorrupt(QString());
     } catch (const ExchangeCorrupt& corrupt) {
-        reportCorrupt(name, corrupt.message());
+        reportCorrupt(name, lines.whereReadingStopped(corrupt));
         return false;
     }
 

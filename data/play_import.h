@@ -52,7 +52,9 @@ public:
 
 private:
     enum class ConflictMode { SinglePlay, Backup, ListBackup };
-    bool importBackup(const QString& FileName, const QString& shownName, ConflictMode mode);
+    // lineOffset: the lines of the file that the backup's text stands after, for messages.
+    bool importBackup(const QString& FileName, const QString& shownName, ConflictMode mode, int lineOffset = 0);
+    bool importListedPlays(const QString& FileName, const QString& shownName, QString& kind);
 
     ImportHost& host_;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,9 +22,18 @@ QString ExportFileNameOf(const QString& text, bool KeepBlanks)
         else if (c.unicode() >= 32 && c.unicode() != 127 && !DroppedChars.contains(c))
             name.append(c);
     }
-    while (name.startsWith('.'))
-        name.remove(0, 1);
+    name = WithoutDotRuns(name);
     return name.isEmpty() ? QStringLiteral("play") : name;
+}
+
+QString WithoutDotRuns(const QString& name)
+{
+    QString single = name;
+    static const QRegularExpression dots(QStringLiteral("\\.{2,}"));
+    single.replace(dots, QStringLiteral("."));
+    while (single.startsWith('.'))
+        single.remove(0, 1);
+    return single;
 }
 
 QString PictureFolderOf(const QString& pageFile)

@@ -6,9 +6,12 @@
 #include <QString>
 
 // The play name as a file name: blanks become "_" (unless KeepBlanks); the characters that
-// cannot stand in a file name, control characters and leading dots are dropped; the letters
-// keep their case. A name left empty becomes "play".
+// cannot stand in a file name, control characters and leading dots are dropped, and dots in a
+// row become one, so that no name holds ".."; the letters keep their case. A name left empty
+// becomes "play".
 QString ExportFileNameOf(const QString& text, bool KeepBlanks = false);
+// The name without leading dots and with every run of dots made one dot.
+QString WithoutDotRuns(const QString& name);
 
 // The page's path without its extension, plus "/": the page Offense.html gets the folder
 // Offense/ beside it.

@@ -2,6 +2,7 @@
 
 #include "data/name_helpers.h"
 #include "data/play_file_names.h"
+#include "output/export_names.h"
 #include "platform/errors.h"
 #include "platform/file_bytes.h"
 
@@ -61,12 +62,12 @@ MailFiles MailFilesFor(MailFormat format, const QString& tempDir, const QString&
     MailFiles f;
     f.format = format;
     f.tempDir = tempDir;
-    f.imageBase = FileNameOf(playName);
+    f.imageBase = WithoutDotRuns(FileNameOf(playName));
     if (f.imageBase.isEmpty())
         f.imageBase = "play";
     QString keptName = playName;
     removechars(keptName);
-    keptName = PlayNamePart(keptName);
+    keptName = WithoutDotRuns(PlayNamePart(keptName));
     f.playFile = tempDir + (KeepPlayName && !keptName.isEmpty() ? keptName : f.imageBase) + PlayFileSuffix;
     f.figFolder = tempDir + "fig/";
     f.headerImageFormat = PngPictures ? "png" : "jpg";

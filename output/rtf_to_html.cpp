@@ -215,7 +215,8 @@ private:
     void scan();
     qsizetype runEnd(qsizetype b);
     qsizetype decodeEscapes(qsizetype from);
-    qsizetype skipFallback(qsizetype pos) const;
+    qsizetype skipFallback(qsizetype pos);
+    void followGroups(qsizetype upTo);
     bool takeFallbackLength(QString& run);
     void handleRun(QString run);
     void takeParagraphWords(QString& run);
@@ -237,6 +238,8 @@ private:
     std::optional<RtfColourTable> colourTable_;
     int colours_ = 0;
     int fallbackLength_ = DefaultFallbackLength;
+    QList<int> enclosingFallbackLengths_; // of the groups open at groupsFollowed_
+    qsizetype groupsFollowed_ = 0; // the braces before this place have been followed
     Formatting cur_;
     Formatting prev_;
 };
@@ -308,10 +311,30 @@ void Converter::removeHeader()
     work_.replace(start, p - start, kept);
 }
 
-// Skips the characters that stand after a "\uN" for readers without Unicode: as many as the
-// last "\ucN" said, each a "\'xx" or a character that is no brace and starts no control word.
-qsizetype Converter::skipFallback(qsizetype pos) const
+// A "\ucN" holds up to the end of its group: the groups opened and closed before upTo keep
+// and give back the length that was in force where they opened. Escaped braces are text.
+void Converter::followGroups(qsizetype upTo)
 {
+    qsizetype p = groupsFollowed_;
+    for (; p < upTo; ++p) {
+        const QChar c = work_.at(p);
+        if (c == u'\\') {
+            ++p; // the escaped or control character after it is no group's brace
+        } else if (c == u'{') {
+            enclosingFallbackLengths_.append(fallbackLength_);
+        } else if (c == u'}' && !enclosingFallbackLengths_.isEmpty()) {
+            fallbackLength_ = enclosingFallbackLengths_.takeLast();
+        }
+    }
+    groupsFollowed_ = qMax(groupsFollowed_, p);
+}
+
+// Skips the characters that stand after a "\uN" for readers without Unicode: as many as the
+// last "\ucN" of the group said, each a "\'xx" or a character that is no brace and starts no
+// control word.
+qsizetype Converter::skipFallback(qsizetype pos)
+{
+    followGroups(pos);
     for (int k = 0; k < fallbackLength_ && pos < work_.size(); ++k) {
         const QChar c = work_.at(pos);
         if (escapeLength(work_, pos) == 4)
@@ -400,6 +423,7 @@ void Converter::scan()
             done_ = decodeEscapes(b);
             continue;
         }
+        followGroups(b);
         const qsizetype delimiter = runEnd(b);
         qsizetype d = delimiter;
         // An escaped character directly after control words ends them, so that its text is

@@ -1,6 +1,7 @@
 #include "platform/mail_message.h"
 
 #include "platform/file_bytes.h"
+#include "platform/mail_headers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,21 +14,11 @@ namespace {
 
 constexpr int Base64LineLength = 76;
 constexpr int QuotedPrintableLineLength = 76;
-constexpr int EncodedWordBytes = 45; // 60 base64 characters, so each word stays under 75
 
 QByteArray newBoundary()
 {
     // "=_" never stands in quoted-printable or base64 text, so no body line can match it.
     return "=_dm_" + QUuid::createUuid().toByteArray(QUuid::Id128);
-}
-
-bool isPrintableAscii(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return false;
-    }
-    return true;
 }
 
 QByteArray base64Lines(const QByteArray& bytes)
@@ -72,22 +63,6 @@ QByteArray quotedPrintable(const QString& text)
     return out + "\r\n";
 }
 
-QByteArray quotedParameter(const QString& value)
-{
-    QString clean = SingleLineHeaderValue(value);
-    clean.remove('"').remove('\\');
-    return '"' + clean.toLatin1() + '"';
-}
-
-// A file name parameter: plain when ASCII, else in the extended notation with UTF-8.
-QByteArray fileNameParameter(const QString& name)
-{
-    const QString clean = SingleLineHeaderValue(name);
-    if (isPrintableAscii(clean))
-        return "filename=" + quotedParameter(clean);
-    return "filename*=UTF-8''" + clean.toUtf8().toPercentEncoding();
-}
-
 QByteArray headerAddress(const QString& address)
 {
     QString clean = SingleLineHeaderValue(address);
@@ -108,10 +83,10 @@ void appendEntity(QByteArray& out, const MimeEntity& entity);
 void appendMultipart(QByteArray& out, const MimeEntity& entity)
 {
     const QByteArray boundary = newBoundary();
-    out += "Content-Type: " + entity.contentType.toLatin1();
+    QByteArray type = entity.contentType.toLatin1();
     if (!entity.typeParameter.isEmpty())
-        out += "; type=" + quotedParameter(entity.typeParameter);
-    out += ";\r\n boundary=\"" + boundary + "\"\r\n\r\n";
+        type += "; " + HeaderParameter("type", entity.typeParameter);
+    out += HeaderLine("Content-Type", type + "; boundary=\"" + boundary + "\"") + "\r\n";
     out += "This is a multi-part message in MIME format.\r\n";
     for (const MimeEntity& part : entity.parts) {
         out += "\r\n--" + boundary + "\r\n";
@@ -133,12 +108,12 @@ void appendEntity(QByteArray& out, const MimeEntity& entity)
         return;
     }
     const QString name = QFileInfo(entity.filePath).fileName();
-    out += "Content-Type: " + entity.contentType.toLatin1() + "; name=" + quotedParameter(name) + "\r\n";
+    out += HeaderLine("Content-Type", entity.contentType.toLatin1() + "; " + HeaderParameter("name", name));
     out += "Content-Transfer-Encoding: base64\r\n";
     const QString disposition = entity.disposition.isEmpty() ? QStringLiteral("attachment") : entity.disposition;
-    out += "Content-Disposition: " + disposition.toLatin1() + "; " + fileNameParameter(name) + "\r\n";
+    out += HeaderLine("Content-Disposition", disposition.toLatin1() + "; " + HeaderParameter("filename", name));
     if (!entity.contentId.isEmpty())
-        out += "Content-ID: <" + headerAddress(entity.contentId) + ">\r\n";
+        out += HeaderLine("Content-ID", "<" + headerAddress(entity.contentId) + ">");
     out += "\r\n" + base64Lines(ReadFileBytes(entity.filePath));
 }
 
@@ -180,37 +155,6 @@ MimeEntity MimeEntity::filePart(const QString& path, const QString& contentType,
     return e;
 }
 
-QString SingleLineHeaderValue(const QString& value)
-{
-    QString clean = value;
-    clean.replace('\r', ' ').replace('\n', ' ');
-    return clean;
-}
-
-QByteArray EncodeHeaderText(const QString& value)
-{
-    const QString clean = SingleLineHeaderValue(value);
-    if (isPrintableAscii(clean))
-        return clean.toLatin1();
-    // Encoded words cut between characters, never inside one UTF-8 sequence.
-    QList<QByteArray> words;
-    QByteArray chunk;
-    for (qsizetype i = 0; i < clean.size(); ++i) {
-        QString one(clean[i]);
-        if (clean[i].isHighSurrogate() && i + 1 < clean.size())
-            one += clean[++i];
-        const QByteArray bytes = one.toUtf8();
-        if (chunk.size() + bytes.size() > EncodedWordBytes) {
-            words += "=?UTF-8?B?" + chunk.toBase64() + "?=";
-            chunk.clear();
-        }
-        chunk += bytes;
-    }
-    if (!chunk.isEmpty())
-        words += "=?UTF-8?B?" + chunk.toBase64() + "?=";
-    return words.join("\r\n ");
-}
-
 QStringList MailAddresses(const QString& list)
 {
     QStringList result;
@@ -240,23 +184,19 @@ QByteArray ComposeMail(const MailMessage& message)
 {
     QByteArray out;
     const QByteArray sender = headerAddress(message.senderAddress);
-    out += "From: ";
-    if (!message.senderName.trimmed().isEmpty()) {
-        const QString name = SingleLineHeaderValue(message.senderName).remove('"').remove('\\');
-        out += isPrintableAscii(name) ? '"' + name.toLatin1() + '"' : EncodeHeaderText(name);
-        out += " <" + sender + ">\r\n";
-    } else {
-        out += sender + "\r\n";
-    }
+    if (!message.senderName.trimmed().isEmpty())
+        out += HeaderLine("From", HeaderPhrase(message.senderName) + " <" + sender + ">");
+    else
+        out += HeaderLine("From", sender);
     if (!message.to.isEmpty())
-        out += "To: " + addressList(message.to) + "\r\n";
+        out += HeaderLine("To", addressList(message.to));
     if (!message.cc.isEmpty())
-        out += "Cc: " + addressList(message.cc) + "\r\n";
-    out += "Subject: " + EncodeHeaderText(message.subject) + "\r\n";
-    out += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), "ddd, dd MMM yyyy HH:mm:ss ").toLatin1() +
-           numericZone() + "\r\n";
+        out += HeaderLine("Cc", addressList(message.cc));
+    out += HeaderLine("Subject", EncodeHeaderText(message.subject));
+    out += HeaderLine("Date", QLocale::c().toString(QDateTime::currentDateTime(), "ddd, dd MMM yyyy HH:mm:ss ").toLatin1() +
+                                  numericZone());
     const QString domain = sender.contains('@') ? QString::fromUtf8(sender.mid(sender.indexOf('@') + 1)) : "localhost";
-    out += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain.toUtf8() + ">\r\n";
+    out += HeaderLine("Message-ID", "<" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain.toUtf8() + ">");
     out += "MIME-Version: 1.0\r\n";
     appendEntity(out, message.body);
     return out;

@@ -2,6 +2,7 @@
 // A mail message as the program sends it: sender, recipients, subject and a tree of MIME
 // entities (texts, files, multiparts), turned into the bytes an SMTP server takes.
 #include "platform/errors.h"
+#include "platform/mail_headers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,14 +42,11 @@ public:
 };
 
 // The message in the form an SMTP server takes: headers and body with CR LF line ends.
-// Header values lose CR and LF and carry non-ASCII text as encoded words. Raises IoError when
+// Header values lose CR and LF, carry non-ASCII text as encoded words, and their lines are
+// folded (at most 78 characters where the value allows, never more than 998). Raises IoError when
 // a file entity cannot be read.
 QByteArray ComposeMail(const MailMessage& message);
 
-// A header value without line breaks: CR and LF become blanks.
-QString SingleLineHeaderValue(const QString& value);
-// The header value as ASCII: itself when it is printable ASCII, else UTF-8 encoded words.
-QByteArray EncodeHeaderText(const QString& value);
 // The address list of a message without line breaks or blanks, split at ";" and ",".
 QStringList MailAddresses(const QString& list);
 // "image/png", "image/jpeg", "image/gif", "application/pdf" or "application/octet-stream"

@@ -8,14 +8,21 @@
 namespace {
 
 constexpr long ConnectTimeoutSeconds = 20;
-// A server that stops answering for this long ends the send.
-constexpr long StalledSeconds = 30;
+// A server that stops answering for this long ends the send: no reply to a command, or no
+// byte of the message taken.
+constexpr long SilentSeconds = 30;
 constexpr int ImplicitTlsPort = 465;
 
 QString& trustedCertificates()
 {
     static QString file;
     return file;
+}
+
+long& silentSeconds()
+{
+    static long seconds = SilentSeconds;
+    return seconds;
 }
 
 struct UploadState {
@@ -62,9 +69,29 @@ bool isEnvelopeAddress(const QString& address)
     return true;
 }
 
-QString failureText(CURLcode code, const char* detail, const SmtpServer& server)
+// How far the send got when it failed.
+enum class SendStage { NotConnected, Connected, MessageSent };
+
+SendStage stageOf(CURL* c, const UploadState& state)
+{
+    curl_off_t connectTime = 0;
+    curl_off_t uploaded = 0;
+    curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &connectTime);
+    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    if (connectTime <= 0)
+        return SendStage::NotConnected;
+    return uploaded >= state.message->size() ? SendStage::MessageSent : SendStage::Connected;
+}
+
+QString failureText(CURLcode code, const char* detail, const SmtpServer& server, SendStage stage)
 {
     const QString where = server.host + ":" + QString::number(server.port);
+    const QString silence = QString::number(silentSeconds()) + " seconds";
+    if (code == CURLE_OPERATION_TIMEDOUT && stage == SendStage::MessageSent)
+        return "The mail server " + where + " did not confirm the mail within " + silence +
+               ". The server may have received the mail: ask a recipient before sending it again.";
+    if (code == CURLE_OPERATION_TIMEDOUT && stage == SendStage::Connected)
+        return "The mail server " + where + " stopped answering for " + silence + "; the mail was not sent.";
     switch (code) {
     case CURLE_USE_SSL_FAILED:
         return "The mail server " + where +
@@ -100,6 +127,11 @@ void WipeSecret(QString& secret)
 void SetSmtpTrustedCertificatesForTests(const QString& caFile)
 {
     trustedCertificates() = caFile;
+}
+
+void SetSmtpSilenceLimitForTests(int seconds)
+{
+    silentSeconds() = seconds > 0 ? seconds : SilentSeconds;
 }
 
 void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& Recipients, const QByteArray& Message,
@@ -161,8 +193,9 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, silentSeconds());
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, StalledSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, silentSeconds());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -181,5 +214,5 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
     password.fill('\0');
     user.fill('\0');
     if (result != CURLE_OK)
-        throw MailError(failureText(result, detail, server));
+        throw MailError(failureText(result, detail, server, stageOf(c, state)));
 }

@@ -22,13 +22,16 @@ using SmtpProgress = std::function<bool(qint64 sent, qint64 total)>;
 
 // Sends Message from Sender to every recipient. Raises MailError naming what went wrong (the
 // server could not be reached, refused the log-in, a sender or recipient, offered no TLS for a
-// log-in, or dropped the connection). Port 465 speaks TLS from the start.
+// log-in, dropped the connection, or stayed silent for 30 seconds, which after the whole
+// message says that it may have received the mail). Port 465 speaks TLS from the start.
 void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& Recipients, const QByteArray& Message,
                   const SmtpProgress& progress = {});
 
 // Test seam: a file of certificate authorities that the client trusts in place of the
 // system's. The program never sets it; certificates are always verified.
 void SetSmtpTrustedCertificatesForTests(const QString& caFile);
+// Test seam: how many seconds a silent server is waited for, in place of 30 (0 restores it).
+void SetSmtpSilenceLimitForTests(int seconds);
 
 // Overwrites the text's characters before it is released.
 void WipeSecret(QString& secret);

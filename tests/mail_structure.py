@@ -2,10 +2,13 @@
 
 Each entity: type, its parameters, disposition, file name, Content-ID, transfer encoding, the
 decoded text of text entities and the decoded bytes (hex) of the others, and its parts. The
-top level adds the decoded From, To, Cc and Subject and any defects the parser found.
+top level adds the decoded From, To, Cc and Subject, any defects the parser found, the raw
+headers, and each raw header unfolded and decoded by the rules of RFC 2047 alone (the parser's
+reading of address headers keeps the blanks between encoded words that those rules drop).
 """
 import email
 import email.policy
+from email.header import decode_header, make_header
 import json
 import sys
 
@@ -38,6 +41,8 @@ def main():
         value = message.get(name)
         tree[name] = str(value) if value is not None else None
     tree["raw_headers"] = {k: v for k, v in message.raw_items()}
+    tree["decoded_headers"] = {k: str(make_header(decode_header(v.replace("\r\n", "").replace("\n", ""))))
+                               for k, v in message.raw_items()}
     json.dump(tree, sys.stdout)
 
 

@@ -222,12 +222,13 @@ TEST_F(PlayImportTest, DamagedFilesAreReportedAndStoreNothing)
     } cases[] = {
         {{"Version  = Dadariru Marvolen 0.8", "Type     = A"}, "Version 8 not supported"},
         {{"Version  = Dadariru Marvolen 0.2", "Type     = A"}, "Version 2 not supported"},
-        {{"Version  = Other Marvolen 0.7", "Type     = A"}, "Importfile bad.kdz is corrupt"},
-        {{"Hello"}, "Importfile bad.kdz is corrupt"},
-        {{}, "Importfile bad.kdz is corrupt"},
-        {wrongCount, "Importfile bad.kdz is corrupt"},
-        {wrongParts, "Importfile bad.kdz is corrupt"},
-        {noCategory, "Importfile bad.kdz is corrupt"},
+        // the line where reading stopped is named
+        {{"Version  = Other Marvolen 0.7", "Type     = A"}, "Importfile bad.kdz is corrupt\rline 1: reading stopped here"},
+        {{"Hello"}, "Importfile bad.kdz is corrupt\rline 1: reading stopped here"},
+        {{}, "Importfile bad.kdz is corrupt\rthe file is empty"},
+        {wrongCount, QString("Importfile bad.kdz is corrupt\rthe file ends after line %1").arg(good.size())},
+        {wrongParts, QString("Importfile bad.kdz is corrupt\rthe file ends after line %1").arg(good.size())},
+        {noCategory, "Importfile bad.kdz is corrupt\rline 5: \"Category =\" was expected"},
         {negative, "Importfile bad.kdz is corrupt\rline 7: the value -2 is out of range (0 to 2147483647)"},
         {farAway, QString("Importfile bad.kdz is corrupt\rline %1: the value 99999 is out of range (-32768 to 32767)")
                       .arg(farAway.indexOf("x1       = 99999") + 1)},
@@ -240,7 +241,7 @@ TEST_F(PlayImportTest, DamagedFilesAreReportedAndStoreNothing)
         SCOPED_TRACE(c.message.toStdString());
         ScriptedMessages messages;
         EXPECT_FALSE(importFile(writeFile("bad.kdz", c.lines)));
-        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(messages.texts().join("|").toStdString(), c.message.toStdString());
         EXPECT_TRUE(storeFiles().isEmpty());
     }
 }
@@ -275,7 +276,7 @@ TEST_F(PlayImportTest, LargeHostileFileIsRefused)
     }
     ScriptedMessages messages;
     EXPECT_FALSE(importFile(path));
-    EXPECT_EQ(messages.texts(), QStringList{"Importfile big.kdz is corrupt"});
+    EXPECT_EQ(messages.texts().join("|").toStdString(), "Importfile big.kdz is corrupt\rthe file ends after line 57");
     EXPECT_TRUE(storeFiles().isEmpty());
 }
 
@@ -405,7 +406,9 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     ScriptedMessages messages;
     const QString cut = writeFile("cut.clt", complete.mid(0, complete.size() - 5));
     importFile(cut);
-    EXPECT_EQ(messages.texts().value(0), "Importfile cut.clt is corrupt");
+    // The line is the list file's own, not the scratch copy's.
+    EXPECT_EQ(messages.texts().value(0).toStdString(),
+              QString("Importfile cut.clt is corrupt\rthe file ends after line %1").arg(complete.size() - 5).toStdString());
     EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Roll.dat"}));
     EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
 }
@@ -435,7 +438,7 @@ TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)
                                                    "List name= L", "Offense\tZone\tPick", "Nr plays = 2"});
     ScriptedMessages messages;
     EXPECT_FALSE(import.CLTFileTest(wrongCount));
-    EXPECT_EQ(messages.texts(), QStringList{"Importfile w.lst is corrupt"});
+    EXPECT_EQ(messages.texts(), QStringList{"Importfile w.lst is corrupt\rline 5: reading stopped here"});
 }
 
 } // namespace

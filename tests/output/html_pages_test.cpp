@@ -5,6 +5,7 @@
 #include "output/export_names.h"
 #include "output/common_print.h"
 #include "output/html_pages.h"
+#include "output/mail_composition.h"
 #include "platform/images.h"
 #include "print_fixture.h"
 
@@ -145,6 +146,9 @@ TEST_F(HtmlPagesTest, NamesFromPlaysStayInTheirFolder)
         {QString("tab\there\nnew"), "tabherenew"},
         {"Keep Case", "Keep_Case"},
         {QString::fromUtf8("Élan?#"), QString::fromUtf8("Élan")},
+        {"Trick co../x", "Trick_co.x"},
+        {"a...b. .c..", "a.b._.c."},
+        {"...", "play"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExportFileNameOf(c.name), c.file) << qPrintable(c.name);
@@ -154,6 +158,30 @@ TEST_F(HtmlPagesTest, NamesFromPlaysStayInTheirFolder)
     EXPECT_EQ(names.Claim("zone"), "zone");
     EXPECT_EQ(names.Claim("Zone"), "Zone_2");
     EXPECT_EQ(names.Claim("zone"), "zone_3");
+}
+
+TEST_F(HtmlPagesTest, NoFileOfAnExportHoldsTwoDotsInARow)
+{
+    AddPlay({"Trick co.", "../x", {Rtf("Up.")}});
+    AddPlay({"Trick co.", "a..b", {Rtf("Down.")}});
+    const QStringList plays{"../x", "a..b"};
+    for (auto write : {&Onepagehtml, &MultiplePagehtml}) {
+        const QString out = dir_ + (write == &Onepagehtml ? "/one" : "/multiple");
+        HtmlExportJob job = Job("Trick co.html");
+        job.PageFile = out + "/Trick co.html";
+        job.Plays = PlaysOf(plays);
+        ExportProgress progress;
+        write(job, progress);
+        const QStringList files = FilesBelow(out);
+        EXPECT_GE(files.size(), 3);
+        for (const QString& file : files)
+            EXPECT_FALSE(file.contains("..")) << qPrintable(file);
+    }
+    for (const QString& play : plays) {
+        const MailFiles f = MailFilesFor(MailFormat::Html, dir_ + "/mail/", play, true, true);
+        for (const QString& file : {f.playFile, f.document, f.textFile, f.imageBase})
+            EXPECT_FALSE(QFileInfo(file).fileName().contains("..")) << qPrintable(file);
+    }
 }
 
 TEST_F(HtmlPagesTest, APlayListNamingAPlayTwiceGivesEachItsOwnPictures)

@@ -383,3 +383,59 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_NE(wizard.result(), QDialog::Accepted);
 }
+
+TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
+{
+    SetSmtpSilenceLimitForTests(2);
+    const struct { const char* silentAt; const char* expected; } cases[] = {
+        {"EHLO", "stopped answering for 2 seconds; the mail was not sent."},
+        {"END", "The server may have received the mail: ask a recipient before sending it again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.silentAt);
+        local_smtp::Server server({"--silent-at", c.silentAt});
+        ASSERT_GT(server.port(), 0);
+        useServer(server.port());
+        ScriptedMessages messages;
+        ModalAnswers answers;
+        wizard.setResult(0);
+        wizard.RadioButton1->setChecked(true);
+        wizard.show();
+        fillRecipients();
+        wizard.BitBtn5Click();
+        EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].contains(c.expected)) << messages.texts()[0].toStdString();
+        EXPECT_NE(wizard.result(), QDialog::Accepted);
+        EXPECT_EQ(leftInTemp(), QStringList());
+    }
+    SetSmtpSilenceLimitForTests(0);
+}
+
+TEST_F(MailWizardTest, TeamOf46AndALongSubjectReachAServerThatRefusesLongLines)
+{
+    local_smtp::Server server({"--strict-lines"});
+    ASSERT_GT(server.port(), 0);
+    useServer(server.port());
+    WriteParam("Yournam", QString("Head Coach of the Club ").repeated(40).trimmed(), true, 0);
+    QStringList team;
+    for (int i = 1; i <= 46; ++i)
+        team += QString("player%1@team-of-the-club.example").arg(i);
+    const QString subject = QString("Offense, zone press against the fast break ").repeated(25).trimmed();
+    ModalAnswers answers;
+    wizard.RadioButton1->setChecked(true);
+    wizard.show();
+    wizard.BitBtn2Click();
+    wizard.Edit1->setText(team.join("; "));
+    wizard.Edit2->setText(subject);
+    wizard.Memo1->setPlainText(Message);
+    wizard.BitBtn5Click();
+
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_TRUE(answers.notices.isEmpty());
+    ASSERT_EQ(server.received().size(), 1);
+    EXPECT_EQ(server.envelope(1)["to"].toArray().size(), 46);
+    const QJsonObject mail = local_smtp::ParseMail(server.received()[0]);
+    EXPECT_EQ(mail["To"].toString(), team.join(", "));
+    EXPECT_EQ(mail["Subject"].toString(), subject);
+}

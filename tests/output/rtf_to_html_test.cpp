@@ -141,6 +141,12 @@ TEST(RtfToHtml, FallbacksTabsAndCharactersThatAreNone)
         {"x\\u-32769?y", "x?y"},
         {"x\\u99999999999?y", "x?y"},
         {"x\\u32767?y", QString("x") + QChar(0x7FFF) + "y"},
+        // "\ucN" holds to the end of its group; escaped braces open or close none
+        {"{\\uc0 \\u8220}\\u8220\\'93x", "\u201c\u201cx"},
+        {"{\\uc2{\\uc0 \\u8364}\\u8364 ab}\\u8364?c", "\u20ac\u20ac\u20acc"},
+        {"{\\uc0 \\}\\u8364}\\u8364?x", "&#125;\u20ac\u20acx"},
+        {"{\\uc0 {\\b b\\b0}\\u8364}\\u8364?x", "<b>b</b>\u20ac\u20acx"},
+        {"}\\uc0\\u8364 x", "\u20acx"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(createhtml_text(richText(c.body)), q(" ") + ArialTen + c.html + "</font>") << c.body;

@@ -1,4 +1,5 @@
 #include "local_smtp_server.h"
+#include "platform/mail_headers.h"
 #include "platform/mail_message.h"
 #include "platform/smtp_client.h"
 #include "test_support.h"
@@ -170,6 +171,103 @@ TEST_F(SmtpTest, FailuresAreReportedAndNothingIsDelivered)
     }
 }
 
+TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
+{
+    // Every wait for the server is bounded by the silence limit, lowered here to keep the test short.
+    SetSmtpSilenceLimitForTests(2);
+    const struct {
+        QStringList options;
+        QString expected; // empty: the mail goes through
+    } cases[] = {
+        {{"--silent-at", "EHLO"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "MAIL"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "RCPT"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--drip"}, "stopped answering for 2 seconds; the mail was not sent"},
+        {{"--silent-at", "END"}, "did not confirm the mail within 2 seconds. The server may have received the mail"},
+        // a reply line of 100,000 characters and replies that keep the client waiting a while
+        {{"--long-reply"}, ""},
+        {{"--slow", "0.5"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        local_smtp::Server s(c.options);
+        ASSERT_GT(s.port(), 0);
+        const MailMessage m = sampleMessage(MakeTestDir("mail-silent"));
+        QString error;
+        try {
+            sendTo(s, {}, m);
+        } catch (const MailError& e) {
+            error = e.message();
+        }
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(s.received().size(), 1);
+        } else {
+            EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
+            EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
+        }
+    }
+    SetSmtpSilenceLimitForTests(0);
+}
+
+TEST_F(SmtpTest, LongHeadersAndLinesAreFoldedSoAStrictServerTakesThemWhole)
+{
+    // Words of a sentence repeated to the length; a single word when blank is empty.
+    const auto words = [](const QString& word, int length, const QString& blank = " ") {
+        QString text;
+        while (text.size() < length)
+            text += (text.isEmpty() ? "" : blank) + word;
+        return text;
+    };
+    QStringList team;
+    for (int i = 1; i <= 46; ++i)
+        team += QString("player.number%1@team-of-the-club.example").arg(i);
+    const struct {
+        QString name, subject, fileName;
+    } cases[] = {
+        {words("Coach", 990), words("Zone defence against the fast break", 1000), words("Long", 50, "_") + ".kdz"},
+        // no blank to fold at: encoded words carry them
+        {words("x", 1000, ""), words("y", 1200, ""), "play.kdz"},
+        {words(QString::fromUtf8("Jörg"), 900), words(QString::fromUtf8("Défense à trois"), 1000),
+         words(QString::fromUtf8("é"), 50, "") + ".kdz"},
+    };
+    local_smtp::Server s({"--strict-lines"});
+    ASSERT_GT(s.port(), 0);
+    int sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject.left(20).toStdString());
+        const QString dir = MakeTestDir("mail-long");
+        MailMessage m;
+        m.senderName = c.name;
+        m.senderAddress = "coach@club.example";
+        m.to = team;
+        m.subject = c.subject;
+        m.body = MimeEntity::multipart("mixed");
+        m.body.parts.push_back(MimeEntity::textPart("text/plain", words("pass", 5000)));
+        m.body.parts.push_back(MimeEntity::textPart("text/html", "<p>" + words("cut", 3000, "") + "</p>"));
+        m.body.parts.push_back(MimeEntity::filePart(writeFile(dir, c.fileName, "Version  = x\r\n"),
+                                                    "application/octet-stream", "attachment"));
+        sendTo(s, {}, m);
+        ASSERT_EQ(s.received().size(), ++sent);
+
+        QFile raw(s.received().last());
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : raw.readAll().split('\n'))
+            EXPECT_LE(line.size() - (line.endsWith('\r') ? 1 : 0), 78) << line.left(100).constData();
+        const QJsonObject mail = local_smtp::ParseMail(s.received().last());
+        EXPECT_EQ(mail["Subject"].toString(), c.subject);
+        EXPECT_EQ(mail["decoded_headers"].toObject()["From"].toString().remove('"').toStdString(),
+                  (c.name + " <coach@club.example>").toStdString());
+        EXPECT_EQ(mail["To"].toString(), team.join(", "));
+        EXPECT_TRUE(mail["defects"].toArray().isEmpty());
+        const QJsonArray parts = mail["parts"].toArray();
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_EQ(parts[0].toObject()["text"].toString(), words("pass", 5000) + "\n");
+        EXPECT_EQ(parts[2].toObject()["filename"].toString(), c.fileName);
+        EXPECT_EQ(parts[2].toObject()["params"].toObject()["name"].toString(), c.fileName);
+    }
+}
+
 TEST_F(SmtpTest, UnreachableServerAndUntrustedCertificateFail)
 {
     SetSmtpTrustedCertificatesForTests(QString());
@@ -232,5 +330,25 @@ TEST(MailMessage, MissingFileIsAnErrorNamingIt)
         ADD_FAILURE();
     } catch (const IoError& e) {
         EXPECT_EQ(e.fileName(), "/nonexistent/play.kdz");
+    }
+}
+
+TEST(MailMessage, FoldedHeaderLinesUnfoldToTheValue)
+{
+    const QByteArray cases[] = {
+        "", "short", QByteArray("ab  ").repeated(300), QByteArray("word ").repeated(200) + "   ",
+        QByteArray(100, 'x') + " tail", "a@b.example, " + QByteArray("player@team.example, ").repeated(60) + "z@z.z",
+    };
+    for (const QByteArray& value : cases) {
+        const QByteArray folded = HeaderLine("Subject", value);
+        ASSERT_TRUE(folded.endsWith("\r\n"));
+        EXPECT_EQ(QByteArray(folded).replace("\r\n", ""), "Subject: " + value) << value.left(40).constData();
+        for (const QByteArray& line : folded.chopped(2).split('\n')) {
+            const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+            const QByteArray words = text.startsWith("Subject: ") ? text.mid(9) : text;
+            // Longer only when one word is: the line then holds that word alone.
+            EXPECT_TRUE(text.size() <= 78 || !words.trimmed().contains(' ')) << text.constData();
+            EXPECT_FALSE(words.trimmed().isEmpty() && !value.isEmpty()) << value.left(40).constData();
+        }
     }
 }
