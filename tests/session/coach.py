@@ -4,7 +4,7 @@ import time
 
 from harness import WINDOW_WAIT, SessionError, wait_for
 from play_files import stored_plays
-from screen import DrawingArea, Picture
+from screen import DrawingArea, Picture, palette_cells
 
 TABS = ("Overview", "Edit Drawing", "Edit Text", "Play List")
 SAMPLE_PLAYS = {("Offense", "Short game", "Short tap"), ("Offense", "Running", "Station steal"),
@@ -20,7 +20,7 @@ TAB_CENTRES = (44, 136, 229, 313)
 # Places on the Players page of the Edit Drawing tab, from the window's top left corner.
 TOOL_BUTTONS = {"Run": (446, 93), "Pass": (537, 93), "Dribble": (629, 93), "Screen": (719, 93),
                 "Shot": (446, 128), "Text": (537, 128), "Ellipse": (629, 128), "Polygon": (719, 128)}
-PALETTES = {"circle": (460, 172), "triangle": (577, 175), "ball": (692, 173)}
+PALETTES = ("circle", "triangle", "ball")  # left to right
 
 
 class Coach:
@@ -84,7 +84,8 @@ class Coach:
 
     def drop(self, palette, area, x, y):
         """Drags the palette's symbol onto the drawing at (x, y)."""
-        self.session.drag(self._window_point(PALETTES[palette]), area.at(x, y))
+        cell = palette_cells(Picture(self.session, self.session.main_window()))[PALETTES.index(palette)]
+        self.session.drag(self._window_point(cell), area.at(x, y))
         time.sleep(PRESS_PAUSE)
 
     def draw_line(self, tool, area, points):

@@ -38,6 +38,38 @@ class Picture:
         return best
 
 
+def white_runs(picture, y, left, right, shortest, longest):
+    """(start, length) of the runs of pure white on row y whose length lies in the bounds."""
+    runs, start = [], None
+    for x in range(left, right + 1):
+        white = x < right and picture.pixel(x, y) == (255, 255, 255)
+        if white and start is None:
+            start = x
+        elif not white and start is not None:
+            if shortest <= x - start <= longest:
+                runs.append((start, x - start))
+            start = None
+    return runs
+
+
+PALETTE_COUNT = 3
+PALETTE_CELL = (30, 80)  # the least and most width of a palette's white cell
+
+
+def palette_cells(picture):
+    """Centres inside the window of the three symbol palettes' white cells, left to right: the
+    rows of the window's right half that cross exactly three such cells."""
+    rows = {}
+    for y in range(picture.height // 2):
+        runs = white_runs(picture, y, picture.width // 2, picture.width, *PALETTE_CELL)
+        if len(runs) == PALETTE_COUNT:
+            rows[y] = runs
+    if not rows:
+        raise SessionError("the symbol palettes are not on the screen")
+    middle = sorted(rows)[len(rows) // 2]
+    return [(start + length // 2, middle) for start, length in rows[middle]]
+
+
 def is_dark(rgb):
     return max(rgb) < 90
 
