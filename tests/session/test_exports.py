@@ -55,7 +55,7 @@ class ExportTest(SessionTest):
         with open(os.path.join(self.folder, "play page.html"), encoding="utf-8", errors="replace") as page:
             html = page.read()
         for text in self.texts:
-            self.assertIn(text, html, "the HTML page lacks a sequence's explanation")
+            self.assertTrue(text in html, f"the HTML page lacks the explanation {text!r}")
 
         self.export_play("PDF", "play.pdf")
         pdf = os.path.join(self.folder, "play.pdf")

@@ -61,6 +61,8 @@ EDIT_DRAWING = [
 ]
 EDIT_TEXT = [
     ("File > New Play...", "f n", "^Add play$"),
+    # A fresh display's clipboard holds nothing: nothing to paste.
+    ("Edit > Paste", "e p", ACTS),
     ("Edit > Undo", "e u", ACTS),
     ("Edit > Select All", "e a", ACTS),
     ("Edit > Copy Selected Text", "e c", ACTS),
@@ -105,10 +107,15 @@ class MenuTest(SessionTest):
 
     def check_items(self, tab, table):
         self.coach.show_tab(tab)
+        self.check_table(tab, table)
+        self.session.exit()
+
+    def check_table(self, tab, table):
         for caption, keys, outcome in table:
             with self.subTest(tab=tab, item=caption):
                 self.check_item(keys.split(), outcome)
-        self.session.exit()
+            if not self.session.alive():
+                self.fail(f"the program ended at {tab}: {caption}")
 
     def check_item(self, keys, outcome):
         session = self.session
@@ -124,7 +131,7 @@ class MenuTest(SessionTest):
             self.assertEqual(session.dialogs(), [], "a disabled item opened a window")
             session.close_menus()
         else:
-            wait_for(lambda: not session.popups(), 5, "the menu to close after its item was chosen")
+            wait_for(lambda: not session.popups(), 5, "the menu to close: the item did not act, as if disabled")
             if outcome in (ACTS, CHANGES):
                 if outcome == CHANGES:
                     wait_for(lambda: drawing_digest(session) != before, 5, "the drawing to change")
@@ -147,9 +154,7 @@ class MenuTest(SessionTest):
 
     def test_play_list_empty_then_with_a_play(self):
         self.coach.show_tab("Play List")
-        for caption, keys, outcome in EMPTY_PLAY_LIST:
-            with self.subTest(tab="Play List", item=caption):
-                self.check_item(keys.split(), outcome)
+        self.check_table("Play List", EMPTY_PLAY_LIST)
         self.coach.show_tab("Overview")
         self.check_item(["l", "l"], "^Information$")
         self.check_items("Play List", PLAY_LIST)
