@@ -105,5 +105,11 @@ class DrawingArea:
     def at(self, x, y):
         return self.window_x + self.left + x, self.window_y + self.top + y
 
+    def pixels(self):
+        """The drawing's own pixels, row by row, without the window around it."""
+        rows = [self.picture.data[(y * self.picture.width + self.left) * 3:(y * self.picture.width + self.right) * 3]
+                for y in range(self.top, self.bottom)]
+        return b"".join(rows)
+
     def field_pixels(self):
         return self.picture.count((self.left, self.top, self.right, self.bottom), is_field)

@@ -10,6 +10,7 @@ from screen import DrawingArea
 
 ACTS = "acts"  # no window: the menu closes and the program goes on
 CHANGES = "changes the drawing"
+NOTE = "a note"  # a note that shows for a moment and goes by itself
 DISABLED = "disabled"
 
 # The items of the sample plays' first play, per tab: caption, keys after Alt+letter, outcome
@@ -33,7 +34,9 @@ OVERVIEW = [
     ("Edit > Copy All Text", "e c", ACTS),
     ("Options > Preferences...", "o p", "^Preferences$"),
     ("Options > Default Colors...", "o c", "^Edit default colors$"),
-    # The play list gains the shown play, then its category's other plays; each says so.
+    # The play list gains the shown play with a passing note; a second time, and for its
+    # category that holds no other play, a message says it is there already.
+    ("List > Add Play to Play List", "l l", NOTE),
     ("List > Add Play to Play List", "l l", "^Information$"),
     ("List > Add Category to Play List", "l Down Return", "^Information$"),
     ("Special > Animation", "s a", "^Animation$"),
@@ -94,9 +97,13 @@ EMPTY_PLAY_LIST = [
 ]
 
 
+# The sequence buttons, from the main window's bottom right corner.
+SEQUENCE_NEXT = (15, 15)
+SEQUENCE_PRIOR = (38, 15)
+
+
 def drawing_digest(session):
-    area = DrawingArea(session)
-    return hashlib.sha256(area.picture.data).hexdigest()
+    return hashlib.sha256(DrawingArea(session).pixels()).hexdigest()
 
 
 class MenuTest(SessionTest):
@@ -132,7 +139,10 @@ class MenuTest(SessionTest):
             session.close_menus()
         else:
             wait_for(lambda: not session.popups(), 5, "the menu to close: the item did not act, as if disabled")
-            if outcome in (ACTS, CHANGES):
+            if outcome == NOTE:
+                wait_for(lambda: not session.dialogs(), 10, "the note to go by itself")
+                session.still_answers()
+            elif outcome in (ACTS, CHANGES):
                 if outcome == CHANGES:
                     wait_for(lambda: drawing_digest(session) != before, 5, "the drawing to change")
                 session.still_answers()
@@ -146,6 +156,27 @@ class MenuTest(SessionTest):
     def test_overview(self):
         self.check_items("Overview", OVERVIEW)
 
+    def test_overview_popup_and_sequence_buttons(self):
+        session = self.session
+        area = DrawingArea(session)
+        session.click(*area.at(100, 100), button=3)
+        wait_for(session.popups, 5, "the Overview's pop-up menu")
+        session.key("l")  # Add Play to Play List
+        wait_for(lambda: not session.popups(), 5, "the pop-up to close")
+        wait_for(lambda: not session.dialogs(), 10, "the note to go by itself")
+        # The play is in the list now: adding it again says so.
+        session.menu("l", "l")
+        session.close_window("^Information$")
+
+        # The sequence buttons at the foot's right end: next, then previous.
+        x, y, width, height = session.geometry(session.main_window())
+        first = drawing_digest(session)
+        session.click(x + width - SEQUENCE_NEXT[0], y + height - SEQUENCE_NEXT[1])
+        wait_for(lambda: drawing_digest(session) != first, 5, "the next sequence's drawing")
+        session.click(x + width - SEQUENCE_PRIOR[0], y + height - SEQUENCE_PRIOR[1])
+        wait_for(lambda: drawing_digest(session) == first, 5, "the first sequence's drawing again")
+        session.exit()
+
     def test_edit_drawing(self):
         self.check_items("Edit Drawing", EDIT_DRAWING)
 
@@ -156,7 +187,7 @@ class MenuTest(SessionTest):
         self.coach.show_tab("Play List")
         self.check_table("Play List", EMPTY_PLAY_LIST)
         self.coach.show_tab("Overview")
-        self.check_item(["l", "l"], "^Information$")
+        self.check_item(["l", "l"], NOTE)
         self.check_items("Play List", PLAY_LIST)
 
 
