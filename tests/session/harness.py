@@ -278,19 +278,10 @@ class Session:
         self.open_menu("h")
         self.close_menus()
 
-    # -- files and evidence
-
-    def wait_file(self, path, timeout=WINDOW_WAIT):
-        wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, timeout, f"the file {path}")
-        return path
+    # -- evidence of a failing run
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True,
-                       timeout=COMMAND_WAIT)
-        return path
-
-    def window_shot(self, window, path):
-        subprocess.run(["import", "-window", window, path], env=self.env, check=True, capture_output=True,
                        timeout=COMMAND_WAIT)
         return path
 
