@@ -144,15 +144,23 @@ void WriteBackupFile(const QString& path, const QList<PlayKey>& plays, bool keep
         QFile::remove(fresh);
         throw;
     }
-    if (keepPrevious && QFileInfo::exists(path)) {
+    const QString previous = withExtension(path, PreviousBackupExtension);
+    const bool movePrevious = keepPrevious && QFileInfo::exists(path);
+    try {
+        if (movePrevious)
+            renameOrFail(path, previous);
         try {
-            renameOrFail(path, withExtension(path, PreviousBackupExtension));
+            renameOrFail(fresh, path);
         } catch (...) {
-            QFile::remove(fresh);
+            // The previous backup goes back to its name rather than leave none under it.
+            if (movePrevious)
+                QFile::rename(previous, path);
             throw;
         }
+    } catch (...) {
+        QFile::remove(fresh);
+        throw;
     }
-    renameOrFail(fresh, path);
 }
 
 QList<PlayKey> CollectionPlays(const QString& Playtype, const QString& Category)

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -14,6 +15,21 @@ QString stagedNameOf(const QString& path)
 {
     const QFileInfo info(path);
     return info.absolutePath() + "/." + info.fileName() + ".export~";
+}
+
+QString keptNameOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + "/." + info.fileName() + ".earlier~";
+}
+
+// A second name for the file: a link, or a copy where the file system has no links.
+bool keepSecondName(const QString& path, const QString& kept)
+{
+    QFile::remove(kept);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0)
+        return true;
+    return QFile::copy(path, kept);
 }
 
 } // namespace
@@ -64,13 +80,42 @@ void ExportFileSet::add(const QString& path, const QByteArray& bytes)
 
 void ExportFileSet::commit()
 {
-    for (qsizetype i = 0; i < files_.size(); ++i) {
-        const Staged& file = files_[i];
+    // Each earlier file keeps a second name until every new file is in place, so that a move
+    // that fails puts the earlier export back whole instead of leaving a mixed set.
+    struct Placed {
+        QString path;
+        QString kept; // empty when there was no earlier file
+    };
+    QList<Placed> placed;
+    const auto putBack = [&placed] {
+        for (auto p = placed.crbegin(); p != placed.crend(); ++p) {
+            if (p->kept.isEmpty())
+                QFile::remove(p->path);
+            else
+                std::rename(QFile::encodeName(p->kept).constData(), QFile::encodeName(p->path).constData());
+        }
+    };
+    for (const Staged& file : files_) {
+        const bool earlier = QFileInfo(file.path).isFile();
+        const QString kept = earlier ? keptNameOf(file.path) : QString();
+        if (earlier && !keepSecondName(file.path, kept)) {
+            putBack();
+            throw IoError(file.path, "could not be kept until the export is in place");
+        }
         // rename() replaces an old file in one step, so a reader never finds it missing.
-        if (std::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData()) != 0)
+        if (std::rename(QFile::encodeName(file.staged).constData(), QFile::encodeName(file.path).constData()) != 0) {
+            if (earlier)
+                QFile::remove(kept);
+            putBack();
             throw IoError(file.path, "could not take the place of the earlier file");
-        files_.remove(i--);
+        }
+        placed.append({file.path, kept});
     }
+    for (const Placed& p : placed) {
+        if (!p.kept.isEmpty())
+            QFile::remove(p.kept);
+    }
+    files_.clear();
     committed_ = true;
 }
 

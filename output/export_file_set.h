@@ -19,7 +19,8 @@ public:
     // Writes the bytes whole into a new file beside path; IoError naming path when it cannot.
     // A path written twice keeps the last bytes.
     void add(const QString& path, const QByteArray& bytes);
-    // Puts every written file in place of its final name; IoError naming the file that failed.
+    // Puts every written file in place of its final name. When one cannot be put in place, the
+    // earlier files are put back and IoError names the file that failed.
     void commit();
 
 private:

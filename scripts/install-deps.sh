@@ -14,6 +14,7 @@ packages=(
   python3 python3-aiosmtpd openssl imagemagick
   xvfb xauth xdotool xclip
   qpdf poppler-utils
+  x11-utils
 )
 
 missing=()

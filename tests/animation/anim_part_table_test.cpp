@@ -87,6 +87,50 @@ TEST_F(AnimPartTableTest, IdenticalPlayersTakeTheFirstFreeSlotNotTheNearest)
     EXPECT_DOUBLE_EQ(table.Part(1, 1).PathLength, 280);
 }
 
+// Competing and one-sided candidates: the first player of sequence 1 finds the partner its rule
+// names, not merely the first free part of the next sequence.
+TEST_F(AnimPartTableTest, CompetingAndOneSidedCandidatesFindTheRightPartner)
+{
+    struct Symbol { const char* type; int graphicnr; int x, y; const char* label; };
+    struct Case {
+        const char* name;
+        QList<Symbol> first, next;
+        int match, x2, y2;
+    };
+    const Case cases[] = {
+        {"a label on the next side only", {{"Circle", 5, 10, 10, ""}},
+         {{"Circle", 8, 40, 40, "B"}, {"Circle", 0, 60, 70, "5"}}, AnimMatch::ByLabel, 60, 70},
+        // Two empty labels are equal labels: the first free unlabelled player is the partner.
+        {"no labels at all", {{"Circle", 5, 10, 10, ""}},
+         {{"Circle", 8, 40, 40, ""}, {"Circle", 0, 60, 70, "5"}}, AnimMatch::ByLabel, 40, 40},
+        {"a label on the first side only", {{"Circle", 0, 10, 10, "5"}},
+         {{"Circle", 8, 40, 40, ""}, {"Circle", 5, 60, 70, ""}}, AnimMatch::ByLabel, 60, 70},
+        {"two labelled players, one with the same label", {{"Circle", 1, 10, 10, "A"}},
+         {{"Circle", 2, 40, 40, "B"}, {"Circle", 3, 60, 70, "A"}}, AnimMatch::ByLabel, 60, 70},
+        {"two defenders, one with the same symbol", {{"Circle", 4, 10, 10, ""}},
+         {{"Triangle", 6, 40, 40, ""}, {"Triangle", 4, 60, 70, ""}}, AnimMatch::Swap, 60, 70},
+        {"the same symbol further on before a swap in the same slot", {{"Circle", 4, 10, 10, ""}},
+         {{"Triangle", 4, 40, 40, ""}, {"Circle", 4, 60, 70, ""}}, AnimMatch::SameSymbol, 60, 70},
+        {"no candidate of its kind", {{"Circle", 4, 10, 10, "A"}},
+         {{"Triangle", 6, 40, 40, "A"}, {"Circle", 7, 60, 70, "B"}}, AnimMatch::None, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSequencesAndParts();
+        AddPlainSequence(1);
+        AddPlainSequence(2);
+        for (const Symbol& s : c.first)
+            AddSymbol(1, s.type, s.graphicnr, s.x, s.y, s.label);
+        for (const Symbol& s : c.next)
+            AddSymbol(2, s.type, s.graphicnr, s.x, s.y, s.label);
+        Fill();
+        const AnimPart& p = table.Part(1, 1);
+        EXPECT_EQ(p.Match, c.match);
+        EXPECT_EQ(p.x2, c.x2);
+        EXPECT_EQ(p.y2, c.y2);
+    }
+}
+
 TEST_F(AnimPartTableTest, StepCountsAndPositionsFollowTheLongestPath)
 {
     struct Case { int distance; int steps; };

@@ -134,6 +134,40 @@ TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"plays.bak"});
 }
 
+// A backup whose last steps fail, the previous backup's move aside or the new file's move into
+// place (a folder holds the name): the error names the file, the previous backup stays where it
+// was and no scratch file is left.
+TEST_F(ExchangeWriterTest, ABackupWhoseMoveFailsLeavesThePreviousOneAndNoScratchFile)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    const struct {
+        const char* blocked;
+        bool keepPrevious;
+        bool previousExists;
+    } cases[] = {{"plays.bk2", true, true}, {"plays.bak", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const QString folder = MakeTestDir("moves") + "/";
+        if (c.previousExists)
+            WriteTextLines(folder + "plays.bak", {"A"});
+        QDir().mkdir(folder + c.blocked);
+        WriteTextLines(folder + c.blocked + "/inside", {"kept"});
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QString failed;
+        try {
+            WriteBackupFile(folder + "plays.bak", CollectionPlays(), c.keepPrevious);
+        } catch (const IoError& error) {
+            failed = error.fileName();
+        }
+        EXPECT_EQ(failed, folder + c.blocked);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (c.previousExists)
+            EXPECT_EQ(readBytes(folder + "plays.bak"), "A\r\n");
+        EXPECT_EQ(readBytes(folder + c.blocked + "/inside"), "kept\r\n");
+    }
+}
+
 TEST_F(ExchangeWriterTest, PlayThatCannotBeLoadedIsWrittenWithoutSequences)
 {
     storePlay(Pick);

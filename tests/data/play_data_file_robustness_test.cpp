@@ -1,6 +1,8 @@
 // Damaged play data files of other coaches: the store reads each one, or reports it corrupt and
 // keeps its bytes aside; it never crashes or lets a foreign exception escape.
 #include "data/play_access.h"
+#include "data/play_list.h"
+#include "data/play_list_file.h"
 #include "mutations.h"
 #include "play_store_fixture.h"
 
@@ -54,4 +56,18 @@ TEST_F(PlayDataFileRobustness, DamagedFilesLoadOrAreSetAsideWhole)
     // Both outcomes occur, so the damage reaches the reading of the sequences and parts.
     EXPECT_GT(loaded, 2 * samples.size());
     EXPECT_FALSE(messages_.shown().isEmpty());
+}
+
+// A short play list begins with the same version line as a play file and a "Type" line of its
+// own: read in the place of a play, it is damage, not a play of type "Short".
+TEST_F(PlayDataFileRobustness, AShortPlayListInThePlaceOfAPlayFileIsSetAsideWhole)
+{
+    PlayList list;
+    list.title = "Saturday";
+    list.add(PlayKey{Offense, Zone, Robust});
+    list.add(PlayKey{"Defense", "Press", "Trap"});
+    const QString listFile = MakeTestDir("lists") + "/saturday.lst";
+    WritePlayListFile(listFile, list);
+    EXPECT_FALSE(loadAsPlayFile(readBytes(listFile)));
+    EXPECT_FALSE(QFile::exists(storePath(Relative + ".dat")));
 }

@@ -104,6 +104,64 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
+// A text of exactly the width, beginning with the field's own name, so that a field swapped with
+// another or cut short shows.
+QString filled(const QString& name, int width)
+{
+    QString text = name;
+    for (int i = 0; text.size() < width; ++i)
+        text += QChar(u'a' + i % 26);
+    return text.left(width);
+}
+
+TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
+{
+    const PlayKey key{"Offense", filled("Category", 25), filled("Drillname", 50)};
+    storePlay(key);
+    PlayInfo_type info;
+    info.Quality = 3;
+    info.Nrplayers = 5;
+    info.Nrballs = 2;
+    info.Agegroup = 4;
+    info.Hide = 1;
+    info.Subcat1 = filled("Subcat1", 25);
+    info.Subcat2 = filled("Subcat2", 25);
+    info.Subcat3 = filled("Subcat3", 25);
+    info.Createdby = filled("Createdby", 20);
+    WritePlayInfo(key.Playtype, key.Category, key.Drillname, info);
+    Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
+    // The fields the play info window does not edit; the store sets the change date itself.
+    Interface1->FillPlayDataset();
+    TClientDataSet& plays = Data1->PlayDataSet1;
+    plays.Edit();
+    for (const char* field : {"Credate", "Drilltime"})
+        plays.FieldByName(field).setAsString(filled(field, 20));
+    plays.FieldByName("Extra1").setAsString(filled("Extra1", 50));
+    plays.Post();
+    info.Credate = filled("Credate", 20);
+    info.Drilltime = filled("Drilltime", 20);
+    info.Extra1 = filled("Extra1", 50);
+    Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+    const QString file = MakeTestDir("out") + "/full.kdz";
+    SaveKdzFile(file, key);
+
+    switchToEmptyStore();
+    ASSERT_TRUE(importFile(file)) << messages_.texts().join("|").toStdString();
+    Interface1->FillPlayDataset();
+    ASSERT_TRUE(PlayExists(key.Playtype, key.Category, key.Drillname));
+    const PlayInfo_type got = loadedPlay(key).info;
+    const std::pair<int, int> numbers[] = {{got.Quality, 3}, {got.Nrplayers, 5}, {got.Nrballs, 2},
+                                           {got.Agegroup, 4}, {got.Hide, 1}};
+    for (const auto& [value, want] : numbers)
+        EXPECT_EQ(value, want);
+    const std::pair<QString, QString> texts[] = {
+        {got.Subcat1, info.Subcat1},     {got.Subcat2, info.Subcat2}, {got.Subcat3, info.Subcat3},
+        {got.Createdby, info.Createdby}, {got.Credate, info.Credate}, {got.Drilltime, info.Drilltime},
+        {got.Extra1, info.Extra1}};
+    for (const auto& [value, want] : texts)
+        EXPECT_EQ(value, want);
+}
+
 TEST_F(PlayImportTest, CategoryBackupImportedElsewhereGivesTheSameCollection)
 {
     storePlay(Pick);

@@ -512,3 +512,35 @@ TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
     EXPECT_EQ(SelectedObjectCount(drawing, ""), 0);
     EXPECT_TRUE(PlayModified);
 }
+
+// What New Play leaves behind: the changed play stored before the window opens, the new play
+// loaded unmodified; a cancelled window leaves the play and its unsaved mark as they were.
+TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    startUp();
+    const QList<PartAt> before = objectsOf(DrawingOfSequence(1));
+    AddPart(DrawingOfSequence(1), 0, "Circle", 70, 80, 0, 100, 0, 0, 0, 0, -1, 0, 4000, 0, "", "", "", "");
+    PlayModified = true;
+
+    answerModal<TForm5>([](TForm5* dialog) { dialog->CancelButton->click(); });
+    emit form_->File1->aboutToShow();
+    form_->New1->trigger();
+    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_TRUE(PlayModified);
+
+    answerNewPlay("Play", "Zone", "Second");
+    form_->New1->trigger();
+    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_FALSE(PlayModified);
+    EXPECT_EQ(objectsOf(DrawingOfSequence(1)), QList<PartAt>{});
+
+    WantedPlaytype = "Play";
+    WantedCategory = "Zone";
+    WantedDrillname = "First";
+    SelectWantedPlay = true;
+    form_->typebox();
+    ASSERT_EQ(CurrentDrillname, "First");
+    const QList<PartAt> stored = before + QList<PartAt>{{"Circle", 70, 80}};
+    EXPECT_EQ(objectsOf(DrawingOfSequence(1)), stored);
+}
