@@ -10,7 +10,6 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
-#include "data/quiet_import_host.h"
 #include "drawing/colour_records.h"
 #include "drawing/offscreen_renderer.h"
 #include "drawing_fixture.h"
@@ -323,7 +322,7 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
 TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
 {
     Interface1->FillPlayDataset();
-    QuietImportHost host;
+    ImportAnswersCancel host;
     PlayImport import(host);
     ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
     EXPECT_TRUE(messages_.texts().isEmpty());

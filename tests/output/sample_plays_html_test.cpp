@@ -1,11 +1,11 @@
 // The sample plays as a coach gets them (imported from "initbplays.bak" into the play store and
 // loaded back from it) exported as every kind of formatted HTML page: each sequence's
 // explanation must stand on the page of its play.
-#include "data/quiet_import_host.h"
 #include "html_check.h"
 #include "output/html_pages.h"
 #include "output/sequence_plain_text.h"
 #include "print_fixture.h"
+#include "sample_plays_file.h"
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
-        QuietImportHost host;
-        ASSERT_TRUE(PlayImport(host).BAKFileTest(FixturePath("../../samples/initbplays.bak")));
+        ImportAnswersCancel host;
+        ASSERT_TRUE(PlayImport(host).BAKFileTest(SamplePlaysFile));
         Interface1->FillPlayDataset();
         auto rows = Data1->PlayDataSet1.CloneCursor();
         for (rows->First(); !rows->Eof(); rows->Next())
