@@ -87,21 +87,22 @@ inline QStringList PageReferences(const QString& html)
     return references;
 }
 
-// The anchors a page offers: its name and id attributes, unescaped.
-inline QSet<QString> PageAnchors(const QString& html)
+// The anchors a page offers: the name and id attributes of its links, unescaped, in page order.
+inline QStringList PageAnchors(const QString& html)
 {
-    static const QRegularExpression anchor("\\s(?:name|id)=\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> anchors;
+    static const QRegularExpression anchor("<a\\s+(?:name|id)=\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
+    QStringList anchors;
     for (auto match = anchor.globalMatch(html); match.hasNext();) {
         QString name = match.next().captured(1);
-        anchors.insert(name.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"));
+        anchors.append(name.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"));
     }
     return anchors;
 }
 
 // What a browser would not find from this page and the pages it links to: a file reference
 // that is not a valid relative address (a raw blank, "#" or "%" in the path), a file that does
-// not exist, a "#anchor" without its name or id on the target page. Addresses of the web and
+// not exist, a "#anchor" without its name or id on the target page, an anchor named twice
+// (letter case aside, as older browsers match names). Addresses of the web and
 // of mail parts are not followed. `visited` collects the pages read.
 inline QStringList BrokenLinks(const QString& pagePath, QSet<QString>* visited = nullptr)
 {
@@ -115,6 +116,12 @@ inline QStringList BrokenLinks(const QString& pagePath, QSet<QString>* visited =
     QStringList broken;
     if (html.isEmpty())
         return {page + ": empty or missing"};
+    QSet<QString> anchors;
+    for (const QString& anchor : PageAnchors(html)) {
+        if (anchors.contains(anchor.toLower()))
+            broken.append(page + ": anchor named twice: " + anchor);
+        anchors.insert(anchor.toLower());
+    }
     static const QRegularExpression outside("^(https?|mailto|cid):", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression unencoded("[ #?\"<>\\\\]|%(?![0-9A-Fa-f]{2})");
     for (const QString& reference : PageReferences(html)) {
