@@ -25,6 +25,8 @@ constexpr int PictureWidth = 332;  // the play space at scale 0.9
 constexpr int PictureHeight = 418;
 constexpr double PictureScale = 0.9;
 constexpr int HeaderLogoCell = 200;
+// The anchor of the top of a one-page export, the target of its "Top" links.
+const QString TopAnchor = QStringLiteral("top");
 
 const QString Font14 = QStringLiteral("<font face=arial color=#000000 size=3 style=\"font-size: 14pt\">");
 const QString Font12 = QStringLiteral("<font face=arial color=#000000 size=3 style=\"font-size: 12pt\">");
@@ -319,7 +321,7 @@ void writeTopLink(PageText& page, const HtmlExportOptions& o)
 {
     if (!o.Plain)
         page.line(Font10);
-    page.part("<a href=\"#top\">Top</a>");
+    page.part("<a href=\"#" + TopAnchor + "\">Top</a>");
     if (!o.Plain)
         page.line("</font>");
     page.line("<br><br>");
@@ -379,12 +381,14 @@ void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
     const QString folder = pictureFolderFor(files, Job.PageFile, Progress);
     FolderSink pictures(files, Job.PageFile, folder, o);
     ExportNames pageNames;
+    // The top of the page has its own anchor; a play named so would take its place.
+    pageNames.Claim(TopAnchor);
     const QList<PlayNames> names = namesOf(Job.Plays, pageNames);
 
     PageText page;
     writeHead(page, pageTitleOf(Job), Writer::Export);
     if (contents)
-        page.line("<a name=\"top\"></a>");
+        page.line("<a name=\"" + TopAnchor + "\"></a>");
     if (o.ShowHeader)
         writeHeader(page, pictures, headerTitleOf(Job), o);
     if (contents)

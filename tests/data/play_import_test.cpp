@@ -4,6 +4,7 @@
 #include "data/play_list_file.h"
 #include "data/play_list_state.h"
 #include "exchange_fixture.h"
+#include "play_list_double.h"
 
 #include <gtest/gtest.h>
 
@@ -390,20 +391,6 @@ TEST_F(PlayImportTest, SinglePlayConflictTakesANewNameOrStops)
         EXPECT_EQ(storeFiles(), before);
     }
 }
-
-// The Play List tab as the list reader sees it.
-class PlayListDouble : public PlayListLink {
-public:
-    PlayListDouble() { previous_ = SetPlayListLink(this); }
-    ~PlayListDouble() override { SetPlayListLink(previous_); }
-    PlayList& Rows() override { return list; }
-    void ListLoaded() override { ++loaded; }
-    PlayList list;
-    int loaded = 0;
-
-private:
-    PlayListLink* previous_ = nullptr;
-};
 
 TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
 {

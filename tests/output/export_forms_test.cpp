@@ -119,6 +119,36 @@ TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
     }
 }
 
+// The coach saves the category's pages into a folder whose name holds blanks and "#": one page
+// with its contents, or an index with a page per play. Every link, picture and anchor leads
+// somewhere, and the next export starts in that folder.
+TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
+{
+    const QString folder = dir_ + "/Week #2 plays/";
+    QDir().mkpath(folder);
+    for (bool onePage : {true, false}) {
+        SCOPED_TRACE(onePage ? "one page" : "index");
+        TExportCategoryForm form;
+        Open(form, 1);
+        form.HeaderHtmlCheckBox1->setChecked(true);
+        form.OnePageCheckBox1->setChecked(onePage);
+        form.OnePageCheckBox1Click();
+        form.ContentsHTMLCheckBox1->setChecked(true);
+        const QString page = folder + (onePage ? "Zone #1.html" : "Zone #1 index.html");
+        SaveAnswers answers({page});
+        form.BitBtn1Click();
+        ASSERT_EQ(form.result(), QDialog::Accepted);
+        QSet<QString> pages;
+        EXPECT_EQ(BrokenLinks(page, &pages).join('\n').toStdString(), "");
+        EXPECT_EQ(pages.size(), onePage ? 1 : 3);
+        const QStringList references = PageReferences(ReadUtf8(page));
+        EXPECT_EQ(references.filter(QRegularExpression(onePage ? "^#" : "\\.html$")).size(), onePage ? 4 : 2)
+            << references.join(' ').toStdString();
+        if (!onePage)
+            EXPECT_EQ(answers.asked.value(0).folder, folder);
+    }
+}
+
 TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 {
     TExportCategoryForm form;

@@ -72,3 +72,80 @@ inline QString ReadUtf8(const QString& path)
         return QString();
     return QString::fromUtf8(file.readAll());
 }
+
+// The values of the page's href, src and movie attributes, unescaped, in page order.
+inline QStringList PageReferences(const QString& html)
+{
+    static const QRegularExpression attribute(
+        "(?:\\s(?:href|src)=|<param\\s+name=\"movie\"\\s+value=)\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
+    QStringList references;
+    for (auto match = attribute.globalMatch(html); match.hasNext();) {
+        QString reference = match.next().captured(1);
+        reference.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+        references.append(reference);
+    }
+    return references;
+}
+
+// The anchors a page offers: the name and id attributes of its links, unescaped, in page order.
+inline QStringList PageAnchors(const QString& html)
+{
+    static const QRegularExpression anchor("<a\\s+(?:name|id)=\"([^\"]*)\"", QRegularExpression::CaseInsensitiveOption);
+    QStringList anchors;
+    for (auto match = anchor.globalMatch(html); match.hasNext();) {
+        QString name = match.next().captured(1);
+        anchors.append(name.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&"));
+    }
+    return anchors;
+}
+
+// What a browser would not find from this page and the pages it links to: a file reference
+// that is not a valid relative address (a raw blank, "#" or "%" in the path), a file that does
+// not exist, a "#anchor" without its name or id on the target page, an anchor named twice
+// (letter case aside, as older browsers match names). Addresses of the web and
+// of mail parts are not followed. `visited` collects the pages read.
+inline QStringList BrokenLinks(const QString& pagePath, QSet<QString>* visited = nullptr)
+{
+    QSet<QString> own;
+    QSet<QString>& seen = visited ? *visited : own;
+    const QString page = QFileInfo(pagePath).absoluteFilePath();
+    if (seen.contains(page))
+        return {};
+    seen.insert(page);
+    const QString html = ReadUtf8(page);
+    QStringList broken;
+    if (html.isEmpty())
+        return {page + ": empty or missing"};
+    QSet<QString> anchors;
+    for (const QString& anchor : PageAnchors(html)) {
+        if (anchors.contains(anchor.toLower()))
+            broken.append(page + ": anchor named twice: " + anchor);
+        anchors.insert(anchor.toLower());
+    }
+    static const QRegularExpression outside("^(https?|mailto|cid):", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unencoded("[ #?\"<>\\\\]|%(?![0-9A-Fa-f]{2})");
+    for (const QString& reference : PageReferences(html)) {
+        if (reference.contains(outside))
+            continue;
+        const qsizetype hash = reference.indexOf('#');
+        const QString address = hash < 0 ? reference : reference.left(hash);
+        const QString fragment = hash < 0 ? QString() : QUrl::fromPercentEncoding(reference.mid(hash + 1).toUtf8());
+        if (address.contains(unencoded)) {
+            broken.append(page + ": not encoded: " + reference);
+            continue;
+        }
+        const QString target = address.isEmpty()
+                                   ? page
+                                   : QFileInfo(page).absoluteDir().absoluteFilePath(
+                                         QUrl::fromPercentEncoding(address.toUtf8()));
+        if (!QFileInfo(target).isFile()) {
+            broken.append(page + ": no file for " + reference);
+            continue;
+        }
+        if (!fragment.isEmpty() && !PageAnchors(ReadUtf8(target)).contains(fragment))
+            broken.append(page + ": no anchor for " + reference);
+        if (target.endsWith(".html") && target != page)
+            broken += BrokenLinks(target, &seen);
+    }
+    return broken;
+}

@@ -184,6 +184,29 @@ TEST_F(HtmlPagesTest, NoFileOfAnExportHoldsTwoDotsInARow)
     }
 }
 
+// A play whose anchor would read "top" (category "To", play "p") keeps its own place on the page:
+// the contents link leads to the play, "Top" to the top of the page.
+TEST_F(HtmlPagesTest, NoPlayAnchorTakesThePlaceOfTheTop)
+{
+    AddPlay({"To", "p", {Rtf("First.")}});
+    AddPlay({"To", "P two", {Rtf("Second.")}});
+    for (HtmlScope scope : {HtmlScope::Category, HtmlScope::PlayList}) {
+        HtmlExportJob job = Job(scope == HtmlScope::PlayList ? "to list.html" : "to.html", scope);
+        job.Plays = PlaysOf({"p", "P two"});
+        ExportProgress progress;
+        Onepagehtml(job, progress);
+        EXPECT_EQ(BrokenLinks(job.PageFile).join('\n').toStdString(), "");
+        const QString html = ReadUtf8(job.PageFile);
+        static const QRegularExpression firstLink("<a href=\"#([^\"]+)\">p</a>");
+        const QString anchor = firstLink.match(html).captured(1);
+        ASSERT_FALSE(anchor.isEmpty());
+        EXPECT_NE(anchor.toLower(), "top");
+        const qsizetype target = html.indexOf("<a name=\"" + anchor + "\"></a>");
+        EXPECT_LT(target, html.indexOf("<b>p</b>"));
+        EXPECT_GT(target, html.indexOf("<b>To</b>"));
+    }
+}
+
 TEST_F(HtmlPagesTest, APlayListNamingAPlayTwiceGivesEachItsOwnPictures)
 {
     AddPlays();

@@ -2,8 +2,10 @@
 // loaded back from it) exported as every kind of formatted HTML page: each sequence's
 // explanation must stand on the page of its play.
 #include "html_check.h"
+#include "output/common_print.h"
 #include "output/html_pages.h"
 #include "output/sequence_plain_text.h"
+#include "platform/bmp_file.h"
 #include "print_fixture.h"
 #include "sample_plays_file.h"
 
@@ -149,4 +151,76 @@ TEST_F(SamplePlaysHtml, MailAndAnimationPagesShowEachExplanation)
         }, progress);
         EXPECT_EQ(missing(gifPage, {play}), "") << qPrintable(play.Drillname);
     }
+}
+
+// Every kind of page, with the logo, written into a folder whose path holds blanks, "#", "%"
+// and an apostrophe: each link, picture and movie the pages name leads to a file that exists,
+// and each "#anchor" to its place on the page.
+TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewhere)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, LogoFile, 24);
+    const QString folder = dir_ + "/Coach's plays #2/100% week 1/";
+    QList<PrintPlay> category;
+    for (const PrintPlay& play : plays_)
+        if (categoryOf(play).size() > category.size())
+            category = categoryOf(play);
+    ASSERT_GE(category.size(), 2);
+    const struct {
+        const char* page;
+        HtmlScope scope;
+        bool multiple, plain, contents;
+        int linksPerPlay; // "#" links of a page (contents and "Top"), or page links of an index
+    } cases[] = {
+        {"Zone #1 & co.html", HtmlScope::Category, false, false, true, 2},
+        {"Zone #1 plain.html", HtmlScope::Category, false, true, true, 2},
+        {"list #1.html", HtmlScope::PlayList, false, false, true, 2},
+        {"no contents #1.html", HtmlScope::Category, false, false, false, 0},
+        {"one play #1.html", HtmlScope::Play, false, false, true, 0},
+        {"index #1.html", HtmlScope::Category, true, false, true, 1},
+        {"list index #1.html", HtmlScope::PlayList, true, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        HtmlExportJob j;
+        j.PageFile = folder + c.page;
+        j.Scope = c.scope;
+        j.Plays = c.scope == HtmlScope::PlayList ? plays_
+                  : c.scope == HtmlScope::Play   ? QList<PrintPlay>{plays_.first()}
+                                                 : category;
+        j.ListTitle = "Tuesday #2";
+        j.Options.Plain = c.plain;
+        j.Options.ShowContents = c.contents;
+        QDir().mkpath(folder);
+        ExportProgress progress;
+        (c.multiple ? MultiplePagehtml : Onepagehtml)(j, progress);
+        QSet<QString> pages;
+        EXPECT_EQ(BrokenLinks(j.PageFile, &pages).join('\n').toStdString(), "");
+        const QString html = ReadUtf8(j.PageFile);
+        const QStringList references = PageReferences(html);
+        // The logo and the rule once each, and the links the plays give.
+        EXPECT_EQ(references.filter(QRegularExpression("/logo\\.jpg$")).size(), 1);
+        EXPECT_EQ(references.filter(QRegularExpression("/black\\.jpg$")).size(), 1);
+        EXPECT_EQ(references.filter(QRegularExpression(c.multiple ? "\\.html$" : "^#")).size(),
+                  c.linksPerPlay * j.Plays.size())
+            << references.join(' ').toStdString();
+        EXPECT_EQ(pages.size(), c.multiple ? 1 + j.Plays.size() : 1);
+    }
+
+    const QString gifPage = folder + "gif #1.html";
+    const QString flashPage = folder + "flash #1.html";
+    ExportProgress progress;
+    auto makeFile = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("GIF89a") == 6;
+    };
+    GifPagehtml(gifPage, plays_.first(), HtmlExportOptions{}, makeFile, progress);
+    FlashPagehtml(flashPage, plays_.first(), HtmlExportOptions{}, true, makeFile, progress);
+    for (const QString& page : {gifPage, flashPage}) {
+        EXPECT_EQ(BrokenLinks(page).join('\n').toStdString(), "");
+        EXPECT_GE(PageReferences(ReadUtf8(page)).size(), 3) << qPrintable(page);
+    }
+    LogoFile.clear();
 }
