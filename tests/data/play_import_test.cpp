@@ -391,18 +391,25 @@ TEST_F(PlayImportTest, SinglePlayConflictTakesANewNameOrStops)
     }
 }
 
-// The Play List tab as the list reader sees it.
-class PlayListDouble : public PlayListLink {
+// The Play List tab as the list reader sees it: the import window hands it each list read.
+class PlayListDouble {
 public:
-    PlayListDouble() { previous_ = SetPlayListLink(this); }
-    ~PlayListDouble() override { SetPlayListLink(previous_); }
-    PlayList& Rows() override { return list; }
-    void ListLoaded() override { ++loaded; }
+    explicit PlayListDouble(ScriptedImportHost& host) : host_(host)
+    {
+        host_.listShown = [this](const QString& title, const QList<PlayKey>& rows) {
+            list.title = title;
+            list.setRows(rows);
+            ++loaded;
+        };
+    }
+    ~PlayListDouble() { host_.listShown = nullptr; }
+    PlayListDouble(const PlayListDouble&) = delete;
+    PlayListDouble& operator=(const PlayListDouble&) = delete;
     PlayList list;
     int loaded = 0;
 
 private:
-    PlayListLink* previous_ = nullptr;
+    ScriptedImportHost& host_;
 };
 
 TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
@@ -431,7 +438,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_EQ(complete.mid(7, 3), (QStringList{"Intro    = ", "", "Type     = Offense"}));
     EXPECT_EQ(complete.count("Intro    = "), 3);
 
-    PlayListDouble tab;
+    PlayListDouble tab(host_);
     PlayImport import(host_);
     ASSERT_TRUE(import.CLTFileTest(folder + "t.lst"));
     EXPECT_EQ(tab.list.title, "Tuesday");
@@ -471,13 +478,33 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
 }
 
+TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    const QString path = writeFile("n.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= N",
+                                             "Offense\tZone\tPick", "Nr plays = 1"});
+    ShowListPlay = false;
+    PlayListFile.clear();
+    PlayImport import(host_);
+    EXPECT_FALSE(import.CLTFileTest(path));
+    EXPECT_FALSE(ShowListPlay);
+    EXPECT_TRUE(PlayListFile.isEmpty());
+
+    PlayListDouble tab(host_);
+    ASSERT_TRUE(import.CLTFileTest(path));
+    EXPECT_EQ(tab.list.title, "N");
+    EXPECT_EQ(tab.list.rows(), QList<PlayKey>{Pick});
+    EXPECT_EQ(PlayListFile, path);
+}
+
 TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)
 {
     storePlay(Pick);
     Interface1->FillPlayDataset();
     const QString path = writeFile("s.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= L",
                                              "Offense\tZone\tPick", "Offense\tZone\tGone", "Nr plays = 2"});
-    PlayListDouble tab;
+    PlayListDouble tab(host_);
     PlayImport import(host_);
     {
         ScriptedMessages messages({mrYes});
