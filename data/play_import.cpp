@@ -10,7 +10,6 @@
 #include "data/navigation_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
-#include "data/play_list.h"
 #include "data/play_list_state.h"
 #include "platform/message_dlg.h"
 #include "platform/text_file.h"
@@ -325,8 +324,7 @@ bool PlayImport::CLTFileTest(const QString& FileName)
         return false;
     }
 
-    PlayListLink* link = CurrentPlayListLink();
-    if (!link)
+    if (!host_.acceptsPlayList())
         return false;
     QList<PlayKey> shown;
     for (const PlayKey& row : rows) {
@@ -335,11 +333,8 @@ bool PlayImport::CLTFileTest(const QString& FileName)
         if (kind == CompleteList || PlayExists(row.Playtype, row.Category, row.Drillname))
             shown.append(row);
     }
-    PlayList& list = link->Rows();
-    list.title = title;
-    list.setRows(shown);
     ShowListPlay = true;
-    link->ListLoaded();
+    host_.showPlayList(title, shown);
     PlayListFile = FileName;
     return true;
 }

@@ -4,6 +4,9 @@
 // current format before anything is stored, so a damaged play never reaches the store; a name
 // conflict is settled through the name-conflict dialog; the play is then written straight into
 // the play store. The window that shows the import only drives this class.
+#include "data/exchange_writer.h"
+
+#include <QList>
 #include <QString>
 
 // The file the loading window imports when it activates.
@@ -35,6 +38,10 @@ public:
     virtual void AskConflict(bool newNameAllowed, bool allAnswers) = 0;
     // Lets pending window messages through.
     virtual void ProcessMessages() = 0;
+    // Whether a play list read now has a Play List to go to; without one the list is not read.
+    virtual bool acceptsPlayList() { return false; }
+    // Hands over a play list just read: its title and the rows to show, the last one selected.
+    virtual void showPlayList(const QString& /*title*/, const QList<PlayKey>& /*rows*/) {}
 };
 
 class PlayImport {
@@ -46,8 +53,8 @@ public:
     bool KDZFileTest(const QString& FileName);
     // Imports every play of a backup; true when the whole backup was read.
     bool BAKFileTest(const QString& FileName);
-    // Reads a play list file into the Play List tab (a complete list imports its plays first);
-    // true when the list was read.
+    // Reads a play list file and hands it to the host's Play List (a complete list imports its
+    // plays first); true when the list was read.
     bool CLTFileTest(const QString& FileName);
 
 private:

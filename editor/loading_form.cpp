@@ -1,6 +1,7 @@
 #include "editor/loading_form.h"
 
 #include "editor/conflict_dialog.h"
+#include "editor/play_list_tab.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +68,26 @@ bool TLoadingForm::BAKFileTest(const QString& FileName)
 bool TLoadingForm::CLTFileTest(const QString& FileName)
 {
     return run([&](PlayImport& import) { return import.CLTFileTest(FileName); });
+}
+
+bool TLoadingForm::acceptsPlayList()
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TLoadingForm::playListRead));
+}
+
+void TLoadingForm::showPlayList(const QString& title, const QList<PlayKey>& rows)
+{
+    emit playListRead(title, rows);
+}
+
+PlayListRoute::PlayListRoute(TLoadingForm& reader, TPlayListTab& list)
+    : connection_(QObject::connect(&reader, &TLoadingForm::playListRead, &list, &TPlayListTab::showList))
+{
+}
+
+PlayListRoute::~PlayListRoute()
+{
+    QObject::disconnect(connection_);
 }
 
 void TLoadingForm::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 class QLabel;
 class QProgressBar;
 class QTimer;
+class TPlayListTab;
 
 class TLoadingForm : public TForm, public ImportHost {
     Q_OBJECT
@@ -40,6 +41,13 @@ public:
     void SetProgress(int position) override;
     void AskConflict(bool newNameAllowed, bool allAnswers) override;
     void ProcessMessages() override;
+    // A play list is read only while someone listens to playListRead.
+    bool acceptsPlayList() override;
+    void showPlayList(const QString& title, const QList<PlayKey>& rows) override;
+
+signals:
+    // A play list was read: its title and its rows, the last one to be selected.
+    void playListRead(const QString& title, const QList<PlayKey>& rows);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,3 +64,15 @@ private:
 
 // The window made at start-up.
 extern TLoadingForm* LoadingForm;
+
+// While it lives, the play lists the loading window reads go to the Play List tab.
+class PlayListRoute {
+public:
+    PlayListRoute(TLoadingForm& reader, TPlayListTab& list);
+    ~PlayListRoute();
+    PlayListRoute(const PlayListRoute&) = delete;
+    PlayListRoute& operator=(const PlayListRoute&) = delete;
+
+private:
+    QMetaObject::Connection connection_;
+};

@@ -301,6 +301,7 @@ void TForm1::offerSamplePlays(bool& empty)
         return;
     ImportFileName = samples;
     ConflictAnswer.clear();
+    const PlayListRoute route(*LoadingForm, *PlayListTab);
     LoadingForm->ShowModal();
     WantedPlaytype = ImportedPlaytype;
     WantedCategory = ImportedCategory;

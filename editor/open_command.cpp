@@ -83,6 +83,7 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
             continue;
         if (!LoadingForm)
             LoadingForm = new TLoadingForm(owner);
+        const PlayListRoute route(*LoadingForm, *host.PlayListTab());
         LoadingForm->ShowModal();
     }
     if (!SelectWantedPlay)

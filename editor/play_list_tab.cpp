@@ -106,14 +106,7 @@ TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
         if (column != NumberColumn)
             SortGrid(column);
     });
-    previousLink_ = SetPlayListLink(this);
     refreshGrid();
-}
-
-TPlayListTab::~TPlayListTab()
-{
-    if (CurrentPlayListLink() == this)
-        SetPlayListLink(previousLink_);
 }
 
 void TPlayListTab::setColumnWidths()
@@ -150,8 +143,10 @@ void TPlayListTab::selectedFromGrid()
     list_.select(row);
 }
 
-void TPlayListTab::ListLoaded()
+void TPlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
 {
+    list_.title = title;
+    list_.setRows(rows);
     refreshGrid();
     ShowPlayinfo();
 }
@@ -391,6 +386,7 @@ void TPlayListTab::LoadLastList()
     if (!QFileInfo::exists(file))
         return;
     TLoadingForm reader(this);
+    const PlayListRoute route(reader, *this);
     reader.CLTFileTest(file);
     PlayListChanged = true;
 }

@@ -16,11 +16,10 @@ class QTableWidget;
 // The file the list is kept in between runs, in the play root.
 inline const QString LastListFileName = QStringLiteral("lastlst.lst");
 
-class TPlayListTab : public QWidget, public PlayListLink {
+class TPlayListTab : public QWidget {
     Q_OBJECT
 public:
     explicit TPlayListTab(QWidget* parent = nullptr);
-    ~TPlayListTab() override;
 
     QLineEdit* Edit4 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
@@ -32,9 +31,9 @@ public:
     std::function<void()> ReleaseTools;
     std::function<void(const QString& line1, const QString& line2)> ShowNotice;
 
-    // PlayListLink: the rows the list reader fills, and its call once they are filled.
-    PlayList& Rows() override { return list_; }
-    void ListLoaded() override;
+    PlayList& Rows() { return list_; }
+    // Shows a list just read in place of the current one and opens its selected row's play.
+    void showList(const QString& title, const QList<PlayKey>& rows);
 
     // Appends a row and selects it, then opens its play.
     void AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname);
@@ -89,5 +88,4 @@ private:
 
     PlayList list_;
     bool dragging_ = false;
-    PlayListLink* previousLink_ = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include <QDirIterator>
 #include <deque>
+#include <functional>
 
 class ScriptedImportHost : public ImportHost {
 public:
@@ -29,7 +30,11 @@ public:
         }
     }
     void ProcessMessages() override {}
+    bool acceptsPlayList() override { return bool(listShown); }
+    void showPlayList(const QString& title, const QList<PlayKey>& rows) override { listShown(title, rows); }
 
+    // The Play List the window hands read lists to; none while empty.
+    std::function<void(const QString& title, const QList<PlayKey>& rows)> listShown;
     // Answers in turn: the answer and, for an empty answer, the new name.
     std::deque<std::pair<QString, QString>> answers;
     QStringList asked;

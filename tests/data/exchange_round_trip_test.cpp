@@ -98,7 +98,7 @@ TEST_F(ExchangeRoundTripTest, EveryFieldComesBackInItsPlaceFromEachKindOfFile)
     for (const char* kind : {"kdz", "bak", "clt"}) {
         SCOPED_TRACE(kind);
         switchToEmptyStore();
-        PlayListDouble tab;
+        PlayListDouble tab(host_);
         ASSERT_TRUE(importFile(folder + "wide." + kind)) << messages_.texts().join("|").toStdString();
         EXPECT_EQ(storeFiles(), QStringList{Wide.Playtype + "_" + Wide.Category + "/" + Wide.Drillname + ".dat"});
         Interface1->FillPlayDataset();

@@ -418,7 +418,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_EQ(complete.mid(7, 3), (QStringList{"Intro    = ", "", "Type     = Offense"}));
     EXPECT_EQ(complete.count("Intro    = "), 3);
 
-    PlayListDouble tab;
+    PlayListDouble tab(host_);
     PlayImport import(host_);
     ASSERT_TRUE(import.CLTFileTest(folder + "t.lst"));
     EXPECT_EQ(tab.list.title, "Tuesday");
@@ -458,13 +458,33 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
 }
 
+TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
+{
+    storePlay(Pick);
+    Interface1->FillPlayDataset();
+    const QString path = writeFile("n.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= N",
+                                             "Offense\tZone\tPick", "Nr plays = 1"});
+    ShowListPlay = false;
+    PlayListFile.clear();
+    PlayImport import(host_);
+    EXPECT_FALSE(import.CLTFileTest(path));
+    EXPECT_FALSE(ShowListPlay);
+    EXPECT_TRUE(PlayListFile.isEmpty());
+
+    PlayListDouble tab(host_);
+    ASSERT_TRUE(import.CLTFileTest(path));
+    EXPECT_EQ(tab.list.title, "N");
+    EXPECT_EQ(tab.list.rows(), QList<PlayKey>{Pick});
+    EXPECT_EQ(PlayListFile, path);
+}
+
 TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)
 {
     storePlay(Pick);
     Interface1->FillPlayDataset();
     const QString path = writeFile("s.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= L",
                                              "Offense\tZone\tPick", "Offense\tZone\tGone", "Nr plays = 2"});
-    PlayListDouble tab;
+    PlayListDouble tab(host_);
     PlayImport import(host_);
     {
         ScriptedMessages messages({mrYes});

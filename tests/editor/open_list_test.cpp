@@ -1,0 +1,42 @@
+// Opening a play list from the File menu of the Play List tab: the list read by the loading
+// window shows in the main window's own Play List tab.
+#include "data/play_list_state.h"
+#include "editor/file_dialogs.h"
+#include "editor/loading_form.h"
+#include "editor/play_list_tab.h"
+#include "main_window_fixture.h"
+#include "platform/text_file.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+
+TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
+{
+    writePlay("Play", "Zone", "First", plainSequences(1));
+    writePlay("Play", "Zone", "Second", plainSequences(1));
+    startUp();
+    const QString list = MakeTestDir("lists") + "/week.lst";
+    WriteTextLines(list, {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= Week",
+                          "Play\tZone\tSecond", "Play\tZone\tFirst", "Nr plays = 2"});
+
+    TLoadingForm loading(form_.get());
+    LoadingForm = &loading;
+    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
+    emit form_->File1->aboutToShow();
+    ASSERT_TRUE(form_->OpenList1->isVisible());
+    ASSERT_TRUE(form_->OpenList1->isEnabled());
+    const FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{list}; });
+    form_->OpenList1->trigger();
+    SetFileDialogHook(previous);
+    LoadingForm = nullptr;
+
+    const TPlayListTab& tab = *form_->PlayListTab;
+    EXPECT_EQ(tab.Edit4->text(), "Week");
+    ASSERT_EQ(tab.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(tab.StringGrid1->item(0, NameColumn)->text(), "Second");
+    EXPECT_EQ(tab.StringGrid1->item(1, NameColumn)->text(), "First");
+    EXPECT_EQ(PlayListFile, list);
+    EXPECT_TRUE(ShowListPlay);
+}
