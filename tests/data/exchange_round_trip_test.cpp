@@ -6,22 +6,13 @@
 #include "data/part_types.h"
 #include "data/play_list_file.h"
 #include "exchange_fixture.h"
+#include "wide_fields.h"
 #include "play_list_double.h"
 
 #include <gtest/gtest.h>
 #include <climits>
 
 namespace {
-
-// A text of exactly the width, beginning with the field's own name, so that a field swapped with
-// another or cut short shows.
-QString filled(const QString& name, int width)
-{
-    QString text = name;
-    for (int i = 0; text.size() < width; ++i)
-        text += QChar(u'a' + i % 26);
-    return text.left(width);
-}
 
 const PlayKey Wide{filled("Playtype", 25), filled("Category", 25), filled("Drillname", 50)};
 
@@ -31,16 +22,7 @@ protected:
     // field, one of them with a transparency no editor sets; gives the play as loaded.
     static PlayContent storeWidePlay()
     {
-        PlayInfo_type info;
-        info.Quality = 3;
-        info.Nrplayers = 5;
-        info.Nrballs = 2;
-        info.Agegroup = 4;
-        info.Hide = 1;
-        info.Subcat1 = filled("Subcat1", 25);
-        info.Subcat2 = filled("Subcat2", 25);
-        info.Subcat3 = filled("Subcat3", 25);
-        info.Createdby = filled("Createdby", 20);
+        PlayInfo_type info = DistinctPlayInfo();
         WritePlayInfo(Wide.Playtype, Wide.Category, Wide.Drillname, info);
         ClearSequencesAndParts();
         AddSequence(1, 1, false);

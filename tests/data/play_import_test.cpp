@@ -4,6 +4,7 @@
 #include "data/play_list_file.h"
 #include "data/play_list_state.h"
 #include "exchange_fixture.h"
+#include "wide_fields.h"
 #include "play_list_double.h"
 
 #include <gtest/gtest.h>
@@ -105,30 +106,11 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
-// A text of exactly the width, beginning with the field's own name, so that a field swapped with
-// another or cut short shows.
-QString filled(const QString& name, int width)
-{
-    QString text = name;
-    for (int i = 0; text.size() < width; ++i)
-        text += QChar(u'a' + i % 26);
-    return text.left(width);
-}
-
 TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
 {
     const PlayKey key{"Offense", filled("Category", 25), filled("Drillname", 50)};
     storePlay(key);
-    PlayInfo_type info;
-    info.Quality = 3;
-    info.Nrplayers = 5;
-    info.Nrballs = 2;
-    info.Agegroup = 4;
-    info.Hide = 1;
-    info.Subcat1 = filled("Subcat1", 25);
-    info.Subcat2 = filled("Subcat2", 25);
-    info.Subcat3 = filled("Subcat3", 25);
-    info.Createdby = filled("Createdby", 20);
+    PlayInfo_type info = DistinctPlayInfo();
     WritePlayInfo(key.Playtype, key.Category, key.Drillname, info);
     Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
     // The fields the play info window does not edit; the store sets the change date itself.
