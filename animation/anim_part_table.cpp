@@ -47,7 +47,7 @@ bool LabelsMatch(const AnimPart& a, const AnimPart& b)
 }
 
 // True when the drawing's "Court" part keeps field colours or sizes of its own.
-bool CourtHasOwnColours(TClientDataSet& court)
+bool CourtHasOwnColours(ClientDataSet& court)
 {
     auto own = [](int stored, int slot) { return stored != 0 && stored != DefaultFieldColors[slot].Color; };
     return own(court.FieldByName("thickness").AsInteger(), 0) || own(court.FieldByName("rotation").AsInteger(), 1)

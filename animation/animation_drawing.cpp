@@ -36,7 +36,7 @@ constexpr int DarkFieldLightness = 85;
 
 } // namespace
 
-TColor CounterColorOn(TColor Background)
+BgrColor CounterColorOn(BgrColor Background)
 {
     return ColorRGBToHLS(Background).lightness < DarkFieldLightness ? ColorWhite : ColorBlack;
 }

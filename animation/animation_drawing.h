@@ -14,7 +14,7 @@ void draw_lines(Canvas& Image, int k, double Scale);
 
 // The colour the sequence counter is written in over the background: white on a dark field
 // (lightness below 85 of 240), else black.
-TColor CounterColorOn(TColor Background);
+BgrColor CounterColorOn(BgrColor Background);
 
 // The pen width of a picture drawn at the scale: one pixel up to 1.1, then wider.
 int AnimationPenWidth(double Scale);

@@ -16,7 +16,7 @@ struct animationtype {
     int LastDelay = 500;
     bool AsFlash = false;      // a Flash movie is wanted (the Flash export's own window makes it)
     bool PlayerButtons = false;
-    TColor ButtonColor = 0;
+    BgrColor ButtonColor = 0;
     bool Antialias = false;
     int AntialiasFactor = 0;   // 8, 4 or 2; 0 or less for none. Lowered in place when it fails.
 };

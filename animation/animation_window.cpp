@@ -24,7 +24,7 @@
 
 #include <tuple>
 
-TForm12* Form12 = nullptr;
+AnimationWindow* theAnimationWindow = nullptr;
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr int FullScreenWidth = 780;
 
 struct NamedColour {
     const char* name;
-    TColor colour;
+    BgrColor colour;
 };
 // The sixteen standard colours, in the order of the colour box.
 constexpr NamedColour StandardColours[] = {
@@ -132,7 +132,7 @@ QString AnimationSequenceText(const QString& Rtf)
     return trimmed;
 }
 
-TForm12::TForm12(QWidget* parent) : TForm(parent)
+AnimationWindow::AnimationWindow(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Animation ");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -144,9 +144,9 @@ TForm12::TForm12(QWidget* parent) : TForm(parent)
     labelFont.setBold(true);
 
     PaintBox1 = new PictureBox(this);
-    connect(PaintBox1, &PictureBox::mousePressed, this, &TForm12::PaintBox1MouseDown);
-    connect(PaintBox1, &PictureBox::mouseMoved, this, &TForm12::PaintBox1MouseMove);
-    connect(PaintBox1, &PictureBox::mouseReleased, this, &TForm12::PaintBox1MouseUp);
+    connect(PaintBox1, &PictureBox::mousePressed, this, &AnimationWindow::PaintBox1MouseDown);
+    connect(PaintBox1, &PictureBox::mouseMoved, this, &AnimationWindow::PaintBox1MouseMove);
+    connect(PaintBox1, &PictureBox::mouseReleased, this, &AnimationWindow::PaintBox1MouseUp);
     Label2 = new QLabel("Playname : ", this);
     Label1 = new QLabel(this);
     Label4 = new QLabel(this);
@@ -223,9 +223,9 @@ TForm12::TForm12(QWidget* parent) : TForm(parent)
     Timer2->setInterval(RestInterval);
     Timer3 = new QTimer(this);
     Timer3->setInterval(RedrawInterval);
-    connect(Timer1, &QTimer::timeout, this, &TForm12::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm12::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm12::Timer3Timer);
+    connect(Timer1, &QTimer::timeout, this, &AnimationWindow::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &AnimationWindow::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &AnimationWindow::Timer3Timer);
 
     for (QPushButton* b : {BitBtn1, BitBtn7})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Play()); });
@@ -238,7 +238,7 @@ TForm12::TForm12(QWidget* parent) : TForm(parent)
     for (QPushButton* b : {BitBtn6, BitBtn11})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Next()); });
     for (QPushButton* b : {BitBtn2, BitBtn12})
-        connect(b, &QPushButton::clicked, this, &TForm12::reject);
+        connect(b, &QPushButton::clicked, this, &AnimationWindow::reject);
     connect(BitBtn13, &QPushButton::clicked, this, [this] { setTextShown(true, TextShownWidth); });
     connect(BitBtn14, &QPushButton::clicked, this, [this] { setTextShown(false, TextHiddenWidth); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
@@ -249,21 +249,21 @@ TForm12::TForm12(QWidget* parent) : TForm(parent)
     connect(CheckBox3, &QCheckBox::toggled, CheckBox1, &QCheckBox::setChecked);
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { player_.Loop = on; });
     connect(CheckBox4, &QCheckBox::toggled, CheckBox2, &QCheckBox::setChecked);
-    connect(UpDown1, &QSpinBox::valueChanged, this, &TForm12::setSpeed);
-    connect(UpDown2, &QSpinBox::valueChanged, this, &TForm12::setSpeed);
+    connect(UpDown1, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
+    connect(UpDown2, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
     Label6->installEventFilter(this);
 }
 
-bool TForm12::eventFilter(QObject* watched, QEvent* event)
+bool AnimationWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Label6 && event->type() == QEvent::MouseButtonPress) {
         Label6Click();
         return true;
     }
-    return TForm::eventFilter(watched, event);
+    return Form::eventFilter(watched, event);
 }
 
-void TForm12::Label6Click()
+void AnimationWindow::Label6Click()
 {
     Panel1->setEnabled(false);
     Panel1->hide();
@@ -271,20 +271,20 @@ void TForm12::Label6Click()
         Showcourt();
 }
 
-int TForm12::Animate(const QString& PlayName)
+int AnimationWindow::Animate(const QString& PlayName)
 {
     playName_ = PlayName;
     return ShowModal();
 }
 
-void TForm12::showEvent(QShowEvent* event)
+void AnimationWindow::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     if (!event->spontaneous())
-        QTimer::singleShot(0, this, &TForm12::FormShow);
+        QTimer::singleShot(0, this, &AnimationWindow::FormShow);
 }
 
-void TForm12::FormShow()
+void AnimationWindow::FormShow()
 {
     drawingStroke_ = false;
     BitBtn13->hide();
@@ -313,25 +313,25 @@ void TForm12::FormShow()
     FormResize();
 }
 
-bool TForm12::fullScreenLayout() const
+bool AnimationWindow::fullScreenLayout() const
 {
     return width() > ScaledWidth(this, FullScreenWidth);
 }
 
-void TForm12::resizeEvent(QResizeEvent* event)
+void AnimationWindow::resizeEvent(QResizeEvent* event)
 {
-    TForm::resizeEvent(event);
+    Form::resizeEvent(event);
     if (isVisible())
         FormResize();
 }
 
-void TForm12::FormResize()
+void AnimationWindow::FormResize()
 {
     Timer3->stop();
     const QList<QWidget*> normalOnly{Label1, Label2, Label3, Label4, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
                                      BitBtn6, CheckBox1, CheckBox2, UpDown1};
     if (fullScreenLayout()) {
-        setStyleSheet("TForm12 { background: black; }");
+        setStyleSheet("AnimationWindow { background: black; }");
         animScale_ = (height() - 32) / double(PlayHeight);
         const int w = Round(PlayWidth * animScale_), h = Round(PlayHeight * animScale_);
         PaintBox1->setGeometry(Round((width() - w) / 2.0), 0, w, h);
@@ -366,7 +366,7 @@ void TForm12::FormResize()
     Timer3->start();
 }
 
-void TForm12::setTextShown(bool shown, int width)
+void AnimationWindow::setTextShown(bool shown, int width)
 {
     resize(width, height());
     CenterOverParent(parentWidget(), this);
@@ -375,26 +375,26 @@ void TForm12::setTextShown(bool shown, int width)
         Showcourt();
 }
 
-void TForm12::showTextPanel(bool shown)
+void AnimationWindow::showTextPanel(bool shown)
 {
     RichEdit1->setVisible(shown);
     BitBtn14->setVisible(shown);
     BitBtn13->setVisible(!shown);
 }
 
-void TForm12::setSpeed(int speed)
+void AnimationWindow::setSpeed(int speed)
 {
     Timer1->setInterval(speed);
     UpDown1->setSingleStep(SpeedIncrement(speed));
     UpDown2->setSingleStep(SpeedIncrement(speed));
 }
 
-bool TForm12::idle() const
+bool AnimationWindow::idle() const
 {
     return !player_.Playing && !Timer1->isActive() && !Timer2->isActive();
 }
 
-void TForm12::updateSequenceLabel()
+void AnimationWindow::updateSequenceLabel()
 {
     const QString position = QStringLiteral("%1/%2").arg(player_.CurrentSeq).arg(player_.SequenceCount());
     Label4->setText(position);
@@ -402,7 +402,7 @@ void TForm12::updateSequenceLabel()
         setWindowTitle("Animation : " + playName_ + "  -  " + position);
 }
 
-void TForm12::Showcourt()
+void AnimationWindow::Showcourt()
 {
     if (player_.SequenceCount() == 0)
         return;
@@ -416,14 +416,14 @@ void TForm12::Showcourt()
     PaintBox1->setPicture(image.image());
 }
 
-void TForm12::drawStep()
+void AnimationWindow::drawStep()
 {
     Canvas image = NewAnimationPicture(animScale_);
     DrawAnimationStep(image, player_.Table(), player_.CurrentSeq, player_.StepNr, animScale_);
     PaintBox1->setPicture(image.image());
 }
 
-void TForm12::syncTimers()
+void AnimationWindow::syncTimers()
 {
     if (player_.StepTimerOn != Timer1->isActive())
         player_.StepTimerOn ? Timer1->start() : Timer1->stop();
@@ -431,7 +431,7 @@ void TForm12::syncTimers()
         player_.RestTimerOn ? Timer2->start() : Timer2->stop();
 }
 
-void TForm12::apply(AnimationPlayer::Show show)
+void AnimationWindow::apply(AnimationPlayer::Show show)
 {
     switch (show) {
     case AnimationPlayer::Show::Still:
@@ -447,24 +447,24 @@ void TForm12::apply(AnimationPlayer::Show show)
     syncTimers();
 }
 
-void TForm12::Timer1Timer()
+void AnimationWindow::Timer1Timer()
 {
     apply(player_.StepTimerTick());
 }
 
-void TForm12::Timer2Timer()
+void AnimationWindow::Timer2Timer()
 {
     apply(player_.RestTimerTick());
 }
 
-void TForm12::Timer3Timer()
+void AnimationWindow::Timer3Timer()
 {
     Timer3->stop();
     if (!player_.Playing && !Timer2->isActive())
         Showcourt();
 }
 
-void TForm12::PaintBox1MouseDown(QMouseEvent* event)
+void AnimationWindow::PaintBox1MouseDown(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && fullScreenLayout()) {
         movePanel(event->position().toPoint() + PaintBox1->pos());
@@ -478,7 +478,7 @@ void TForm12::PaintBox1MouseDown(QMouseEvent* event)
     strokeEnd_ = event->position().toPoint();
 }
 
-void TForm12::PaintBox1MouseMove(QMouseEvent* event)
+void AnimationWindow::PaintBox1MouseMove(QMouseEvent* event)
 {
     if (!drawingStroke_)
         return;
@@ -487,12 +487,12 @@ void TForm12::PaintBox1MouseMove(QMouseEvent* event)
     strokeEnd_ = to;
 }
 
-void TForm12::PaintBox1MouseUp(QMouseEvent*)
+void AnimationWindow::PaintBox1MouseUp(QMouseEvent*)
 {
     drawingStroke_ = false;
 }
 
-void TForm12::mousePressEvent(QMouseEvent* event)
+void AnimationWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && fullScreenLayout()) {
         movePanel(event->position().toPoint());
@@ -505,7 +505,7 @@ void TForm12::mousePressEvent(QMouseEvent* event)
         Showcourt();
 }
 
-void TForm12::movePanel(QPoint at)
+void AnimationWindow::movePanel(QPoint at)
 {
     Panel1->move(at);
     Panel1->setEnabled(true);
@@ -513,7 +513,7 @@ void TForm12::movePanel(QPoint at)
     Panel1->raise();
 }
 
-void TForm12::done(int result)
+void AnimationWindow::done(int result)
 {
     Timer1->stop();
     Timer2->stop();
@@ -523,5 +523,5 @@ void TForm12::done(int result)
     if (fullScreenLayout())
         WriteParam("Speed", "", false, UpDown2->value());
     WriteParam("Abrush", "", false, ColorBox1->currentIndex());
-    TForm::done(result);
+    Form::done(result);
 }

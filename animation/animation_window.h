@@ -28,10 +28,10 @@ int SpeedIncrement(int Speed);
 // the end trimmed.
 QString AnimationSequenceText(const QString& Rtf);
 
-class TForm12 : public TForm {
+class AnimationWindow : public Form {
     Q_OBJECT
 public:
-    explicit TForm12(QWidget* parent = nullptr);
+    explicit AnimationWindow(QWidget* parent = nullptr);
 
     // Plays the loaded play; PlayName is shown at the top. Modal; gives the closing result.
     int Animate(const QString& PlayName);
@@ -113,4 +113,4 @@ private:
 };
 
 // Made once at start-up.
-extern TForm12* Form12;
+extern AnimationWindow* theAnimationWindow;

@@ -43,7 +43,7 @@ public:
         : settings_(Settings), table_(Table), normalDelay_(std::max(1, Settings.NormalDelay))
     {
         const int bottom = (PlayHeight + (Settings.PlayerButtons ? PlayerBarHeight : 0)) * Twips;
-        movie_ = std::make_unique<TFlashMovie>(0, 0, PlayWidth * Twips, bottom, float(FlashFrameRate(normalDelay_)),
+        movie_ = std::make_unique<FlashMovie>(0, 0, PlayWidth * Twips, bottom, float(FlashFrameRate(normalDelay_)),
                                                false);
         movie_->SetCompressed(true);
         movie_->SetPixelCoordinates(true);
@@ -72,8 +72,8 @@ private:
     const animationtype& settings_;
     const AnimPartTable& table_;
     int normalDelay_;
-    std::unique_ptr<TFlashMovie> movie_;
-    std::map<int, TFlashShape*> shapes_;  // by object number
+    std::unique_ptr<FlashMovie> movie_;
+    std::map<int, FlashShape*> shapes_;  // by object number
     int lastObjectnr_ = 0;
 };
 
@@ -81,27 +81,27 @@ void MovieBuilder::addPlayerBar()
 {
     MakeFlashButtons(settings_.ButtonColor);
     QCoreApplication::processEvents();
-    TFlashImage* bar = movie_->AddImage(TempDir + PlayerBarFileNames().front());
-    TFlashImage* images[PlayerButtonCount][PlayerButtonStateCount];
+    FlashImage* bar = movie_->AddImage(TempDir + PlayerBarFileNames().front());
+    FlashImage* images[PlayerButtonCount][PlayerButtonStateCount];
     for (int b = 0; b < PlayerButtonCount; ++b)
         for (int s = 0; s < PlayerButtonStateCount; ++s)
             images[b][s] = movie_->AddImage(PlayerButtonFile(PlayerButton(b), PlayerButtonState(s)));
 
-    TFlashShape* barShape = movie_->AddRectangle(0, 0, PlayerBarWidth, PlayerBarHeight);
+    FlashShape* barShape = movie_->AddRectangle(0, 0, PlayerBarWidth, PlayerBarHeight);
     barShape->SetImageFill(bar, ImageFillFitted, 1.0, 1.0);
     movie_->PlaceObject(barShape, BarDepth)->SetTranslate(0, PlayHeight);
 
     for (int b = 0; b < PlayerButtonCount; ++b) {
-        TFlashShape* circles[PlayerButtonStateCount];
+        FlashShape* circles[PlayerButtonStateCount];
         for (int s = 0; s < PlayerButtonStateCount; ++s) {
             circles[s] = movie_->AddCircle(0, 0, ButtonRadius);
             circles[s]->SetImageFill(images[b][s], ImageFillClipped, 1.0, 1.0);
         }
-        TFlashButton* button = movie_->AddButton(false, true);
+        FlashButton* button = movie_->AddButton(false, true);
         button->AddRecord(circles[0], ButtonStateUp | ButtonStateHitTest, 1);
         button->AddRecord(circles[1], ButtonStateOver, 1)->GetMatrix().SetScale(1.0f, 1.0f);
         button->AddRecord(circles[2], ButtonStateDown, 1)->GetMatrix().SetScale(1.0f, 1.0f);
-        TFlashActionScript& click = button->OnClickActions();
+        FlashActionScript& click = button->OnClickActions();
         switch (BarButtons[b].button) {
         case PlayerButton::Play:
             click.Play();
@@ -127,8 +127,8 @@ void MovieBuilder::addPictures()
         if (o.Objectnr == taken)
             continue;
         taken = o.Objectnr;
-        TFlashImage* image = nullptr;
-        TFlashShape* shape = nullptr;
+        FlashImage* image = nullptr;
+        FlashShape* shape = nullptr;
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {
             image = movie_->AddImage(TempDir + o.Objectname + ".jpg");
             image->LoadAlphaFromFile(TempDir + o.Objectname + ".bmp");
@@ -173,7 +173,7 @@ bool HiddenInStill(const SwfObject& o, int s, int n)
         return true;
     return !SwfObjectsWhere(Condition::Equal("Objecttype", "player") && Condition::Equal("Sequence", s + 1)
                             && Condition::Equal("Graphicnr", o.Graphicnr)
-                            && Condition::Custom([&](const TRecord& r) {
+                            && Condition::Custom([&](const Record& r) {
                                    return r.AsString("Type").compare(o.Type, Qt::CaseInsensitive) == 0;
                                })
                             && Condition::Equal("x1", o.x2) && Condition::Equal("y1", o.y2))

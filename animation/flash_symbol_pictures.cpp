@@ -30,7 +30,7 @@ private:
     bool saved_;
 };
 
-void WriteCounter(Canvas& Image, const QString& Text, TColor Color)
+void WriteCounter(Canvas& Image, const QString& Text, BgrColor Color)
 {
     Image.font.name = "Arial";
     Image.font.size = CounterFontSize;
@@ -89,7 +89,7 @@ void SaveCutPicturePair(const QImage& Alpha, const QImage& Colour, const QRect& 
     SaveJpeg(Colour.copy(Box).convertToFormat(QImage::Format_RGB32), FileBase + ".jpg", JpegQualityOfPictures);
 }
 
-TColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool BlackAndWhite)
+BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool BlackAndWhite)
 {
     static const QSet<QString> outlined = {"circle", "triangle", "circlef", "triangf",
                                            "otriangl", "dcircle", "osquare", "dsquare"};
@@ -103,7 +103,7 @@ TColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool Bl
         chosen = Color2;
     else if (filled.contains(type))
         chosen = Color;
-    return chosen < 0 ? ColorBlack : TColor(chosen);
+    return chosen < 0 ? ColorBlack : BgrColor(chosen);
 }
 
 bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box)
@@ -117,7 +117,7 @@ bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationty
     const QRect box = OpaqueBounds(alpha);
     if (box.isEmpty())
         return false;
-    const TColor background = SymbolBackgroundColor(Part.type, Part.color, Part.color2, guard.saved());
+    const BgrColor background = SymbolBackgroundColor(Part.type, Part.color, Part.color2, guard.saved());
     const QImage colour = RenderSupersampled(
         Settings, FlashPictureSide, FlashPictureSide, background,
         [&](Canvas& image, double scale) { DrawSymbol(image, Part, Part.color, Part.color2, scale); });
@@ -137,7 +137,7 @@ bool draw_alpha_number(const QString& FileBase, int Seq, int Counter, FlashPictu
         return false;
     Fieldtype field = DefaultFieldColors;
     GetCourtColors(DrawingOfSequence(Seq), field);
-    const TColor background = field[0].Color;
+    const BgrColor background = field[0].Color;
     Canvas colour(FlashPictureSide, FlashPictureSide, background);
     WriteCounter(colour, text, CounterColorOn(background));
     SaveCutPicturePair(alpha, colour.image(), box, FileBase);

@@ -37,7 +37,7 @@ void SaveCutPicturePair(const QImage& Alpha, const QImage& Colour, const QRect& 
 // The colour a symbol's picture is filled with before the symbol is drawn, so that its edges
 // blend into its own fill: its second colour for the outlined kinds, its colour for the
 // filled ones, black for any other kind, when BlackAndWhite was set or the colour is negative.
-TColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool BlackAndWhite);
+BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool BlackAndWhite);
 
 // The picture pair of one symbol part, supersampled as Settings ask (a factor that fails is
 // lowered in Settings). False, and no file, when the symbol covers no pixel of its box.

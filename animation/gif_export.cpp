@@ -36,7 +36,7 @@ QRect AreaWhere(const QImage& indexed, Differs differs)
 
 } // namespace
 
-AnimatedGifAssembly::AnimatedGifAssembly(const animationtype& Settings, const TKleurList& ColorList, QSize Size)
+AnimatedGifAssembly::AnimatedGifAssembly(const animationtype& Settings, const ColourCountList& ColorList, QSize Size)
     : settings_(Settings), palette_(ColorList), size_(Size)
 {
     blackIndex_ = palette_.indexOf(qRgb(0, 0, 0));
@@ -139,7 +139,7 @@ GifExportJob::OpenResult GifExportJob::Open()
         return OpenResult::NoSequences;
     QStringList playColors;
     AddPlayColors(playColors);
-    const TKleurList colorList = createkleurlijst(playColors, frames_.AllStills());
+    const ColourCountList colorList = CreateColourCounts(playColors, frames_.AllStills());
     assembly_ = std::make_unique<AnimatedGifAssembly>(settings_, colorList, QSize(PlayWidth, PlayHeight));
     return OpenResult::Ready;
 }

@@ -15,7 +15,7 @@
 // when the colours the frames use are known and the others can be left out of its table.
 class AnimatedGifAssembly {
 public:
-    AnimatedGifAssembly(const animationtype& Settings, const TKleurList& ColorList, QSize Size);
+    AnimatedGifAssembly(const animationtype& Settings, const ColourCountList& ColorList, QSize Size);
     ~AnimatedGifAssembly();
     // Adds the next frame of the animation.
     void saveimage(const AnimationFrame& Frame);

@@ -17,14 +17,14 @@
 #include <QTimer>
 
 bool AnimationCancelled = false;
-TGifExportForm* GifExportForm = nullptr;
+GifExportForm* theGifExportForm = nullptr;
 
 namespace {
 constexpr int FrameInterval = 10;
 constexpr int AfterStillInterval = 25;
 }
 
-TGifExportForm::TGifExportForm(QWidget* parent) : TForm(parent)
+GifExportForm::GifExportForm(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Animation ");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -46,38 +46,38 @@ TGifExportForm::TGifExportForm(QWidget* parent) : TForm(parent)
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
     BitBtn2->setToolTip("Cancel");
     BitBtn2->setGeometry(PlayWidth + 8 - 40, 524, 40, 40);
-    connect(BitBtn2, &QPushButton::clicked, this, &TGifExportForm::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &GifExportForm::BitBtn2Click);
     Timer1 = new QTimer(this);
     Timer1->setInterval(FrameInterval);
-    connect(Timer1, &QTimer::timeout, this, &TGifExportForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &GifExportForm::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setInterval(AfterStillInterval);
-    connect(Timer2, &QTimer::timeout, this, &TGifExportForm::Timer2Timer);
+    connect(Timer2, &QTimer::timeout, this, &GifExportForm::Timer2Timer);
 }
 
-TGifExportForm::~TGifExportForm() = default;
+GifExportForm::~GifExportForm() = default;
 
-int TGifExportForm::Export(const QString& PlayName)
+int GifExportForm::Export(const QString& PlayName)
 {
     Label1->setText(PlayName);
     return ShowModal();
 }
 
-void TGifExportForm::ShowLabel(const QString& Text)
+void GifExportForm::ShowLabel(const QString& Text)
 {
     Label3->setText(Text);
     // Let the window repaint and Cancel be pressed between the frames.
     QCoreApplication::processEvents();
 }
 
-void TGifExportForm::showEvent(QShowEvent* event)
+void GifExportForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     if (!event->spontaneous())
-        QTimer::singleShot(0, this, &TGifExportForm::FormShow);
+        QTimer::singleShot(0, this, &GifExportForm::FormShow);
 }
 
-void TGifExportForm::FormShow()
+void GifExportForm::FormShow()
 {
     AnimationCancelled = false;
     BitBtn2->setEnabled(true);
@@ -109,14 +109,14 @@ void TGifExportForm::FormShow()
     Timer1->start();
 }
 
-void TGifExportForm::showFrame()
+void GifExportForm::showFrame()
 {
     PaintBox1->setPicture(job_->LastFrame().Picture);
     Label4->setText(QStringLiteral("%1/%2").arg(job_->CurrentSeq()).arg(job_->SequenceCount()));
     ProgressBar1->setValue(job_->CurrentSeq());
 }
 
-void TGifExportForm::Timer1Timer()
+void GifExportForm::Timer1Timer()
 {
     Timer1->stop();
     if (!job_)
@@ -140,18 +140,18 @@ void TGifExportForm::Timer1Timer()
         Timer1->start();
 }
 
-void TGifExportForm::Timer2Timer()
+void GifExportForm::Timer2Timer()
 {
     Timer2->stop();
     Timer1->start();
 }
 
-void TGifExportForm::BitBtn2Click()
+void GifExportForm::BitBtn2Click()
 {
     reject();
 }
 
-void TGifExportForm::reject()
+void GifExportForm::reject()
 {
     if (!BitBtn2->isEnabled())
         return;  // the file is being written
@@ -160,7 +160,7 @@ void TGifExportForm::reject()
 }
 
 // A frame that cannot be made ends the export in order: reported, nothing written.
-void TGifExportForm::fail(const QString& message)
+void GifExportForm::fail(const QString& message)
 {
     Timer1->stop();
     Timer2->stop();
@@ -169,7 +169,7 @@ void TGifExportForm::fail(const QString& message)
     done(mrAbort);
 }
 
-void TGifExportForm::done(int result)
+void GifExportForm::done(int result)
 {
     Timer1->stop();
     Timer2->stop();
@@ -186,5 +186,5 @@ void TGifExportForm::done(int result)
     job_.reset();
     // Whatever the export left in the temporary folder goes, the player bar pictures included.
     DeleteFlashButtons();
-    TForm::done(result);
+    Form::done(result);
 }

@@ -16,11 +16,11 @@ class QTimer;
 // Set when the user cancelled the last export; cleared when the window opens.
 extern bool AnimationCancelled;
 
-class TGifExportForm : public TForm {
+class GifExportForm : public Form {
     Q_OBJECT
 public:
-    explicit TGifExportForm(QWidget* parent = nullptr);
-    ~TGifExportForm() override;
+    explicit GifExportForm(QWidget* parent = nullptr);
+    ~GifExportForm() override;
 
     // Exports the loaded play (PlayName is shown at the top) to AnimationSettings.FileName.
     // Gives mrOk when the file was written; otherwise nothing was written (AnimationCancelled
@@ -58,4 +58,4 @@ private:
 };
 
 // Made once at start-up.
-extern TGifExportForm* GifExportForm;
+extern GifExportForm* theGifExportForm;

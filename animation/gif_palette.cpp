@@ -17,7 +17,7 @@ int DistanceSquared(int r1, int g1, int b1, int r2, int g2, int b2)
 
 } // namespace
 
-void SortKleurlijst(TKleurList& List)
+void SortColourCounts(ColourCountList& List)
 {
     for (qsizetype i = 0; i + 1 < List.size(); ++i)
         for (qsizetype j = i + 1; j < List.size(); ++j)
@@ -25,10 +25,10 @@ void SortKleurlijst(TKleurList& List)
                 std::swap(List[i], List[j]);
 }
 
-void MergeKleurlijst(TKleurList& List, int ProtectedCount)
+void MergeColourCounts(ColourCountList& List, int ProtectedCount)
 {
     for (int r = 1; List.size() > MaxGifColors; ++r) {
-        SortKleurlijst(List);
+        SortColourCounts(List);
         const int K = std::min(ProtectedCount + 1 + 10 * (r - 1), MaxProtectedIndex);
         const int T = r * r;
         const qsizetype last = List.size() - 1;
@@ -42,13 +42,13 @@ void MergeKleurlijst(TKleurList& List, int ProtectedCount)
     }
 }
 
-TKleurList createkleurlijst(const QStringList& PlayColors, const QList<QImage>& Stills)
+ColourCountList CreateColourCounts(const QStringList& PlayColors, const QList<QImage>& Stills)
 {
-    TKleurList list;
-    AddKleur(RedOf(GifKeyColor), GreenOf(GifKeyColor), BlueOf(GifKeyColor), KeyColorCount, list);
+    ColourCountList list;
+    AddColourCount(RedOf(GifKeyColor), GreenOf(GifKeyColor), BlueOf(GifKeyColor), KeyColorCount, list);
     for (const QString& text : PlayColors) {
         const int v = text.toInt();
-        AddKleur(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, PlayColorCount, list);
+        AddColourCount(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF, PlayColorCount, list);
     }
     // Index of the first entry of each colour, so that counting stays linear in the pixels.
     QHash<QRgb, qsizetype> first;
@@ -66,17 +66,17 @@ TKleurList createkleurlijst(const QStringList& PlayColors, const QList<QImage>& 
                     continue;
                 }
                 first.insert(colour, list.size());
-                AddKleur(qRed(colour), qGreen(colour), qBlue(colour), 1, list);
+                AddColourCount(qRed(colour), qGreen(colour), qBlue(colour), 1, list);
             }
         }
     }
-    MergeKleurlijst(list, PlayColors.size());
+    MergeColourCounts(list, PlayColors.size());
     return list;
 }
 
-GifPalette::GifPalette(const TKleurList& List)
+GifPalette::GifPalette(const ColourCountList& List)
 {
-    for (const Tkleur& k : List)
+    for (const ColourCount& k : List)
         colours_.append(qRgb(k.red, k.green, k.blue));
 }
 

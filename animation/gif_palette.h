@@ -9,26 +9,26 @@
 #include <QStringList>
 
 // Marks pixels unchanged since the previous frame of a sequence; always palette index 0.
-constexpr TColor GifKeyColor = 32767;  // red 255, green 127, blue 0
+constexpr BgrColor GifKeyColor = 32767;  // red 255, green 127, blue 0
 constexpr int GifKeyIndex = 0;
 // The most colours the list keeps.
 constexpr int MaxGifColors = 254;
 
 // Orders the list by use count, largest first.
-void SortKleurlijst(TKleurList& List);
+void SortColourCounts(ColourCountList& List);
 // Merges the rarer colours into their near neighbours, in passes that protect more entries and
 // allow a larger distance each time, until at most MaxGifColors remain. The first
 // ProtectedCount + 1 entries (the key colour and the play's colours) always stay.
-void MergeKleurlijst(TKleurList& List, int ProtectedCount);
+void MergeColourCounts(ColourCountList& List, int ProtectedCount);
 // The colour list of an animation: the key colour, the colours of PlayColors (decimal texts of
 // colour values) and every colour of the stills by use, merged down to at most MaxGifColors.
-TKleurList createkleurlijst(const QStringList& PlayColors, const QList<QImage>& Stills);
+ColourCountList CreateColourCounts(const QStringList& PlayColors, const QList<QImage>& Stills);
 
 // Reduces 32-bit pictures to indices of the colour list: each pixel takes the nearest entry
 // (squared distance, the lower index on a tie).
 class GifPalette {
 public:
-    explicit GifPalette(const TKleurList& List);
+    explicit GifPalette(const ColourCountList& List);
     int indexOf(QRgb pixel);
     QList<QRgb> colours() const { return colours_; }
     // The 8-bit picture of a 32-bit one, with the list's colours as its colour table.

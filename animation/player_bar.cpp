@@ -18,7 +18,7 @@ constexpr int WorkWidth = PlayerBarWidth * Factor;   // 1476
 constexpr int WorkHeight = PlayerBarHeight * Factor; // 120
 constexpr int ButtonStep = 120;
 constexpr int CircleSize = ButtonStep - 16;
-constexpr TColor OutlineGrey = 0x808080;
+constexpr BgrColor OutlineGrey = 0x808080;
 constexpr std::array<int, PlayerButtonStateCount> StateOffsets{0, 15, 30};
 
 const std::array<QString, PlayerButtonCount> ButtonNames{"play", "pause", "stop", "info"};
@@ -44,7 +44,7 @@ QRect CutOutOf(int button)
     return QRect(c.left() / Factor, c.top() / Factor, PlayerButtonSize, PlayerButtonSize);
 }
 
-void Line(Canvas& image, TColor colour, int x1, int y1, int x2, int y2)
+void Line(Canvas& image, BgrColor colour, int x1, int y1, int x2, int y2)
 {
     image.pen.color = colour;
     image.moveTo(x1, y1);
@@ -69,7 +69,7 @@ QImage Reduce(const Canvas& bar)
 
 } // namespace
 
-void CopyKeyedPixels(const Canvas& Source, Canvas& Target, int X1, int Y1, int X2, int Y2, TColor Key)
+void CopyKeyedPixels(const Canvas& Source, Canvas& Target, int X1, int Y1, int X2, int Y2, BgrColor Key)
 {
     QImage& target = Target.pixels();
     const QImage& source = Source.image();
@@ -87,7 +87,7 @@ void CopyKeyedPixels(const Canvas& Source, Canvas& Target, int X1, int Y1, int X
     }
 }
 
-void DrawFlashButtonSet(Canvas& Gradient, Canvas& Bar, TColor Color, TColor Key, int Offset)
+void DrawFlashButtonSet(Canvas& Gradient, Canvas& Bar, BgrColor Color, BgrColor Key, int Offset)
 {
     const HlsColor hls = ColorRGBToHLS(Color);
     Bar.pen = CanvasPen{Key, 1, PenStyle::Solid, PenMode::Copy};
@@ -130,13 +130,13 @@ void DrawFlashButtonSet(Canvas& Gradient, Canvas& Bar, TColor Color, TColor Key,
                 "i");
 }
 
-PlayerBarPictures PaintPlayerBar(TColor Color)
+PlayerBarPictures PaintPlayerBar(BgrColor Color)
 {
     Canvas bar(WorkWidth, WorkHeight, ColorWhite);
     Canvas gradient(WorkWidth, WorkHeight, ColorWhite);
     const HlsColor hls = ColorRGBToHLS(Color);
     // Black areas are filled from the gradient, unless black is the colour itself.
-    const TColor key = (Color & 0xFFFFFF) == ColorBlack ? MakeColor(0, 0, 255) : ColorBlack;
+    const BgrColor key = (Color & 0xFFFFFF) == ColorBlack ? MakeColor(0, 0, 255) : ColorBlack;
 
     {
         QPainter painter(&bar.pixels());
@@ -176,7 +176,7 @@ QStringList PlayerBarFileNames()
     return names;
 }
 
-void MakeFlashButtons(TColor Color)
+void MakeFlashButtons(BgrColor Color)
 {
     const PlayerBarPictures pictures = PaintPlayerBar(Color);
     SaveBmp(pictures.bar, TempDir + "playbar.bmp", 24);

@@ -26,7 +26,7 @@ struct PlayerBarPictures {
 };
 
 // The bar and its buttons in the colour (0x00BBGGRR), 24 bits a pixel.
-PlayerBarPictures PaintPlayerBar(TColor Color);
+PlayerBarPictures PaintPlayerBar(BgrColor Color);
 
 // The file names in the temporary folder: "playbar.bmp", then the up, over and down files of
 // play, pause, stop and info.
@@ -37,12 +37,12 @@ QString PlayerButtonFile(PlayerButton Button, PlayerButtonState State);
 // Paints the bar in the colour and writes it and the twelve button pictures as 24-bit bitmaps
 // into the temporary folder, over files of the same names. IoError naming a file that cannot
 // be written.
-void MakeFlashButtons(TColor Color);
+void MakeFlashButtons(BgrColor Color);
 // Deletes those files from the temporary folder; missing ones are passed over.
 void DeleteFlashButtons();
 
 // Paints the four buttons of one state onto the large bar, shaded from the gradient picture.
-void DrawFlashButtonSet(Canvas& Gradient, Canvas& Bar, TColor Color, TColor Key, int Offset);
+void DrawFlashButtonSet(Canvas& Gradient, Canvas& Bar, BgrColor Color, BgrColor Key, int Offset);
 // Within X1..X2, Y1..Y2 (inclusive, clamped to Target) every pixel of Target in the key colour
 // takes the colour of Source at the same place.
-void CopyKeyedPixels(const Canvas& Source, Canvas& Target, int X1, int Y1, int X2, int Y2, TColor Key);
+void CopyKeyedPixels(const Canvas& Source, Canvas& Target, int X1, int Y1, int X2, int Y2, BgrColor Key);

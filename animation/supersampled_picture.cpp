@@ -14,7 +14,7 @@ int LowerAnimationFactor(int Factor)
     return Factor == 8 ? 4 : Factor == 4 ? 2 : 0;
 }
 
-QImage DrawAt(int Width, int Height, TColor Fill, double Scale, const std::function<void(Canvas&, double)>& Draw)
+QImage DrawAt(int Width, int Height, BgrColor Fill, double Scale, const std::function<void(Canvas&, double)>& Draw)
 {
     Canvas image(Width, Height, Fill);
     image.pen.width = AnimationPenWidth(Scale);
@@ -24,7 +24,7 @@ QImage DrawAt(int Width, int Height, TColor Fill, double Scale, const std::funct
 
 } // namespace
 
-QImage RenderSupersampled(animationtype& Settings, int Width, int Height, TColor Fill,
+QImage RenderSupersampled(animationtype& Settings, int Width, int Height, BgrColor Fill,
                           const std::function<void(Canvas&, double)>& Draw)
 {
     while (Settings.Antialias && Settings.AntialiasFactor > 0) {

@@ -15,21 +15,21 @@
 #include <QStyle>
 #include <QTimer>
 
-TSWFExportForm* SWFExportForm = nullptr;
+SWFExportForm* theSWFExportForm = nullptr;
 
 namespace {
 constexpr int CloseDelay = 250;
 constexpr int TickSize = 16;
 }
 
-TSWFExportForm::TSWFExportForm(QWidget* parent) : TForm(parent)
+SWFExportForm::SWFExportForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("SWFExportForm");
+    setObjectName("theSWFExportForm");
     setWindowTitle("Export Flash");
     // No close box: the export cannot be stopped half-way.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setFixedSize(320, 132);
-    setStyleSheet("TSWFExportForm { background: white; }");
+    setStyleSheet("SWFExportForm { background: white; }");
     QFont font("Tahoma");
     font.setPixelSize(11);
     setFont(font);
@@ -49,19 +49,19 @@ TSWFExportForm::TSWFExportForm(QWidget* parent) : TForm(parent)
     }
     Timer1 = new QTimer(this);
     Timer1->setInterval(CloseDelay);
-    connect(Timer1, &QTimer::timeout, this, &TSWFExportForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &SWFExportForm::Timer1Timer);
 }
 
-void TSWFExportForm::showEvent(QShowEvent* event)
+void SWFExportForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     if (event->spontaneous())
         return;
     FormShow();
-    QTimer::singleShot(0, this, &TSWFExportForm::FormActivate);
+    QTimer::singleShot(0, this, &SWFExportForm::FormActivate);
 }
 
-void TSWFExportForm::FormShow()
+void SWFExportForm::FormShow()
 {
     FirstActivation = true;
     result_ = mrAbort;
@@ -73,7 +73,7 @@ void TSWFExportForm::FormShow()
     Label4->hide();
 }
 
-void TSWFExportForm::showStep(int Row)
+void SWFExportForm::showStep(int Row)
 {
     Images[Row]->show();
     if (Row == 0) {
@@ -88,7 +88,7 @@ void TSWFExportForm::showStep(int Row)
     QCoreApplication::processEvents();
 }
 
-void TSWFExportForm::FormActivate()
+void SWFExportForm::FormActivate()
 {
     if (!FirstActivation)
         return;
@@ -120,24 +120,24 @@ void TSWFExportForm::FormActivate()
     Timer1->start();
 }
 
-void TSWFExportForm::Timer1Timer()
+void SWFExportForm::Timer1Timer()
 {
     Timer1->stop();
     done(result_);
 }
 
-void TSWFExportForm::closeEvent(QCloseEvent* event)
+void SWFExportForm::closeEvent(QCloseEvent* event)
 {
     if (exporting_)
         event->ignore();
     else
-        TForm::closeEvent(event);
+        Form::closeEvent(event);
 }
 
-void TSWFExportForm::keyPressEvent(QKeyEvent* event)
+void SWFExportForm::keyPressEvent(QKeyEvent* event)
 {
     // Escape would close the window in the middle of the export.
     if (event->key() == Qt::Key_Escape)
         return;
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }

@@ -9,10 +9,10 @@
 class QLabel;
 class QTimer;
 
-class TSWFExportForm : public TForm {
+class SWFExportForm : public Form {
     Q_OBJECT
 public:
-    explicit TSWFExportForm(QWidget* parent = nullptr);
+    explicit SWFExportForm(QWidget* parent = nullptr);
 
     QLabel* Label1;  // "Initializing"
     QLabel* Label2;  // "Creating fields"
@@ -42,4 +42,4 @@ private:
 };
 
 // Made once at start-up.
-extern TSWFExportForm* SWFExportForm;
+extern SWFExportForm* theSWFExportForm;

@@ -31,7 +31,7 @@ std::vector<SwfObject> SwfObjectsWhere(const Condition& Where)
 
 std::vector<SwfObject> AllSwfObjects()
 {
-    return SwfObjectsWhere(Condition::Custom([](const TRecord&) { return true; }));
+    return SwfObjectsWhere(Condition::Custom([](const Record&) { return true; }));
 }
 
 std::vector<SwfObject> SwfObjectsOf(const QString& Objecttype, int Sequence)

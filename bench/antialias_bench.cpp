@@ -68,7 +68,7 @@ int MeasureFactor(int argc, char** argv, int factor)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    auto data = std::make_unique<TData1>();
+    auto data = std::make_unique<PlayDatasets>();
     Data1 = data.get();
     bench::AddSampleSequence();
     const double pictureMiB = 2.0 * Round(369 * Scale * factor) * 2.0 * Round(465 * Scale * factor) * 4 / 1048576;

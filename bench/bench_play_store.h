@@ -2,7 +2,7 @@
 // A play store of the benchmarks: the tables and the store in a temporary play root that is
 // removed at the end.
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -33,12 +33,12 @@ public:
             std::fprintf(stderr, "cannot make a temporary folder\n");
         return root_.isValid();
     }
-    TInterface1& store() { return store_; }
+    PlayStore& store() { return store_; }
 
 private:
     QTemporaryDir root_;
-    TData1 data_;
-    TInterface1 store_;
+    PlayDatasets data_;
+    PlayStore store_;
 };
 
 // A sequence text the way the rich-text editor leaves it.
@@ -61,7 +61,7 @@ inline void buildTypicalPlay(const QString& type, const QString& category, const
     WritePlayInfo(type, category, name, info);
     for (int k = 1; k <= sequences; ++k) {
         AddSequence(k, k, false);
-        TClientDataSet& rows = Data1->SequenceDataSet1;
+        ClientDataSet& rows = Data1->SequenceDataSet1;
         rows.Locate("Sequence", {k});
         rows.Edit();
         rows.FieldByName("Text").setAsString(typicalText(k));

@@ -10,7 +10,7 @@
 
 #include <QTemporaryDir>
 
-inline void LoadBenchSamplePlay(const QTemporaryDir& work, TData1& data)
+inline void LoadBenchSamplePlay(const QTemporaryDir& work, PlayDatasets& data)
 {
     TempDir = work.path() + "/";
     Data1 = &data;

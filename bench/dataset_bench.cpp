@@ -42,7 +42,7 @@ QList<QVariantList> randomKeys(int plays, int count, quint32 seed)
     return keys;
 }
 
-int locateAll(TClientDataSet& table, const QList<QVariantList>& keys)
+int locateAll(ClientDataSet& table, const QList<QVariantList>& keys)
 {
     int found = 0;
     for (const QVariantList& key : keys)
@@ -63,8 +63,8 @@ int scrambleStep(int count)
 
 bool measure(int count)
 {
-    TData1 data;
-    TClientDataSet& plays = data.PlayDataSet1;
+    PlayDatasets data;
+    ClientDataSet& plays = data.PlayDataSet1;
     plays.setUniqueKey(PlayKeyOrder);
     QElapsedTimer timer;
 

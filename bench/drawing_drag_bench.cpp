@@ -37,7 +37,7 @@ public:
     {
         Image.setSize(Image.width(), Image.height(), 0xFFFFFF);
         bool done = false;
-        TForm17().getimage(Image, "", "", 1, 1.0, done);
+        OffscreenRenderer().getimage(Image, "", "", 1, 1.0, done);
         editor_->DrawSelectObjects(true);
     }
     QString BoxPlaytype() const override { return "Bench"; }
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto data = std::make_unique<TData1>();
+    auto data = std::make_unique<PlayDatasets>();
     Data1 = data.get();
     CurrentSequence = 1;
     addDrawing();

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
-    TData1 data;
+    PlayDatasets data;
     LoadBenchSamplePlay(work, data);
 
     const int runs = 5;

@@ -58,7 +58,7 @@ void readBitmap(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    TBMPReader reader;
+    BMPReader reader;
     reader.LoadFromStream(&buffer);
     reader.CountColors(); // as the Flash writer does with every bitmap it takes
 }

@@ -3,7 +3,7 @@
 // twice the time.
 #include "bench/bench_play_store.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -30,7 +30,7 @@ struct Shape {
     int partsPerSequence;
 };
 
-bool run(TInterface1& store, const Shape& shape, int version)
+bool run(PlayStore& store, const Shape& shape, int version)
 {
     const QString name = QString("Bench %1 %2").arg(shape.sequences).arg(shape.partsPerSequence);
     const QString folder = PlayRootDir + "data/Offense_Zone/";
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     BenchPlayStore bench;
     if (!bench.ready())
         return 1;
-    TInterface1& store = bench.store();
+    PlayStore& store = bench.store();
 
     const int base = argc > 1 ? std::atoi(argv[1]) : 8000;
     const Shape shapes[] = {

@@ -3,7 +3,7 @@
 // on a warm file cache), then one load and one store.
 #include "bench/bench_play_store.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     BenchPlayStore bench;
     if (!bench.ready())
         return 1;
-    TInterface1& store = bench.store();
+    PlayStore& store = bench.store();
 
     buildTypicalPlay("Offense", "Cat0", "Model", SequencesPerPlay, PartsPerSequence);
     store.DBUpdate("Offense", "Cat0", "Model");

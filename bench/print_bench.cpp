@@ -3,7 +3,7 @@
 // as JPEG; prints seconds per page and the file's size, next to the time pdftoppm needs to
 // render the lossless file at 100 dots per inch.
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -41,7 +41,7 @@ void StorePlays(QList<PrintPlay>& plays)
         WritePlayInfo("Offense", "Motion", name, PlayInfo_type{});
         for (int s = 1; s <= SequencesPerPlay; ++s) {
             AddSequence(s, s, false);
-            TClientDataSet& sequences = Data1->SequenceDataSet1;
+            ClientDataSet& sequences = Data1->SequenceDataSet1;
             sequences.Locate("Sequence", {s});
             sequences.Edit();
             sequences.FieldByName("Text").setAsString(SequenceTextOf(p, s));
@@ -67,9 +67,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     PlayRootDir = dir.path() + "/";
     TempDir = dir.path() + "/";
-    TData1 data;
+    PlayDatasets data;
     Data1 = &data;
-    TInterface1 store;
+    PlayStore store;
     Interface1 = &store;
 
     QList<PrintPlay> plays;

@@ -92,7 +92,7 @@ void DrawSamplePlay(Canvas& picture, double scale)
     picture.setSize(picture.width(), picture.height(), ColorWhite);
     picture.pen.color = ColorBlack;
     bool done = false;
-    TForm17().getimage(picture, "", "", 1, scale, done);
+    OffscreenRenderer().getimage(picture, "", "", 1, scale, done);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     for (double scale : {1.0, 8.0})
         Measure("40 elements", scale, Render);
-    auto data = std::make_unique<TData1>();
+    auto data = std::make_unique<PlayDatasets>();
     Data1 = data.get();
     bench::AddSampleSequence();
     for (double scale : {1.0, 8.0})

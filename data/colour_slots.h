@@ -10,7 +10,7 @@
 // chosen for it; in a field slot only the colour is used.
 struct Colors {
     bool Filled = false;
-    TColor Color = 0;
+    BgrColor Color = 0;
     QString Text;
     bool operator==(const Colors&) const = default;
 };

@@ -1,4 +1,4 @@
-#include "data/interface1.h"
+#include "data/play_store.h"
 
 #include "data/folders.h"
 #include "data/play_datasets.h"
@@ -12,7 +12,7 @@ const QString GraphicFileName = QStringLiteral("bgraphic.xml");
 const QString ParamFileName = QStringLiteral("bparam.xml");
 const QString ControlFileName = QStringLiteral("bcontrol.cds");
 
-TInterface1* Interface1 = nullptr;
+PlayStore* Interface1 = nullptr;
 
 namespace {
 
@@ -63,7 +63,7 @@ bool sameKind(FieldType a, FieldType b)
 }
 
 // Fields a copy loop reads: every one of the layout must be there with a fitting type.
-void checkFields(const TClientDataSet& table, const DataFileLayout& layout, const QString& path)
+void checkFields(const ClientDataSet& table, const DataFileLayout& layout, const QString& path)
 {
     for (const FieldDef& wanted : layout.fields) {
         const int index = table.FieldIndex(wanted.name);
@@ -72,7 +72,7 @@ void checkFields(const TClientDataSet& table, const DataFileLayout& layout, cons
     }
 }
 
-void copyFields(TClientDataSet& from, TClientDataSet& to, const QStringList& names)
+void copyFields(ClientDataSet& from, ClientDataSet& to, const QStringList& names)
 {
     to.Append();
     for (const QString& name : names)
@@ -80,7 +80,7 @@ void copyFields(TClientDataSet& from, TClientDataSet& to, const QStringList& nam
     to.Post();
 }
 
-void copyAllRows(TClientDataSet& from, TClientDataSet& to, const QStringList& names)
+void copyAllRows(ClientDataSet& from, ClientDataSet& to, const QStringList& names)
 {
     auto rows = from.CloneCursor();
     for (rows->First(); !rows->Eof(); rows->Next())
@@ -93,7 +93,7 @@ const QStringList GraphicFields = {"Graphicnr", "Type", "Graphic"};
 
 } // namespace
 
-void DefineDataFileTable(TClientDataSet& table, const QString& fileName)
+void DefineDataFileTable(ClientDataSet& table, const QString& fileName)
 {
     const DataFileLayout layout = layoutOf(fileName);
     table.CreateDataSet(layout.fields);
@@ -101,7 +101,7 @@ void DefineDataFileTable(TClientDataSet& table, const QString& fileName)
     table.setIndexFieldNames(layout.uniqueKey);
 }
 
-void LoadDataFile(TClientDataSet& table, const QString& Path)
+void LoadDataFile(ClientDataSet& table, const QString& Path)
 {
     const DataFileLayout layout = layoutOf(Path);
     LoadDatapacket(table, Path);
@@ -114,13 +114,13 @@ void LoadDataFile(TClientDataSet& table, const QString& Path)
     }
 }
 
-void SaveDataFile(const TClientDataSet& table, const QString& Path)
+void SaveDataFile(const ClientDataSet& table, const QString& Path)
 {
     const bool privateFile = isDataFile(Path, ControlFileName);
     SaveDatapacket(table, Path, privateFile ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : QFileDevice::Permissions());
 }
 
-TInterface1::TInterface1()
+PlayStore::PlayStore()
 {
     XMLGraphicDataSet1.setName("XMLGraphicDataSet1");
     XMLParamDataSet1.setName("XMLParamDataSet1");
@@ -130,7 +130,7 @@ TInterface1::TInterface1()
     DefineDataFileTable(CDSControlDataSet1, ControlFileName);
 }
 
-void TInterface1::SetDatasets()
+void PlayStore::SetDatasets()
 {
     XMLGraphicFile = GraphicFileDir + GraphicFileName;
     XMLParamFile = ParamFileDir + ParamFileName;
@@ -140,13 +140,13 @@ void TInterface1::SetDatasets()
     LoadDataFile(CDSControlDataSet1, CDSControlFile);
 }
 
-void TInterface1::FillParamDataset()
+void PlayStore::FillParamDataset()
 {
     LoadDataFile(XMLParamDataSet1, XMLParamFile);
     copyAllRows(XMLParamDataSet1, Data1->ParamDataSet1, ParamFields);
 }
 
-void TInterface1::FillControlDataset()
+void PlayStore::FillControlDataset()
 {
     LoadDataFile(CDSControlDataSet1, CDSControlFile);
     auto rows = CDSControlDataSet1.CloneCursor();
@@ -164,27 +164,27 @@ void TInterface1::FillControlDataset()
     }
 }
 
-void TInterface1::FillGraphDataset()
+void PlayStore::FillGraphDataset()
 {
     LoadDataFile(XMLGraphicDataSet1, XMLGraphicFile);
     copyAllRows(XMLGraphicDataSet1, Data1->GraphDataSet1, GraphicFields);
 }
 
-void TInterface1::SaveParamDataset()
+void PlayStore::SaveParamDataset()
 {
     DefineDataFileTable(XMLParamDataSet1, ParamFileName);
     copyAllRows(Data1->ParamDataSet1, XMLParamDataSet1, ParamFields);
     SaveDataFile(XMLParamDataSet1, XMLParamFile);
 }
 
-void TInterface1::SaveControlDataset()
+void PlayStore::SaveControlDataset()
 {
     DefineDataFileTable(CDSControlDataSet1, ControlFileName);
     copyAllRows(Data1->ControlDataSet1, CDSControlDataSet1, ControlFields);
     SaveDataFile(CDSControlDataSet1, CDSControlFile);
 }
 
-bool TInterface1::testfield(const QString& Text)
+bool PlayStore::testfield(const QString& Text)
 {
     if (Text.isEmpty())
         return false;

@@ -90,7 +90,7 @@ void addZoneTints(QStringList& List, const PartFields& p, const Fieldtype& field
     const double fG = (GreenOf(tint) - 128) / 100.0 + 1;
     const double fB = (BlueOf(tint) - 128) / 100.0 + 1;
     for (int slot : TintSlotOrder) {
-        const TColor f = field[slot].Color;
+        const BgrColor f = field[slot].Color;
         const int r = tintedChannel(RedOf(f), fR, p.thickness);
         const int g = tintedChannel(GreenOf(f), fG, p.rotation);
         const int b = tintedChannel(BlueOf(f), fB, p.arrow);
@@ -133,7 +133,7 @@ void FillCustomColorList(QStringList& List, int Mode)
         AddColorToList(List, LightYellow);
     if (Mode == 3)
         addFieldSlots(List, FieldColors);
-    addPartColors(List, Condition::Custom([](const TRecord&) { return true; }));
+    addPartColors(List, Condition::Custom([](const Record&) { return true; }));
     if (Mode == 0) {
         AddColorToList(List, MoneyGreen);
         AddColorToList(List, Cream);

@@ -2,7 +2,7 @@
 #include "data/exchange_writer.h"
 
 #include "data/exchange_labels.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_access.h"
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"

@@ -3,7 +3,7 @@
 #include "data/default_settings.h"
 #include "data/folders.h"
 #include "data/graphics_library.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
 #include "platform/damaged_file.h"
@@ -35,7 +35,7 @@ DefaultPrinterQuery& printerQuery()
 
 void createDataFile(const QString& path, int weight)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     table.setName(QFileInfo(path).fileName());
     DefineDataFileTable(table, path);
     SaveDataFile(table, path);
@@ -50,7 +50,7 @@ void CheckDataFile(const QString& Path)
     bool readable = true;
     bool hasRows = false;
     try {
-        TClientDataSet table;
+        ClientDataSet table;
         table.setName(QFileInfo(Path).fileName());
         LoadDataFile(table, Path);
         hasRows = !table.IsEmpty();

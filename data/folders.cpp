@@ -1,6 +1,6 @@
 #include "data/folders.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/system_queries.h"
 
 #include <QCoreApplication>

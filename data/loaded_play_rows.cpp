@@ -3,7 +3,7 @@
 #include "data/play_datasets.h"
 #include "data/table_access.h"
 
-TableRows CopyRows(TClientDataSet& table)
+TableRows CopyRows(ClientDataSet& table)
 {
     TableRows copy;
     auto rows = table.CloneCursor();
@@ -16,7 +16,7 @@ TableRows CopyRows(TClientDataSet& table)
     return copy;
 }
 
-void RestoreRows(TClientDataSet& table, const TableRows& rows)
+void RestoreRows(ClientDataSet& table, const TableRows& rows)
 {
     EmptyTable(table);
     for (const QVariantList& values : rows.rows) {
@@ -40,7 +40,7 @@ void LoadedPlayRows::Restore() const
 
 void InsertPartRow(int Drawingnr, int Partnr, const PartFields& Part, int Selected)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     parts.Insert();
     parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);

@@ -10,9 +10,9 @@
 struct TableRows {
     QList<QVariantList> rows;
 };
-TableRows CopyRows(TClientDataSet& table);
+TableRows CopyRows(ClientDataSet& table);
 // Empties the table and adds the rows back in their order.
-void RestoreRows(TClientDataSet& table, const TableRows& rows);
+void RestoreRows(ClientDataSet& table, const TableRows& rows);
 
 class LoadedPlayRows {
 public:

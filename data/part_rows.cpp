@@ -21,13 +21,13 @@ Condition onePart(int Drawingnr, int Partnr)
     return OfDrawing(Drawingnr) && Condition::Equal("Partnr", Partnr);
 }
 
-std::unique_ptr<TClientDataSet> partsWhere(const Condition& condition)
+std::unique_ptr<ClientDataSet> partsWhere(const Condition& condition)
 {
     return FilteredCopy(Data1->PartsDataSet1, condition);
 }
 
 // The drawing's "Court" parts; the first is its field.
-std::unique_ptr<TClientDataSet> courtOf(int Drawingnr)
+std::unique_ptr<ClientDataSet> courtOf(int Drawingnr)
 {
     return partsWhere(OfDrawing(Drawingnr) && Condition::Equal("Type", CourtType));
 }
@@ -35,7 +35,7 @@ std::unique_ptr<TClientDataSet> courtOf(int Drawingnr)
 // Finds the part on the shared table (filter off) and leaves it current.
 bool locatePart(int Drawingnr, int Partnr)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr});
 }
@@ -63,7 +63,7 @@ bool IsChainKind(const QString& Type)
     return IsChainEndType("p" + Type);
 }
 
-PartFieldIndexes::PartFieldIndexes(TClientDataSet& rows)
+PartFieldIndexes::PartFieldIndexes(ClientDataSet& rows)
     : Graphicnr(rows.FieldByName("Graphicnr").Index()), Type(rows.FieldByName("Type").Index()),
       x1(rows.FieldByName("x1").Index()), y1(rows.FieldByName("y1").Index()), x2(rows.FieldByName("x2").Index()),
       y2(rows.FieldByName("y2").Index()), thickness(rows.FieldByName("thickness").Index()),
@@ -76,12 +76,12 @@ PartFieldIndexes::PartFieldIndexes(TClientDataSet& rows)
 {
 }
 
-PartFields PartFieldsOfRow(TClientDataSet& rows)
+PartFields PartFieldsOfRow(ClientDataSet& rows)
 {
     return PartFieldsOfRow(rows, PartFieldIndexes(rows));
 }
 
-PartFields PartFieldsOfRow(TClientDataSet& rows, const PartFieldIndexes& at)
+PartFields PartFieldsOfRow(ClientDataSet& rows, const PartFieldIndexes& at)
 {
     PartFields p;
     p.Graphicnr = rows.Fields(at.Graphicnr).AsInteger();
@@ -105,12 +105,12 @@ PartFields PartFieldsOfRow(TClientDataSet& rows, const PartFieldIndexes& at)
     return p;
 }
 
-void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p)
+void SetPartFieldsOfRow(ClientDataSet& rows, const PartFields& p)
 {
     SetPartFieldsOfRow(rows, p, PartFieldIndexes(rows));
 }
 
-void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& p, const PartFieldIndexes& at)
+void SetPartFieldsOfRow(ClientDataSet& rows, const PartFields& p, const PartFieldIndexes& at)
 {
     rows.Fields(at.Graphicnr).setAsInteger(p.Graphicnr);
     rows.Fields(at.Type).setAsString(p.Type);
@@ -202,7 +202,7 @@ int MaxTagNr()
 
 bool TagNrInDrawing(int Sequence, int Tagnr)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;tagnr", {DrawingOfSequence(Sequence), Tagnr});
 }
@@ -228,7 +228,7 @@ void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, 
 {
     const int partnr = LastPartNr(Drawingnr) + 1;
     AddedPartnr = partnr;
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     if (parts.Locate("Drawingnr;Partnr;Graphicnr", {Drawingnr, partnr, Graphicnr}))
         return;
@@ -250,7 +250,7 @@ void UpdatePart(int Drawingnr, int Partnr, int Graphicnr, const QString& Type, i
         return;
     // A symbol's x2 and y2 hold its size, which the zoom does not change.
     const bool sized = IsSymbolType(Type) || IsBallType(Type);
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.Edit();
     SetPartFieldsOfRow(parts, {Graphicnr, Type, unzoom(x1), unzoom(y1), sized ? x2 : unzoom(x2),
                                sized ? y2 : unzoom(y2), thickness, rotation, arrow, color, color2, tagnr, level,
@@ -266,7 +266,7 @@ void UpdatePart(int Drawingnr, int Partnr, const PartFields& p)
 
 void SetCourtGraphic(int Drawingnr, int Graphicnr)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Type", {Drawingnr, CourtType}))
         return;
@@ -297,7 +297,7 @@ void DeleteDrawingObject(int Drawingnr, int Partnr, const QString& Type)
 
 void DeleteDrawingParts(int Drawingnr)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     while (parts.Locate("Drawingnr", {Drawingnr}))
         parts.Delete();
@@ -321,7 +321,7 @@ void AddSwfObject(int Objectnr, const QString& Objectname, const QString& Object
                   const QString& Type, int x1, int y1, int x2, int y2, int Owidth, int Oheight, int x_off,
                   int y_off)
 {
-    TClientDataSet& objects = Data1->SWFDataSet1;
+    ClientDataSet& objects = Data1->SWFDataSet1;
     objects.setFiltered(false);
     if (objects.Locate("Objectnr;Objectname;Sequence", {Objectnr, Objectname, Sequence}))
         return;

@@ -30,7 +30,7 @@ struct PartFields {
 };
 
 class Condition;
-class TClientDataSet;
+class ClientDataSet;
 
 // The rows of one drawing, for filters on the parts and undo tables.
 Condition OfDrawing(int Drawingnr);
@@ -91,16 +91,16 @@ QString ChainKindOfType(const QString& Type);
 bool IsChainKind(const QString& Type);
 // Where the part fields sit in a parts or undo table, found once for a pass over many rows.
 struct PartFieldIndexes {
-    explicit PartFieldIndexes(TClientDataSet& rows);
+    explicit PartFieldIndexes(ClientDataSet& rows);
     int Graphicnr, Type, x1, y1, x2, y2, thickness, rotation, arrow, color, color2, tagnr, level, transparent, tekst,
         fontname, extra3, extra4;
 };
 // The part fields of the current row of a parts or undo table.
-PartFields PartFieldsOfRow(TClientDataSet& rows);
-PartFields PartFieldsOfRow(TClientDataSet& rows, const PartFieldIndexes& at);
+PartFields PartFieldsOfRow(ClientDataSet& rows);
+PartFields PartFieldsOfRow(ClientDataSet& rows, const PartFieldIndexes& at);
 // Sets the part fields of the row being edited or inserted, as given.
-void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& Part);
-void SetPartFieldsOfRow(TClientDataSet& rows, const PartFields& Part, const PartFieldIndexes& at);
+void SetPartFieldsOfRow(ClientDataSet& rows, const PartFields& Part);
+void SetPartFieldsOfRow(ClientDataSet& rows, const PartFields& Part, const PartFieldIndexes& at);
 
 void ClearSwfObjects();
 // The highest object number of the Flash export table, 0 when it is empty.

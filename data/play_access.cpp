@@ -15,7 +15,7 @@ QVariantList playKey(const QString& Playtype, const QString& Category, const QSt
 }
 
 // A reading copy of the sequences positioned on sequence N; nullptr when there is none.
-std::unique_ptr<TClientDataSet> sequenceCopy(int N)
+std::unique_ptr<ClientDataSet> sequenceCopy(int N)
 {
     auto copy = Data1->SequenceDataSet1.CloneCursor();
     if (!copy->Locate("Sequence", {N}))
@@ -30,7 +30,7 @@ QString sequenceField(int N, const QString& field)
 }
 
 // Every value of one field over the rows of a cursor, each once (exact comparison).
-void collectDistinct(TClientDataSet& rows, const QString& field, QStringList& List)
+void collectDistinct(ClientDataSet& rows, const QString& field, QStringList& List)
 {
     for (; !rows.Eof(); rows.Next()) {
         const QString value = rows.FieldByName(field).AsString();
@@ -93,7 +93,7 @@ void ReadPlayInfo(const QString& Playtype, const QString& Category, const QStrin
     Info.Createdby = row->FieldByName("Createdby").AsString();
 }
 
-void SetPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info)
+void SetPlayInfoFields(ClientDataSet& table, const PlayInfo_type& Info)
 {
     table.FieldByName("Quality").setAsInteger(Info.Quality);
     table.FieldByName("Nrplayers").setAsInteger(Info.Nrplayers);
@@ -109,7 +109,7 @@ void SetPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info)
 void WritePlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname,
                    const PlayInfo_type& Info)
 {
-    TClientDataSet& table = Data1->PlayDataSet1;
+    ClientDataSet& table = Data1->PlayDataSet1;
     if (table.Locate(PlayKeyOrder, playKey(Playtype, Category, Drillname))) {
         table.Edit();
     } else {
@@ -171,7 +171,7 @@ bool SequenceAnimationOnly(int N)
 
 void SetSequenceAnimationOnly(int N, bool Flag)
 {
-    TClientDataSet& table = Data1->SequenceDataSet1;
+    ClientDataSet& table = Data1->SequenceDataSet1;
     if (!table.Locate("Sequence", {N}))
         return;
     table.Edit();
@@ -181,7 +181,7 @@ void SetSequenceAnimationOnly(int N, bool Flag)
 
 void AddSequence(int N, int Drawingnr, bool Animationonly)
 {
-    TClientDataSet& table = Data1->SequenceDataSet1;
+    ClientDataSet& table = Data1->SequenceDataSet1;
     if (table.Locate("Sequence", {N}))
         return;
     table.Insert();
@@ -193,7 +193,7 @@ void AddSequence(int N, int Drawingnr, bool Animationonly)
 
 void DeleteSequence(int N)
 {
-    TClientDataSet& table = Data1->SequenceDataSet1;
+    ClientDataSet& table = Data1->SequenceDataSet1;
     if (table.Locate("Sequence", {N}))
         table.Delete();
 }

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class TClientDataSet;
+class ClientDataSet;
 
 // The play store holds no drawings of its own: new drawing numbers count up from this base.
 constexpr int StoreDrawingNrBase = 0;
@@ -25,7 +25,7 @@ void ListPlayNames(QStringList& List, const QString& Playtype, const QString& Ca
 // play does not exist. Intro, Playnr, Credate, Moddate, Drilltime and Extra1 are not touched.
 void ReadPlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname, PlayInfo_type& Info);
 // Sets Quality through Createdby of Info in the play row being edited or inserted.
-void SetPlayInfoFields(TClientDataSet& table, const PlayInfo_type& Info);
+void SetPlayInfoFields(ClientDataSet& table, const PlayInfo_type& Info);
 // Stores Quality through Createdby of Info in the play row, adding the row when missing.
 void WritePlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname,
                    const PlayInfo_type& Info);

@@ -229,7 +229,7 @@ PartFields readPartBlock(FileLines& lines, int version, PlayLoadNumbers& numbers
 void insertSequence(int Sequence, bool animationOnly, int Drawingnr, const QString& text, const QString& focus,
                     const QString& extra2)
 {
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     sequences.setFiltered(false);
     sequences.Insert();
     sequences.FieldByName("Sequence").setAsInteger(Sequence);
@@ -265,7 +265,7 @@ public:
     }
 
 private:
-    TClientDataSet& parts_;
+    ClientDataSet& parts_;
     PartFieldIndexes at_;
     int drawingnr_, partnr_, selected_;
 };

@@ -1,7 +1,7 @@
 // Field lists, widths, required fields and orders of the program's tables.
 #include "data/play_datasets.h"
 
-TData1* Data1 = nullptr;
+PlayDatasets* Data1 = nullptr;
 
 namespace {
 
@@ -44,7 +44,7 @@ FieldDefList partAttributes()
             text("extra3", 25), text("extra4", 25)};
 }
 
-void define(TClientDataSet& table, const QString& name, const FieldDefList& fields)
+void define(ClientDataSet& table, const QString& name, const FieldDefList& fields)
 {
     table.setName(name);
     table.CreateDataSet(fields);
@@ -52,7 +52,7 @@ void define(TClientDataSet& table, const QString& name, const FieldDefList& fiel
 
 } // namespace
 
-TData1::TData1()
+PlayDatasets::PlayDatasets()
 {
     define(PlayDataSet1, "PlayDataSet1",
            {text("Playtype", 25), text("Category", 25, true), text("Drillname", 50, true), integer("Playnr"),

@@ -6,24 +6,24 @@
 // The eight tables, open and empty once the module is made. Find a row to change by key on
 // the table itself (Locate, texts without regard to case); read rows through a reading copy
 // (CloneCursor) with a filter, so that the table's current row stays where it is.
-class TData1 {
+class PlayDatasets {
 public:
-    TData1();
-    TData1(const TData1&) = delete;
-    TData1& operator=(const TData1&) = delete;
+    PlayDatasets();
+    PlayDatasets(const PlayDatasets&) = delete;
+    PlayDatasets& operator=(const PlayDatasets&) = delete;
 
-    TClientDataSet PlayDataSet1;     // one row per play; key Playtype;Category;Drillname
-    TClientDataSet SequenceDataSet1; // sequences of the loaded play, by Sequence
-    TClientDataSet PartsDataSet1;    // parts of the loaded play's drawings
-    TClientDataSet GraphDataSet1;    // graphics library, unique by Graphicnr;Type
-    TClientDataSet ParamDataSet1;    // settings store, unique by Type;Htext
-    TClientDataSet ControlDataSet1;  // per-user, per-computer store
-    TClientDataSet UndoDataSet1;     // undo and redo journal of this run
-    TClientDataSet SWFDataSet1;      // objects of one Flash export; copies read it in key order
+    ClientDataSet PlayDataSet1;     // one row per play; key Playtype;Category;Drillname
+    ClientDataSet SequenceDataSet1; // sequences of the loaded play, by Sequence
+    ClientDataSet PartsDataSet1;    // parts of the loaded play's drawings
+    ClientDataSet GraphDataSet1;    // graphics library, unique by Graphicnr;Type
+    ClientDataSet ParamDataSet1;    // settings store, unique by Type;Htext
+    ClientDataSet ControlDataSet1;  // per-user, per-computer store
+    ClientDataSet UndoDataSet1;     // undo and redo journal of this run
+    ClientDataSet SWFDataSet1;      // objects of one Flash export; copies read it in key order
 };
 
 // The single instance, made at start-up by the program entry and kept until the end.
-extern TData1* Data1;
+extern PlayDatasets* Data1;
 
 // The key orders named by the tables' conventions.
 inline const QString PlayKeyOrder = QStringLiteral("Playtype;Category;Drillname");

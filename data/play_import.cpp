@@ -5,7 +5,7 @@
 #include "data/exchange_reader.h"
 #include "data/exchange_writer.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/name_helpers.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
@@ -79,7 +79,7 @@ void refreshBoxes()
 void registerPlay(const PlayInfo_type& info)
 {
     WritePlayInfo(info.Playtype, info.Category, info.Drillname, info);
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     if (!PlayExists(info.Playtype, info.Category, info.Drillname))
         return;
     plays.Edit();

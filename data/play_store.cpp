@@ -1,5 +1,5 @@
 // The play store: scanning, loading, storing, renaming and deleting play data files.
-#include "data/interface1.h"
+#include "data/play_store.h"
 
 #include "data/play_access.h"
 #include "data/play_content.h"
@@ -104,7 +104,7 @@ void checkKeyFits(const QString& path, const QString& Playtype, const QString& C
         CheckAnsiText(SingleLine(text), path);
 }
 
-void writeInsertedPlay(TClientDataSet& table, const PlayInfo_type& info)
+void writeInsertedPlay(ClientDataSet& table, const PlayInfo_type& info)
 {
     table.Insert();
     table.FieldByName("Playtype").setAsString(info.Playtype);
@@ -133,9 +133,9 @@ QString corruptMessage(int number, const QString& Drillname)
 
 } // namespace
 
-void TInterface1::FillPlayDataset()
+void PlayStore::FillPlayDataset()
 {
-    TClientDataSet& table = Data1->PlayDataSet1;
+    ClientDataSet& table = Data1->PlayDataSet1;
     table.setFiltered(false);
     table.setIndexFieldNames(QString());
     table.EmptyDataSet();
@@ -164,13 +164,13 @@ void TInterface1::FillPlayDataset()
     table.setIndexFieldNames(PlayKeyOrder);
 }
 
-bool TInterface1::nodrill()
+bool PlayStore::nodrill()
 {
     FillPlayDataset();
     return Data1->PlayDataSet1.CloneCursor()->IsEmpty();
 }
 
-void TInterface1::FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayStore::FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     ClearSequencesAndParts();
     const QString path = PlayDataFilePath(Playtype, Category, Drillname);
@@ -185,17 +185,17 @@ void TInterface1::FillSequenceDataset(const QString& Playtype, const QString& Ca
         reportCorrupt(path, load.corruptMessage, Playtype, Category, Drillname);
 }
 
-void TInterface1::FillPartsDataset()
+void PlayStore::FillPartsDataset()
 {
 }
 
-void TInterface1::storeplay(const QString& FileName, const QString& Playtype, const QString& Category,
+void PlayStore::storeplay(const QString& FileName, const QString& Playtype, const QString& Category,
                             const QString& Drillname)
 {
     WritePlayDataFile(FileName, Playtype, Category, Drillname);
 }
 
-void TInterface1::DBUpdate(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayStore::DBUpdate(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     const QString path = PlayDataFilePath(Playtype, Category, Drillname);
     checkKeyFits(path, Playtype, Category, Drillname);
@@ -205,7 +205,7 @@ void TInterface1::DBUpdate(const QString& Playtype, const QString& Category, con
     remember(Playtype, Category, Drillname, path);
 }
 
-void TInterface1::StoreImportedPlay(const PlayContent& play)
+void PlayStore::StoreImportedPlay(const PlayContent& play)
 {
     const PlayInfo_type& key = play.info;
     const QString path = PlayDataFilePath(key.Playtype, key.Category, key.Drillname);
@@ -215,7 +215,7 @@ void TInterface1::StoreImportedPlay(const PlayContent& play)
     remember(key.Playtype, key.Category, key.Drillname, path);
 }
 
-void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
+void PlayStore::updateName(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
                              const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname)
 {
     const QString target = PlayDataFilePath(NewPlaytype, NewCategory, NewDrillname);
@@ -232,7 +232,7 @@ void TInterface1::updateName(const QString& OldPlaytype, const QString& OldCateg
     remember(NewPlaytype, NewCategory, NewDrillname, target);
 }
 
-void TInterface1::DeletePlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayStore::DeletePlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     const QString path = PlayDataFilePath(Playtype, Category, Drillname);
     forget(Playtype, Category, Drillname);
@@ -240,7 +240,7 @@ void TInterface1::DeletePlay(const QString& Playtype, const QString& Category, c
         moveAside(path, PreviousVersionExtension);
 }
 
-void TInterface1::checkdir(const QString& Folder)
+void PlayStore::checkdir(const QString& Folder)
 {
     if (Folder.isEmpty() || Folder.contains(u'/') || Folder.contains(u'\\') || Folder == u"." || Folder == u"..")
         throw ProgramError("The folder name " + Folder + " is no folder of the play store");
@@ -254,7 +254,7 @@ void TInterface1::checkdir(const QString& Folder)
         throw ProgramError("Cannot create " + folder);
 }
 
-void TInterface1::refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayStore::refreshdb(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     if (!Playtype.isEmpty() && !Category.isEmpty() && !Drillname.isEmpty()) {
         emit playRemoved(Playtype, Category, Drillname);
@@ -264,17 +264,17 @@ void TInterface1::refreshdb(const QString& Playtype, const QString& Category, co
     emit collectionChanged();
 }
 
-int TInterface1::get_max_dbdrawingnr()
+int PlayStore::get_max_dbdrawingnr()
 {
     return StoreDrawingNrBase;
 }
 
-void TInterface1::notifyCollectionChanged()
+void PlayStore::notifyCollectionChanged()
 {
     emit collectionChanged();
 }
 
-QString TInterface1::PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname)
+QString PlayStore::PlayDataFilePath(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     const auto known = files_.constFind(keyOf(Playtype, Category, Drillname));
     if (known != files_.constEnd() && exists(*known))
@@ -292,7 +292,7 @@ QString TInterface1::PlayDataFilePath(const QString& Playtype, const QString& Ca
     return path;
 }
 
-void TInterface1::CheckFileOwner(const QString& path, const QString& Playtype, const QString& Category,
+void PlayStore::CheckFileOwner(const QString& path, const QString& Playtype, const QString& Category,
                                  const QString& Drillname, const QString& OtherPlaytype,
                                  const QString& OtherCategory, const QString& OtherDrillname)
 {
@@ -311,7 +311,7 @@ void TInterface1::CheckFileOwner(const QString& path, const QString& Playtype, c
                        header.Drillname + " (" + header.Playtype + ", " + header.Category + ")");
 }
 
-void TInterface1::replaceWithPrevious(const QString& target, const std::function<void(const QString& path)>& write)
+void PlayStore::replaceWithPrevious(const QString& target, const std::function<void(const QString& path)>& write)
 {
     const QString fresh = target + NewVersionSuffix;
     try {
@@ -331,18 +331,18 @@ void TInterface1::replaceWithPrevious(const QString& target, const std::function
     }
 }
 
-void TInterface1::remember(const QString& Playtype, const QString& Category, const QString& Drillname,
+void PlayStore::remember(const QString& Playtype, const QString& Category, const QString& Drillname,
                            const QString& path)
 {
     files_.insert(keyOf(Playtype, Category, Drillname), path);
 }
 
-void TInterface1::forget(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayStore::forget(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     files_.remove(keyOf(Playtype, Category, Drillname));
 }
 
-void TInterface1::reportCorrupt(const QString& path, int message, const QString& Playtype, const QString& Category,
+void PlayStore::reportCorrupt(const QString& path, int message, const QString& Playtype, const QString& Category,
                                 const QString& Drillname)
 {
     MessageDlg(corruptMessage(message, Drillname), MsgDlgType::Information, mbOK);

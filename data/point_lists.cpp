@@ -13,34 +13,34 @@ int snapOne(int value, int grid)
 
 } // namespace
 
-void AddPunt(int X, int Y, TPuntList& List)
+void AddPunt(int X, int Y, PlotPointList& List)
 {
-    List.append(TPunt{X, Y});
+    List.append(PlotPoint{X, Y});
 }
 
-void AddLine(int X1, int Y1, int X2, int Y2, TLineList& List)
+void AddLine(int X1, int Y1, int X2, int Y2, SegmentList& List)
 {
-    List.append(TLine{X1, Y1, X2, Y2});
+    List.append(Segment{X1, Y1, X2, Y2});
 }
 
-void AddKleur(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, TKleurList& List)
+void AddColourCount(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, ColourCountList& List)
 {
-    List.append(Tkleur{Red, Green, Blue, Count});
+    List.append(ColourCount{Red, Green, Blue, Count});
 }
 
-void FreePuntList(TPuntList* List)
-{
-    if (List)
-        List->clear();
-}
-
-void FreeLineList(TLineList* List)
+void FreePuntList(PlotPointList* List)
 {
     if (List)
         List->clear();
 }
 
-void FreeKleurList(TKleurList* List)
+void FreeLineList(SegmentList* List)
+{
+    if (List)
+        List->clear();
+}
+
+void FreeColourCountList(ColourCountList* List)
 {
     if (List)
         List->clear();
@@ -53,7 +53,7 @@ void SnapToGrid(int& x, int& y, int16_t Grid)
     y = snapOne(y, grid);
 }
 
-TColor GrayColor(TColor Color)
+BgrColor GrayColor(BgrColor Color)
 {
     const int v = Round((RedOf(Color) + GreenOf(Color) + BlueOf(Color)) / 3.0);
     return MakeColor(v, v, v);

@@ -6,13 +6,13 @@
 #include <cstdint>
 
 // One point (play space units or pixels, as the caller uses them).
-struct TPunt {
+struct PlotPoint {
     int X = 0;
     int Y = 0;
 };
 
 // One segment.
-struct TLine {
+struct Segment {
     int X1 = 0;
     int Y1 = 0;
     int X2 = 0;
@@ -20,7 +20,7 @@ struct TLine {
 };
 
 // One colour with a use count, for building a picture's colour table.
-struct Tkleur {
+struct ColourCount {
     uint8_t red = 0;
     uint8_t green = 0;
     uint8_t blue = 0;
@@ -28,20 +28,20 @@ struct Tkleur {
 };
 
 // The lists hold their entries by value, so a list owns them and freeing is emptying.
-using TPuntList = QList<TPunt>;
-using TLineList = QList<TLine>;
-using TKleurList = QList<Tkleur>;
+using PlotPointList = QList<PlotPoint>;
+using SegmentList = QList<Segment>;
+using ColourCountList = QList<ColourCount>;
 
-void AddPunt(int X, int Y, TPuntList& List);
-void AddLine(int X1, int Y1, int X2, int Y2, TLineList& List);
-void AddKleur(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, TKleurList& List);
+void AddPunt(int X, int Y, PlotPointList& List);
+void AddLine(int X1, int Y1, int X2, int Y2, SegmentList& List);
+void AddColourCount(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, ColourCountList& List);
 // Empty the list; a missing list (nullptr) is left alone.
-void FreePuntList(TPuntList* List);
-void FreeLineList(TLineList* List);
-void FreeKleurList(TKleurList* List);
+void FreePuntList(PlotPointList* List);
+void FreeLineList(SegmentList* List);
+void FreeColourCountList(ColourCountList* List);
 
 // Moves x and y each to the nearest multiple of the grid size (below 5 counts as 5), a half
 // going to the even multiple.
 void SnapToGrid(int& x, int& y, int16_t Grid);
 // The grey of the same average brightness; the top byte of the colour is ignored.
-TColor GrayColor(TColor Color);
+BgrColor GrayColor(BgrColor Color);

@@ -116,7 +116,7 @@ void moveSelected(int Drawingnr, int count, bool Snap, int16_t Grid, int dx, int
 
 void SetPartSelected(int Drawingnr, int Partnr, int Value)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr}))
         return;
@@ -127,7 +127,7 @@ void SetPartSelected(int Drawingnr, int Partnr, int Value)
 
 bool PartIsSelected(int Drawingnr, int Partnr)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr}) &&
            parts.FieldByName("Selected").AsInteger() == PartSelection::Selected;
@@ -200,7 +200,7 @@ void SelectionBounds(int Drawingnr, int& MinX, int& MinY, int& MaxX, int& MaxY)
 void LineChainBounds(int Drawingnr, int Partnr, const QString& Type, int& MinX, int& MinY, int& MaxX, int& MaxY)
 {
     startBounds(MinX, MinY, MaxX, MaxY);
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Partnr;Type", {Drawingnr, Partnr, Type}))
         return;

@@ -11,12 +11,12 @@ const QString ParamKey = QStringLiteral("Type");
 const QString ControlKeyFields = QStringLiteral("Type;TypeCount;LoginName;ComputerName");
 const QString PluginKey = QStringLiteral("Plugin");
 
-TClientDataSet& params()
+ClientDataSet& params()
 {
     return Data1->ParamDataSet1;
 }
 
-TClientDataSet& controls()
+ClientDataSet& controls()
 {
     return Data1->ControlDataSet1;
 }
@@ -29,7 +29,7 @@ bool locateParam(const QString& Key)
 
 void storeParamValues(const QString& Htext, bool Filled, int Color)
 {
-    TClientDataSet& table = params();
+    ClientDataSet& table = params();
     table.FieldByName("Htext").setAsString(Htext);
     table.FieldByName("Filled").setAsBoolean(Filled);
     table.FieldByName("Color").setAsInteger(Color);
@@ -57,7 +57,7 @@ bool sameText(const QString& a, const QString& b)
 QList<int> chunksAbove(const QString& Key, int Count, const QString& UserKey, const QString& ComputerKey)
 {
     const QString key = Key.left(ControlKeyLength);
-    auto copy = FilteredCopy(controls(), Condition::Custom([&](const TRecord& row) {
+    auto copy = FilteredCopy(controls(), Condition::Custom([&](const Record& row) {
         return row.AsInteger("TypeCount") > Count && sameText(row.AsString("Type"), key)
             && sameText(row.AsString("LoginName"), UserKey) && sameText(row.AsString("ComputerName"), ComputerKey);
     }));
@@ -70,7 +70,7 @@ QList<int> chunksAbove(const QString& Key, int Count, const QString& UserKey, co
 void writeChunk(const QString& Key, int Count, const QString& UserKey, const QString& ComputerKey, int Value,
                 const QString& Chunk)
 {
-    TClientDataSet& table = controls();
+    ClientDataSet& table = controls();
     if (locateChunk(Key, Count, UserKey, ComputerKey)) {
         table.Edit();
     } else {

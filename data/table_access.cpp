@@ -1,6 +1,6 @@
 #include "data/table_access.h"
 
-std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const Condition& condition)
+std::unique_ptr<ClientDataSet> FilteredCopy(const ClientDataSet& table, const Condition& condition)
 {
     auto copy = table.CloneCursor();
     copy->setFilter(condition);
@@ -9,7 +9,7 @@ std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const 
     return copy;
 }
 
-void EmptyTable(TClientDataSet& table)
+void EmptyTable(ClientDataSet& table)
 {
     table.setFiltered(false);
     table.EmptyDataSet();

@@ -8,6 +8,6 @@
 // A reading copy of the table (its rows in the order they were added, none of the table's
 // filter, order or current row) that shows only the rows meeting the condition, on its
 // first row. Freed when the pointer goes.
-std::unique_ptr<TClientDataSet> FilteredCopy(const TClientDataSet& table, const Condition& condition);
+std::unique_ptr<ClientDataSet> FilteredCopy(const ClientDataSet& table, const Condition& condition);
 // Takes the table's filter off and deletes every row of it.
-void EmptyTable(TClientDataSet& table);
+void EmptyTable(ClientDataSet& table);

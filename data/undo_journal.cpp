@@ -30,7 +30,7 @@ struct StepKey {
 // The rows of one play and sequence; play texts without regard to case.
 Condition ofStepKey(const StepKey& key)
 {
-    return Condition::Custom([key](const TRecord& r) {
+    return Condition::Custom([key](const Record& r) {
         return r.AsInteger("Sequence") == key.Sequence &&
                r.AsString("Playtype").compare(key.Playtype, Qt::CaseInsensitive) == 0 &&
                r.AsString("Category").compare(key.Category, Qt::CaseInsensitive) == 0 &&
@@ -38,18 +38,18 @@ Condition ofStepKey(const StepKey& key)
     });
 }
 
-std::unique_ptr<TClientDataSet> journalRows(const StepKey& key, const Condition& more)
+std::unique_ptr<ClientDataSet> journalRows(const StepKey& key, const Condition& more)
 {
     return FilteredCopy(Data1->UndoDataSet1, ofStepKey(key) && more);
 }
 
-std::unique_ptr<TClientDataSet> journalRows(const StepKey& key)
+std::unique_ptr<ClientDataSet> journalRows(const StepKey& key)
 {
     return FilteredCopy(Data1->UndoDataSet1, ofStepKey(key));
 }
 
 // Undonr over the rows: the highest, or the lowest when lowest is set; 0 when there are none.
-int stepNumber(TClientDataSet& rows, bool lowest)
+int stepNumber(ClientDataSet& rows, bool lowest)
 {
     int best = lowest ? INT_MAX : 0;
     bool any = false;
@@ -62,7 +62,7 @@ int stepNumber(TClientDataSet& rows, bool lowest)
 }
 
 // The values of UndoKeyFields of the current row of a journal copy, to find it on the journal.
-QVariantList journalKeyOf(TClientDataSet& row)
+QVariantList journalKeyOf(ClientDataSet& row)
 {
     QVariantList key;
     for (const QString& field : UndoKeyFields.split(u';'))
@@ -75,7 +75,7 @@ void deleteRows(const StepKey& key, const Condition& which)
     QList<QVariantList> doomed;
     for (auto rows = journalRows(key, which); !rows->Eof(); rows->Next())
         doomed.append(journalKeyOf(*rows));
-    TClientDataSet& journal = Data1->UndoDataSet1;
+    ClientDataSet& journal = Data1->UndoDataSet1;
     journal.setFiltered(false);
     for (const QVariantList& row : doomed)
         if (journal.Locate(UndoKeyFields, row))
@@ -93,7 +93,7 @@ public:
 
     void write(int Drawingnr, int Partnr, const PartFields& part)
     {
-        TClientDataSet& journal = Data1->UndoDataSet1;
+        ClientDataSet& journal = Data1->UndoDataSet1;
         journal.setFiltered(false);
         journal.Insert();
         journal.FieldByName("Playtype").setAsString(key_.Playtype);
@@ -130,7 +130,7 @@ void renumberOlderRows(const StepKey& key, int Drawingnr, int oldPartnr, int new
         auto rows = FilteredCopy(Data1->UndoDataSet1, same);
         if (rows->Eof())
             return;
-        TClientDataSet& journal = Data1->UndoDataSet1;
+        ClientDataSet& journal = Data1->UndoDataSet1;
         journal.setFiltered(false);
         if (!journal.Locate(UndoKeyFields, journalKeyOf(*rows)))
             return;
@@ -173,7 +173,7 @@ void recordObject(const StepKey& key, int Drawingnr, int Partnr, const QString& 
 }
 
 // Records the drawing's parts that qualify, in part number order, as one step.
-void recordParts(const StepKey& key, const QString& Command, int Drawingnr, const std::function<bool(TClientDataSet&)>& qualifies)
+void recordParts(const StepKey& key, const QString& Command, int Drawingnr, const std::function<bool(ClientDataSet&)>& qualifies)
 {
     ClearRedo(key.Playtype, key.Category, key.Drillname, key.Sequence);
     auto rows = Data1->PartsDataSet1.CloneCursor();
@@ -191,12 +191,12 @@ void recordParts(const StepKey& key, const QString& Command, int Drawingnr, cons
     }
 }
 
-bool isSelected(TClientDataSet& row)
+bool isSelected(ClientDataSet& row)
 {
     return row.FieldByName("Selected").AsInteger() == PartSelection::Selected;
 }
 
-bool isCourt(TClientDataSet& row)
+bool isCourt(ClientDataSet& row)
 {
     return row.FieldByName("Type").AsString() == CourtType;
 }
@@ -241,7 +241,7 @@ void RecordAddSelectionUndo(const QString& Playtype, const QString& Category, co
                             const QString& Command, int Drawingnr, int Sequence)
 {
     recordParts({Playtype, Category, Drillname, Sequence}, Command, Drawingnr,
-                [](TClientDataSet& row) { return isSelected(row) && !isCourt(row); });
+                [](ClientDataSet& row) { return isSelected(row) && !isCourt(row); });
 }
 
 void RecordDeleteUndo(const QString& Playtype, const QString& Category, const QString& Drillname,
@@ -255,7 +255,7 @@ void RecordSelectionUndo(const QString& Playtype, const QString& Category, const
                          const QString& Command, int Drawingnr, int Sequence)
 {
     const bool withCourt = Command == FlipCommand;
-    recordParts({Playtype, Category, Drillname, Sequence}, Command, Drawingnr, [withCourt](TClientDataSet& row) {
+    recordParts({Playtype, Category, Drillname, Sequence}, Command, Drawingnr, [withCourt](ClientDataSet& row) {
         if (isCourt(row))
             return withCourt;
         return isSelected(row);
@@ -294,7 +294,7 @@ void ClearRedo(const QString& Playtype, const QString& Category, const QString& 
 void ClearSequenceUndo(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
 {
     if (HasUndo(Playtype, Category, Drillname, Sequence) || HasRedo(Playtype, Category, Drillname, Sequence))
-        deleteRows({Playtype, Category, Drillname, Sequence}, Condition::Custom([](const TRecord&) { return true; }));
+        deleteRows({Playtype, Category, Drillname, Sequence}, Condition::Custom([](const Record&) { return true; }));
 }
 
 int LastUndoNr(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)

@@ -33,7 +33,7 @@ void MidpointWalk(int r, Visit visit)
         visit(i, j);
 }
 
-void VerticalSpan(Canvas& Image, int x, int y1, int y2, TColor color)
+void VerticalSpan(Canvas& Image, int x, int y1, int y2, BgrColor color)
 {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
         Image.setPixel(x, y, color);
@@ -64,7 +64,7 @@ void DrawBallShape(Canvas& Image, int x, int y, double s, bool outlineOnly)
 
 void DrawFilledCircle(Canvas& Image, int CX, int CY, int Radius)
 {
-    const TColor fill = Image.brush.color;
+    const BgrColor fill = Image.brush.color;
     MidpointWalk(Radius, [&](int i, int j) {
         VerticalSpan(Image, CX + i, CY + j, CY - j, fill);
         VerticalSpan(Image, CX - i, CY + j, CY - j, fill);
@@ -156,9 +156,9 @@ void DrawGoal(Canvas& Image, int x, int y, int rotation, int color, double Scale
 {
     const double s = Scale;
     const int turn = rotation + 180 > 360 ? rotation - 180 : rotation + 180;
-    TColor colour = color == 0 ? ColorWhite : color;
+    BgrColor colour = color == 0 ? ColorWhite : color;
     // A white base on white would vanish: it is drawn black there, as in black-and-white mode.
-    const TColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
+    const BgrColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
     if (BlackAndWhite || (under == ColorWhite && colour == ColorWhite))
         colour = ColorBlack;
     if (Ghost)
@@ -177,7 +177,7 @@ void DrawGoal(Canvas& Image, int x, int y, int rotation, int color, double Scale
 void DrawPylon(Canvas& Image, int x, int y, int graphicnr, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
-    TColor colour = color == 0 || BlackAndWhite ? ColorBlack : color;
+    BgrColor colour = color == 0 || BlackAndWhite ? ColorBlack : color;
     if (Ghost)
         colour = GhostColor;
     Image.pen.color = colour;

@@ -59,7 +59,7 @@ struct Source {
     int bits = 0;
     int offset = 0;
     int rowBytes = 0;
-    QList<TColor> palette; // 8-bit sources
+    QList<BgrColor> palette; // 8-bit sources
 };
 
 Source CheckSource(const QByteArray& bytes, int expectedBits, const QString& name)
@@ -109,7 +109,7 @@ int Widen5(int v)
 }
 
 // The colour of pixel x of a source row.
-inline TColor PixelOf(const Source& s, const uchar* row, int x)
+inline BgrColor PixelOf(const Source& s, const uchar* row, int x)
 {
     switch (s.bits) {
     case 32:
@@ -173,7 +173,7 @@ void ConvertFileToPalette(int bits, int outputBits, int Drawingnr)
     EnsureScratchNames();
     const QByteArray source = ReadPictureBytes(TempBitmapFile);
     int start = 0;
-    const QList<TColor> palette = PaletteOfColorList(DrawingColorList(Drawingnr), 1 << outputBits, start);
+    const QList<BgrColor> palette = PaletteOfColorList(DrawingColorList(Drawingnr), 1 << outputBits, start);
     WritePictureBytes(ConvertedBitmapFile,
                       ConvertBitmapToPalette(source, bits, outputBits, palette, start, TempBitmapFile));
 }
@@ -186,16 +186,16 @@ void SetBitmapScratchFolder(const QString& Folder)
     ConvertedBitmapFile = Folder + "print2~.bmp";
 }
 
-QList<TColor> PaletteOfColorList(const QStringList& List, int Entries, int& SearchStart)
+QList<BgrColor> PaletteOfColorList(const QStringList& List, int Entries, int& SearchStart)
 {
-    QList<TColor> palette(Entries, 0);
+    QList<BgrColor> palette(Entries, 0);
     for (int i = 0; i < Entries && i < List.size(); ++i)
         palette[Entries - 1 - i] = List[i].toInt();
     SearchStart = std::max<qsizetype>(0, Entries - 1 - List.size());
     return palette;
 }
 
-int NearestPaletteEntry(const QList<TColor>& Palette, int SearchStart, TColor Colour)
+int NearestPaletteEntry(const QList<BgrColor>& Palette, int SearchStart, BgrColor Colour)
 {
     int best = FarDistance, chosen = 0;
     for (int e = SearchStart; e < Palette.size(); ++e) {
@@ -221,7 +221,7 @@ QByteArray ConvertBitmapTo24(const QByteArray& SourceBytes, int SourceBits, cons
         const uchar* in = reinterpret_cast<const uchar*>(SourceBytes.constData()) + s.offset + qsizetype(r) * s.rowBytes;
         uchar* o = reinterpret_cast<uchar*>(out.data()) + HeaderSize + qsizetype(r) * outRow;
         for (int x = 0; x < s.width; ++x) {
-            const TColor c = PixelOf(s, in, x);
+            const BgrColor c = PixelOf(s, in, x);
             o[3 * x] = uchar(BlueOf(c));
             o[3 * x + 1] = uchar(GreenOf(c));
             o[3 * x + 2] = uchar(RedOf(c));
@@ -231,7 +231,7 @@ QByteArray ConvertBitmapTo24(const QByteArray& SourceBytes, int SourceBits, cons
 }
 
 QByteArray ConvertBitmapToPalette(const QByteArray& SourceBytes, int SourceBits, int OutputBits,
-                                  const QList<TColor>& Palette, int SearchStart, const QString& name)
+                                  const QList<BgrColor>& Palette, int SearchStart, const QString& name)
 {
     if (OutputBits != 8 && OutputBits != 4)
         throw ProgramError(QString("No bitmap of %1 bits per pixel is made").arg(OutputBits));
@@ -243,7 +243,7 @@ QByteArray ConvertBitmapToPalette(const QByteArray& SourceBytes, int SourceBits,
     out.resize(HeaderSize + paletteBytes + qsizetype(outRow) * s.rows, '\0');
     uchar* base = reinterpret_cast<uchar*>(out.data());
     for (int e = 0; e < entries; ++e) {
-        const TColor c = e < Palette.size() ? Palette[e] : 0;
+        const BgrColor c = e < Palette.size() ? Palette[e] : 0;
         uchar* p = base + HeaderSize + 4 * e;
         p[0] = uchar(BlueOf(c));
         p[1] = uchar(GreenOf(c));
@@ -251,13 +251,13 @@ QByteArray ConvertBitmapToPalette(const QByteArray& SourceBytes, int SourceBits,
         p[3] = 0;
     }
     // A drawing has few colours: remember the last pixel's answer.
-    TColor lastColour = -1;
+    BgrColor lastColour = -1;
     int lastEntry = 0;
     for (int r = 0; r < s.rows; ++r) {
         const uchar* in = reinterpret_cast<const uchar*>(SourceBytes.constData()) + s.offset + qsizetype(r) * s.rowBytes;
         uchar* o = base + HeaderSize + paletteBytes + qsizetype(r) * outRow;
         for (int x = 0; x < s.width; ++x) {
-            const TColor c = PixelOf(s, in, x);
+            const BgrColor c = PixelOf(s, in, x);
             if (c != lastColour) {
                 lastColour = c;
                 lastEntry = NearestPaletteEntry(Palette, SearchStart, c);

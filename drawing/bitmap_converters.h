@@ -18,10 +18,10 @@ void SetBitmapScratchFolder(const QString& Folder);
 
 // The palette of P entries for a colour list: entry P - 1 - i holds list entry i, the rest are
 // black. SearchStart gets the first entry a pixel may take: max(0, P - 1 - list size).
-QList<TColor> PaletteOfColorList(const QStringList& List, int Entries, int& SearchStart);
+QList<BgrColor> PaletteOfColorList(const QStringList& List, int Entries, int& SearchStart);
 // The palette entry nearest to the colour (sum of squared channel differences) from
 // SearchStart on; ties take the lower entry, and entry 0 when every distance is 30000 or more.
-int NearestPaletteEntry(const QList<TColor>& Palette, int SearchStart, TColor Colour);
+int NearestPaletteEntry(const QList<BgrColor>& Palette, int SearchStart, BgrColor Colour);
 
 // Converts the bitmap bytes. The source must be an uncompressed bitmap (bit fields allowed for
 // 16 and 32 bits) with the 40-byte info header and the depth the routine names; its header is
@@ -29,7 +29,7 @@ int NearestPaletteEntry(const QList<TColor>& Palette, int SearchStart, TColor Co
 // Palette gives the colours of an 8-bit or 4-bit result.
 QByteArray ConvertBitmapTo24(const QByteArray& Source, int SourceBits, const QString& name);
 QByteArray ConvertBitmapToPalette(const QByteArray& Source, int SourceBits, int OutputBits,
-                                  const QList<TColor>& Palette, int SearchStart, const QString& name);
+                                  const QList<BgrColor>& Palette, int SearchStart, const QString& name);
 
 // File to file (TempBitmapFile to ConvertedBitmapFile); the palettized ones take their
 // palette from the colours of the drawing, or of the whole play for WholePlayColors (data/drawing_colors.h). IoError

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr TColor FrameGrey = 0x808080;
-constexpr TColor FrameCream = 0xF0FBFF;
+constexpr BgrColor FrameGrey = 0x808080;
+constexpr BgrColor FrameCream = 0xF0FBFF;
 // Offsets within a cell that belong to its frame or the gap after it.
 constexpr int FrameOffsets[] = {0, 1, 23, 24, 25, 26};
 
@@ -19,7 +19,7 @@ void line(Canvas& image, int x1, int y1, int x2, int y2)
     image.lineTo(x2, y2);
 }
 
-void drawCell(Canvas& image, int x, int y, TColor colour)
+void drawCell(Canvas& image, int x, int y, BgrColor colour)
 {
     image.pen.color = FrameGrey;
     line(image, x, y, x + 24, y);
@@ -51,7 +51,7 @@ bool onFrame(int offset)
 
 }  // namespace
 
-TColor ButtonFaceColor()
+BgrColor ButtonFaceColor()
 {
     return FromRgb(QGuiApplication::palette().color(QPalette::Button).rgb());
 }
@@ -61,7 +61,7 @@ void DrawColourPalette(Canvas& Image, const QStringList& Colours)
     Image.setSize(PaletteSize, PaletteSize, ButtonFaceColor());
     Image.pen = CanvasPen{};
     for (int cell = 0; cell < PaletteColumns * PaletteColumns; ++cell) {
-        const TColor colour = cell < Colours.size() ? Colours[cell].toInt() : ColorBlack;
+        const BgrColor colour = cell < Colours.size() ? Colours[cell].toInt() : ColorBlack;
         drawCell(Image, PaletteCellPitch * (cell % PaletteColumns), PaletteCellPitch * (cell / PaletteColumns), colour);
     }
 }
@@ -73,7 +73,7 @@ std::optional<int> PaletteCellAt(int X, int Y)
     return (Y / PaletteCellPitch) * PaletteColumns + X / PaletteCellPitch;
 }
 
-std::optional<TColor> PaletteColourAt(const QStringList& Colours, int X, int Y)
+std::optional<BgrColor> PaletteColourAt(const QStringList& Colours, int X, int Y)
 {
     const std::optional<int> cell = PaletteCellAt(X, Y);
     if (!cell)
@@ -81,7 +81,7 @@ std::optional<TColor> PaletteColourAt(const QStringList& Colours, int X, int Y)
     return *cell < Colours.size() ? Colours[*cell].toInt() : ColorBlack;
 }
 
-void DrawColourSwatch(Canvas& Image, TColor Fill, TColor Outline)
+void DrawColourSwatch(Canvas& Image, BgrColor Fill, BgrColor Outline)
 {
     const int w = Image.width();
     const int h = Image.height();
@@ -97,9 +97,9 @@ void DrawColourSwatch(Canvas& Image, TColor Fill, TColor Outline)
     Image.rectangle(2, 2, w - 2, h - 2);
 }
 
-QList<TColor> CustomColours(const QStringList& List)
+QList<BgrColor> CustomColours(const QStringList& List)
 {
-    QList<TColor> colours;
+    QList<BgrColor> colours;
     for (int i = 0; i < List.size() && i < CustomColourCount; ++i)
         colours.append(List[i].toInt());
     return colours;

@@ -15,7 +15,7 @@ constexpr int SwatchWidth = 49;
 constexpr int SwatchHeight = 33;
 
 // The system's button-face colour.
-TColor ButtonFaceColor();
+BgrColor ButtonFaceColor();
 
 // Draws the palette of Colours (decimal texts; cells past the end of the list are black) onto
 // a 160 x 160 picture.
@@ -24,15 +24,15 @@ void DrawColourPalette(Canvas& Image, const QStringList& Colours);
 std::optional<int> PaletteCellAt(int X, int Y);
 // The colour of the cell under (X, Y): its list entry, black past the end of the list;
 // nothing on a frame.
-std::optional<TColor> PaletteColourAt(const QStringList& Colours, int X, int Y);
+std::optional<BgrColor> PaletteColourAt(const QStringList& Colours, int X, int Y);
 
 // The swatch: two grey lines along the top and the left edge, then a rectangle from (2, 2) to
 // (width - 2, height - 2) filled with Fill and outlined with Outline.
-void DrawColourSwatch(Canvas& Image, TColor Fill, TColor Outline);
-inline void DrawColourSwatch(Canvas& Image, TColor Colour) { DrawColourSwatch(Image, Colour, Colour); }
+void DrawColourSwatch(Canvas& Image, BgrColor Fill, BgrColor Outline);
+inline void DrawColourSwatch(Canvas& Image, BgrColor Colour) { DrawColourSwatch(Image, Colour, Colour); }
 
 // The colours the colour dialog offers: the first sixteen entries of the list.
-QList<TColor> CustomColours(const QStringList& List);
+QList<BgrColor> CustomColours(const QStringList& List);
 // The colour list of the dialogs' palettes and colour dialogs: the custom colour list in
 // mode 2 with the dialog's own colours added when they are above 0.
 QStringList DialogColourList(std::initializer_list<int> OwnColours);

@@ -15,12 +15,12 @@ extern const QString OffenseKey;                                  // "Offense"
 extern const QString DefenseKey;                                  // "Defense"
 
 // Default values, written by the first-run set-up and restored by the Default button.
-constexpr std::array<TColor, FieldSlotCount> DefaultSlotColors{0x438B13, 0x318EB0, 0xD0FFF8, 0xD0FFF8};
+constexpr std::array<BgrColor, FieldSlotCount> DefaultSlotColors{0x438B13, 0x318EB0, 0xD0FFF8, 0xD0FFF8};
 extern const Colors DefaultOffense;  // filled, 0xD0FFF8, "0"
 extern const Colors DefaultDefense;  // filled, 0x80EAA0, "1"
 
 // Grey of ghost drawings of earlier positions.
-constexpr TColor GhostColor = 0xC0C0C0;
+constexpr BgrColor GhostColor = 0xC0C0C0;
 
 // Fills the field defaults and the side records from the settings store and switches
 // black-and-white output off.

@@ -33,7 +33,7 @@ ColourSwatch::ColourSwatch(QWidget* parent, int left, int top, int width, int he
     });
 }
 
-void ColourSwatch::setColour(TColor Fill, TColor Outline)
+void ColourSwatch::setColour(BgrColor Fill, BgrColor Outline)
 {
     colour_ = Fill;
     Canvas picture(width(), height());
@@ -47,7 +47,7 @@ ColourPalette::ColourPalette(QWidget* parent, int left, int top)
     connect(this, &PreviewBox::pressed, this, [this](QPoint at) {
         if (!isEnabled())
             return;
-        if (const std::optional<TColor> colour = PaletteColourAt(colours_, at.x(), at.y()))
+        if (const std::optional<BgrColor> colour = PaletteColourAt(colours_, at.x(), at.y()))
             emit colourPicked(*colour);
     });
 }

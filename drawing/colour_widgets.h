@@ -31,15 +31,15 @@ class ColourSwatch : public PreviewBox {
 public:
     ColourSwatch(QWidget* parent, int left, int top, int width = 49, int height = 33);
     // Paints the swatch filled with Fill and outlined with Outline; colour() gives Fill.
-    void setColour(TColor Fill, TColor Outline);
-    void setColour(TColor Colour) { setColour(Colour, Colour); }
-    TColor colour() const { return colour_; }
+    void setColour(BgrColor Fill, BgrColor Outline);
+    void setColour(BgrColor Colour) { setColour(Colour, Colour); }
+    BgrColor colour() const { return colour_; }
 
 signals:
     void clicked();
 
 private:
-    TColor colour_ = 0;
+    BgrColor colour_ = 0;
 };
 
 // The 6 x 6 palette of a colour list (160 x 160).
@@ -52,7 +52,7 @@ public:
 
 signals:
     // A click inside a cell (not on its frame) gives the cell's colour.
-    void colourPicked(TColor colour);
+    void colourPicked(BgrColor colour);
 
 private:
     QStringList colours_;

@@ -92,7 +92,7 @@ void DrawFrame(Canvas& Image)
 // beyond the reach of the frame's pen: a fill from there then covers every pixel but the frame.
 bool OneColourInsideTheFrame(const Canvas& Image, int start)
 {
-    const std::optional<TColor> colour = Image.uniformColor();
+    const std::optional<BgrColor> colour = Image.uniformColor();
     const int margin = Image.pen.width + 2;
     return colour && *colour != ColorBlack && start >= margin &&
         start < std::min(Image.width(), Image.height()) - margin;
@@ -103,7 +103,7 @@ bool OneColourInsideTheFrame(const Canvas& Image, int start)
 // every pixel but the frame: the picture is filled and framed at once. Otherwise it is a flood fill.
 void FrameAndFill(Canvas& Image, double Scale)
 {
-    const TColor background = Image.brush.color;
+    const BgrColor background = Image.brush.color;
     const int start = Round(3 * Scale);
     if (!Image.hasClip() && OneColourInsideTheFrame(Image, start)) {
         // Filled before the frame is drawn, so that the picture's memory is written once.
@@ -117,7 +117,7 @@ void FrameAndFill(Canvas& Image, double Scale)
         Image.floodFill(start, start, ColorBlack, FillMode::Border);
         return;
     }
-    const TColor seed = Image.pixel(start, start);
+    const BgrColor seed = Image.pixel(start, start);
     if (seed == ColorBlack || seed == -1)
         return;
     Image.fill(background);

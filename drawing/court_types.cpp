@@ -8,7 +8,7 @@
 namespace {
 
 // Outfield of the empty coloured field when its slot 0 holds nothing.
-constexpr TColor EmptyFieldGreen = 0x438B13;
+constexpr BgrColor EmptyFieldGreen = 0x438B13;
 
 QList<QPoint> Pixels(const QList<QPoint>& points, double Scale)
 {
@@ -19,13 +19,13 @@ QList<QPoint> Pixels(const QList<QPoint>& points, double Scale)
     return out;
 }
 
-void SetPen(Canvas& Image, TColor color, int width)
+void SetPen(Canvas& Image, BgrColor color, int width)
 {
     Image.pen.color = color;
     Image.pen.width = width;
 }
 
-void SetBrush(Canvas& Image, TColor color)
+void SetBrush(Canvas& Image, BgrColor color)
 {
     Image.brush.color = color;
     Image.brush.style = BrushStyle::Solid;
@@ -60,7 +60,7 @@ void Segment(Canvas& Image, const CourtSegment& s, double Scale)
     Outline(Image, {s.From, s.To}, false, Scale);
 }
 
-void FloodFrom(Canvas& Image, QPoint p, TColor border, double Scale)
+void FloodFrom(Canvas& Image, QPoint p, BgrColor border, double Scale)
 {
     const QPoint px = CourtPixel(p, Scale);
     Image.floodFill(px.x(), px.y(), border, FillMode::Border);
@@ -78,7 +78,7 @@ struct OutlineOf {
 
 // The field lines with pen and brush of one colour: home plate, the layout's box outlines,
 // base paths, bases, rubber and foul lines.
-void DrawFieldLines(Canvas& Image, const CourtLines& lines, std::initializer_list<OutlineOf> boxes, TColor LineColor,
+void DrawFieldLines(Canvas& Image, const CourtLines& lines, std::initializer_list<OutlineOf> boxes, BgrColor LineColor,
                     double Scale)
 {
     SetPen(Image, LineColor, CourtThinWidth(Scale));
@@ -97,7 +97,7 @@ void DrawFieldLines(Canvas& Image, const CourtLines& lines, std::initializer_lis
     Segment(Image, lines.LeftFoul, Scale);
 }
 
-void DrawBoxLines(Canvas& Image, const BoxLayout& Layout, TColor LineColor, double Scale)
+void DrawBoxLines(Canvas& Image, const BoxLayout& Layout, BgrColor LineColor, double Scale)
 {
     DrawFieldLines(Image, Layout.Lines,
                    {{Layout.BattersArea, true}, {Layout.LeftPartition, false}, {Layout.RightPartition, false}},
@@ -112,7 +112,7 @@ void DrawFrame(Canvas& Image, double Scale)
     Image.rectangle(0, 0, Image.width(), Image.height());
 }
 
-void FieldColours(int DrawingNr, TColor& outfield, TColor& infield)
+void FieldColours(int DrawingNr, BgrColor& outfield, BgrColor& infield)
 {
     Fieldtype colours;
     GetCourtColors(DrawingNr, colours);
@@ -159,7 +159,7 @@ void SetCourtEndState(Canvas& Image, double Scale)
     Image.font.style = 0;
 }
 
-void DrawDiamondLines(Canvas& Image, const DiamondLayout& Layout, TColor LineColor, double Scale)
+void DrawDiamondLines(Canvas& Image, const DiamondLayout& Layout, BgrColor LineColor, double Scale)
 {
     DrawFieldLines(Image, Layout.Lines,
                    {{Layout.RightBattersBox, true}, {Layout.LeftBattersBox, true}, {Layout.CatchersBox, false}},
@@ -179,11 +179,11 @@ void DrawDiamondField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale
     SetCourtEndState(Image, Scale);
 }
 
-void PaintColorDiamond(Canvas& Image, const DiamondLayout& d, TColor c0, TColor c1, int DrawingNr, double Scale)
+void PaintColorDiamond(Canvas& Image, const DiamondLayout& d, BgrColor c0, BgrColor c1, int DrawingNr, double Scale)
 {
     // A white infield keeps the field white and outlines its areas in black instead.
     const bool whiteInfield = c1 == ColorWhite;
-    const TColor outline = whiteInfield ? ColorBlack : c1;
+    const BgrColor outline = whiteInfield ? ColorBlack : c1;
     SetPen(Image, outline, CourtThinWidth(Scale));
     SetBrush(Image, c1);
     Ellipse(Image, d.HomeCircle, Scale);
@@ -214,7 +214,7 @@ void PaintColorDiamond(Canvas& Image, const DiamondLayout& d, TColor c0, TColor 
 
 void DrawColorDiamondField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale)
 {
-    TColor c0 = 0, c1 = 0;
+    BgrColor c0 = 0, c1 = 0;
     FieldColours(DrawingNr, c0, c1);
     PaintColorDiamond(Image, DiamondLayouts()[Size], c0, c1, DrawingNr, Scale);
 }
@@ -233,7 +233,7 @@ void DrawBoxField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale)
 void DrawColorBoxField(Canvas& Image, CourtSize Size, int DrawingNr, double Scale)
 {
     const BoxLayout& b = BoxLayouts()[Size];
-    TColor c0 = 0, c1 = 0;
+    BgrColor c0 = 0, c1 = 0;
     FieldColours(DrawingNr, c0, c1);
     const bool whiteInfield = c1 == ColorWhite;
     SetPen(Image, c1, CourtThinWidth(Scale));

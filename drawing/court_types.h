@@ -24,11 +24,11 @@ void DrawEmptyColorField(Canvas& Image, int DrawingNr, double Scale);
 
 // The coloured diamond in the given outfield and infield colours; the zones of DrawingNr are
 // drawn when it is above 0. An infield of pure white gives white areas with black lines.
-void PaintColorDiamond(Canvas& Image, const DiamondLayout& Layout, TColor Outfield, TColor Infield, int DrawingNr,
+void PaintColorDiamond(Canvas& Image, const DiamondLayout& Layout, BgrColor Outfield, BgrColor Infield, int DrawingNr,
                        double Scale);
 // The field lines of a diamond (home plate, boxes, base paths, bases, rubber, foul lines)
 // with pen and brush of one colour.
-void DrawDiamondLines(Canvas& Image, const DiamondLayout& Layout, TColor LineColor, double Scale);
+void DrawDiamondLines(Canvas& Image, const DiamondLayout& Layout, BgrColor LineColor, double Scale);
 // The pen width, style and font left by every diamond drawing.
 void SetCourtEndState(Canvas& Image, double Scale);
 

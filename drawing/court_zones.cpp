@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr TColor DefaultZoneFill = 0x808080;
-constexpr TColor NeutralTint = 0x808080;
-constexpr TColor BlackTint = 0x6C6C6C;
+constexpr BgrColor DefaultZoneFill = 0x808080;
+constexpr BgrColor NeutralTint = 0x808080;
+constexpr BgrColor BlackTint = 0x6C6C6C;
 constexpr int NoBorder = -1;
 // Pixels of white round a zone's shape and bounds in its mask.
 constexpr int MaskMargin = 3;
@@ -39,14 +39,14 @@ int LeadingNumber(const QString& text)
     return value;
 }
 
-TColor FillColour(const QString& text)
+BgrColor FillColour(const QString& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     return ok ? value : DefaultZoneFill;
 }
 
-TColor ModeColour(TColor c)
+BgrColor ModeColour(BgrColor c)
 {
     return BlackAndWhite ? GrayColor(c) : c;
 }
@@ -137,7 +137,7 @@ private:
 
     void fill(const Zone& zone, const QList<QPoint>& pixels)
     {
-        const TColor colour = ModeColour(FillColour(zone.style.extra4));
+        const BgrColor colour = ModeColour(FillColour(zone.style.extra4));
         image_.setClipRect(clipPixels_);
         image_.pen = CanvasPen{colour, 1, PenStyle::Solid, PenMode::Copy};
         image_.brush = CanvasBrush{colour, BrushStyle::Solid};
@@ -211,7 +211,7 @@ namespace {
 // Tints the pixels inside Bounds (picture coordinates, already limited) that are black in the
 // mask whose top-left pixel lies at Origin of the picture; pixels outside the mask stay.
 void TintRegion(Canvas& Image, const QImage& Mask, QPoint Origin, QRect Bounds, int DropRed, int DropGreen,
-                int DropBlue, TColor Tint)
+                int DropBlue, BgrColor Tint)
 {
     if (Tint == 0)
         Tint = BlackTint;
@@ -258,7 +258,7 @@ QRect TintBounds(int width, int height, int Left, int Top, int Right, int Bottom
 }  // namespace
 
 void TintMaskedRegion(Canvas& Image, const QImage& Mask, QPoint Origin, const QRect& Bounds, int DropRed,
-                      int DropGreen, int DropBlue, TColor Tint)
+                      int DropGreen, int DropBlue, BgrColor Tint)
 {
     const QRect limited = TintBounds(Image.width(), Image.height(), Bounds.left(), Bounds.top(), Bounds.right(),
                                      Bounds.bottom());
@@ -266,7 +266,7 @@ void TintMaskedRegion(Canvas& Image, const QImage& Mask, QPoint Origin, const QR
 }
 
 void TintMaskedPixels(Canvas& Image, const QImage& Mask, int Left, int Top, int Right, int Bottom, int DropRed,
-                      int DropGreen, int DropBlue, TColor Tint)
+                      int DropGreen, int DropBlue, BgrColor Tint)
 {
     const int w = std::min(Mask.width(), Image.width());
     const int h = std::min(Mask.height(), Image.height());

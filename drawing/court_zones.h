@@ -17,9 +17,9 @@ void DrawCourtZones(Canvas& Image, int DrawingNr, int ClipLeft, int ClipTop, int
 // most 255, and 0 where its Drop flag is 1. A Tint of 0 counts as 0x6C6C6C; in black-and-white
 // mode the three factors are averaged and 0x808080 changes nothing.
 void TintMaskedPixels(Canvas& Image, const QImage& Mask, int Left, int Top, int Right, int Bottom, int DropRed,
-                      int DropGreen, int DropBlue, TColor Tint);
+                      int DropGreen, int DropBlue, BgrColor Tint);
 
 // TintMaskedPixels with a mask that covers only part of the picture, its top-left pixel at
 // Origin; Bounds are limited and widened by the picture's size.
 void TintMaskedRegion(Canvas& Image, const QImage& Mask, QPoint Origin, const QRect& Bounds, int DropRed,
-                      int DropGreen, int DropBlue, TColor Tint);
+                      int DropGreen, int DropBlue, BgrColor Tint);

@@ -41,7 +41,7 @@ QPoint RoundedUnits(QPointF p)
 using EndMark = void (*)(Canvas&, int, int, int, int, double);
 
 // The arrow head or end bar on the chain's last segment, when arrow is 0.
-void DrawChainEnd(Canvas& Image, const TPuntList& Points, int arrow, double s, EndMark end = DrawArrowHead)
+void DrawChainEnd(Canvas& Image, const PlotPointList& Points, int arrow, double s, EndMark end = DrawArrowHead)
 {
     const int n = int(Points.size());
     if (arrow == 0)
@@ -50,7 +50,7 @@ void DrawChainEnd(Canvas& Image, const TPuntList& Points, int arrow, double s, E
 
 // Run and screen: a polyline through the samples from the chain's start to its end; the end
 // mark differs.
-void DrawSolidCurve(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double s, bool Ghost,
+void DrawSolidCurve(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double s, bool Ghost,
                     EndMark end)
 {
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
@@ -66,12 +66,12 @@ void DrawSolidCurve(Canvas& Image, const TPuntList& Points, int thickness, int a
 
 }  // namespace
 
-QPointF ChainPoint(const TPuntList& Points, int k)
+QPointF ChainPoint(const PlotPointList& Points, int k)
 {
     return QPointF(Points[k].X, Points[k].Y);
 }
 
-CurveSampling::CurveSampling(const TPuntList& Points, double Scale, int perPoint)
+CurveSampling::CurveSampling(const PlotPointList& Points, double Scale, int perPoint)
 {
     n = int(Points.size());
     N = n * std::max(Round(Scale), 1) * perPoint;
@@ -80,9 +80,9 @@ CurveSampling::CurveSampling(const TPuntList& Points, double Scale, int perPoint
     last = N - 2 * perControlPoint - 1;
 }
 
-TPuntList ChainControlPoints(const QList<QPoint>& Vertices)
+PlotPointList ChainControlPoints(const QList<QPoint>& Vertices)
 {
-    TPuntList points;
+    PlotPointList points;
     const qsizetype n = Vertices.size();
     if (n < 2)
         return points;
@@ -106,7 +106,7 @@ double BSplineBasis(double t)
     return 0;
 }
 
-QPointF BSplinePoint(int i, int n, int N, const TPuntList& Points)
+QPointF BSplinePoint(int i, int n, int N, const PlotPointList& Points)
 {
     const double u = (double(i) / N) / (1.0 / n);
     const int j0 = Round(u) - 2;
@@ -119,7 +119,7 @@ QPointF BSplinePoint(int i, int n, int N, const TPuntList& Points)
     return QPointF(x, y);
 }
 
-void DrawCurvedElement(Canvas& Image, const QString& Type, const TPuntList& Points, int thickness, int rotation, int arrow,
+void DrawCurvedElement(Canvas& Image, const QString& Type, const PlotPointList& Points, int thickness, int rotation, int arrow,
                        int graphicnr, int color, double Scale, bool Ghost)
 {
     // A chain has at least its two mirrored ends and two vertices; anything less has no curve.
@@ -146,17 +146,17 @@ void DrawCurvedElement(Canvas& Image, const QString& Type, const TPuntList& Poin
     Image.pen.width = 1;
 }
 
-void DrawCurvedLoop(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawCurvedLoop(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     DrawSolidCurve(Image, Points, thickness, arrow, color, Scale, Ghost, DrawArrowHead);
 }
 
-void DrawCurvedScreen(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawCurvedScreen(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     DrawSolidCurve(Image, Points, thickness, arrow, color, Scale, Ghost, DrawEndBar);
 }
 
-void DrawCurvedPass(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawCurvedPass(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
@@ -187,7 +187,7 @@ void DrawCurvedPass(Canvas& Image, const TPuntList& Points, int thickness, int a
     Image.pen.width = entryWidth;
 }
 
-void DrawCurvedDribbel(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawCurvedDribbel(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
@@ -234,12 +234,12 @@ void DrawCurvedDribbel(Canvas& Image, const TPuntList& Points, int thickness, in
     Image.pen.width = entryWidth;
 }
 
-void DrawCurvedFastLine(Canvas&, const TPuntList&, int, int, int, double, bool)
+void DrawCurvedFastLine(Canvas&, const PlotPointList&, int, int, int, double, bool)
 {
     // Fast lines are stored but have no drawing.
 }
 
-void DrawCurvedBackLine(Canvas&, const TPuntList&, int, int, int, double, bool)
+void DrawCurvedBackLine(Canvas&, const PlotPointList&, int, int, int, double, bool)
 {
     // Back lines are stored but have no drawing.
 }

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-TForm8* Form8 = nullptr;
+DefaultColoursDialog* theDefaultColoursDialog = nullptr;
 
 namespace {
 
@@ -45,7 +45,7 @@ ColourPage addColourPage(QTabWidget* pages, const QString& caption, const QStrin
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent) : TDialogForm(parent)
+DefaultColoursDialog::DefaultColoursDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Edit default colors");
     setFixedSize(ClientWidth, ClientHeight);
@@ -88,20 +88,20 @@ TForm8::TForm8(QWidget* parent) : TDialogForm(parent)
         fillrgb();
     });
     for (ColourPalette* palette : {Image4, Image2})
-        connect(palette, &ColourPalette::colourPicked, this, &TForm8::pickColour);
+        connect(palette, &ColourPalette::colourPicked, this, &DefaultColoursDialog::pickColour);
     for (ColourSwatch* swatch : {Image5, Image6})
-        connect(swatch, &ColourSwatch::clicked, this, &TForm8::BitBtn3Click);
+        connect(swatch, &ColourSwatch::clicked, this, &DefaultColoursDialog::BitBtn3Click);
     for (QPushButton* more : {BitBtn3, BitBtn12})
-        connect(more, &QPushButton::clicked, this, &TForm8::BitBtn3Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm8::PageControl1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm8::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm8::BitBtn5Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm8::BitBtn7Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TForm8::ShowHelp);
+        connect(more, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn3Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &DefaultColoursDialog::PageControl1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn1Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn5Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn7Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &DefaultColoursDialog::ShowHelp);
 }
 
-void TForm8::FormShow()
+void DefaultColoursDialog::FormShow()
 {
     Rules.Show();
     fillfield();
@@ -110,7 +110,7 @@ void TForm8::FormShow()
     BitBtn1->setFocus();
 }
 
-void TForm8::fillfield()
+void DefaultColoursDialog::fillfield()
 {
     DrawDefaultFieldPreview(fieldPicture_);
     Image1->show(fieldPicture_);
@@ -118,7 +118,7 @@ void TForm8::fillfield()
     Image3->show(playersPicture_);
 }
 
-void TForm8::fillrgb()
+void DefaultColoursDialog::fillrgb()
 {
     Edit1->setText(Rules.SlotLabel);
     Edit3->setText(Rules.SideLabel);
@@ -126,21 +126,21 @@ void TForm8::fillrgb()
     swatch->setColour(Rules.SelectedColour());
 }
 
-void TForm8::drawcolors()
+void DefaultColoursDialog::drawcolors()
 {
     const QStringList colours = Rules.PaletteColours();
     Image2->setColours(colours);
     Image4->setColours(colours);
 }
 
-void TForm8::pickColour(TColor colour)
+void DefaultColoursDialog::pickColour(BgrColor colour)
 {
     if (Rules.PickColour(colour))
         fillfield();
     fillrgb();
 }
 
-void TForm8::PageControl1Change()
+void DefaultColoursDialog::PageControl1Change()
 {
     Rules.Page = PageControl1->currentIndex() == 0 ? DefaultColoursPage::Field : DefaultColoursPage::Players;
     fillfield();
@@ -148,16 +148,16 @@ void TForm8::PageControl1Change()
     fillrgb();
 }
 
-void TForm8::BitBtn3Click()
+void DefaultColoursDialog::BitBtn3Click()
 {
-    TColor colour = Rules.SelectedColour();
+    BgrColor colour = Rules.SelectedColour();
     if (!ExecuteColorDialog(this, colour, CustomColours(Rules.PaletteColours())))
         return;
     pickColour(colour);
     drawcolors();
 }
 
-void TForm8::BitBtn5Click()
+void DefaultColoursDialog::BitBtn5Click()
 {
     Rules.Default();
     fillfield();
@@ -165,7 +165,7 @@ void TForm8::BitBtn5Click()
     drawcolors();
 }
 
-void TForm8::BitBtn7Click()
+void DefaultColoursDialog::BitBtn7Click()
 {
     Rules.Reset();
     fillfield();
@@ -173,24 +173,24 @@ void TForm8::BitBtn7Click()
     drawcolors();
 }
 
-void TForm8::BitBtn1Click()
+void DefaultColoursDialog::BitBtn1Click()
 {
     Rules.Ok();
     accept();
 }
 
-void TForm8::BitBtn4Click()
+void DefaultColoursDialog::BitBtn4Click()
 {
     reject();
 }
 
-void TForm8::reject()
+void DefaultColoursDialog::reject()
 {
     Rules.Cancel();
-    TDialogForm::reject();
+    DialogForm::reject();
 }
 
-QString TForm8::HelpTopic() const
+QString DefaultColoursDialog::HelpTopic() const
 {
     return Rules.Page == DefaultColoursPage::Field ? "Changecourtcolors" : "Changedefaultplayercolors";
 }

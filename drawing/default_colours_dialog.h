@@ -18,10 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-class TForm8 : public TDialogForm {
+class DefaultColoursDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    explicit DefaultColoursDialog(QWidget* parent = nullptr);
 
     DefaultColoursRules Rules;
 
@@ -60,11 +60,11 @@ private:
     void fillfield();
     void fillrgb();
     void drawcolors();
-    void pickColour(TColor colour);
+    void pickColour(BgrColor colour);
     void PageControl1Change();
 
     Canvas fieldPicture_{FieldPreviewWidth, FieldPreviewHeight};
     Canvas playersPicture_{FieldPreviewWidth, FieldPreviewHeight};
 };
 
-extern TForm8* Form8;
+extern DefaultColoursDialog* theDefaultColoursDialog;

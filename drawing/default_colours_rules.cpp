@@ -34,14 +34,14 @@ void DefaultColoursRules::Show()
     DefenseColorsBackup = DefenseColors;
 }
 
-TColor DefaultColoursRules::SelectedColour() const
+BgrColor DefaultColoursRules::SelectedColour() const
 {
     if (Page == DefaultColoursPage::Players)
         return selectedSide(SideLabel).Color;
     return DefaultFieldColors[SlotOfLabel(SlotLabel)].Color;
 }
 
-void DefaultColoursRules::ClickFieldPreview(TColor Pixel)
+void DefaultColoursRules::ClickFieldPreview(BgrColor Pixel)
 {
     SlotLabel = SlotLabelForPixel(Pixel, DefaultFieldColors, SlotLabel);
 }
@@ -54,7 +54,7 @@ void DefaultColoursRules::ClickPlayersPreview(QPoint At)
     }
 }
 
-bool DefaultColoursRules::PickColour(TColor Colour)
+bool DefaultColoursRules::PickColour(BgrColor Colour)
 {
     if (Page == DefaultColoursPage::Field)
         return SetLabelledSlotColour(DefaultFieldColors, SlotLabel, Colour);

@@ -30,16 +30,16 @@ public:
     // Loads the defaults from the settings and backs them up.
     void Show();
     // The colour of the selected slot (Field page) or side (Players page).
-    TColor SelectedColour() const;
+    BgrColor SelectedColour() const;
     // A click on the field preview on a pixel of this colour.
-    void ClickFieldPreview(TColor Pixel);
+    void ClickFieldPreview(BgrColor Pixel);
     // A click on an offense circle.
     void ClickOffense() { SideLabel = " Offense"; }
     // A click on the players preview: on a defense triangle it selects the defense side.
     void ClickPlayersPreview(QPoint At);
     // A colour from the palette or the colour dialog for the selected slot or side; a field
     // colour that another slot has already is refused (false).
-    bool PickColour(TColor Colour);
+    bool PickColour(BgrColor Colour);
     // The factory colours of the shown page.
     void Default();
     void Reset();

@@ -24,11 +24,11 @@ bool StartsCurveChain(const PartFields& row)
     return (IsLineType(row.Type) && row.rotation != 0) || row.Type == u"shot" || row.Type == u"pshot";
 }
 
-TPuntList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i)
+PlotPointList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i)
 {
     const PartFields& first = rows[i];
     const QString endType = EndFormOfType(first.Type);
-    TPuntList points;
+    PlotPointList points;
     AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, points);
     AddPunt(first.x1, first.y1, points);
     // Past the last row the walk stays on it, as a cursor at its end does.

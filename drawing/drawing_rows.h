@@ -19,4 +19,4 @@ bool StartsCurveChain(const PartFields& row);
 // The control points of the chain that starts at rows[i]: the mirrored start, the start, each
 // joint, the end and the mirrored end. The chain ends at its end segment (or the last row);
 // i is left on that row.
-TPuntList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i);
+PlotPointList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i);

@@ -200,7 +200,7 @@ void DrawPlayElementSmooth(Canvas& Image, const QString& Type, const QString& Te
     }
     Canvas large(blocks);
     // The blocks were painted with a solid brush and a pen of their colour; the element finds them so.
-    const TColor last = background.pixel(background.width() - 1, background.height() - 1);
+    const BgrColor last = background.pixel(background.width() - 1, background.height() - 1);
     large.pen.color = last;
     large.brush.color = last;
     large.brush.style = BrushStyle::Solid;

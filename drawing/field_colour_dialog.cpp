@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-TForm23* Form23 = nullptr;
+FieldColourDialog* theFieldColourDialog = nullptr;
 
 namespace {
 constexpr int ClientWidth = 400;
@@ -19,7 +19,7 @@ constexpr int ClientHeight = 327;
 constexpr int ButtonTop = 288;
 }  // namespace
 
-TForm23::TForm23(QWidget* parent) : TDialogForm(parent)
+FieldColourDialog::FieldColourDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Field color");
     setFixedSize(ClientWidth, ClientHeight);
@@ -60,17 +60,17 @@ TForm23::TForm23(QWidget* parent) : TDialogForm(parent)
         Rules.ClickPreview(picture_.pixel(at.x(), at.y()));
         fillrgb();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, &TForm23::pickColour);
-    connect(Image5, &ColourSwatch::clicked, this, &TForm23::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm23::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm23::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm23::reject);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm23::BitBtn5Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &TForm23::BitBtn7Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TForm23::ShowHelp);
+    connect(Image4, &ColourPalette::colourPicked, this, &FieldColourDialog::pickColour);
+    connect(Image5, &ColourSwatch::clicked, this, &FieldColourDialog::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &FieldColourDialog::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &FieldColourDialog::BitBtn1Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &FieldColourDialog::reject);
+    connect(BitBtn5, &QPushButton::clicked, this, &FieldColourDialog::BitBtn5Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &FieldColourDialog::BitBtn7Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &FieldColourDialog::ShowHelp);
 }
 
-void TForm23::FormShow()
+void FieldColourDialog::FormShow()
 {
     Rules.Show();
     refresh();
@@ -78,7 +78,7 @@ void TForm23::FormShow()
 }
 
 // Shows the boxes, the enabled state and the pictures as the rules hold them.
-void TForm23::refresh()
+void FieldColourDialog::refresh()
 {
     {
         const QSignalBlocker block1(CheckBox1);
@@ -93,69 +93,69 @@ void TForm23::refresh()
     fillrgb();
 }
 
-void TForm23::fillfield()
+void FieldColourDialog::fillfield()
 {
     DrawFieldColourPreview(picture_, Rules.DialogBlackAndWhite);
     Image1->show(picture_);
 }
 
-void TForm23::fillrgb()
+void FieldColourDialog::fillrgb()
 {
     Edit1->setText(Rules.SlotLabel);
     Image5->setColour(Rules.SelectedColour());
 }
 
-void TForm23::drawcolors()
+void FieldColourDialog::drawcolors()
 {
     Image4->setColours(Rules.PaletteColours());
 }
 
-void TForm23::pickColour(TColor colour)
+void FieldColourDialog::pickColour(BgrColor colour)
 {
     if (Rules.PickColour(colour))
         fillfield();
     fillrgb();
 }
 
-void TForm23::BitBtn3Click()
+void FieldColourDialog::BitBtn3Click()
 {
     if (!Rules.ColourControlsEnabled())
         return;
-    TColor colour = Rules.SelectedColour();
+    BgrColor colour = Rules.SelectedColour();
     if (!ExecuteColorDialog(this, colour, CustomColours(Rules.PaletteColours())))
         return;
     pickColour(colour);
     drawcolors();
 }
 
-void TForm23::BitBtn5Click()
+void FieldColourDialog::BitBtn5Click()
 {
     Rules.Default();
     refresh();
     drawcolors();
 }
 
-void TForm23::BitBtn7Click()
+void FieldColourDialog::BitBtn7Click()
 {
     Rules.Reset();
     refresh();
     drawcolors();
 }
 
-void TForm23::BitBtn1Click()
+void FieldColourDialog::BitBtn1Click()
 {
     Rules.ApplyToSequenceChosen = RadioButton2->isChecked();
     Rules.Ok();
     accept();
 }
 
-void TForm23::reject()
+void FieldColourDialog::reject()
 {
     Rules.Cancel();
-    TDialogForm::reject();
+    DialogForm::reject();
 }
 
-QString TForm23::HelpTopic() const
+QString FieldColourDialog::HelpTopic() const
 {
     return "courtcolor";
 }

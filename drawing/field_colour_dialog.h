@@ -21,10 +21,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TForm23 : public TDialogForm {
+class FieldColourDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm23(QWidget* parent = nullptr);
+    explicit FieldColourDialog(QWidget* parent = nullptr);
 
     FieldColourRules Rules;
 
@@ -59,9 +59,9 @@ private:
     void fillfield();
     void fillrgb();
     void drawcolors();
-    void pickColour(TColor colour);
+    void pickColour(BgrColor colour);
 
     Canvas picture_{FieldPreviewWidth, FieldPreviewHeight};
 };
 
-extern TForm23* Form23;
+extern FieldColourDialog* theFieldColourDialog;

@@ -59,12 +59,12 @@ void FieldColourRules::SetBlackAndWhitePlayers(bool Ticked)
         allSlotsWhiteToDefaults();
 }
 
-TColor FieldColourRules::SelectedColour() const
+BgrColor FieldColourRules::SelectedColour() const
 {
     return FieldColors[SlotOfLabel(SlotLabel)].Color;
 }
 
-void FieldColourRules::ClickPreview(TColor Pixel)
+void FieldColourRules::ClickPreview(BgrColor Pixel)
 {
     if (!ColourControlsEnabled())
         return;
@@ -73,7 +73,7 @@ void FieldColourRules::ClickPreview(TColor Pixel)
         SlotLabel = " Out field";
 }
 
-bool FieldColourRules::PickColour(TColor Colour)
+bool FieldColourRules::PickColour(BgrColor Colour)
 {
     if (!ColourControlsEnabled())
         return false;

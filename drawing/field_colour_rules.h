@@ -29,12 +29,12 @@ public:
     void SetWhiteField(bool Ticked);
     void SetBlackAndWhitePlayers(bool Ticked);
     // The colour of the selected slot.
-    TColor SelectedColour() const;
+    BgrColor SelectedColour() const;
     // A click on the preview on a pixel of this colour selects a slot (never slot 2 or 3).
-    void ClickPreview(TColor Pixel);
+    void ClickPreview(BgrColor Pixel);
     // A colour from the palette or the colour dialog for the selected slot; refused (false)
     // while a box is ticked or when another slot has it.
-    bool PickColour(TColor Colour);
+    bool PickColour(BgrColor Colour);
     // Both boxes unticked and the default colours.
     void Default();
     void Reset();

@@ -46,7 +46,7 @@ void DrawFieldPreview(Canvas& Image, Fieldtype Colors, double Scale)
 
 void DrawFieldPreviewLines(Canvas& Image, Fieldtype Colors, double Scale)
 {
-    const TColor line = Colors[1].Color == ColorWhite ? ColorBlack : ColorWhite;
+    const BgrColor line = Colors[1].Color == ColorWhite ? ColorBlack : ColorWhite;
     const DiamondLayout& d = DiamondLayouts()[CourtLarge];
     Image.pen = CanvasPen{line, CourtThinWidth(Scale), PenStyle::Solid, PenMode::Copy};
     Image.brush.style = BrushStyle::Clear;

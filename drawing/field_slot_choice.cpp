@@ -7,11 +7,11 @@
 namespace {
 
 // A pixel of this colour never moves to the nearest slot.
-constexpr TColor LightYellow = 0xD0FFF8;
+constexpr BgrColor LightYellow = 0xD0FFF8;
 // Order in which slots win a tie of distance and match a pixel.
 constexpr int SlotOrder[] = {2, 0, 1, 3};
 
-int distance(TColor a, TColor b)
+int distance(BgrColor a, BgrColor b)
 {
     const int r = RedOf(a) - RedOf(b);
     const int g = GreenOf(a) - GreenOf(b);
@@ -19,7 +19,7 @@ int distance(TColor a, TColor b)
     return r * r + g * g + bl * bl;
 }
 
-bool hasSlotColour(const Fieldtype& field, TColor colour)
+bool hasSlotColour(const Fieldtype& field, BgrColor colour)
 {
     for (const Colors& slot : field) {
         if (slot.Color == colour)
@@ -30,12 +30,12 @@ bool hasSlotColour(const Fieldtype& field, TColor colour)
 
 }  // namespace
 
-QString SlotLabelForPixel(TColor Pixel, const Fieldtype& Slots, const QString& Label)
+QString SlotLabelForPixel(BgrColor Pixel, const Fieldtype& Slots, const QString& Label)
 {
     const bool plain = Pixel == ColorWhite || Pixel == ColorBlack;
     if (plain && !hasSlotColour(Slots, ColorWhite) && !hasSlotColour(Slots, ColorBlack))
         return Label;
-    TColor p = Pixel;
+    BgrColor p = Pixel;
     if (!hasSlotColour(Slots, p) && p != LightYellow && p != ColorBlack) {
         int best = std::numeric_limits<int>::max();
         for (int slot : SlotOrder) {
@@ -63,12 +63,12 @@ int SlotOfLabel(const QString& Label)
     return 3;
 }
 
-bool NotDuplicateSlotColour(const Fieldtype& Slots, TColor Colour)
+bool NotDuplicateSlotColour(const Fieldtype& Slots, BgrColor Colour)
 {
     return !hasSlotColour(Slots, Colour);
 }
 
-bool SetLabelledSlotColour(Fieldtype& Slots, const QString& Label, TColor Colour)
+bool SetLabelledSlotColour(Fieldtype& Slots, const QString& Label, BgrColor Colour)
 {
     if (!NotDuplicateSlotColour(Slots, Colour))
         return false;

@@ -2,7 +2,7 @@
 
 #include "data/folders.h"
 #include "data/graphics_library.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/part_types.h"
 #include "drawing/court.h"
 #include "drawing/element_rendering.h"
@@ -113,7 +113,7 @@ std::vector<LibraryEntry> LibraryEntries()
 
 void AddDefaultGraphic(int Graphicnr, const QString& Type)
 {
-    TClientDataSet& table = Interface1->XMLGraphicDataSet1;
+    ClientDataSet& table = Interface1->XMLGraphicDataSet1;
     if (table.Locate("Graphicnr;Type", {Graphicnr, Type}))
         return;
     const QByteArray picture = GraphicPicture(Graphicnr, Type);

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The off-screen renderer: draws every part of a sequence's drawing in the order it was added.
-class TForm17 {
+class OffscreenRenderer {
 public:
     // Draws the drawing of the sequence onto Image (sized by the caller to 369 x 465 times
     // Scale) at Scale. Category, PlayName and Done are kept for the callers and not used.
@@ -15,7 +15,7 @@ public:
 };
 
 // Made once at start-up.
-extern TForm17* Form17;
+extern OffscreenRenderer* theOffscreenRenderer;
 
 // Leaves in Image a picture of Round(369 x Scale) x Round(465 x Scale) pixels of the sequence,
 // drawn at 2 x Factor times that size and halved down with a 2 x 2 box filter, framed by one

@@ -23,7 +23,7 @@ QPoint RailOffset(double theta, double s)
 }
 
 // One rail of the curved shot: sign -1 puts it at (-ox, +oy) from the path, +1 at (+ox, -oy).
-void DrawCurvedRail(Canvas& Image, const TPuntList& Points, double s, int sign)
+void DrawCurvedRail(Canvas& Image, const PlotPointList& Points, double s, int sign)
 {
     const int n = int(Points.size());
     auto offsetAlong = [&](QPointF from, QPointF to, bool leftward) {
@@ -51,12 +51,12 @@ void DrawCurvedRail(Canvas& Image, const TPuntList& Points, double s, int sign)
 }
 
 // The arrow head of a shot: its tip about 3 units beyond the end, between the rails' ends.
-void DrawShotArrow(Canvas& Image, const TPuntList& Points, int arrow, double s)
+void DrawShotArrow(Canvas& Image, const PlotPointList& Points, int arrow, double s)
 {
     if (arrow != 0)
         return;
     const int n = int(Points.size());
-    const TPunt before = Points[n - 3], end = Points[n - 2];
+    const PlotPoint before = Points[n - 3], end = Points[n - 2];
     const double theta = LineAngle(before.X, before.Y, end.X, end.Y);
     int ax = Round(std::cos(theta) * TipBeyondEnd), ay = Round(std::sin(theta) * TipBeyondEnd);
     if (end.X < before.X) {
@@ -100,7 +100,7 @@ double Ratio(int rise, int run)
 
 }  // namespace
 
-void DrawShotLine(Canvas& Image, const TPuntList& Points, int thickness, int rotation, int arrow, int color, double Scale, bool Ghost)
+void DrawShotLine(Canvas& Image, const PlotPointList& Points, int thickness, int rotation, int arrow, int color, double Scale, bool Ghost)
 {
     if (rotation == 0)
         DrawStraightShot(Image, Points, thickness, arrow, color, Scale, Ghost);
@@ -108,7 +108,7 @@ void DrawShotLine(Canvas& Image, const TPuntList& Points, int thickness, int rot
         DrawCurvedShot(Image, Points, thickness, arrow, color, Scale, Ghost);
 }
 
-void DrawCurvedShot(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawCurvedShot(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     const int entryWidth = SetLinePen(Image, thickness, color, Ghost);
     DrawCurvedRail(Image, Points, Scale, -1);
@@ -117,7 +117,7 @@ void DrawCurvedShot(Canvas& Image, const TPuntList& Points, int thickness, int a
     Image.pen.width = entryWidth;
 }
 
-void DrawStraightShot(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
+void DrawStraightShot(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
     const int n = int(Points.size());

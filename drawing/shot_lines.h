@@ -8,9 +8,9 @@
 #include <QPoint>
 
 // Rotation 0 draws the straight shot, 1 the curved one, any other value nothing.
-void DrawShotLine(Canvas& Image, const TPuntList& Points, int thickness, int rotation, int arrow, int color, double Scale, bool Ghost);
-void DrawCurvedShot(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost);
-void DrawStraightShot(Canvas& Image, const TPuntList& Points, int thickness, int arrow, int color, double Scale, bool Ghost);
+void DrawShotLine(Canvas& Image, const PlotPointList& Points, int thickness, int rotation, int arrow, int color, double Scale, bool Ghost);
+void DrawCurvedShot(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost);
+void DrawStraightShot(Canvas& Image, const PlotPointList& Points, int thickness, int arrow, int color, double Scale, bool Ghost);
 
 // Where the line through A1, A2 meets the line through B1, B2; A2 when they are parallel or
 // the meeting point is (0, 0).

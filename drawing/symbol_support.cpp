@@ -38,14 +38,14 @@ SymbolLabel ChooseSymbolLabel(int graphicnr, const QString& tekst)
     return {pos, false};
 }
 
-TColor SymbolInkColor(int color2)
+BgrColor SymbolInkColor(int color2)
 {
     if (BlackAndWhite)
         return ColorBlack;
     return color2 > 0 ? color2 : ColorBlack;
 }
 
-TColor SymbolFillColor(int color, const Colors& side)
+BgrColor SymbolFillColor(int color, const Colors& side)
 {
     if (BlackAndWhite)
         return ColorWhite;

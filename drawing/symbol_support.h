@@ -23,9 +23,9 @@ extern const QString NoSymbolLabel;
 
 // The outline and label colour of a symbol: color2 when above 0, else black; black in
 // black-and-white mode.
-TColor SymbolInkColor(int color2);
+BgrColor SymbolInkColor(int color2);
 // The fill of a symbol: its own colour when not 0, else its side's; white in black-and-white mode.
-TColor SymbolFillColor(int color, const Colors& side);
+BgrColor SymbolFillColor(int color, const Colors& side);
 
 // The size percent as a factor; a size percent of 0 counts as 100.
 double SizeFactorOf(int SizePercent);

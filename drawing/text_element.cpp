@@ -11,7 +11,7 @@
 namespace {
 
 const QString LineBreak = "\r\n";
-constexpr TColor GhostFrameColor = 0x808080;
+constexpr BgrColor GhostFrameColor = 0x808080;
 constexpr double LineSpacing = 1.1;
 constexpr int BoxMargin = 3;      // units left of and above the text
 constexpr int BoxFarMargin = 4;   // units right of and below it
@@ -76,7 +76,7 @@ void DrawTextElement(Canvas& Image, const QString& Tekst, const QString& Fontnam
         Image.brush.style = Ghost ? BrushStyle::Clear : BrushStyle::Solid;
         bool whole = false;
         const int number = Extra4.trimmed().toInt(&whole);
-        const TColor fill = whole ? number : ColorWhite;
+        const BgrColor fill = whole ? number : ColorWhite;
         if (fill >= 0)
             Image.brush.color = fill;
         if (BlackAndWhite)

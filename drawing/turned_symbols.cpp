@@ -13,7 +13,7 @@ namespace {
 
 const QString LabelFont = "Arial";
 constexpr double MaxLabelFactor = 1.35;
-constexpr TColor OutsideBlue = 0xFF0000;  // pure blue, red in the low byte
+constexpr BgrColor OutsideBlue = 0xFF0000;  // pure blue, red in the low byte
 
 void DrawChairSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation, int graphicnr, int color, int color2,
                      double s, bool Ghost, const Colors& side, const QList<QPointF>& seat)
@@ -65,7 +65,7 @@ void DrawPopSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation, i
     Image.brush.color = Image.pen.color;
     Image.brush.style = BrushStyle::Solid;
     // A white figure on white would vanish: it is drawn black there, as in black-and-white mode.
-    const TColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
+    const BgrColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
     if (BlackAndWhite || (under == ColorWhite && Image.pen.color == ColorWhite)) {
         Image.pen.color = ColorBlack;
         Image.brush.color = ColorBlack;
@@ -131,7 +131,7 @@ void DrawRotatedLabel(Canvas& Image, const QString& Text, int x, int y, bool Gho
     else
         work.textOut(Round(s * (10.5 - 3.5 * d)), Round(s * (10.5 - 10 * d)), Text);
     RotateBitmap(work, Round(work.width() / 2.0), Round(work.height() / 2.0), 2 * std::numbers::pi - Rotation * std::numbers::pi / 180);
-    const TColor ink = Ghost ? GhostColor : (Color > 0 ? Color : ColorBlack);
+    const BgrColor ink = Ghost ? GhostColor : (Color > 0 ? Color : ColorBlack);
     const int left = Round(x * s), top = Round(y * s);
     for (int row = 0; row < work.height(); ++row)
         for (int col = 0; col < work.width(); ++col) {

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TAboutBox* AboutBox = nullptr;
+AboutBox* theAboutBox = nullptr;
 
 namespace {
 constexpr int AboutWidth = 298;
@@ -27,7 +27,7 @@ QLabel* makeTitleLabel(QWidget* parent)
 }
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : TForm(parent)
+AboutBox::AboutBox(QWidget* parent) : Form(parent)
 {
     setWindowTitle("About");
     setFixedSize(AboutWidth, AboutHeight);
@@ -56,16 +56,16 @@ TAboutBox::TAboutBox(QWidget* parent) : TForm(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent* event)
+void AboutBox::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     ProductName->setText("Dadariru Marvolen");
     Version->setText("Version 010 ");
 }
 
-bool TAboutBox::event(QEvent* event)
+bool AboutBox::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         raise();
-    return TForm::event(event);
+    return Form::event(event);
 }

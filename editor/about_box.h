@@ -4,10 +4,10 @@
 
 class QLabel;
 
-class TAboutBox : public TForm {
+class AboutBox : public Form {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
@@ -17,4 +17,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-extern TAboutBox* AboutBox;
+extern AboutBox* theAboutBox;

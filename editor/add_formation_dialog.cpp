@@ -1,10 +1,10 @@
 #include "editor/add_formation_dialog.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_access.h"
 #include "drawing/offscreen_renderer.h"
 #include "editor/formations.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "platform/dialog_controls.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -13,21 +13,21 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TAddFormationForm* AddFormationForm = nullptr;
+AddFormationDialog* theAddFormationDialog = nullptr;
 
 namespace {
 constexpr int PreviewWidth = 216;
 } // namespace
 
-TAddFormationForm::TAddFormationForm(QWidget* parent)
-    : TFormationForm(parent, "Add formation to play", "Preview:", PreviewWidth)
+AddFormationDialog::AddFormationDialog(QWidget* parent)
+    : FormationForm(parent, "Add formation to play", "Preview:", PreviewWidth)
 {
     MakeFormationList("Formations:", 58, 200);
-    connect(ComboBox1, &QComboBox::activated, this, &TAddFormationForm::ComboBox1Change);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TAddFormationForm::showformation);
+    connect(ComboBox1, &QComboBox::activated, this, &AddFormationDialog::ComboBox1Change);
+    connect(ListBox1, &QListWidget::itemClicked, this, &AddFormationDialog::showformation);
 }
 
-void TAddFormationForm::FormShow()
+void AddFormationDialog::FormShow()
 {
     loaded_ = false;
     ListBox1->clear();
@@ -42,7 +42,7 @@ void TAddFormationForm::FormShow()
     ListBox1->setFocus();
 }
 
-void TAddFormationForm::ComboBox1Change()
+void AddFormationDialog::ComboBox1Change()
 {
     QStringList names;
     ListPlayNames(names, FormationPlayType, ComboBox1->currentText());
@@ -54,7 +54,7 @@ void TAddFormationForm::ComboBox1Change()
     showformation();
 }
 
-void TAddFormationForm::showformation()
+void AddFormationDialog::showformation()
 {
     if (!ListBox1->currentItem())
         return;
@@ -64,7 +64,7 @@ void TAddFormationForm::showformation()
         Interface1->FillSequenceDataset(FormationPlayType, ComboBox1->currentText(), ListBox1->currentItem()->text());
         Image1->Clear();
         bool done = false;
-        TForm17().getimage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,
+        OffscreenRenderer().getimage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,
                            PreviewScale, done);
         Image1->Refresh();
     } catch (const ProgramError& error) {
@@ -72,13 +72,13 @@ void TAddFormationForm::showformation()
     }
 }
 
-void TAddFormationForm::reject()
+void AddFormationDialog::reject()
 {
     CancelClick();
-    TDialogForm::reject();
+    DialogForm::reject();
 }
 
-void TAddFormationForm::CancelClick()
+void AddFormationDialog::CancelClick()
 {
     if (!loaded_)
         return;
@@ -90,7 +90,7 @@ void TAddFormationForm::CancelClick()
     }
 }
 
-void TAddFormationForm::OkClick()
+void AddFormationDialog::OkClick()
 {
     // Without a chosen formation there is nothing to add: the play stays as stored.
     if (!loaded_ || !ListBox1->currentItem()) {
@@ -102,7 +102,7 @@ void TAddFormationForm::OkClick()
         AddLoadedFormation(playtype_, category_, drillname_, sequence_);
     } catch (const ProgramError&) {
         // The play is back as stored; the window closes without a message.
-        TDialogForm::reject();
+        DialogForm::reject();
         return;
     }
     accept();

@@ -4,10 +4,10 @@
 // open the loaded-play tables hold the previewed formation; every way out reloads the play.
 #include "editor/formation_form.h"
 
-class TAddFormationForm : public TFormationForm {
+class AddFormationDialog : public FormationForm {
     Q_OBJECT
 public:
-    explicit TAddFormationForm(QWidget* parent = nullptr);
+    explicit AddFormationDialog(QWidget* parent = nullptr);
 
     void FormShow() override;
     QString HelpTopic() const override { return "addformation"; }
@@ -24,4 +24,4 @@ private:
     bool loaded_ = false; // the tables hold a formation, not the play
 };
 
-extern TAddFormationForm* AddFormationForm;
+extern AddFormationDialog* theAddFormationDialog;

@@ -8,9 +8,9 @@
 #include "output/mail_document_export.h"
 #include "animation/animation_window.h"
 #include "animation/gif_export_form.h"
-#include "data/data_module1.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
 #include "drawing/graphics_library_builder.h"
@@ -18,7 +18,7 @@
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
 #include "editor/conflict_dialog.h"
-#include "editor/info_form.h"
+#include "editor/info_notice.h"
 #include "editor/loading_form.h"
 #include "editor/line_dialog.h"
 #include "editor/play_info_dialog.h"
@@ -31,10 +31,10 @@
 #include "editor/splash_form.h"
 #include "output/address_book.h"
 #include "output/classic_print_form.h"
-#include "output/info_form2.h"
+#include "output/mail_failure_notice.h"
 #include "output/mail_server_settings.h"
 #include "output/mail_wizard.h"
-#include "output/password_dlg.h"
+#include "output/password_dialog.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "platform/message_dlg.h"
@@ -51,21 +51,21 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 }
 
 ProgramWindows::ProgramWindows()
-    : form1(Form1), form2(Form2, form1.get()), form3(Form3, form1.get()), aboutBox(AboutBox, form1.get()),
-      form7(Form7, form1.get()), form8(Form8, form1.get()), form10(Form10, form1.get()), backup(Backup, form1.get()),
-      form12(Form12, form1.get()), form17(Form17), form18(Form18, form1.get()), dataModule1(DataModule1), form20(Form20, form1.get()),
-      form25(Form25, form1.get()), pluginForm(PluginForm, form1.get()), data1(Data1), interface1(Interface1), form26(Form26, form1.get()),
-      form21(Form21, form1.get()), form6(Form6, form1.get()), form13(Form13, form1.get()),
-      form14(Form14, form1.get()), form19(Form19, form1.get()), form23(Form23, form1.get()),
-      infoform(Infoform, form1.get()), smtpExtraForm(SMTPExtraForm, form1.get()),
-      printNewForm(PrintNewForm, form1.get()), printQuickForm(PrintQuickForm, form1.get()),
-      exportQuickListForm(ExportQuickListForm, form1.get()), exportCategoryForm(ExportCategoryForm, form1.get()),
-      passwordDlg(PasswordDlg, form1.get()), infoForm2(InfoForm2, form1.get()),
-      gifExportForm(GifExportForm, form1.get()), loadingForm(LoadingForm, form1.get()),
-      swfExportForm(SWFExportForm, form1.get())
+    : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
+      form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
+      form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer), form18(theExportProgressForm, form1.get()), form20(thePrintModeDialog, form1.get()),
+      form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), data1(Data1), interface1(Interface1), form26(theLineDialog, form1.get()),
+      form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()), form13(theAddressBook, form1.get()),
+      form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),
+      infoform(theInfoNotice, form1.get()), smtpExtraForm(theMailServerSettingsDialog, form1.get()),
+      printNewForm(thePrintNewForm, form1.get()), printQuickForm(thePrintQuickForm, form1.get()),
+      exportQuickListForm(theExportQuickListForm, form1.get()), exportCategoryForm(theExportCategoryForm, form1.get()),
+      passwordDlg(thePasswordDialog, form1.get()), infoForm2(theMailFailureNotice, form1.get()),
+      gifExportForm(theGifExportForm, form1.get()), loadingForm(theLoadingForm, form1.get()),
+      swfExportForm(theSWFExportForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
-    SplashForm = new TSplashForm;
+    theSplashForm = new SplashForm;
     form1.get()->watchPlayStore(*interface1.get());
     // The mail wizard has its pages and PDF files made by the export window.
     InstallMailDocumentExport();
@@ -73,8 +73,8 @@ ProgramWindows::ProgramWindows()
 
 ProgramWindows::~ProgramWindows()
 {
-    delete SplashForm;
-    SplashForm = nullptr;
+    delete theSplashForm;
+    theSplashForm = nullptr;
 }
 
 int RunApplication(int argc, char** argv)
@@ -88,6 +88,7 @@ int RunApplication(int argc, char** argv)
 
     // The first-run set-up fills a new graphics library with the engine's own pictures.
     RegisterGraphicsLibraryBuilder();
+    ProgramState state;
     ProgramWindows windows;
     windows.form1.get()->show();
     return app.exec();

@@ -23,7 +23,7 @@
 bool BackupCategoryOnly = false;
 bool BackupReminder = false;
 int StartCounter = 0;
-TBackup* Backup = nullptr;
+BackupWindow* theBackupWindow = nullptr;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int PlaysPerMessagePass = 15;
 
 } // namespace
 
-TBackup::TBackup(QWidget* parent) : TForm(parent)
+BackupWindow::BackupWindow(QWidget* parent) : Form(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
@@ -55,20 +55,20 @@ TBackup::TBackup(QWidget* parent) : TForm(parent)
     BitBtn1 = buttons[0];
     BitBtn2 = buttons[1];
     BitBtn3 = buttons[2];
-    connect(BitBtn1, &QPushButton::clicked, this, &TBackup::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TBackup::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TBackup::BitBtn3Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &BackupWindow::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &BackupWindow::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &BackupWindow::BitBtn3Click);
     // Released over the box: the box has changed by then.
-    connect(CheckBox1, &QCheckBox::clicked, this, &TBackup::CheckBox1MouseUp);
+    connect(CheckBox1, &QCheckBox::clicked, this, &BackupWindow::CheckBox1MouseUp);
 }
 
-void TBackup::showEvent(QShowEvent* event)
+void BackupWindow::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TBackup::FormShow()
+void BackupWindow::FormShow()
 {
     const bool reminder = !BackupCategoryOnly && BackupReminder;
     if (BackupCategoryOnly) {
@@ -94,7 +94,7 @@ void TBackup::FormShow()
     BitBtn1->setFocus();
 }
 
-void TBackup::BitBtn1Click()
+void BackupWindow::BitBtn1Click()
 {
     QString proposed = "plays.bak";
     if (BackupCategoryOnly) {
@@ -132,22 +132,22 @@ void TBackup::BitBtn1Click()
     finish();
 }
 
-void TBackup::BitBtn2Click()
+void BackupWindow::BitBtn2Click()
 {
     finish();
 }
 
-void TBackup::BitBtn3Click()
+void BackupWindow::BitBtn3Click()
 {
     ShowHelpTopic(BackupCategoryOnly ? "Backupcategory" : "Backupdatabase");
 }
 
-void TBackup::CheckBox1MouseUp()
+void BackupWindow::CheckBox1MouseUp()
 {
     WriteParam(ReminderKey, QString(), !CheckBox1->isChecked(), 0);
 }
 
-void TBackup::keyPressEvent(QKeyEvent* event)
+void BackupWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         BitBtn3Click();
@@ -157,10 +157,10 @@ void TBackup::keyPressEvent(QKeyEvent* event)
         BitBtn2Click();
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TBackup::setControlsEnabled(bool enabled)
+void BackupWindow::setControlsEnabled(bool enabled)
 {
     for (QWidget* control : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
                              static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(CheckBox1)})
@@ -168,7 +168,7 @@ void TBackup::setControlsEnabled(bool enabled)
     CheckBox1->setEnabled(enabled && CheckBox1->isVisibleTo(this));
 }
 
-void TBackup::finish()
+void BackupWindow::finish()
 {
     ProgressBar1->hide();
     CheckBox1->hide();

@@ -16,10 +16,10 @@ extern bool BackupReminder;
 // The number of earlier starts, set by the start-up; the reminder names it.
 extern int StartCounter;
 
-class TBackup : public TForm {
+class BackupWindow : public Form {
     Q_OBJECT
 public:
-    explicit TBackup(QWidget* parent = nullptr);
+    explicit BackupWindow(QWidget* parent = nullptr);
 
     void FormShow();
     void BitBtn1Click(); // OK: asks for the file and writes the backup
@@ -47,4 +47,4 @@ private:
 };
 
 // The window made at start-up.
-extern TBackup* Backup;
+extern BackupWindow* theBackupWindow;

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-TForm7* Form7 = nullptr;
+ConflictDialog* theConflictDialog = nullptr;
 
 namespace {
 
@@ -45,7 +45,7 @@ QString NewPlayNameOf(const QString& typed)
     return name;
 }
 
-TForm7::TForm7(QWidget* parent) : TForm(parent)
+ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QGridLayout(this);
@@ -79,12 +79,12 @@ TForm7::TForm7(QWidget* parent) : TForm(parent)
             connect(*entry.button, &QPushButton::clicked, this, [this, text] { answer(text); });
         }
     }
-    connect(Bitbtn7, &QPushButton::clicked, this, &TForm7::Bitbtn7Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm7::BitBtn4Click);
+    connect(Bitbtn7, &QPushButton::clicked, this, &ConflictDialog::Bitbtn7Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ConflictDialog::BitBtn4Click);
     layout->addLayout(buttons, 7, 0, 1, 2);
 }
 
-void TForm7::Ask(bool newNameAllowed, bool allAnswers)
+void ConflictDialog::Ask(bool newNameAllowed, bool allAnswers)
 {
     newNameAllowed_ = newNameAllowed;
     BitBtn1->setVisible(allAnswers);
@@ -93,7 +93,7 @@ void TForm7::Ask(bool newNameAllowed, bool allAnswers)
     ShowModal();
 }
 
-void TForm7::FormShow()
+void ConflictDialog::FormShow()
 {
     ConflictAnswer.clear();
     Edit1->setText(DialogDrillname);
@@ -118,7 +118,7 @@ void TForm7::FormShow()
         Edit1->setFocus();
 }
 
-void TForm7::Bitbtn7Click()
+void ConflictDialog::Bitbtn7Click()
 {
     const QString name = NewPlayNameOf(Edit1->text());
     if (name.isEmpty()) {
@@ -129,12 +129,12 @@ void TForm7::Bitbtn7Click()
     answer(QString());
 }
 
-void TForm7::BitBtn4Click()
+void ConflictDialog::BitBtn4Click()
 {
     ShowHelpTopic(newNameAllowed_ ? "newplayname" : "skipreplaceplaywindow");
 }
 
-void TForm7::keyPressEvent(QKeyEvent* event)
+void ConflictDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         BitBtn4Click();
@@ -144,10 +144,10 @@ void TForm7::keyPressEvent(QKeyEvent* event)
         answer("CANCEL");
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TForm7::answer(const QString& text)
+void ConflictDialog::answer(const QString& text)
 {
     ConflictAnswer = text;
     accept();

@@ -16,10 +16,10 @@ class QPushButton;
 // Empty when nothing is left.
 QString NewPlayNameOf(const QString& typed);
 
-class TForm7 : public TForm {
+class ConflictDialog : public Form {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    explicit ConflictDialog(QWidget* parent = nullptr);
 
     // Shows the dialog modally for the conflicting key; newNameAllowed shows "OK" and the name
     // edit, allAnswers "Skip all" and "Replace all".
@@ -51,4 +51,4 @@ private:
 };
 
 // The dialog made at start-up; the import makes one of its own while there is none.
-extern TForm7* Form7;
+extern ConflictDialog* theConflictDialog;

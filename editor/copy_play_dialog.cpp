@@ -1,6 +1,6 @@
 #include "editor/copy_play_dialog.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/loaded_play_rows.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
@@ -22,7 +22,7 @@
 #include <algorithm>
 
 QString CopyPlayMode;
-TCopyplayform* Copyplayform = nullptr;
+CopyPlayDialog* theCopyPlayDialog = nullptr;
 
 namespace {
 
@@ -48,8 +48,8 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
                     const std::function<void()>& StepDone)
 {
     const LoadedPlayRows before;
-    TClientDataSet& sequenceTable = Data1->SequenceDataSet1;
-    TClientDataSet& partTable = Data1->PartsDataSet1;
+    ClientDataSet& sequenceTable = Data1->SequenceDataSet1;
+    ClientDataSet& partTable = Data1->PartsDataSet1;
     const int sequenceAt = sequenceTable.FieldIndex("Sequence");
     const int sequenceDrawingAt = sequenceTable.FieldIndex("Drawingnr");
     const int partDrawingAt = partTable.FieldIndex("Drawingnr");
@@ -100,7 +100,7 @@ void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, 
     }
 }
 
-TCopyplayform::TCopyplayform(QWidget* parent) : TDialogForm(parent)
+CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
 {
     setFixedSize(540, 330);
     MakeLabel(this, "From :", 8, 8);
@@ -132,22 +132,22 @@ TCopyplayform::TCopyplayform(QWidget* parent) : TDialogForm(parent)
     CancelButton = MakeFootButton(this, "Cancel", 88, 290);
     HelpButton = MakeFootButton(this, "&Help", 168, 290);
     OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TCopyplayform::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TCopyplayform::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TCopyplayform::ShowHelp);
-    connect(ComboBox2, &QComboBox::activated, this, &TCopyplayform::ComboBox2Change);
+    connect(OkButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
+    connect(ComboBox2, &QComboBox::activated, this, &CopyPlayDialog::ComboBox2Change);
     connect(ComboBox1, &QComboBox::editTextChanged, this,
             [this](const QString& text) { Updatelist(ComboBox2->currentText(), text); });
 }
 
-QString TCopyplayform::HelpTopic() const
+QString CopyPlayDialog::HelpTopic() const
 {
     if (CopyPlayMode == "Rename")
         return "renameplay";
     return CopyPlayMode == "Copy" ? "copyplay" : "templateplay";
 }
 
-void TCopyplayform::FormShow()
+void CopyPlayDialog::FormShow()
 {
     ProgressBar1->setValue(0);
     if (CopyPlayMode == "Rename")
@@ -156,9 +156,9 @@ void TCopyplayform::FormShow()
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
-    sourceType_ = Form1->ComboBox3->currentText();
-    sourceCategory_ = Form1->ComboBox1->currentText();
-    sourceName_ = Form1->ComboBox2->currentText();
+    sourceType_ = theMainWindow->ComboBox3->currentText();
+    sourceCategory_ = theMainWindow->ComboBox1->currentText();
+    sourceName_ = theMainWindow->ComboBox2->currentText();
     FromType->setText(sourceType_);
     FromCategory->setText(sourceCategory_);
     FromName->setText(sourceName_);
@@ -180,7 +180,7 @@ void TCopyplayform::FormShow()
     Edit1->setText(sourceName_);
 }
 
-void TCopyplayform::Updatelist(const QString& Playtype, const QString& Category)
+void CopyPlayDialog::Updatelist(const QString& Playtype, const QString& Category)
 {
     QStringList names;
     ListPlayNames(names, Playtype, Category);
@@ -188,7 +188,7 @@ void TCopyplayform::Updatelist(const QString& Playtype, const QString& Category)
     ListBox1->addItems(names);
 }
 
-void TCopyplayform::ComboBox2Change()
+void CopyPlayDialog::ComboBox2Change()
 {
     QStringList categories;
     ListCategories(categories, ComboBox2->currentText());
@@ -201,7 +201,7 @@ void TCopyplayform::ComboBox2Change()
     Updatelist(ComboBox2->currentText(), ComboBox1->currentText());
 }
 
-void TCopyplayform::OkClick()
+void CopyPlayDialog::OkClick()
 {
     const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
     Edit1->setText(key.name);
@@ -242,8 +242,8 @@ void TCopyplayform::OkClick()
         if (CopyPlayMode == "Rename") {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
             // The play list follows the play to its new name, once the rename has succeeded.
-            if (Form1 && Form1->PlayListTab)
-                Form1->PlayListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
+            if (theMainWindow && theMainWindow->playListTab)
+                theMainWindow->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
                                                     key.name);
         } else {
             ProgressBar1->setValue(0);

@@ -27,10 +27,10 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
 void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
                       const QString& TargetType, const QString& TargetCategory, const QString& TargetName);
 
-class TCopyplayform : public TDialogForm {
+class CopyPlayDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TCopyplayform(QWidget* parent = nullptr);
+    explicit CopyPlayDialog(QWidget* parent = nullptr);
 
     QLabel* FromType = nullptr;
     QLabel* FromCategory = nullptr;
@@ -55,4 +55,4 @@ private:
     QString sourceType_, sourceCategory_, sourceName_;
 };
 
-extern TCopyplayform* Copyplayform;
+extern CopyPlayDialog* theCopyPlayDialog;

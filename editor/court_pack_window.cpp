@@ -20,7 +20,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-TPluginForm* PluginForm = nullptr;
+CourtPackWindow* theCourtPackWindow = nullptr;
 
 namespace {
 
@@ -29,8 +29,8 @@ constexpr double PreviewScale = 0.437;
 
 } // namespace
 
-TPluginForm::TPluginForm(QWidget* parent)
-    : TDialogForm(parent), preview_(Round(PlayWidth * PreviewScale), Round(PlayHeight * PreviewScale))
+CourtPackWindow::CourtPackWindow(QWidget* parent)
+    : DialogForm(parent), preview_(Round(PlayWidth * PreviewScale), Round(PlayHeight * PreviewScale))
 {
     setWindowTitle("Activate plugin");
     setFixedSize(470, 300);
@@ -74,18 +74,18 @@ TPluginForm::TPluginForm(QWidget* parent)
     BitBtn3->setGeometry(380, 268, 80, 26);
 
     connect(Combobox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TPluginForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TPluginForm::reject);
+    connect(BitBtn1, &QPushButton::clicked, this, &CourtPackWindow::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &CourtPackWindow::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [this] { ShowHelp(); });
     AdjustFormFont(this);
 }
 
-void TPluginForm::SetFieldList(TClientDataSet* Fields)
+void CourtPackWindow::SetFieldList(ClientDataSet* Fields)
 {
     fields_ = Fields;
 }
 
-void TPluginForm::FormShow()
+void CourtPackWindow::FormShow()
 {
     ReadParam(PluginKey, savedPrefix_, savedActive_, savedNumber_);
     const QString savedIdentifier = savedPrefix_ + QString::number(savedNumber_);
@@ -108,7 +108,7 @@ void TPluginForm::FormShow()
     BitBtn1->setFocus();
 }
 
-void TPluginForm::ComboBox1Change()
+void CourtPackWindow::ComboBox1Change()
 {
     const int index = Combobox1->currentIndex();
     RichEdit1->clear();
@@ -137,7 +137,7 @@ void TPluginForm::ComboBox1Change()
     drawPreview();
 }
 
-void TPluginForm::drawPreview()
+void CourtPackWindow::drawPreview()
 {
     preview_.fill(0xFFFFFF);
     if (fields_ && !fields_->IsEmpty()) {
@@ -149,7 +149,7 @@ void TPluginForm::drawPreview()
     Image1->show(preview_);
 }
 
-void TPluginForm::moveFieldList(int how)
+void CourtPackWindow::moveFieldList(int how)
 {
     if (!fields_)
         return;
@@ -162,7 +162,7 @@ void TPluginForm::moveFieldList(int how)
     drawPreview();
 }
 
-void TPluginForm::BitBtn1Click()
+void CourtPackWindow::BitBtn1Click()
 {
     if (Combobox1->currentIndex() >= 0)
         WriteParam(PluginKey, chosenPrefix_, RadioButton1->isChecked(), chosenNumber_);
@@ -171,8 +171,8 @@ void TPluginForm::BitBtn1Click()
     accept();
 }
 
-void TPluginForm::reject()
+void CourtPackWindow::reject()
 {
     WriteParam(PluginKey, savedPrefix_, savedActive_, savedNumber_);
-    TDialogForm::reject();
+    DialogForm::reject();
 }

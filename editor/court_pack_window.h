@@ -16,12 +16,12 @@ class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TClientDataSet;
+class ClientDataSet;
 
-class TPluginForm : public TDialogForm {
+class CourtPackWindow : public DialogForm {
     Q_OBJECT
 public:
-    explicit TPluginForm(QWidget* parent = nullptr);
+    explicit CourtPackWindow(QWidget* parent = nullptr);
 
     QComboBox* Combobox1 = nullptr;     // "Select Plugin"
     QPlainTextEdit* RichEdit1 = nullptr; // "Description"
@@ -33,7 +33,7 @@ public:
     QPushButton* BitBtn3 = nullptr;     // "&Help"
 
     // The main window's list of field layouts, which the navigator moves (none: no preview).
-    void SetFieldList(TClientDataSet* Fields);
+    void SetFieldList(ClientDataSet* Fields);
     const Canvas& Preview() const { return preview_; }
 
     void FormShow() override;
@@ -48,7 +48,7 @@ private:
     void moveFieldList(int how);
 
     QList<InstalledCourtPack> packs_;
-    TClientDataSet* fields_ = nullptr;
+    ClientDataSet* fields_ = nullptr;
     Canvas preview_;
     QString savedPrefix_;
     bool savedActive_ = false;
@@ -57,4 +57,4 @@ private:
     int chosenNumber_ = 0;
 };
 
-extern TPluginForm* PluginForm;
+extern CourtPackWindow* theCourtPackWindow;

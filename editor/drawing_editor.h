@@ -148,7 +148,7 @@ public:
     bool VertexDragging = false;
     int GrabbedVertex = -1;
     int VertexDragDrawing = -1;
-    TPuntList VertexList;
+    PlotPointList VertexList;
     kztype DraggedObject;
     QPoint DragStartPoint;
     // The palette symbol picked up and what a drop gives it.

@@ -109,7 +109,7 @@ void DrawingEditor::playercolor(int X, int Y)
         TextEditRequest.StyleBits = before.arrow;
         TextEditRequest.Text = before.tekst;
         TextEditRequest.Accepted = 0;
-        TextEditRequest.TextColor = TColor(before.color);
+        TextEditRequest.TextColor = BgrColor(before.color);
         TextEditRequest.BorderColor = before.color2;
         TextEditRequest.NoBackground = before.transparent;
         TextEditRequest.Extra3 = before.extra3;

@@ -72,7 +72,7 @@ void DrawingEditor::rubberBandSelect(int X, int Y)
 void DrawingEditor::finishVertexDrag(int X, int Y)
 {
     snap(X, Y);
-    TPuntList& P = VertexList;
+    PlotPointList& P = VertexList;
     const int i = GrabbedVertex;
     const int n = int(P.size());
     kztype& O = DraggedObject;

@@ -19,8 +19,8 @@ namespace {
 constexpr int FarAway = 100000;
 constexpr int SymbolGrab = 21;
 constexpr int BallGrab = 7;
-constexpr TColor Black = 0x000000;
-constexpr TColor FeedbackGrey = 0x808080;
+constexpr BgrColor Black = 0x000000;
+constexpr BgrColor FeedbackGrey = 0x808080;
 
 kztype recordOf(const DrawingPart& p)
 {
@@ -208,7 +208,7 @@ bool DrawingEditor::grabVertex(int X, int Y)
                 c.ellipse(VertexList[0].X, VertexList[0].Y, VertexList[3].X, VertexList[3].Y);
             } else {
                 QList<QPoint> points;
-                for (const TPunt& v : VertexList)
+                for (const PlotPoint& v : VertexList)
                     points.append(QPoint(v.X, v.Y));
                 c.polyline(points);
             }
@@ -306,7 +306,7 @@ void DrawingEditor::Freedrag()
     invertPen(Black);
     c.brush.color = Black;
     c.brush.style = BrushStyle::Solid;
-    for (const TPunt& v : VertexList)
+    for (const PlotPoint& v : VertexList)
         c.rectangle(v.X - 3, v.Y - 3, v.X + 3, v.Y + 3);
     copyPen();
     c.brush.color = 0xFFFFFF;

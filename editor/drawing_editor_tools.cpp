@@ -19,8 +19,8 @@ namespace {
 
 const QString EllipseKind = QStringLiteral("ellipse");
 const QString PolyKind = QStringLiteral("poly");
-constexpr TColor Black = 0x000000;
-constexpr TColor FeedbackGrey = 0x808080;
+constexpr BgrColor Black = 0x000000;
+constexpr BgrColor FeedbackGrey = 0x808080;
 // A vertex is hit within this many units.
 constexpr int VertexReach = 3;
 
@@ -299,7 +299,7 @@ void DrawingEditor::hoverTest(int X, int Y)
 void DrawingEditor::vertexFeedback(int X, int Y)
 {
     snap(X, Y);
-    TPuntList& P = VertexList;
+    PlotPointList& P = VertexList;
     const int i = GrabbedVertex;
     const int n = int(P.size());
     if (i >= n)
@@ -307,7 +307,7 @@ void DrawingEditor::vertexFeedback(int X, int Y)
     Canvas& c = host_.Picture();
     invertPen(FeedbackGrey);
     const QString& type = DraggedObject.Type;
-    auto line = [&c](const TPunt& a, const TPunt& b) {
+    auto line = [&c](const PlotPoint& a, const PlotPoint& b) {
         c.moveTo(a.X, a.Y);
         c.lineTo(b.X, b.Y);
     };
@@ -338,7 +338,7 @@ void DrawingEditor::vertexFeedback(int X, int Y)
 // The box an ellipse gets when its grabbed corner goes to (X, Y): first and opposite corner.
 QRect DrawingEditor::draggedEllipseBox(int X, int Y) const
 {
-    const TPuntList& P = VertexList;
+    const PlotPointList& P = VertexList;
     switch (GrabbedVertex) {
     case 0: return QRect(QPoint(X, Y), QPoint(P[3].X, P[3].Y));
     case 1: return QRect(QPoint(P[0].X, Y), QPoint(X, P[3].Y));
@@ -361,7 +361,7 @@ void DrawingEditor::ellipseBoxFeedback(int X, int Y)
         return;
     Canvas& c = host_.Picture();
     c.brush.style = BrushStyle::Clear;
-    const TPuntList& P = VertexList;
+    const PlotPointList& P = VertexList;
     c.ellipse(P[0].X, P[0].Y, P[3].X, P[3].Y);
     const QRect box = draggedEllipseBox(X, Y);
     c.ellipse(box.left(), box.top(), box.right(), box.bottom());

@@ -70,7 +70,7 @@ DrawingPicture RenderDrawingPicture(int Size, const QString& Category, const QSt
     if (!picture.Antialiased) {
         picture.Image.setSize(PlayWidth * Size, PlayHeight * Size);
         bool done = false;
-        TForm17().getimage(picture.Image, Category, Drillname, Sequence, Size, done);
+        OffscreenRenderer().getimage(picture.Image, Category, Drillname, Sequence, Size, done);
     }
     return picture;
 }

@@ -1,6 +1,6 @@
 #include "editor/formation_form.h"
 
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "platform/dialog_controls.h"
 
 #include <QComboBox>
@@ -12,8 +12,8 @@ constexpr int PreviewHeight = 273;
 constexpr int ColumnWidth = 250;
 } // namespace
 
-TFormationForm::TFormationForm(QWidget* parent, const QString& Title, const QString& PreviewCaption, int PreviewWidth)
-    : TDialogForm(parent)
+FormationForm::FormationForm(QWidget* parent, const QString& Title, const QString& PreviewCaption, int PreviewWidth)
+    : DialogForm(parent)
 {
     setWindowTitle(Title);
     setFixedSize(500, 330);
@@ -21,25 +21,25 @@ TFormationForm::TFormationForm(QWidget* parent, const QString& Title, const QStr
     ComboBox1 = new QComboBox(this);
     ComboBox1->setGeometry(8, 26, ColumnWidth, 26);
     MakeLabel(this, PreviewCaption, 270, 8);
-    Image1 = new TImageExtra(PreviewWidth, PreviewHeight, this);
+    Image1 = new PictureWidget(PreviewWidth, PreviewHeight, this);
     Image1->move(270, 26);
     OkButton = MakeFootButton(this, "OK", 8, 290);
     CancelButton = MakeFootButton(this, "Cancel", 88, 290);
     HelpButton = MakeFootButton(this, "&Help", 168, 290);
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, &TFormationForm::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TFormationForm::ShowHelp);
+    connect(CancelButton, &QPushButton::clicked, this, &FormationForm::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
 }
 
-void TFormationForm::MakeFormationList(const QString& Caption, int Top, int Height)
+void FormationForm::MakeFormationList(const QString& Caption, int Top, int Height)
 {
     MakeLabel(this, Caption, 8, Top);
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, Top + 18, ColumnWidth, Height);
 }
 
-void TFormationForm::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
+void FormationForm::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
 {
     playtype_ = Playtype;
     category_ = Category;

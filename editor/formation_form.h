@@ -6,14 +6,14 @@
 class QComboBox;
 class QListWidget;
 class QPushButton;
-class TImageExtra;
+class PictureWidget;
 
-class TFormationForm : public TDialogForm {
+class FormationForm : public DialogForm {
     Q_OBJECT
 public:
     QComboBox* ComboBox1 = nullptr; // category
     QListWidget* ListBox1 = nullptr;
-    TImageExtra* Image1 = nullptr;
+    PictureWidget* Image1 = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* HelpButton = nullptr;
@@ -25,7 +25,7 @@ public:
 protected:
     // The window with its category box, its preview (captioned PreviewCaption, PreviewWidth
     // pixels wide) and its foot buttons; the list comes from MakeFormationList.
-    TFormationForm(QWidget* parent, const QString& Title, const QString& PreviewCaption, int PreviewWidth);
+    FormationForm(QWidget* parent, const QString& Title, const QString& PreviewCaption, int PreviewWidth);
     // The list of formations below its caption at Top, Height pixels high.
     void MakeFormationList(const QString& Caption, int Top, int Height);
 

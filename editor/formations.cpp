@@ -1,6 +1,6 @@
 #include "editor/formations.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/loaded_play_rows.h"
 #include "data/navigation_state.h"
 #include "data/part_rows.h"
@@ -39,7 +39,7 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
         ClearSequencesAndParts();
         const int drawing = MaxDrawingNr() + 1;
         AddSequence(1, drawing, false);
-        TClientDataSet& sequences = Data1->SequenceDataSet1;
+        ClientDataSet& sequences = Data1->SequenceDataSet1;
         sequences.Locate("Sequence", {1});
         sequences.Edit();
         sequences.FieldByName("Text").setAsString("Formation " + Category + " " + Name);

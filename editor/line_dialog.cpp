@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-TForm26* Form26 = nullptr;
+LineDialog* theLineDialog = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ QToolButton* kindArrow(QWidget* parent, Qt::ArrowType type, int top)
 
 }  // namespace
 
-TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
+LineDialog::LineDialog(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
 {
     setWindowTitle("Edit line");
     Image1 = new PreviewBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
@@ -51,15 +51,15 @@ TForm26::TForm26(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
         Rules.SetThickness(thickness);
         drawline();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](TColor colour) {
+    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetColour(colour);
         fillrgb();
     });
-    connect(Image5, &ColourSwatch::clicked, this, &TForm26::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm26::BitBtn3Click);
+    connect(Image5, &ColourSwatch::clicked, this, &LineDialog::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &LineDialog::BitBtn3Click);
 }
 
-void TForm26::FormShow()
+void LineDialog::FormShow()
 {
     Rules.Show(EditedPart);
     CheckBox2->show();
@@ -68,14 +68,14 @@ void TForm26::FormShow()
     BitBtn2->setFocus();
 }
 
-void TForm26::UpDown1ChangingEx(int direction)
+void LineDialog::UpDown1ChangingEx(int direction)
 {
     Rules.StepKind(direction);
     drawline();
 }
 
 // Sets the controls from the record, then the preview and the swatch.
-void TForm26::fillrgb()
+void LineDialog::fillrgb()
 {
     {
         const QSignalBlocker block1(CheckBox1);
@@ -88,20 +88,20 @@ void TForm26::fillrgb()
     Image5->setColour(Rules.Part.color);
 }
 
-void TForm26::drawline()
+void LineDialog::drawline()
 {
     DrawLinePreview(picture_, Rules.Part);
     Image1->show(picture_);
 }
 
-void TForm26::drawcolors()
+void LineDialog::drawcolors()
 {
     Image4->setColours(Rules.PaletteColours());
 }
 
-void TForm26::BitBtn3Click()
+void LineDialog::BitBtn3Click()
 {
-    TColor colour = Image5->colour();
+    BgrColor colour = Image5->colour();
     if (!chooseColour(colour, Image4->colours()))
         return;
     Rules.SetColour(colour);
@@ -109,13 +109,13 @@ void TForm26::BitBtn3Click()
     drawcolors();
 }
 
-void TForm26::Bitbtn9Click()
+void LineDialog::Bitbtn9Click()
 {
     Rules.Default();
     fillrgb();
 }
 
-void TForm26::BitBtn10Click()
+void LineDialog::BitBtn10Click()
 {
     Rules.Reset();
     fillrgb();

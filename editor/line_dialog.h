@@ -18,10 +18,10 @@ class QPushButton;
 class QToolButton;
 class NumberButtons;
 
-class TForm26 : public ObjectDialog {
+class LineDialog : public ObjectDialog {
     Q_OBJECT
 public:
-    explicit TForm26(QWidget* parent = nullptr);
+    explicit LineDialog(QWidget* parent = nullptr);
 
     LineDialogRules Rules;
 
@@ -56,4 +56,4 @@ private:
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };
 
-extern TForm26* Form26;
+extern LineDialog* theLineDialog;

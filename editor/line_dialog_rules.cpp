@@ -70,7 +70,7 @@ void DrawLinePreview(Canvas& Image, const playertype& Part)
         return;
     }
     // The outer points mirror the inner ones beyond the ends, so the curve runs straight between them.
-    TPuntList CurvePoints;
+    PlotPointList CurvePoints;
     AddPunt(3 * LineMargin - w, r, CurvePoints);
     AddPunt(LineMargin, r, CurvePoints);
     AddPunt(w - LineMargin, r, CurvePoints);

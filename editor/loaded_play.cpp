@@ -1,6 +1,6 @@
 #include "editor/loaded_play.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"

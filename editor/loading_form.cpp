@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TLoadingForm* LoadingForm = nullptr;
+LoadingForm* theLoadingForm = nullptr;
 
 namespace {
 constexpr int CloseDelayMs = 100;
 }
 
-TLoadingForm::TLoadingForm(QWidget* parent) : TForm(parent)
+LoadingForm::LoadingForm(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Loading plays");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -41,10 +41,10 @@ TLoadingForm::TLoadingForm(QWidget* parent) : TForm(parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(CloseDelayMs);
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TLoadingForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &LoadingForm::Timer1Timer);
 }
 
-bool TLoadingForm::run(const std::function<bool(PlayImport&)>& reader)
+bool LoadingForm::run(const std::function<bool(PlayImport&)>& reader)
 {
     PlayImport import(*this);
     try {
@@ -55,33 +55,33 @@ bool TLoadingForm::run(const std::function<bool(PlayImport&)>& reader)
     }
 }
 
-bool TLoadingForm::KDZFileTest(const QString& FileName)
+bool LoadingForm::KDZFileTest(const QString& FileName)
 {
     return run([&](PlayImport& import) { return import.KDZFileTest(FileName); });
 }
 
-bool TLoadingForm::BAKFileTest(const QString& FileName)
+bool LoadingForm::BAKFileTest(const QString& FileName)
 {
     return run([&](PlayImport& import) { return import.BAKFileTest(FileName); });
 }
 
-bool TLoadingForm::CLTFileTest(const QString& FileName)
+bool LoadingForm::CLTFileTest(const QString& FileName)
 {
     return run([&](PlayImport& import) { return import.CLTFileTest(FileName); });
 }
 
-bool TLoadingForm::acceptsPlayList()
+bool LoadingForm::acceptsPlayList()
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&TLoadingForm::playListRead));
+    return isSignalConnected(QMetaMethod::fromSignal(&LoadingForm::playListRead));
 }
 
-void TLoadingForm::showPlayList(const QString& title, const QList<PlayKey>& rows)
+void LoadingForm::showPlayList(const QString& title, const QList<PlayKey>& rows)
 {
     emit playListRead(title, rows);
 }
 
-PlayListRoute::PlayListRoute(TLoadingForm& reader, TPlayListTab& list)
-    : connection_(QObject::connect(&reader, &TLoadingForm::playListRead, &list, &TPlayListTab::showList))
+PlayListRoute::PlayListRoute(LoadingForm& reader, PlayListTab& list)
+    : connection_(QObject::connect(&reader, &LoadingForm::playListRead, &list, &PlayListTab::showList))
 {
 }
 
@@ -90,9 +90,9 @@ PlayListRoute::~PlayListRoute()
     QObject::disconnect(connection_);
 }
 
-void TLoadingForm::showEvent(QShowEvent* event)
+void LoadingForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     for (QLabel* label : {PlayTypeLabel, CategoryLabel, PlayNameLabel, FileLabel})
         label->clear();
     Timer1->stop();
@@ -100,10 +100,10 @@ void TLoadingForm::showEvent(QShowEvent* event)
     ProgressBar1->setValue(0);
     armed_ = true;
     // The import starts once the window is on the screen, so that its progress shows.
-    QTimer::singleShot(0, this, &TLoadingForm::FormActivate);
+    QTimer::singleShot(0, this, &LoadingForm::FormActivate);
 }
 
-void TLoadingForm::FormActivate()
+void LoadingForm::FormActivate()
 {
     if (!armed_)
         return;
@@ -114,41 +114,41 @@ void TLoadingForm::FormActivate()
     Timer1->start();
 }
 
-void TLoadingForm::Timer1Timer()
+void LoadingForm::Timer1Timer()
 {
     Timer1->stop();
     accept();
 }
 
-void TLoadingForm::ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void LoadingForm::ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     PlayTypeLabel->setText(Playtype);
     CategoryLabel->setText(Category);
     PlayNameLabel->setText(Drillname);
 }
 
-void TLoadingForm::SetProgressMax(int maximum)
+void LoadingForm::SetProgressMax(int maximum)
 {
     ProgressBar1->setRange(0, std::max(maximum, 1));
 }
 
-void TLoadingForm::SetProgress(int position)
+void LoadingForm::SetProgress(int position)
 {
     ProgressBar1->setValue(position);
 }
 
-void TLoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
+void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
 {
     if (asker_) {
         asker_(newNameAllowed, allAnswers);
         return;
     }
-    if (!Form7)
-        Form7 = new TForm7(this);
-    Form7->Ask(newNameAllowed, allAnswers);
+    if (!theConflictDialog)
+        theConflictDialog = new ConflictDialog(this);
+    theConflictDialog->Ask(newNameAllowed, allAnswers);
 }
 
-void TLoadingForm::ProcessMessages()
+void LoadingForm::ProcessMessages()
 {
     QApplication::processEvents();
 }

@@ -9,12 +9,12 @@
 class QLabel;
 class QProgressBar;
 class QTimer;
-class TPlayListTab;
+class PlayListTab;
 
-class TLoadingForm : public TForm, public ImportHost {
+class LoadingForm : public Form, public ImportHost {
     Q_OBJECT
 public:
-    explicit TLoadingForm(QWidget* parent = nullptr);
+    explicit LoadingForm(QWidget* parent = nullptr);
 
     // The readers of the import; an error that ends the import is shown and gives false.
     bool KDZFileTest(const QString& FileName);
@@ -31,7 +31,7 @@ public:
     // The answer of the last import run by showing the window.
     bool Imported() const { return imported_; }
 
-    // Test seam: answers the name-conflict dialog in place of TForm7.
+    // Test seam: answers the name-conflict dialog in place of ConflictDialog.
     using ConflictAsker = std::function<void(bool newNameAllowed, bool allAnswers)>;
     void SetConflictAsker(ConflictAsker asker) { asker_ = std::move(asker); }
 
@@ -63,12 +63,12 @@ private:
 };
 
 // The window made at start-up.
-extern TLoadingForm* LoadingForm;
+extern LoadingForm* theLoadingForm;
 
 // While it lives, the play lists the loading window reads go to the Play List tab.
 class PlayListRoute {
 public:
-    PlayListRoute(TLoadingForm& reader, TPlayListTab& list);
+    PlayListRoute(LoadingForm& reader, PlayListTab& list);
     ~PlayListRoute();
     PlayListRoute(const PlayListRoute&) = delete;
     PlayListRoute& operator=(const PlayListRoute&) = delete;

@@ -4,13 +4,13 @@
 
 #include "editor/record_navigator.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
 #include "editor/drawing_editor.h"
-#include "editor/image_extra.h"
-#include "editor/info_form.h"
+#include "editor/picture_widget.h"
+#include "editor/info_notice.h"
 #include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -38,7 +38,7 @@
 
 bool FirstActivation = false;
 bool VertexHover = false;
-TForm1* Form1 = nullptr;
+MainWindow* theMainWindow = nullptr;
 
 namespace {
 
@@ -74,9 +74,9 @@ QVBoxLayout* tightColumn(QWidget* parent)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    Form1 = this;
+    theMainWindow = this;
     Arguments = QCoreApplication::arguments();
     auto* central = new QWidget(this);
     auto* layout = tightColumn(central);
@@ -101,13 +101,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    if (Form1 == this)
-        Form1 = nullptr;
+    if (theMainWindow == this)
+        theMainWindow = nullptr;
 }
 
-void TForm1::buildTabs()
+void MainWindow::buildTabs()
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(TabWidth - 16));
@@ -115,15 +115,15 @@ void TForm1::buildTabs()
     buildDrawingTab();
     buildTextTab();
     TabSheet6 = new QWidget;
-    PlayListTab = new TPlayListTab(TabSheet6);
-    tightColumn(TabSheet6)->addWidget(PlayListTab);
-    PlayListTab->ReleaseTools = [this] { releaseTools(); };
-    connect(PlayListTab, &TPlayListTab::wantedPlayChanged, this, &TForm1::typebox);
-    PlayListTab->ShowNotice = [](const QString& line1, const QString& line2) {
+    playListTab = new PlayListTab(TabSheet6);
+    tightColumn(TabSheet6)->addWidget(playListTab);
+    playListTab->ReleaseTools = [this] { releaseTools(); };
+    connect(playListTab, &PlayListTab::wantedPlayChanged, this, &MainWindow::typebox);
+    playListTab->ShowNotice = [](const QString& line1, const QString& line2) {
         InfoLine1 = line1;
         InfoLine2 = line2;
-        if (Infoform)
-            Infoform->ShowModal();
+        if (theInfoNotice)
+            theInfoNotice->ShowModal();
     };
 
     PageControl1->addTab(TabSheet1, "Overview");
@@ -132,13 +132,13 @@ void TForm1::buildTabs()
     PageControl1->addTab(TabSheet6, "Play List");
 }
 
-void TForm1::buildOverviewTab()
+void MainWindow::buildOverviewTab()
 {
     TabSheet1 = new QWidget;
     TabSheet1->setFocusPolicy(Qt::StrongFocus);
     auto* overview = new QHBoxLayout(TabSheet1);
     overview->setContentsMargins(2, 2, 2, 2);
-    Image1 = new TImageExtra(PlayWidth, PlayHeight, TabSheet1);
+    Image1 = new PictureWidget(PlayWidth, PlayHeight, TabSheet1);
     RichEdit1 = new RichTextEdit(TabSheet1);
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -146,19 +146,19 @@ void TForm1::buildOverviewTab()
     overview->addWidget(RichEdit1, 1);
 }
 
-void TForm1::buildDrawingTab()
+void MainWindow::buildDrawingTab()
 {
     TabSheet2 = new QWidget;
     auto* drawing = new QHBoxLayout(TabSheet2);
     drawing->setContentsMargins(2, 2, 2, 2);
-    Image2 = new TImageExtra(PlayWidth, PlayHeight, TabSheet2);
+    Image2 = new PictureWidget(PlayWidth, PlayHeight, TabSheet2);
 
     PageControl2 = new QTabWidget(TabSheet2);
     buildPlayersPage();
     FieldPage = new QWidget;
     auto* field = new QHBoxLayout(FieldPage);
     field->setContentsMargins(2, 2, 2, 2);
-    Image3 = new TImageExtra(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
+    Image3 = new PictureWidget(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
     DBNavigator1 = new QWidget(FieldPage);
     auto* navigator = tightColumn(DBNavigator1);
     navigator->setContentsMargins(0, 0, 0, 0);
@@ -204,14 +204,14 @@ void TForm1::buildDrawingTab()
     drawing->addLayout(side, 1);
 }
 
-void TForm1::buildTextTab()
+void MainWindow::buildTextTab()
 {
     TabSheet3 = new QWidget;
     auto* text = new QGridLayout(TabSheet3);
     text->setContentsMargins(2, 2, 2, 2);
     text->setSpacing(2);
     buildTextToolBar(TabSheet3);
-    Image4 = new TImageExtra(SmallPictureWidth, SmallPictureHeight, TabSheet3);
+    Image4 = new PictureWidget(SmallPictureWidth, SmallPictureHeight, TabSheet3);
     RichEdit2 = new RichTextEdit(TabSheet3);
     CheckBox4 = new QCheckBox("Animation only", TabSheet3);
     AddSequenceButton = new QPushButton("Add Sequence", TabSheet3);
@@ -229,7 +229,7 @@ void TForm1::buildTextTab()
     text->setColumnStretch(0, 1);
 }
 
-void TForm1::buildNavigation(QWidget* parent)
+void MainWindow::buildNavigation(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
     ComboBox3 = makeNameBox(parent, TypeLength, 12);
@@ -256,7 +256,7 @@ void TForm1::buildNavigation(QWidget* parent)
     static_cast<QVBoxLayout*>(parent->layout())->addLayout(row);
 }
 
-void TForm1::FormCreate()
+void MainWindow::FormCreate()
 {
     FirstActivation = true;
     PlayListReady = false;
@@ -285,12 +285,12 @@ void TForm1::FormCreate()
     applyCommandAvailability();
 }
 
-void TForm1::Exit1Click()
+void MainWindow::Exit1Click()
 {
     close();
 }
 
-bool TForm1::event(QEvent* e)
+bool MainWindow::event(QEvent* e)
 {
     // A desktop without a window manager never activates the window: its first showing
     // starts the program all the same.
@@ -301,39 +301,39 @@ bool TForm1::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
-bool TForm1::onOverview() const
+bool MainWindow::onOverview() const
 {
     return PageControl1->currentWidget() == TabSheet1;
 }
 
-bool TForm1::onEditDrawing() const
+bool MainWindow::onEditDrawing() const
 {
     return PageControl1->currentWidget() == TabSheet2;
 }
 
-bool TForm1::onEditText() const
+bool MainWindow::onEditText() const
 {
     return PageControl1->currentWidget() == TabSheet3;
 }
 
-bool TForm1::onPlayList() const
+bool MainWindow::onPlayList() const
 {
     return PageControl1->currentWidget() == TabSheet6;
 }
 
-void TForm1::watchPlayStore(TInterface1& store)
+void MainWindow::watchPlayStore(PlayStore& store)
 {
-    connect(&store, &TInterface1::playRemoved, this, &TForm1::RemoveFromQuickList);
-    connect(&store, &TInterface1::wantedPlayDropped, this, &TForm1::ClearSelectWantedPlay);
-    connect(&store, &TInterface1::collectionChanged, this, &TForm1::typebox);
+    connect(&store, &PlayStore::playRemoved, this, &MainWindow::RemoveFromQuickList);
+    connect(&store, &PlayStore::wantedPlayDropped, this, &MainWindow::ClearSelectWantedPlay);
+    connect(&store, &PlayStore::collectionChanged, this, &MainWindow::typebox);
 }
 
-void TForm1::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
+void MainWindow::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    PlayListTab->RemoveFromQuickList(Playtype, Category, Drillname);
+    playListTab->RemoveFromQuickList(Playtype, Category, Drillname);
 }
 
-void TForm1::ClearSelectWantedPlay()
+void MainWindow::ClearSelectWantedPlay()
 {
     SelectWantedPlay = false;
 }

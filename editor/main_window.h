@@ -9,7 +9,7 @@
 #include <memory>
 
 class QAction;
-class TInterface1;
+class PlayStore;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -24,9 +24,9 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class RichTextEdit;
-class TClientDataSet;
-class TImageExtra;
-class TPlayListTab;
+class ClientDataSet;
+class PictureWidget;
+class PlayListTab;
 class QElapsedTimer;
 class QKeyEvent;
 class DrawingEditor;
@@ -51,11 +51,11 @@ extern int SymbolZoom;
 // Longest sequence text the editors take.
 constexpr int SequenceTextMaxLength = 512000;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The command line the start-up reads ("-d" FOLDER); the program's own by default.
     QStringList Arguments;
@@ -181,7 +181,7 @@ public:
 
     // Follows what the play store reports: a removed play leaves the play list grid, a changed
     // collection refills the boxes. The application calls this once both exist.
-    void watchPlayStore(TInterface1& store);
+    void watchPlayStore(PlayStore& store);
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname);
     void ClearSelectWantedPlay();
 
@@ -201,9 +201,9 @@ public:
     QToolButton* SpeedButton10 = nullptr; // back (hidden)
     QPushButton* BitBtn7 = nullptr;      // "Delete"
     QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
-    TImageExtra* DBImage2 = nullptr;     // offense symbols
-    TImageExtra* DBImage3 = nullptr;     // defense symbols
-    TImageExtra* DBImage4 = nullptr;     // other graphics
+    PictureWidget* DBImage2 = nullptr;     // offense symbols
+    PictureWidget* DBImage3 = nullptr;     // defense symbols
+    PictureWidget* DBImage4 = nullptr;     // other graphics
     // The kind of the tool button that is down, empty when none.
     QString ToolDown() const;
     void buttonsup();
@@ -212,7 +212,7 @@ public:
     // Shows the current symbol of each palette.
     void showPalettes();
     // Moves a palette (ClientDataSet2, 3 or 4) by how (0 first, 1 prior, 2 next, 3 last).
-    void movePalette(TClientDataSet* palette, int how);
+    void movePalette(ClientDataSet* palette, int how);
     // The selection's handles painted again after the drawing was redrawn.
     void drawSelectionHandles();
     // The window's key handler: true when the key was consumed.
@@ -229,15 +229,15 @@ public:
     QWidget* TabSheet2 = nullptr; // Edit Drawing
     QWidget* TabSheet3 = nullptr; // Edit Text
     QWidget* TabSheet6 = nullptr; // Play List
-    TPlayListTab* PlayListTab = nullptr;
-    TImageExtra* Image1 = nullptr;
+    PlayListTab* playListTab = nullptr;
+    PictureWidget* Image1 = nullptr;
     RichTextEdit* RichEdit1 = nullptr;
-    TImageExtra* Image2 = nullptr;
+    PictureWidget* Image2 = nullptr;
     QTabWidget* PageControl2 = nullptr; // the Edit Drawing tab's inner pages
     QWidget* FieldPage = nullptr;
-    TImageExtra* Image3 = nullptr;
+    PictureWidget* Image3 = nullptr;
     QWidget* DBNavigator1 = nullptr;
-    TImageExtra* Image4 = nullptr;
+    PictureWidget* Image4 = nullptr;
     RichTextEdit* RichEdit2 = nullptr;
     QCheckBox* CheckBox1 = nullptr; // "Animation only" on Edit Drawing
     QCheckBox* CheckBox2 = nullptr; // "Previous positions"
@@ -278,10 +278,10 @@ public:
 
     // The Field page's list of field layouts and the three symbol palettes: reading copies of
     // the graphics library, each filtered to its kind of graphics.
-    std::unique_ptr<TClientDataSet> ClientDataSet1;
-    std::unique_ptr<TClientDataSet> ClientDataSet2;
-    std::unique_ptr<TClientDataSet> ClientDataSet3;
-    std::unique_ptr<TClientDataSet> ClientDataSet4;
+    std::unique_ptr<ClientDataSet> ClientDataSet1;
+    std::unique_ptr<ClientDataSet> ClientDataSet2;
+    std::unique_ptr<ClientDataSet> ClientDataSet3;
+    std::unique_ptr<ClientDataSet> ClientDataSet4;
 
     // Menus.
     QMenu* File1 = nullptr;
@@ -453,4 +453,4 @@ private:
 };
 
 // The program's main window while it exists.
-extern TForm1* Form1;
+extern MainWindow* theMainWindow;

@@ -6,7 +6,7 @@
 #include "animation/animation_window.h"
 #include "data/colour_slots.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/logo_path.h"
 #include "data/name_helpers.h"
 #include "data/navigation_state.h"
@@ -91,21 +91,21 @@ void ConvertCourtsOfPlay(bool toBlackAndWhite)
 
 } // namespace
 
-void TForm1::connectCommands()
+void MainWindow::connectCommands()
 {
     connectPlayListCommands();
-    connect(File1, &QMenu::aboutToShow, this, &TForm1::File1Click);
-    connect(Special1, &QMenu::aboutToShow, this, &TForm1::Experiment1Click);
+    connect(File1, &QMenu::aboutToShow, this, &MainWindow::File1Click);
+    connect(Special1, &QMenu::aboutToShow, this, &MainWindow::Experiment1Click);
     // Connected after the Edit menu's own state and the tab change, so that items whose
     // windows are not in the program stay disabled whatever those enable.
-    connect(Edit1, &QMenu::aboutToShow, this, &TForm1::applyCommandAvailability);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::applyCommandAvailability);
+    connect(Edit1, &QMenu::aboutToShow, this, &MainWindow::applyCommandAvailability);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::applyCommandAvailability);
 
-    connect(Image5, &QAction::triggered, this, &TForm1::Image5Click);
-    connect(Image2001, &QAction::triggered, this, &TForm1::Image2001Click);
-    connect(PlayInfo1, &QAction::triggered, this, &TForm1::PlayInfo1Click);
-    connect(ExportHtml1, &QAction::triggered, this, &TForm1::Exporthtml1Click);
-    connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    connect(Image5, &QAction::triggered, this, &MainWindow::Image5Click);
+    connect(Image2001, &QAction::triggered, this, &MainWindow::Image2001Click);
+    connect(PlayInfo1, &QAction::triggered, this, &MainWindow::PlayInfo1Click);
+    connect(ExportHtml1, &QAction::triggered, this, &MainWindow::Exporthtml1Click);
+    connect(Print1, &QAction::triggered, this, &MainWindow::Print1Click);
     connect(Open1, &QAction::triggered, this, [this] { openFiles(); });
     connect(Save1, &QAction::triggered, this, [this] {
         if (requirePlay())
@@ -113,66 +113,66 @@ void TForm1::connectCommands()
     });
     connect(Html1, &QAction::triggered, this, [this] { ExportClick(false); });
     connect(Category2, &QAction::triggered, this, [this] { ExportClick(true); });
-    connect(Sendplay1, &QAction::triggered, this, &TForm1::Sendplay1Click);
+    connect(Sendplay1, &QAction::triggered, this, &MainWindow::Sendplay1Click);
     connect(BackupAll1, &QAction::triggered, this, [this] { BackupClick(false); });
     connect(BackupCategory1, &QAction::triggered, this, [this] { BackupClick(true); });
     connect(PrintSetup1, &QAction::triggered, this, [this] {
-        if (Form3)
-            Form3->PrinterSetup(this);
+        if (theClassicPrintForm)
+            theClassicPrintForm->PrinterSetup(this);
     });
-    connect(CopyImage1, &QAction::triggered, this, &TForm1::CopyImage1Click);
-    connect(CopyImage21, &QAction::triggered, this, &TForm1::CopyImage21Click);
+    connect(CopyImage1, &QAction::triggered, this, &MainWindow::CopyImage1Click);
+    connect(CopyImage21, &QAction::triggered, this, &MainWindow::CopyImage21Click);
     // The hidden item's shortcut works all the same.
     auto* copyImage2 = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
-    connect(copyImage2, &QShortcut::activated, this, &TForm1::CopyImage21Click);
-    connect(Plugin1, &QAction::triggered, this, &TForm1::Plugin1Click);
-    connect(ChangeSymbols1, &QAction::triggered, this, &TForm1::ChangeSymbols1Click);
-    connect(FieldColor1, &QAction::triggered, this, &TForm1::PlayAppearance2Click);
-    connect(Colors1, &QAction::triggered, this, &TForm1::Colors1Click);
-    connect(Preferences1, &QAction::triggered, this, &TForm1::Preferences1Click);
-    connect(HelpTopics1, &QAction::triggered, this, &TForm1::HelpTopics1Click);
-    connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(copyImage2, &QShortcut::activated, this, &MainWindow::CopyImage21Click);
+    connect(Plugin1, &QAction::triggered, this, &MainWindow::Plugin1Click);
+    connect(ChangeSymbols1, &QAction::triggered, this, &MainWindow::ChangeSymbols1Click);
+    connect(FieldColor1, &QAction::triggered, this, &MainWindow::PlayAppearance2Click);
+    connect(Colors1, &QAction::triggered, this, &MainWindow::Colors1Click);
+    connect(Preferences1, &QAction::triggered, this, &MainWindow::Preferences1Click);
+    connect(HelpTopics1, &QAction::triggered, this, &MainWindow::HelpTopics1Click);
+    connect(Contents1, &QAction::triggered, this, &MainWindow::Contents1Click);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2MouseUp);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3MouseUp);
+    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
+    connect(CheckBox4, &QCheckBox::clicked, this, &MainWindow::CheckBox4Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &MainWindow::CheckBox2MouseUp);
+    connect(CheckBox3, &QCheckBox::clicked, this, &MainWindow::CheckBox3MouseUp);
 
     // "&Plugin..." has a separator of its own above it, shown with it.
     Special1->insertSeparator(Plugin1)->setVisible(false);
 }
 
-QList<TForm1::CommandEntry> TForm1::CommandTable() const
+QList<MainWindow::CommandEntry> MainWindow::CommandTable() const
 {
     return {
-        {New1, "new play window (TForm5), or a new list on the Play List tab"},
-        {NewFromTemplate1, "copy window (TCopyplayform), template mode"},
-        {Open1, "opens play files and backups (TLoadingForm)"},
+        {New1, "new play window (NewPlayDialog), or a new list on the Play List tab"},
+        {NewFromTemplate1, "copy window (CopyPlayDialog), template mode"},
+        {Open1, "opens play files and backups (LoadingForm)"},
         {OpenList1, "opens a play list into the Play List tab"},
         {Save1, "saves the play as a play file"},
         {SaveList1, "saves the play list"},
         {Image5, "picture export of the shown sequence, normal size"},
         {Image2001, "picture export of the shown sequence, double size"},
-        {Html1, "export window for the play (TExportCategoryForm)"},
-        {Category2, "export window for the category (TExportCategoryForm)"},
-        {Quicklist2, "export window for the play list (TExportQuickListForm)"},
-        {PlayInfo1, "play info window (TForm19)"},
+        {Html1, "export window for the play (ExportCategoryForm)"},
+        {Category2, "export window for the category (ExportCategoryForm)"},
+        {Quicklist2, "export window for the play list (ExportQuickListForm)"},
+        {PlayInfo1, "play info window (PlayInfoDialog)"},
         {ExportHtml1, "stores the text and makes the program folder current"},
-        {CopyPlay1, "copy window (TCopyplayform), copy mode"},
+        {CopyPlay1, "copy window (CopyPlayDialog), copy mode"},
         {DeletePlay1, "deletes the shown play"},
-        {RenamePlay1, "copy window (TCopyplayform), rename mode"},
-        {Print1, "print window (TPrintNewForm, or TForm3 with \"Oldprint\")"},
-        {PrintList1, "print window for the play list (TPrintQuickForm)"},
+        {RenamePlay1, "copy window (CopyPlayDialog), rename mode"},
+        {Print1, "print window (PrintNewForm, or ClassicPrintForm with \"Oldprint\")"},
+        {PrintList1, "print window for the play list (PrintQuickForm)"},
         {PrintSetup1, "printer set-up of the classic print window"},
-        {Sendplay1, "send-mail window (TForm6)"},
-        {BackupAll1, "backup window for the collection (TBackup)"},
-        {BackupCategory1, "backup window for the shown category (TBackup)"},
+        {Sendplay1, "send-mail window (MailWizard)"},
+        {BackupAll1, "backup window for the collection (BackupWindow)"},
+        {BackupCategory1, "backup window for the shown category (BackupWindow)"},
         {Exit1, "closes the main window"},
         {Undo1, "undoes the last step of the drawing or the text"},
         {Redo1, "redoes the last undone step of the drawing"},
         {UndoHistory1, "undo history window"},
-        {AddFormation1, "add formation window (TAddFormationForm)"},
-        {SaveSelectionAsFormation1, "save as formation window (TSaveFormationForm)"},
+        {AddFormation1, "add formation window (AddFormationDialog)"},
+        {SaveSelectionAsFormation1, "save as formation window (SaveFormationDialog)"},
         {Cut1, "cuts the selected sequence text"},
         {CopyImage1, "clipboard picture (italic on the Edit Text tab)"},
         {CopyImage21, "double-size clipboard picture (italic on the Edit Text tab)"},
@@ -182,22 +182,22 @@ QList<TForm1::CommandEntry> TForm1::CommandTable() const
         {Flip1, "flips the shown drawing"},
         {Mirror1, "mirrors the shown drawing"},
         {Font1, "font dialog of the sequence text"},
-        {ChangeSymbols1, "player symbols window (TForm2)"},
-        {FieldColor1, "field colour window (TForm23)"},
-        {Preferences1, "preferences window (TForm10)"},
-        {Colors1, "default colours window (TForm8)"},
+        {ChangeSymbols1, "player symbols window (PlayerSymbolsDialog)"},
+        {FieldColor1, "field colour window (FieldColourDialog)"},
+        {Preferences1, "preferences window (PreferencesWindow)"},
+        {Colors1, "default colours window (DefaultColoursDialog)"},
         {AddPlayToList1, "adds the shown play to the play list"},
         {AddCategoryToList1, "adds the shown category to the play list"},
         {ClearPlayList1, "clears the play list"},
-        {LinearAnimation1, "animation window (TForm12)"},
-        {Plugin1, "court pack window (TPluginForm)"},
+        {LinearAnimation1, "animation window (AnimationWindow)"},
+        {Plugin1, "court pack window (CourtPackWindow)"},
         {HelpTopics1, "help contents page"},
         {Contents1, "help page of the tab showing"},
-        {About1, "about box (TAboutBox)"},
+        {About1, "about box (AboutBox)"},
     };
 }
 
-void TForm1::applyCommandAvailability()
+void MainWindow::applyCommandAvailability()
 {
     for (const CommandEntry& entry : CommandTable()) {
         if (entry.reaches.startsWith("disabled:"))
@@ -208,7 +208,7 @@ void TForm1::applyCommandAvailability()
     New1->setEnabled(!onPlayList() || playListHasRows());
 }
 
-bool TForm1::requirePlay()
+bool MainWindow::requirePlay()
 {
     if (PlayIsLoaded())
         return true;
@@ -216,7 +216,7 @@ bool TForm1::requirePlay()
     return false;
 }
 
-bool TForm1::storePlay()
+bool MainWindow::storePlay()
 {
     Updatetext();
     if (CurrentCategory.isEmpty() || CurrentDrillname.isEmpty())
@@ -231,7 +231,7 @@ bool TForm1::storePlay()
     return true;
 }
 
-void TForm1::freeSelected()
+void MainWindow::freeSelected()
 {
     if (Editor)
         Editor->Freeselected();
@@ -239,14 +239,14 @@ void TForm1::freeSelected()
         showplay();
 }
 
-void TForm1::handOver()
+void MainWindow::handOver()
 {
     WantedPlaytype = ComboBox3->currentText();
     WantedCategory = ComboBox1->currentText();
     WantedDrillname = ComboBox2->currentText();
 }
 
-void TForm1::returnAndReload()
+void MainWindow::returnAndReload()
 {
     SelectWantedPlay = true;
     CurrentPlaytype.clear();
@@ -255,7 +255,7 @@ void TForm1::returnAndReload()
     typebox();
 }
 
-void TForm1::File1Click()
+void MainWindow::File1Click()
 {
     const bool mail = !ParamText("Yoursmt").isEmpty() || MailClientWithoutMapiDll();
     Sendplay1->setVisible(mail && !onPlayList());
@@ -273,7 +273,7 @@ void TForm1::File1Click()
     applyCommandAvailability();
 }
 
-void TForm1::Experiment1Click()
+void MainWindow::Experiment1Click()
 {
     const QList<QAction*> items = Special1->actions();
     const int at = int(items.indexOf(Plugin1));
@@ -293,16 +293,16 @@ void TForm1::Experiment1Click()
     applyCommandAvailability();
 }
 
-void TForm1::PlayInfo1Click()
+void MainWindow::PlayInfo1Click()
 {
-    if (!Form19 || !requirePlay())
+    if (!thePlayInfoDialog || !requirePlay())
         return;
     PlayModified = true;
-    Form19->SetPlay(ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText());
-    Form19->ShowModal();
+    thePlayInfoDialog->SetPlay(ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText());
+    thePlayInfoDialog->ShowModal();
 }
 
-void TForm1::Print1Click()
+void MainWindow::Print1Click()
 {
     if (!requirePlay() || !storePlay())
         return;
@@ -312,7 +312,7 @@ void TForm1::Print1Click()
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
-    if (ParamFilled("Oldprint") && Form3) {
+    if (ParamFilled("Oldprint") && theClassicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
         if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp") {
@@ -321,10 +321,10 @@ void TForm1::Print1Click()
             if (QFileInfo::exists(twin))
                 LogoFile = twin;
         }
-        Form3->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
         LogoFile = LogoPath();
-    } else if (PrintNewForm) {
-        PrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    } else if (thePrintNewForm) {
+        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     }
     DeleteTemporaryPrintPictures();
     PlayModified = false;
@@ -333,28 +333,28 @@ void TForm1::Print1Click()
     returnAndReload();
 }
 
-void TForm1::ChangeSymbols1Click()
+void MainWindow::ChangeSymbols1Click()
 {
-    if (!Form2 || !requirePlay())
+    if (!thePlayerSymbolsDialog || !requirePlay())
         return;
     PlayModified = true;
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
-    Form2->SetSymbolPalettes(ClientDataSet2.get(), ClientDataSet3.get());
-    Form2->ShowModal();
+    thePlayerSymbolsDialog->SetSymbolPalettes(ClientDataSet2.get(), ClientDataSet3.get());
+    thePlayerSymbolsDialog->ShowModal();
     if (BlackAndWhite != blackAndWhite)
         ConvertCourtsOfPlay(BlackAndWhite);
     freeSelected();
 }
 
-void TForm1::Preferences1Click()
+void MainWindow::Preferences1Click()
 {
-    if (!Form10)
+    if (!thePreferencesWindow)
         return;
     if (onEditText())
         Updatetext();
-    Form10->ShowModal();
+    thePreferencesWindow->ShowModal();
     readPreferenceGlobals();
     if (!ShowUndoHistory)
         ClearUndoJournal();
@@ -362,25 +362,25 @@ void TForm1::Preferences1Click()
     freeSelected();
 }
 
-void TForm1::Colors1Click()
+void MainWindow::Colors1Click()
 {
-    if (!Form8)
+    if (!theDefaultColoursDialog)
         return;
     PlayModified = true;
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
     BlackAndWhite = false;
-    Form8->ShowModal();
+    theDefaultColoursDialog->ShowModal();
     BlackAndWhite = blackAndWhite;
     freeSelected();
     // The field preview saves and restores BlackAndWhite around its drawing.
     DataSource1DataChange();
 }
 
-void TForm1::PlayAppearance2Click()
+void MainWindow::PlayAppearance2Click()
 {
-    if (!Form23 || !requirePlay())
+    if (!theFieldColourDialog || !requirePlay())
         return;
     PlayModified = true;
     if (onEditText())
@@ -389,19 +389,19 @@ void TForm1::PlayAppearance2Click()
     const int sequence = CurrentRowSequence();
     GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
     FieldColors = FieldColorsAtShow;
-    const int answer = Form23->ShowModal();
+    const int answer = theFieldColourDialog->ShowModal();
     ApplyFieldColours(answer, ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText(), sequence);
     freeSelected();
 }
 
-void TForm1::Exporthtml1Click()
+void MainWindow::Exporthtml1Click()
 {
     Updatetext();
     releaseTools();
     QDir::setCurrent(ProgramFolder);
 }
 
-QString TForm1::TabHelpTopic() const
+QString MainWindow::TabHelpTopic() const
 {
     if (onEditDrawing())
         return "edit";
@@ -412,17 +412,17 @@ QString TForm1::TabHelpTopic() const
     return "overview";
 }
 
-void TForm1::HelpTopics1Click()
+void MainWindow::HelpTopics1Click()
 {
     ShowHelpTopic(QString());
 }
 
-void TForm1::Contents1Click()
+void MainWindow::Contents1Click()
 {
     ShowHelpTopic(TabHelpTopic());
 }
 
-void TForm1::CheckBox1Click()
+void MainWindow::CheckBox1Click()
 {
     if (!PlayIsLoaded())
         return;
@@ -434,7 +434,7 @@ void TForm1::CheckBox1Click()
     CheckBox4->setChecked(CheckBox1->isChecked());
 }
 
-void TForm1::CheckBox4Click()
+void MainWindow::CheckBox4Click()
 {
     if (!PlayIsLoaded())
         return;
@@ -444,7 +444,7 @@ void TForm1::CheckBox4Click()
     CheckBox1->setChecked(CheckBox4->isChecked());
 }
 
-void TForm1::CheckBox2MouseUp()
+void MainWindow::CheckBox2MouseUp()
 {
     if (Editor && Editor->SelectionExists)
         Editor->Freeselected();
@@ -452,7 +452,7 @@ void TForm1::CheckBox2MouseUp()
     WriteParam("Prevpos", QString(), CheckBox2->isChecked(), 0);
 }
 
-void TForm1::CheckBox3MouseUp()
+void MainWindow::CheckBox3MouseUp()
 {
     if (Editor && Editor->SelectionExists)
         Editor->Freeselected();
@@ -460,50 +460,50 @@ void TForm1::CheckBox3MouseUp()
     WriteParam("Prevline", QString(), CheckBox3->isChecked(), 0);
 }
 
-void TForm1::Sendplay1Click()
+void MainWindow::Sendplay1Click()
 {
-    if (!Form6 || !requirePlay() || !storePlay())
+    if (!theMailWizard || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
     LogoFile = LogoPath();
-    Form6->ShowModal();
+    theMailWizard->ShowModal();
     ExportRequest.Mail = false;
     returnAndReload();
 }
 
-void TForm1::BackupClick(bool CategoryOnly)
+void MainWindow::BackupClick(bool CategoryOnly)
 {
-    if (!Backup || !storePlay())
+    if (!theBackupWindow || !storePlay())
         return;
     PlayModified = false;
     BackupReminder = false;
     BackupCategoryOnly = CategoryOnly;
     handOver();
-    Backup->ShowModal();
+    theBackupWindow->ShowModal();
     freeSelected();
     // The backup reads every play through the tables: the shown play is read again from its file.
     returnAndReload();
 }
 
-void TForm1::ExportClick(bool WholeCategory)
+void MainWindow::ExportClick(bool WholeCategory)
 {
-    if (!ExportCategoryForm || !requirePlay() || !storePlay())
+    if (!theExportCategoryForm || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
     ExportWholeCategory = WholeCategory ? 1 : 0;
     LogoFile = LogoPath();
-    ExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     returnAndReload();
 }
 
-void TForm1::Plugin1Click()
+void MainWindow::Plugin1Click()
 {
-    if (!PluginForm)
+    if (!theCourtPackWindow)
         return;
-    PluginForm->SetFieldList(ClientDataSet1.get());
-    PluginForm->ShowModal();
+    theCourtPackWindow->SetFieldList(ClientDataSet1.get());
+    theCourtPackWindow->ShowModal();
     // The field layouts are drawn anew with the pack now chosen.
     if (ClientDataSet1)
         ClientDataSet1->First();

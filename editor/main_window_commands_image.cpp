@@ -85,17 +85,17 @@ int& FactorOfSize(int n)
 
 } // namespace
 
-void TForm1::Image5Click()
+void MainWindow::Image5Click()
 {
     exportImage(NormalSize, "Export image");
 }
 
-void TForm1::Image2001Click()
+void MainWindow::Image2001Click()
 {
     exportImage(DoubleSize, "Export image 200%");
 }
 
-void TForm1::exportImage(int n, const QString& title)
+void MainWindow::exportImage(int n, const QString& title)
 {
     if (!requirePlay())
         return;
@@ -131,7 +131,7 @@ void TForm1::exportImage(int n, const QString& title)
     WriteParam(ImageFolderKey, dialog.InitialDir, true, 0);
 }
 
-void TForm1::ClipImage(int n)
+void MainWindow::ClipImage(int n)
 {
     if (!requirePlay())
         return;
@@ -141,7 +141,7 @@ void TForm1::ClipImage(int n)
     QGuiApplication::clipboard()->setImage(picture.Image.image());
 }
 
-void TForm1::CopyImage1Click()
+void MainWindow::CopyImage1Click()
 {
     // On the Edit Text tab the shortcut means italic.
     if (onEditText()) {
@@ -151,7 +151,7 @@ void TForm1::CopyImage1Click()
     ClipImage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? DoubleSize : NormalSize);
 }
 
-void TForm1::CopyImage21Click()
+void MainWindow::CopyImage21Click()
 {
     if (onEditText()) {
         toggleItalic();
@@ -160,7 +160,7 @@ void TForm1::CopyImage21Click()
     ClipImage(DoubleSize);
 }
 
-void TForm1::toggleItalic()
+void MainWindow::toggleItalic()
 {
     ItalicButton1->setChecked(!ItalicButton1->isChecked());
     ItalicButton1Click();

@@ -23,7 +23,7 @@ namespace {
 // What the Open command asks of the main window.
 class MainWindowOpenHost : public OpenCommandHost {
 public:
-    explicit MainWindowOpenHost(TForm1& form) : form_(form) {}
+    explicit MainWindowOpenHost(MainWindow& form) : form_(form) {}
     OpenTab ActiveTab() override
     {
         QWidget* tab = form_.PageControl1->currentWidget();
@@ -43,11 +43,11 @@ public:
         return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
     }
     RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
-    TPlayListTab* PlayListTab() override { return form_.PlayListTab; }
+    PlayListTab* playListTab() override { return form_.playListTab; }
     void OpenWantedPlay() override { form_.typebox(); }
 
 private:
-    TForm1& form_;
+    MainWindow& form_;
 };
 
 QStringList EntriesOf(const QComboBox* box)
@@ -60,56 +60,56 @@ QStringList EntriesOf(const QComboBox* box)
 
 } // namespace
 
-void TForm1::connectPlayListCommands()
+void MainWindow::connectPlayListCommands()
 {
     connect(AddPlayToList1, &QAction::triggered, this, [this] {
         if (requirePlay())
-            PlayListTab->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+            playListTab->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
     });
     connect(AddCategoryToList1, &QAction::triggered, this, [this] {
         if (requirePlay())
-            PlayListTab->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
+            playListTab->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
                                                       EntriesOf(ComboBox2));
     });
-    connect(ClearPlayList1, &QAction::triggered, PlayListTab, &TPlayListTab::Clear1Click);
+    connect(ClearPlayList1, &QAction::triggered, playListTab, &PlayListTab::Clear1Click);
     connect(OpenList1, &QAction::triggered, this, [this] { openFiles(); });
-    connect(SaveList1, &QAction::triggered, PlayListTab, &TPlayListTab::SaveListCommand);
-    connect(PrintList1, &QAction::triggered, this, &TForm1::PrintList1Click);
-    connect(Quicklist2, &QAction::triggered, this, &TForm1::Quicklist2Click);
+    connect(SaveList1, &QAction::triggered, playListTab, &PlayListTab::SaveListCommand);
+    connect(PrintList1, &QAction::triggered, this, &MainWindow::PrintList1Click);
+    connect(Quicklist2, &QAction::triggered, this, &MainWindow::Quicklist2Click);
 }
 
-void TForm1::openFiles()
+void MainWindow::openFiles()
 {
     MainWindowOpenHost host(*this);
     Open1Click(this, host);
 }
 
-bool TForm1::playListHasRows() const
+bool MainWindow::playListHasRows() const
 {
-    const QTableWidgetItem* type = PlayListTab->StringGrid1->item(0, 1);
+    const QTableWidgetItem* type = playListTab->StringGrid1->item(0, 1);
     return type && !type->text().isEmpty();
 }
 
-void TForm1::PrintList1Click()
+void MainWindow::PrintList1Click()
 {
-    if (!PrintQuickForm || !storePlay())
+    if (!thePrintQuickForm || !storePlay())
         return;
     handOver();
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
-    PrintQuickForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
+    thePrintQuickForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text());
     PlayModified = false;
     returnAndReload();
 }
 
-void TForm1::Quicklist2Click()
+void MainWindow::Quicklist2Click()
 {
-    if (!ExportQuickListForm || !storePlay())
+    if (!theExportQuickListForm || !storePlay())
         return;
     handOver();
     releaseTools();
     LogoFile = LogoPath();
-    ExportQuickListForm->Execute(PlayListRowsOf(PlayListTab->StringGrid1), PlayListTab->Edit4->text());
+    theExportQuickListForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text());
     returnAndReload();
 }

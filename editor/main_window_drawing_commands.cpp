@@ -13,7 +13,7 @@
 #include "data/undo_journal.h"
 #include "drawing/field_colour_dialog.h"
 #include "editor/field_colour_command.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/owned_window.h"
 
 #include <QCheckBox>
@@ -35,7 +35,7 @@ void selectAllButField(int Drawingnr)
 
 }  // namespace
 
-void TForm1::FlipIT(const QString& Mode)
+void MainWindow::FlipIT(const QString& Mode)
 {
     PlayModified = true;
     const int sequence = CurrentSequence;
@@ -46,20 +46,20 @@ void TForm1::FlipIT(const QString& Mode)
     releaseSelection();
 }
 
-void TForm1::CheckBox5Click()
+void MainWindow::CheckBox5Click()
 {
     releaseSelection();
     UpDown2->setEnabled(CheckBox5->isChecked());
     WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
 }
 
-void TForm1::Edit2Change()
+void MainWindow::Edit2Change()
 {
     releaseSelection();
     WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
 }
 
-void TForm1::CheckBox7Click()
+void MainWindow::CheckBox7Click()
 {
     PlayModified = true;
     const int drawing = DrawingOfSequence(CurrentSequence);

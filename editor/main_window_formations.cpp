@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
-void TForm1::AddFormation1Click()
+void MainWindow::AddFormation1Click()
 {
     releaseSelection();
     try {
@@ -19,19 +19,19 @@ void TForm1::AddFormation1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    OwnedWindow(AddFormationForm, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
-    if (AddFormationForm->ShowModal() == mrOk)
+    OwnedWindow(theAddFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
+    if (theAddFormationDialog->ShowModal() == mrOk)
         showplay();
 }
 
-void TForm1::BitBtn8Click()
+void MainWindow::BitBtn8Click()
 {
     const int shown = CurrentSequence;
     AddFormation1Click();
     sequencebox(shown);
 }
 
-void TForm1::SaveSelectionasFormation1Click()
+void MainWindow::SaveSelectionasFormation1Click()
 {
     try {
         storeLoadedPlay();
@@ -40,9 +40,9 @@ void TForm1::SaveSelectionasFormation1Click()
         return;
     }
     const int shown = CurrentSequence;
-    OwnedWindow(SaveFormationForm, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
+    OwnedWindow(theSaveFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
     SelectWantedPlay = false;
-    SaveFormationForm->ShowModal();
+    theSaveFormationDialog->ShowModal();
     if (!SelectWantedPlay)
         return;
     ClearSequencesAndParts();

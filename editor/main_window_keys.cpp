@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-bool TForm1::FormKeyDown(QKeyEvent* key)
+bool MainWindow::FormKeyDown(QKeyEvent* key)
 {
     if (key->type() == QEvent::KeyRelease) {
         if (onEditDrawing() && !key->isAutoRepeat())

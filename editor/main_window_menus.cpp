@@ -17,7 +17,7 @@ QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& shortc
 
 } // namespace
 
-void TForm1::buildMenus()
+void MainWindow::buildMenus()
 {
     buildFileMenu();
     buildEditMenu();
@@ -25,7 +25,7 @@ void TForm1::buildMenus()
     buildOtherMenus();
 }
 
-void TForm1::buildFileMenu()
+void MainWindow::buildFileMenu()
 {
     File1 = menuBar()->addMenu("&File");
     New1 = addItem(File1, "&New Play...");
@@ -64,10 +64,10 @@ void TForm1::buildFileMenu()
     BackupCategory1 = addItem(BackupMenu, "&Category...");
     File1->addSeparator();
     Exit1 = addItem(File1, "E&xit");
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Exit1, &QAction::triggered, this, &MainWindow::Exit1Click);
 }
 
-void TForm1::buildEditMenu()
+void MainWindow::buildEditMenu()
 {
     Edit1 = menuBar()->addMenu("&Edit");
     Undo1 = addItem(Edit1, "&Undo", QKeySequence("Ctrl+Z"));
@@ -86,7 +86,7 @@ void TForm1::buildEditMenu()
     SelectAll1 = addItem(Edit1, "Select &All", QKeySequence("Ctrl+A"));
 }
 
-void TForm1::buildOptionsMenu()
+void MainWindow::buildOptionsMenu()
 {
     Options1 = menuBar()->addMenu("&Options");
     Flip1 = addItem(Options1, "F&lip");
@@ -100,7 +100,7 @@ void TForm1::buildOptionsMenu()
     Colors1 = addItem(Options1, "Default &Colors...");
 }
 
-void TForm1::buildOtherMenus()
+void MainWindow::buildOtherMenus()
 {
     List1 = menuBar()->addMenu("&List");
     AddPlayToList1 = addItem(List1, "Add Play to Play &List", QKeySequence("Ctrl+L"));
@@ -109,7 +109,7 @@ void TForm1::buildOtherMenus()
 
     Special1 = menuBar()->addMenu("&Special");
     LinearAnimation1 = addItem(Special1, "&Animation", QKeySequence("Ctrl+N"));
-    connect(LinearAnimation1, &QAction::triggered, this, &TForm1::LinearAnimation1Click);
+    connect(LinearAnimation1, &QAction::triggered, this, &MainWindow::LinearAnimation1Click);
     Plugin1 = addItem(Special1, "&Plugin...");
     Plugin1->setVisible(false);
 
@@ -117,7 +117,7 @@ void TForm1::buildOtherMenus()
     HelpTopics1 = addItem(Help1, "&Help Topics");
     Contents1 = addItem(Help1, "Overview Help", QKeySequence("F1"));
     About1 = addItem(Help1, "&About...");
-    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+    connect(About1, &QAction::triggered, this, &MainWindow::About1Click);
 
     // The Overview's pop-up offers the two list commands of the List menu.
     OverviewPopup = new QMenu(this);

@@ -2,7 +2,7 @@
 // that chooses its sequence. Choosing another play stores the changed one first.
 #include "editor/main_window.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-TClientDataSet& sequences()
+ClientDataSet& sequences()
 {
     return Data1->SequenceDataSet1;
 }
@@ -47,17 +47,17 @@ void chooseEntry(QComboBox* box, const QString& wanted)
 
 } // namespace
 
-void TForm1::connectNavigation()
+void MainWindow::connectNavigation()
 {
-    connect(ComboBox3, &QComboBox::activated, this, &TForm1::ComboBox3Change);
-    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Change);
+    connect(ComboBox3, &QComboBox::activated, this, &MainWindow::ComboBox3Change);
+    connect(ComboBox1, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
     for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox2})
         box->installEventFilter(this);
-    connect(UpDown1, &UpDownArrows::stepped, this, &TForm1::UpDown1Click);
+    connect(UpDown1, &UpDownArrows::stepped, this, &MainWindow::UpDown1Click);
 }
 
-void TForm1::typebox()
+void MainWindow::typebox()
 {
     Interface1->FillPlayDataset();
     QStringList types;
@@ -68,7 +68,7 @@ void TForm1::typebox()
     categorybox();
 }
 
-void TForm1::categorybox()
+void MainWindow::categorybox()
 {
     if (!SkipPlayReload)
         Interface1->FillPlayDataset();
@@ -79,7 +79,7 @@ void TForm1::categorybox()
     namebox();
 }
 
-void TForm1::namebox()
+void MainWindow::namebox()
 {
     ClearUndoJournal();
     QStringList names;
@@ -90,7 +90,7 @@ void TForm1::namebox()
     sequencebox(1);
 }
 
-void TForm1::sequencebox(int n)
+void MainWindow::sequencebox(int n)
 {
     const QString type = ComboBox3->currentText();
     const QString category = ComboBox1->currentText();
@@ -128,7 +128,7 @@ void TForm1::sequencebox(int n)
     BitBtn8->setVisible(hasFormationType());
 }
 
-void TForm1::showCurrentPlayInBoxes()
+void MainWindow::showCurrentPlayInBoxes()
 {
     QStringList categories;
     ListCategories(categories, CurrentPlaytype);
@@ -144,7 +144,7 @@ void TForm1::showCurrentPlayInBoxes()
     }
 }
 
-void TForm1::seqtext()
+void MainWindow::seqtext()
 {
     if (sequences().IsEmpty()) {
         Edit3->clear();
@@ -157,7 +157,7 @@ void TForm1::seqtext()
     Edit3->setText(positionText());
 }
 
-QString TForm1::positionText() const
+QString MainWindow::positionText() const
 {
     int k = currentSequenceNumber();
     int m = sequences().RecordCount();
@@ -168,7 +168,7 @@ QString TForm1::positionText() const
     return QString::number(k) + " of " + QString::number(m);
 }
 
-bool TForm1::stepForward()
+bool MainWindow::stepForward()
 {
     if (sequences().Eof())
         return false;
@@ -185,7 +185,7 @@ bool TForm1::stepForward()
     return true;
 }
 
-bool TForm1::stepBack()
+bool MainWindow::stepBack()
 {
     if (sequences().Bof())
         return false;
@@ -203,7 +203,7 @@ bool TForm1::stepBack()
     return true;
 }
 
-void TForm1::UpDown1Click(bool Forward)
+void MainWindow::UpDown1Click(bool Forward)
 {
     Updatetext();
     if (sequences().IsEmpty())
@@ -223,27 +223,27 @@ void TForm1::UpDown1Click(bool Forward)
         showplay();
 }
 
-void TForm1::ComboBox3Change()
+void MainWindow::ComboBox3Change()
 {
     leaveDrawing();
     showNewPlayButtons();
     categorybox();
 }
 
-void TForm1::ComboBox1Change()
+void MainWindow::ComboBox1Change()
 {
     leaveDrawing();
     namebox();
 }
 
-void TForm1::ComboBox2Change()
+void MainWindow::ComboBox2Change()
 {
     ClearUndoJournal();
     leaveDrawing();
     sequencebox(1);
 }
 
-void TForm1::releaseTools()
+void MainWindow::releaseTools()
 {
     if (!Editor)
         return;
@@ -251,7 +251,7 @@ void TForm1::releaseTools()
     SpeedButtonDrawClick();
 }
 
-void TForm1::leaveDrawing()
+void MainWindow::leaveDrawing()
 {
     releaseTools();
     if (!Editor)
@@ -261,13 +261,13 @@ void TForm1::leaveDrawing()
         Editor->Freedrag();
 }
 
-void TForm1::ComboBoxEnter()
+void MainWindow::ComboBoxEnter()
 {
     if (PlayModified)
         Updatetext();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && (watched == ComboBox3 || watched == ComboBox1 || watched == ComboBox2))
         ComboBoxEnter();

@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "drawing/element_rendering.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "platform/dataset.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr int SymbolInset = 11;
 constexpr int FullSize = 100;
 
-void showSymbol(TImageExtra* picture, TClientDataSet* rows)
+void showSymbol(PictureWidget* picture, ClientDataSet* rows)
 {
     picture->Clear();
     if (rows && !rows->IsEmpty()) {
@@ -27,14 +27,14 @@ void showSymbol(TImageExtra* picture, TClientDataSet* rows)
 
 } // namespace
 
-void TForm1::showPalettes()
+void MainWindow::showPalettes()
 {
     showSymbol(DBImage2, ClientDataSet2.get());
     showSymbol(DBImage3, ClientDataSet3.get());
     showSymbol(DBImage4, ClientDataSet4.get());
 }
 
-void TForm1::movePalette(TClientDataSet* palette, int how)
+void MainWindow::movePalette(ClientDataSet* palette, int how)
 {
     if (!palette)
         return;

@@ -3,7 +3,7 @@
 // refilling the boxes after it.
 #include "editor/main_window.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
@@ -30,26 +30,26 @@ constexpr int SnapGridMin = 5;
 constexpr int SnapGridMax = 100;
 constexpr int SnapGridStep = 5;
 
-TForm5* newPlayWindow(TForm1* owner)
+NewPlayDialog* newPlayWindow(MainWindow* owner)
 {
-    return OwnedWindow(Form5, owner->ClientDataSet1.get(), owner);
+    return OwnedWindow(theNewPlayDialog, owner->ClientDataSet1.get(), owner);
 }
 
-TCopyplayform* copyWindow(TForm1* owner)
+CopyPlayDialog* copyWindow(MainWindow* owner)
 {
-    return OwnedWindow(Copyplayform, owner);
+    return OwnedWindow(theCopyPlayDialog, owner);
 }
 
 }  // namespace
 
-void TForm1::storeLoadedPlay()
+void MainWindow::storeLoadedPlay()
 {
     Updatetext();
     if (!CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
 }
 
-void TForm1::releaseSelection()
+void MainWindow::releaseSelection()
 {
     const int drawing = DrawingOfSequence(CurrentSequence);
     if (drawing > 0) {
@@ -62,31 +62,31 @@ void TForm1::releaseSelection()
     showplay();
 }
 
-void TForm1::connectPlayManagement()
+void MainWindow::connectPlayManagement()
 {
-    connect(CopyPlay1, &QAction::triggered, this, &TForm1::CopyPlay1Click);
-    connect(RenamePlay1, &QAction::triggered, this, &TForm1::RenamePlay1Click);
-    connect(NewFromTemplate1, &QAction::triggered, this, &TForm1::BitBtn2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(DeletePlay1, &QAction::triggered, this, &TForm1::DeleteplayClick);
-    connect(AddSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(DeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(CopyPlay1, &QAction::triggered, this, &MainWindow::CopyPlay1Click);
+    connect(RenamePlay1, &QAction::triggered, this, &MainWindow::RenamePlay1Click);
+    connect(NewFromTemplate1, &QAction::triggered, this, &MainWindow::BitBtn2Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
+    connect(DeletePlay1, &QAction::triggered, this, &MainWindow::DeleteplayClick);
+    connect(AddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+    connect(DeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
+    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
     connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
     connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
-    connect(AddFormation1, &QAction::triggered, this, &TForm1::AddFormation1Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
-    connect(SaveSelectionAsFormation1, &QAction::triggered, this, &TForm1::SaveSelectionasFormation1Click);
+    connect(AddFormation1, &QAction::triggered, this, &MainWindow::AddFormation1Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
+    connect(SaveSelectionAsFormation1, &QAction::triggered, this, &MainWindow::SaveSelectionasFormation1Click);
     UpDown2->setRange(SnapGridMin, SnapGridMax);
     UpDown2->setSingleStep(SnapGridStep);
-    connect(CheckBox5, &QCheckBox::clicked, this, &TForm1::CheckBox5Click);
+    connect(CheckBox5, &QCheckBox::clicked, this, &MainWindow::CheckBox5Click);
     connect(UpDown2, &QSpinBox::valueChanged, this, [this] { if (UpDown2->hasFocus()) Edit2Change(); });
-    connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
-    connect(CheckBox8, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+    connect(CheckBox7, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
+    connect(CheckBox8, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
 }
 
-void TForm1::NewPlayClick()
+void MainWindow::NewPlayClick()
 {
     try {
         storeLoadedPlay();
@@ -112,7 +112,7 @@ void TForm1::NewPlayClick()
     PageControl1->setCurrentWidget(TabSheet2);
 }
 
-bool TForm1::ForcedNewPlay()
+bool MainWindow::ForcedNewPlay()
 {
     SelectWantedPlay = false;
     newPlayWindow(this)->ShowModal();
@@ -138,7 +138,7 @@ bool TForm1::ForcedNewPlay()
 namespace {
 
 // Opens the copy window in the mode; true when it chose a play.
-bool runCopyWindow(TForm1* owner, const QString& mode)
+bool runCopyWindow(MainWindow* owner, const QString& mode)
 {
     SelectWantedPlay = false;
     CopyPlayMode = mode;
@@ -148,7 +148,7 @@ bool runCopyWindow(TForm1* owner, const QString& mode)
 
 }  // namespace
 
-void TForm1::CopyPlay1Click()
+void MainWindow::CopyPlay1Click()
 {
     try {
         storeLoadedPlay();
@@ -160,14 +160,14 @@ void TForm1::CopyPlay1Click()
         typebox();
 }
 
-void TForm1::RenamePlay1Click()
+void MainWindow::RenamePlay1Click()
 {
     Updatetext();
     if (runCopyWindow(this, "Rename"))
         typebox();
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::BitBtn2Click()
 {
     try {
         storeLoadedPlay();
@@ -179,7 +179,7 @@ void TForm1::BitBtn2Click()
         typebox();
 }
 
-void TForm1::DeleteplayClick()
+void MainWindow::DeleteplayClick()
 {
     const QString type = ComboBox3->currentText();
     const QString category = ComboBox1->currentText();
@@ -201,7 +201,7 @@ void TForm1::DeleteplayClick()
     CurrentCategory.clear();
     CurrentDrillname.clear();
     // The play shown next: the one after this in key order, or the first when this was the last.
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     QString nextType, nextCategory, nextName;
     if (PlayExists(type, category, name)) {
         plays.Next();

@@ -12,7 +12,7 @@
 #include "drawing/curved_lines.h"
 #include "drawing/part_chains.h"
 #include "drawing/element_rendering.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/sequence_text_rules.h"
 #include "platform/rich_text_edit.h"
 
@@ -37,7 +37,7 @@ void drawChain(const std::vector<PartFields>& rows, size_t& i, std::initializer_
                bool ghost)
 {
     const PartFields& first = rows[i];
-    const TPuntList points = CollectChainPoints(rows, i);
+    const PlotPointList points = CollectChainPoints(rows, i);
     for (const auto& [image, scale] : images) {
         image->pen.width = 1;
         DrawCurvedElement(*image, rows[i].Type, points, first.thickness, first.rotation, first.arrow, first.Graphicnr,
@@ -53,9 +53,9 @@ void setTicked(QCheckBox* box, bool ticked)
 
 } // namespace
 
-void TForm1::showplay()
+void MainWindow::showplay()
 {
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     if (sequences.IsEmpty())
         return;
     if (onOverview() && !ShowAllSequences && CurrentSequence != 1) {
@@ -109,7 +109,7 @@ void TForm1::showplay()
     }
 }
 
-void TForm1::loadSequenceText()
+void MainWindow::loadSequenceText()
 {
     ResetFont();
     const QString source = TextForShow(SequenceText(CurrentSequence));
@@ -120,7 +120,7 @@ void TForm1::loadSequenceText()
     textLoading_ = false;
 }
 
-void TForm1::draw_prev_players()
+void MainWindow::draw_prev_players()
 {
     const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(CurrentSequence - 1));
     for (const PartFields& r : rows) {
@@ -129,7 +129,7 @@ void TForm1::draw_prev_players()
     }
 }
 
-void TForm1::draw_prev_lines()
+void MainWindow::draw_prev_lines()
 {
     int drawing = DrawingOfSequence(1);
     bool found = false;
@@ -154,13 +154,13 @@ void TForm1::draw_prev_lines()
     }
 }
 
-void TForm1::setAnimationOnlyBoxes(bool checked)
+void MainWindow::setAnimationOnlyBoxes(bool checked)
 {
     setTicked(CheckBox1, checked);
     setTicked(CheckBox4, checked);
 }
 
-void TForm1::setCheckBoxesEnabled(bool enabled)
+void MainWindow::setCheckBoxesEnabled(bool enabled)
 {
     for (QCheckBox* box : {CheckBox1, CheckBox4, CheckBox2, CheckBox3})
         box->setEnabled(enabled);

@@ -16,13 +16,13 @@ namespace {
 // Sequence From of the loaded play becomes To, with its undo steps.
 void renumberSequence(int From, int To)
 {
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     if (sequences.Locate("Sequence", {From})) {
         sequences.Edit();
         sequences.FieldByName("Sequence").setAsInteger(To);
         sequences.Post();
     }
-    TClientDataSet& undo = Data1->UndoDataSet1;
+    ClientDataSet& undo = Data1->UndoDataSet1;
     const QString key = "Playtype;Category;Drillname;Sequence";
     while (undo.Locate(key, {CurrentPlaytype, CurrentCategory, CurrentDrillname, From})) {
         undo.Edit();
@@ -33,7 +33,7 @@ void renumberSequence(int From, int To)
 
 }  // namespace
 
-void TForm1::BitBtn3Click()
+void MainWindow::BitBtn3Click()
 {
     PlayModified = true;
     Updatetext();
@@ -54,7 +54,7 @@ void TForm1::BitBtn3Click()
     sequencebox(added);
 }
 
-void TForm1::BitBtn4Click()
+void MainWindow::BitBtn4Click()
 {
     PlayModified = true;
     const int current = CurrentSequence;

@@ -5,7 +5,7 @@
 #include "animation/animation_window.h"
 #include "data/first_run.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/logo_path.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
@@ -21,7 +21,7 @@
 #include "drawing/symbol_support.h"
 #include "editor/backup_window.h"
 #include "editor/drawing_editor.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/loading_form.h"
 #include "editor/play_list_tab.h"
 #include "editor/splash_form.h"
@@ -78,7 +78,7 @@ QString DefenseSymbolType(const QString& code)
     return types.value(code, "Triangle");
 }
 
-std::unique_ptr<TClientDataSet> graphicsOf(const Condition& condition)
+std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 {
     auto palette = FilteredCopy(Data1->GraphDataSet1, condition);
     palette->First();
@@ -87,29 +87,29 @@ std::unique_ptr<TClientDataSet> graphicsOf(const Condition& condition)
 
 } // namespace
 
-void TForm1::FormActivate()
+void MainWindow::FormActivate()
 {
     ZoomFactor = 1.0;
     if (FirstActivation)
         StartUp();
 }
 
-void TForm1::StartUp()
+void MainWindow::StartUp()
 {
     FirstActivation = false;
     QElapsedTimer shown;
     shown.start();
-    if (SplashForm) {
-        SplashForm->show();
-        SplashForm->raise();
+    if (theSplashForm) {
+        theSplashForm->show();
+        theSplashForm->raise();
         QCoreApplication::processEvents();
     }
     SkipPlayReload = false;
     try {
         computeFolders();
         // The animation window must not step before it is shown.
-        if (Form12)
-            Form12->Timer1->stop();
+        if (theAnimationWindow)
+            theAnimationWindow->Timer1->stop();
         PlayModified = false;
         PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;
@@ -176,7 +176,7 @@ void TForm1::StartUp()
     }
 }
 
-void TForm1::computeFolders()
+void MainWindow::computeFolders()
 {
     ProgramFolder = ProgramFileFolder();
     TempDir = TempFolder();
@@ -193,7 +193,7 @@ void TForm1::computeFolders()
     }
 }
 
-void TForm1::resolvePlayRoot()
+void MainWindow::resolvePlayRoot()
 {
     const QString stored = ReadControlString(DatabasePathKey, UserKey(), ComputerKey());
     if (!stored.isEmpty() && FolderWritable(WithTrailingSlash(stored)))
@@ -203,7 +203,7 @@ void TForm1::resolvePlayRoot()
     PlayRootDir = PlayRootFromArguments(Arguments, PlayRootDir);
 }
 
-void TForm1::readPreferences()
+void MainWindow::readPreferences()
 {
     CheckBox2->setChecked(ReadParamFilled("Prevpos"));
     CheckBox3->setChecked(ReadParamFilled("Prevline"));
@@ -212,7 +212,7 @@ void TForm1::readPreferences()
     UpDown2->setValue(qint16(ReadParamNumber("Snap")));
 }
 
-void TForm1::readPreferenceGlobals()
+void MainWindow::readPreferenceGlobals()
 {
     ShowAllSequences = ReadParamFilled("Showall");
     AutoMovePlayers = ReadParamFilled("Automove");
@@ -224,7 +224,7 @@ void TForm1::readPreferenceGlobals()
     SymbolZoom = ReadParamNumber("Zfactor");
 }
 
-void TForm1::setUpPalettes()
+void MainWindow::setUpPalettes()
 {
     ClientDataSet1 = graphicsOf(Condition::Equal("Type", "Court"));
     DataSource1DataChange();
@@ -238,7 +238,7 @@ void TForm1::setUpPalettes()
     showPalettes();
 }
 
-void TForm1::DataSource1DataChange()
+void MainWindow::DataSource1DataChange()
 {
     if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
         return;
@@ -250,7 +250,7 @@ void TForm1::DataSource1DataChange()
     Image3->Refresh();
 }
 
-void TForm1::moveFieldList(int how)
+void MainWindow::moveFieldList(int how)
 {
     if (!ClientDataSet1)
         return;
@@ -263,9 +263,9 @@ void TForm1::moveFieldList(int how)
     DataSource1DataChange();
 }
 
-void TForm1::waitForSplash(const QElapsedTimer& shown)
+void MainWindow::waitForSplash(const QElapsedTimer& shown)
 {
-    if (!SplashForm)
+    if (!theSplashForm)
         return;
     const qint64 rest = SplashMinimumMs - shown.elapsed();
     if (rest > 0) {
@@ -274,15 +274,15 @@ void TForm1::waitForSplash(const QElapsedTimer& shown)
         QTimer::singleShot(int(rest), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    delete SplashForm;
-    SplashForm = nullptr;
+    delete theSplashForm;
+    theSplashForm = nullptr;
 }
 
-void TForm1::remindOfBackup()
+void MainWindow::remindOfBackup()
 {
-    if (!Backup)
+    if (!theBackupWindow)
         return;
-    Backup->ShowModal();
+    theBackupWindow->ShowModal();
     // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
     // that the play shown next is read from its own file.
     CurrentPlaytype.clear();
@@ -291,18 +291,18 @@ void TForm1::remindOfBackup()
     ClearSequencesAndParts();
 }
 
-void TForm1::offerSamplePlays(bool& empty)
+void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
     const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!LoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
     ImportFileName = samples;
     ConflictAnswer.clear();
-    const PlayListRoute route(*LoadingForm, *PlayListTab);
-    LoadingForm->ShowModal();
+    const PlayListRoute route(*theLoadingForm, *playListTab);
+    theLoadingForm->ShowModal();
     WantedPlaytype = ImportedPlaytype;
     WantedCategory = ImportedCategory;
     WantedDrillname = ImportedDrillname;
@@ -312,16 +312,16 @@ void TForm1::offerSamplePlays(bool& empty)
     empty = Interface1->nodrill();
 }
 
-void TForm1::loadLastList()
+void MainWindow::loadLastList()
 {
     if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
         return;
-    PlayListTab->LoadLastList();
+    playListTab->LoadLastList();
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl1Change();
 }
 
-void TForm1::showFirstPlay(bool empty)
+void MainWindow::showFirstPlay(bool empty)
 {
     if (empty) {
         // A new play is the only way on; closing the dialog without one ends the program
@@ -342,13 +342,13 @@ void TForm1::showFirstPlay(bool empty)
     StartupDone = true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     FormCloseQuery();
     event->accept();
 }
 
-void TForm1::tryShutDownWrite(const std::function<void()>& write)
+void MainWindow::tryShutDownWrite(const std::function<void()>& write)
 {
     try {
         write();
@@ -357,7 +357,7 @@ void TForm1::tryShutDownWrite(const std::function<void()>& write)
     }
 }
 
-void TForm1::FormCloseQuery()
+void MainWindow::FormCloseQuery()
 {
     if (!Data1)
         return;
@@ -370,6 +370,6 @@ void TForm1::FormCloseQuery()
     if (StartupDone) {
         tryShutDownWrite([] { Interface1->SaveParamDataset(); });
         tryShutDownWrite([] { Interface1->SaveControlDataset(); });
-        tryShutDownWrite([this] { PlayListTab->SaveLastList(); });
+        tryShutDownWrite([this] { playListTab->SaveLastList(); });
     }
 }

@@ -30,7 +30,7 @@ void setItem(QAction* item, bool visible, bool enabled)
 
 } // namespace
 
-void TForm1::PageControl1Changing(int leaving)
+void MainWindow::PageControl1Changing(int leaving)
 {
     if (leaving == PageControl1->indexOf(TabSheet2) && Editor) {
         releaseTools();
@@ -40,7 +40,7 @@ void TForm1::PageControl1Changing(int leaving)
         Updatetext();
 }
 
-void TForm1::PageControl1Change()
+void MainWindow::PageControl1Change()
 {
     if (onOverview() || onEditDrawing())
         showplay();
@@ -66,19 +66,19 @@ void TForm1::PageControl1Change()
     seqtext();
 }
 
-bool TForm1::hasFormationType() const
+bool MainWindow::hasFormationType() const
 {
     return ComboBox3->findText(FormationType, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
-void TForm1::showNewPlayButtons()
+void MainWindow::showNewPlayButtons()
 {
     const bool shown = ComboBox3->currentText() == TemplateType && !onPlayList();
     BitBtn2->setVisible(shown);
     NewFromTemplate1->setVisible(shown);
 }
 
-void TForm1::applyTabMenus()
+void MainWindow::applyTabMenus()
 {
     const bool overview = onOverview();
     const bool drawing = onEditDrawing();
@@ -116,14 +116,14 @@ void TForm1::applyTabMenus()
     applyCommandAvailability();
 }
 
-void TForm1::connectTabs()
+void MainWindow::connectTabs()
 {
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         PageControl1Changing(lastTab_);
         lastTab_ = PageControl1->currentIndex();
         PageControl1Change();
     });
-    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(New1, &QAction::triggered, this, &MainWindow::New1Click);
     // Only the Overview has a pop-up menu.
     PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -132,30 +132,30 @@ void TForm1::connectTabs()
     });
 }
 
-void TForm1::New1Click()
+void MainWindow::New1Click()
 {
     // On the Play List tab the item reads "&New List..." and starts a new list.
     if (onPlayList())
-        PlayListTab->Clear1Click();
+        playListTab->Clear1Click();
     else
         NewPlayClick();
 }
 
-void TForm1::LinearAnimation1Click()
+void MainWindow::LinearAnimation1Click()
 {
-    if (!Form12 || !requirePlay())
+    if (!theAnimationWindow || !requirePlay())
         return;
     Updatetext();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
     const bool smoothing = AntialiasElements;
     AntialiasElements = false;
-    Form12->Animate(CurrentDrillname);
+    theAnimationWindow->Animate(CurrentDrillname);
     AntialiasElements = smoothing;
     freeSelected();
 }
 
-void TForm1::About1Click()
+void MainWindow::About1Click()
 {
-    if (AboutBox)
-        AboutBox->ShowModal();
+    if (theAboutBox)
+        theAboutBox->ShowModal();
 }

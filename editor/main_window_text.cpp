@@ -68,7 +68,7 @@ void setDown(QToolButton* button, bool down)
 
 } // namespace
 
-void TForm1::buildTextToolBar(QWidget* parent)
+void MainWindow::buildTextToolBar(QWidget* parent)
 {
     ToolBar1 = new QToolBar(parent);
     ToolBar1->setIconSize(QSize(24, 24));
@@ -99,7 +99,7 @@ void TForm1::buildTextToolBar(QWidget* parent)
     RightAlignButton1 = addButton(ToolBar1, "Align Right", "\u2261R", true);
 }
 
-void TForm1::connectTextCommands()
+void MainWindow::connectTextCommands()
 {
     RichEdit1->setMaxLength(SequenceTextMaxLength);
     RichEdit2->setMaxLength(SequenceTextMaxLength);
@@ -107,29 +107,29 @@ void TForm1::connectTextCommands()
     // The editor's pop-up offers the three clipboard commands only.
     RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* popup = new QMenu(RichEdit2);
-    connect(popup->addAction("Cut"), &QAction::triggered, this, &TForm1::Cut1Click);
+    connect(popup->addAction("Cut"), &QAction::triggered, this, &MainWindow::Cut1Click);
     connect(popup->addAction("Copy"), &QAction::triggered, RichEdit2, &QTextEdit::copy);
-    connect(popup->addAction("Paste"), &QAction::triggered, this, &TForm1::Paste1Click);
+    connect(popup->addAction("Paste"), &QAction::triggered, this, &MainWindow::Paste1Click);
     connect(RichEdit2, &QWidget::customContextMenuRequested, popup,
             [this, popup](const QPoint& at) { popup->popup(RichEdit2->mapToGlobal(at)); });
     RichEdit2->viewport()->installEventFilter(this);
 
-    connect(CutButton1, &QToolButton::clicked, this, &TForm1::Cut1Click);
+    connect(CutButton1, &QToolButton::clicked, this, &MainWindow::Cut1Click);
     connect(CopyButton1, &QToolButton::clicked, this, [this] { RichEdit2->copy(); });
-    connect(PasteButton1, &QToolButton::clicked, this, &TForm1::Paste1Click);
+    connect(PasteButton1, &QToolButton::clicked, this, &MainWindow::Paste1Click);
     connect(UndoButton1, &QToolButton::clicked, this, [this] { Undo1->trigger(); });
-    connect(BoldButton1, &QToolButton::clicked, this, &TForm1::BoldButton1Click);
-    connect(ItalicButton1, &QToolButton::clicked, this, &TForm1::ItalicButton1Click);
-    connect(UnderlineButton1, &QToolButton::clicked, this, &TForm1::UnderlineButton1Click);
-    connect(BulletsButton1, &QToolButton::clicked, this, &TForm1::BulletsButton1Click);
-    connect(LeftAlignButton1, &QToolButton::clicked, this, &TForm1::LeftAlignButton1Click);
-    connect(CenterButton1, &QToolButton::clicked, this, &TForm1::CenterButton1Click);
-    connect(RightAlignButton1, &QToolButton::clicked, this, &TForm1::RightAlignButton1Click);
+    connect(BoldButton1, &QToolButton::clicked, this, &MainWindow::BoldButton1Click);
+    connect(ItalicButton1, &QToolButton::clicked, this, &MainWindow::ItalicButton1Click);
+    connect(UnderlineButton1, &QToolButton::clicked, this, &MainWindow::UnderlineButton1Click);
+    connect(BulletsButton1, &QToolButton::clicked, this, &MainWindow::BulletsButton1Click);
+    connect(LeftAlignButton1, &QToolButton::clicked, this, &MainWindow::LeftAlignButton1Click);
+    connect(CenterButton1, &QToolButton::clicked, this, &MainWindow::CenterButton1Click);
+    connect(RightAlignButton1, &QToolButton::clicked, this, &MainWindow::RightAlignButton1Click);
 
-    connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
-    connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    connect(Paste1, &QAction::triggered, this, &TForm1::Paste1Click);
-    connect(Font1, &QAction::triggered, this, &TForm1::Font1Click);
+    connect(Cut1, &QAction::triggered, this, &MainWindow::Cut1Click);
+    connect(Copy1, &QAction::triggered, this, &MainWindow::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &MainWindow::Paste1Click);
+    connect(Font1, &QAction::triggered, this, &MainWindow::Font1Click);
     // The Edit Text tab's undo is the text editor's own.
     connect(Undo1, &QAction::triggered, this, [this] {
         if (onEditText())
@@ -141,11 +141,11 @@ void TForm1::connectTextCommands()
     });
 }
 
-void TForm1::Updatetext()
+void MainWindow::Updatetext()
 {
     if (!PlayOpen)
         return;
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     if (sequences.IsEmpty())
         return;
     // A text that was not edited keeps its stored bytes.
@@ -164,7 +164,7 @@ void TForm1::Updatetext()
     RichEdit2->document()->setModified(false);
 }
 
-void TForm1::ResetFont()
+void MainWindow::ResetFont()
 {
     RichEdit2->clear();
     RichEdit1->clear();
@@ -187,12 +187,12 @@ void TForm1::ResetFont()
     }
 }
 
-QTextCharFormat TForm1::CurrText() const
+QTextCharFormat MainWindow::CurrText() const
 {
     return RichEdit2->currentCharFormat();
 }
 
-void TForm1::SetStyleButtons()
+void MainWindow::SetStyleButtons()
 {
     const QTextCharFormat format = CurrText();
     setDown(BoldButton1, format.fontWeight() >= QFont::Bold);
@@ -206,7 +206,7 @@ void TForm1::SetStyleButtons()
     setDown(RightAlignButton1, bool(alignment & Qt::AlignRight));
 }
 
-void TForm1::BoldButton1Click()
+void MainWindow::BoldButton1Click()
 {
     PlayModified = true;
     QTextCharFormat format;
@@ -214,7 +214,7 @@ void TForm1::BoldButton1Click()
     RichEdit2->mergeCurrentCharFormat(format);
 }
 
-void TForm1::ItalicButton1Click()
+void MainWindow::ItalicButton1Click()
 {
     PlayModified = true;
     QTextCharFormat format;
@@ -222,7 +222,7 @@ void TForm1::ItalicButton1Click()
     RichEdit2->mergeCurrentCharFormat(format);
 }
 
-void TForm1::UnderlineButton1Click()
+void MainWindow::UnderlineButton1Click()
 {
     PlayModified = true;
     QTextCharFormat format;
@@ -246,7 +246,7 @@ void removeBullets(QTextCursor cursor)
 
 } // namespace
 
-void TForm1::BulletsButton1Click()
+void MainWindow::BulletsButton1Click()
 {
     PlayModified = true;
     RichEdit2->setAlignment(Qt::AlignLeft);
@@ -261,24 +261,24 @@ void TForm1::BulletsButton1Click()
     RichEdit2->document()->setModified(true);
 }
 
-void TForm1::LeftAlignButton1Click()
+void MainWindow::LeftAlignButton1Click()
 {
     PlayModified = true;
     RichEdit2->setAlignment(Qt::AlignLeft);
     setAlignmentButtons(Qt::AlignLeft);
 }
 
-void TForm1::CenterButton1Click()
+void MainWindow::CenterButton1Click()
 {
     alignWithoutBullets(Qt::AlignHCenter);
 }
 
-void TForm1::RightAlignButton1Click()
+void MainWindow::RightAlignButton1Click()
 {
     alignWithoutBullets(Qt::AlignRight);
 }
 
-void TForm1::alignWithoutBullets(Qt::Alignment alignment)
+void MainWindow::alignWithoutBullets(Qt::Alignment alignment)
 {
     PlayModified = true;
     removeBullets(RichEdit2->textCursor());
@@ -287,24 +287,24 @@ void TForm1::alignWithoutBullets(Qt::Alignment alignment)
     setAlignmentButtons(alignment);
 }
 
-void TForm1::setAlignmentButtons(Qt::Alignment alignment)
+void MainWindow::setAlignmentButtons(Qt::Alignment alignment)
 {
     setDown(LeftAlignButton1, alignment == Qt::AlignLeft);
     setDown(CenterButton1, alignment == Qt::AlignHCenter);
     setDown(RightAlignButton1, alignment == Qt::AlignRight);
 }
 
-void TForm1::Cut1Click()
+void MainWindow::Cut1Click()
 {
     RichEdit2->cut();
 }
 
-void TForm1::Paste1Click()
+void MainWindow::Paste1Click()
 {
     RichEdit2->paste();
 }
 
-void TForm1::Copy1Click()
+void MainWindow::Copy1Click()
 {
     if (onOverview()) {
         RichEdit1->selectAll();
@@ -317,7 +317,7 @@ void TForm1::Copy1Click()
     }
 }
 
-void TForm1::Font1Click()
+void MainWindow::Font1Click()
 {
     PlayModified = true;
     bool chosen = false;
@@ -330,7 +330,7 @@ void TForm1::Font1Click()
     RichEdit2->mergeCurrentCharFormat(format);
 }
 
-void TForm1::InsertCircledNumber(int digit)
+void MainWindow::InsertCircledNumber(int digit)
 {
     if (FindFontName(CircledNumberFont).isEmpty())
         return;
@@ -348,7 +348,7 @@ void TForm1::InsertCircledNumber(int digit)
 
 // Keys and clicks in the text editor: a released key or a click marks the play changed and
 // updates the style buttons; Alt with a digit inserts a circled number.
-bool TForm1::textEditorEvent(QEvent* event)
+bool MainWindow::textEditorEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -359,7 +359,7 @@ bool TForm1::textEditorEvent(QEvent* event)
     } else if (event->type() == QEvent::MouseButtonPress) {
         PlayModified = true;
         // The caret moves only once the editor has handled the click.
-        QMetaObject::invokeMethod(this, &TForm1::SetStyleButtons, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::SetStyleButtons, Qt::QueuedConnection);
     }
     return false;
 }

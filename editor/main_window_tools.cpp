@@ -8,7 +8,7 @@
 #include "editor/drawing_editor.h"
 #include "editor/drawing_surface_input.h"
 #include "editor/record_navigator.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/line_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/text_dialog.h"
@@ -37,7 +37,7 @@ constexpr int PaletteSize = 44;
 // The editor's questions answered by the main window's controls and preferences.
 class MainWindowEditorHost : public DrawingEditorHost {
 public:
-    explicit MainWindowEditorHost(TForm1& form) : f_(form) {}
+    explicit MainWindowEditorHost(MainWindow& form) : f_(form) {}
     Canvas& Picture() override { return f_.Image2->Picture; }
     void RefreshPicture() override { f_.Image2->Refresh(); }
     void showplay() override { f_.showplay(); }
@@ -69,10 +69,10 @@ public:
     {
         // Each dialog is made once, on its first use, and kept for the run.
         switch (kind) {
-        case ObjectDialogKind::Player: return showOnce(Form21) == mrOk;
-        case ObjectDialogKind::Line: return showOnce(Form26) == mrOk;
-        case ObjectDialogKind::Zone: return showOnce(Form25) == mrOk;
-        case ObjectDialogKind::Text: return showOnce(Form14) == mrOk;
+        case ObjectDialogKind::Player: return showOnce(thePlayerDialog) == mrOk;
+        case ObjectDialogKind::Line: return showOnce(theLineDialog) == mrOk;
+        case ObjectDialogKind::Zone: return showOnce(theZoneDialog) == mrOk;
+        case ObjectDialogKind::Text: return showOnce(theTextDialog) == mrOk;
         }
         return false;
     }
@@ -93,7 +93,7 @@ private:
         return dialog->ShowModal();
     }
 
-    TForm1& f_;
+    MainWindow& f_;
 };
 
 QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kind)
@@ -108,7 +108,7 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kin
 
 } // namespace
 
-void TForm1::buildPlayersPage()
+void MainWindow::buildPlayersPage()
 {
     PlayersPage = new QWidget;
     auto* page = new QVBoxLayout(PlayersPage);
@@ -145,12 +145,12 @@ void TForm1::buildPlayersPage()
     page->addLayout(tools);
 
     auto* palettes = new QHBoxLayout;
-    for (TImageExtra** palette : {&DBImage2, &DBImage3, &DBImage4}) {
+    for (PictureWidget** palette : {&DBImage2, &DBImage3, &DBImage4}) {
         auto* column = new QVBoxLayout;
-        *palette = new TImageExtra(PaletteSize, PaletteSize, PlayersPage);
+        *palette = new PictureWidget(PaletteSize, PaletteSize, PlayersPage);
         column->addWidget(*palette);
         auto* arrows = new QHBoxLayout;
-        TImageExtra* shownPalette = *palette;
+        PictureWidget* shownPalette = *palette;
         AddRecordNavigator(PlayersPage, arrows, true, [this, shownPalette](RecordMove how) {
             movePalette(shownPalette == DBImage2 ? ClientDataSet2.get()
                         : shownPalette == DBImage3 ? ClientDataSet3.get() : ClientDataSet4.get(), int(how));
@@ -177,7 +177,7 @@ void TForm1::buildPlayersPage()
     Image2->setFocusPolicy(Qt::ClickFocus);
     surfaceInput_ = new DrawingSurfaceInput(*Editor, Image2, this, [this](QKeyEvent* key) { return FormKeyDown(key); },
                                             [this] { Edit1Click(); });
-    const struct { TImageExtra* picture; std::unique_ptr<TClientDataSet>* rows; } sources[] = {
+    const struct { PictureWidget* picture; std::unique_ptr<ClientDataSet>* rows; } sources[] = {
         {DBImage2, &ClientDataSet2}, {DBImage3, &ClientDataSet3}, {DBImage4, &ClientDataSet4}};
     for (const auto& source : sources) {
         auto* rows = source.rows;
@@ -195,7 +195,7 @@ void TForm1::buildPlayersPage()
             [this](int page) { Editor->PageControl2Change(page == 1); });
 }
 
-QString TForm1::ToolDown() const
+QString MainWindow::ToolDown() const
 {
     for (QToolButton* button : {SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6, SpeedButton5, SpeedButton3,
                                 SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton10})
@@ -204,19 +204,19 @@ QString TForm1::ToolDown() const
     return QString();
 }
 
-void TForm1::buttonsup()
+void MainWindow::buttonsup()
 {
     for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
                                 SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10})
         button->setChecked(false);
 }
 
-void TForm1::SpeedButtonDrawClick()
+void MainWindow::SpeedButtonDrawClick()
 {
     Editor->SpeedButtonDrawClick();
 }
 
-void TForm1::drawSelectionHandles()
+void MainWindow::drawSelectionHandles()
 {
     if (Editor && onEditDrawing() && SelectedObjectCount(DrawingOfSequence(CurrentSequence), QString()) > 0)
         Editor->DrawSelectObjects(true);

@@ -6,7 +6,7 @@
 #include "data/play_access.h"
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/undo_history_form.h"
 
 #include "platform/dataset.h"
@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QTabWidget>
 
-void TForm1::Edit1Click()
+void MainWindow::Edit1Click()
 {
     Redo1->setVisible(false);
     Redo1->setEnabled(false);
@@ -61,7 +61,7 @@ void TForm1::Edit1Click()
     }
 }
 
-void TForm1::Undo1Click()
+void MainWindow::Undo1Click()
 {
     // The Edit Text tab's undo is the text editor's own (main_window_text.cpp).
     if (onEditDrawing())
@@ -69,14 +69,14 @@ void TForm1::Undo1Click()
     Edit1Click();
 }
 
-void TForm1::Redo1Click()
+void MainWindow::Redo1Click()
 {
     if (onEditDrawing())
         Editor->Redo1Click();
     Edit1Click();
 }
 
-void TForm1::UndoHistory1Click()
+void MainWindow::UndoHistory1Click()
 {
     if (!onEditDrawing())
         return;
@@ -84,16 +84,16 @@ void TForm1::UndoHistory1Click()
     DialogCategory = ComboBox1->currentText();
     DialogDrillname = ComboBox2->currentText();
     DialogSequence = CurrentSequence;
-    if (!Form22)
-        Form22 = new TForm22(this);
-    Form22->ShowModal();
+    if (!theUndoHistoryForm)
+        theUndoHistoryForm = new UndoHistoryForm(this);
+    theUndoHistoryForm->ShowModal();
     Editor->Freeselected();
     Edit1Click();
 }
 
-void TForm1::connectEditorCommands()
+void MainWindow::connectEditorCommands()
 {
-    connect(UndoHistory1, &QAction::triggered, this, &TForm1::UndoHistory1Click);
+    connect(UndoHistory1, &QAction::triggered, this, &MainWindow::UndoHistory1Click);
     connect(CheckBox6, &QCheckBox::clicked, this, [this] { Editor->CheckBox6Click(); });
     connect(SelectAll1, &QAction::triggered, this, [this] {
         if (!onEditDrawing())
@@ -102,13 +102,13 @@ void TForm1::connectEditorCommands()
         Editor->DrawSelectObjects(false);
         Edit1Click();
     });
-    connect(Image2, &TImageExtra::OnMouseEnter, this,
+    connect(Image2, &PictureWidget::OnMouseEnter, this,
             [this] { Image2->setCursor(VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
-    connect(Image2, &TImageExtra::OnMouseLeave, this, [this] { Image2->setCursor(Qt::ArrowCursor); });
-    connect(Edit1, &QMenu::aboutToShow, this, &TForm1::Edit1Click);
-    connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
-    connect(Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm1::Edit1Click);
+    connect(Image2, &PictureWidget::OnMouseLeave, this, [this] { Image2->setCursor(Qt::ArrowCursor); });
+    connect(Edit1, &QMenu::aboutToShow, this, &MainWindow::Edit1Click);
+    connect(Undo1, &QAction::triggered, this, &MainWindow::Undo1Click);
+    connect(Redo1, &QAction::triggered, this, &MainWindow::Redo1Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::Edit1Click);
 
     BitBtn1 = new QPushButton("OK", FieldPage);
     FieldPage->layout()->addWidget(BitBtn1);

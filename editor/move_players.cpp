@@ -45,7 +45,7 @@ struct DribblePair {
     QPoint oldCentre;
 };
 
-std::unique_ptr<TClientDataSet> partsInOrder(int Drawingnr)
+std::unique_ptr<ClientDataSet> partsInOrder(int Drawingnr)
 {
     auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(Drawingnr));
     rows->setIndexFieldNames(PartKeyOrder);

@@ -1,13 +1,13 @@
 #include "editor/new_play_dialog.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/settings_store.h"
 #include "data/colour_slots.h"
 #include "drawing/court.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/play_name_rules.h"
 #include "platform/dataset.h"
 #include "platform/dialog_controls.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TForm5* Form5 = nullptr;
+NewPlayDialog* theNewPlayDialog = nullptr;
 const QStringList PlayTypeItems = {"Drill", "Play", "Template", "Formation", "Other", "Unknown"};
 
 namespace {
@@ -41,7 +41,7 @@ void PrepareNewPlay(int CourtType, const QString& PartType)
     AddPart(drawing, CourtType, PartType, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, pack, "", "", "");
 }
 
-TForm5::TForm5(TClientDataSet* Layouts, QWidget* parent) : TDialogForm(parent, false), layouts_(Layouts)
+NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogForm(parent, false), layouts_(Layouts)
 {
     setWindowTitle("Add play");
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -63,7 +63,7 @@ TForm5::TForm5(TClientDataSet* Layouts, QWidget* parent) : TDialogForm(parent, f
     MakeLabel(this, "Existing Plays", 8, 158);
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(8, 176, 250, 110);
-    Image1 = new TImageExtra(PreviewWidth, PreviewHeight, this);
+    Image1 = new PictureWidget(PreviewWidth, PreviewHeight, this);
     Image1->move(280, 8);
     DBNavigator1 = new QWidget(this);
     DBNavigator1->setGeometry(280, 284, PreviewWidth, 28);
@@ -84,15 +84,15 @@ TForm5::TForm5(TClientDataSet* Layouts, QWidget* parent) : TDialogForm(parent, f
     AbortButton = MakeFootButton(this, "Abort", 88, 298);
     HelpButton = MakeFootButton(this, "&Help", 168, 298);
     OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TForm5::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm5::reject);
-    connect(AbortButton, &QPushButton::clicked, this, &TForm5::AbortClick);
-    connect(HelpButton, &QPushButton::clicked, this, &TForm5::ShowHelp);
-    connect(ComboBox2, &QComboBox::activated, this, &TForm5::ComboBox2Change);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TForm5::ComboBox1Change);
+    connect(OkButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
+    connect(AbortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
+    connect(HelpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
+    connect(ComboBox2, &QComboBox::activated, this, &NewPlayDialog::ComboBox2Change);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &NewPlayDialog::ComboBox1Change);
 }
 
-void TForm5::FormShow()
+void NewPlayDialog::FormShow()
 {
     ComboBox2->setCurrentIndex(0);
     ComboBox2->setFocus();
@@ -110,7 +110,7 @@ void TForm5::FormShow()
         fillCategories();
 }
 
-void TForm5::fillCategories()
+void NewPlayDialog::fillCategories()
 {
     QStringList categories;
     ListCategories(categories, ComboBox2->currentText());
@@ -122,7 +122,7 @@ void TForm5::fillCategories()
     fillPlays();
 }
 
-void TForm5::fillPlays()
+void NewPlayDialog::fillPlays()
 {
     QStringList names;
     ListPlayNames(names, ComboBox2->currentText(), CapitalisedName(ComboBox1->currentText()));
@@ -130,17 +130,17 @@ void TForm5::fillPlays()
     ListBox1->addItems(names);
 }
 
-void TForm5::ComboBox2Change()
+void NewPlayDialog::ComboBox2Change()
 {
     fillCategories();
 }
 
-void TForm5::ComboBox1Change()
+void NewPlayDialog::ComboBox1Change()
 {
     fillPlays();
 }
 
-void TForm5::ComboBox1Exit()
+void NewPlayDialog::ComboBox1Exit()
 {
     fillPlays();
     const QString capitalised = CapitalisedName(ComboBox1->currentText());
@@ -148,14 +148,14 @@ void TForm5::ComboBox1Exit()
         ComboBox1->setEditText(capitalised);
 }
 
-bool TForm5::eventFilter(QObject* watched, QEvent* event)
+bool NewPlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ComboBox1->lineEdit() && event->type() == QEvent::FocusOut)
         ComboBox1Exit();
-    return TDialogForm::eventFilter(watched, event);
+    return DialogForm::eventFilter(watched, event);
 }
 
-void TForm5::drawPreview()
+void NewPlayDialog::drawPreview()
 {
     Image1->Clear();
     if (layouts_ && !layouts_->IsEmpty()) {
@@ -167,7 +167,7 @@ void TForm5::drawPreview()
     Image1->Refresh();
 }
 
-void TForm5::MoveLayout(int how)
+void NewPlayDialog::MoveLayout(int how)
 {
     if (!layouts_)
         return;
@@ -180,13 +180,13 @@ void TForm5::MoveLayout(int how)
     drawPreview();
 }
 
-void TForm5::AbortClick()
+void NewPlayDialog::AbortClick()
 {
     if (MessageDlg("This will end the Program!", MsgDlgType::Warning, mbOKCancel) == mrOk)
         reject();
 }
 
-void TForm5::OkClick()
+void NewPlayDialog::OkClick()
 {
     const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
     Edit1->setText(key.name);

@@ -11,8 +11,8 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TClientDataSet;
-class TImageExtra;
+class ClientDataSet;
+class PictureWidget;
 
 // The play types the name windows offer.
 extern const QStringList PlayTypeItems;
@@ -22,17 +22,17 @@ extern const QStringList PlayTypeItems;
 // active court pack's identifier.
 void PrepareNewPlay(int CourtType, const QString& PartType);
 
-class TForm5 : public TDialogForm {
+class NewPlayDialog : public DialogForm {
     Q_OBJECT
 public:
     // Layouts: the main window's list of field layouts, browsed by the navigator.
-    explicit TForm5(TClientDataSet* Layouts, QWidget* parent = nullptr);
+    explicit NewPlayDialog(ClientDataSet* Layouts, QWidget* parent = nullptr);
 
     QComboBox* ComboBox2 = nullptr; // type
     QComboBox* ComboBox1 = nullptr; // category
     QLineEdit* Edit1 = nullptr;     // name
     QListWidget* ListBox1 = nullptr;
-    TImageExtra* Image1 = nullptr;
+    PictureWidget* Image1 = nullptr;
     QWidget* DBNavigator1 = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -57,7 +57,7 @@ private:
     void fillCategories();
     void fillPlays();
 
-    TClientDataSet* layouts_;
+    ClientDataSet* layouts_;
 };
 
-extern TForm5* Form5;
+extern NewPlayDialog* theNewPlayDialog;

@@ -11,7 +11,7 @@ constexpr int FootButtonPitch = 72;
 }
 
 ObjectDialog::ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop)
-    : TDialogForm(parent, false)
+    : DialogForm(parent, false)
 {
     setFixedSize(clientWidth, clientHeight);
     const FootButtons buttons = MakeFootButtons(this, 8, buttonTop, FootButtonPitch);
@@ -36,10 +36,10 @@ void ObjectDialog::BitBtn2Click()
 void ObjectDialog::reject()
 {
     EditedPart = handedRecord();
-    TDialogForm::reject();
+    DialogForm::reject();
 }
 
-bool ObjectDialog::chooseColour(TColor& Colour, const QStringList& PaletteColours)
+bool ObjectDialog::chooseColour(BgrColor& Colour, const QStringList& PaletteColours)
 {
     return ExecuteColorDialog(this, Colour, CustomColours(PaletteColours));
 }

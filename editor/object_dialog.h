@@ -9,7 +9,7 @@
 class QPushButton;
 #include <QStringList>
 
-class ObjectDialog : public TDialogForm {
+class ObjectDialog : public DialogForm {
     Q_OBJECT
 public:
     ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop);
@@ -32,5 +32,5 @@ protected:
     virtual const playertype& editedRecord() const = 0;
     virtual const playertype& handedRecord() const = 0;
     // Opens the colour dialog on Colour with the palette's colours as custom colours.
-    bool chooseColour(TColor& Colour, const QStringList& PaletteColours);
+    bool chooseColour(BgrColor& Colour, const QStringList& PaletteColours);
 };

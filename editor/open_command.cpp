@@ -1,7 +1,7 @@
 #include "editor/open_command.h"
 
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/play_import.h"
 #include "data/play_list_state.h"
@@ -47,7 +47,7 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
     FileDialogRequest request{"Open", RememberedFolder(folderKey), QString(),
                               listTab ? ListFilter : tab == OpenTab::EditText ? TextFilter : PlayFilter, "kdz",
                               !listTab};
-    if (listTab && PlayListChanged && !host.PlayListTab()->AskToSaveChanges())
+    if (listTab && PlayListChanged && !host.playListTab()->AskToSaveChanges())
         return;
 
     const QStringList files = ChooseOpenFiles(owner, request);
@@ -81,10 +81,10 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
         }
         if (!QFileInfo::exists(file))
             continue;
-        if (!LoadingForm)
-            LoadingForm = new TLoadingForm(owner);
-        const PlayListRoute route(*LoadingForm, *host.PlayListTab());
-        LoadingForm->ShowModal();
+        if (!theLoadingForm)
+            theLoadingForm = new LoadingForm(owner);
+        const PlayListRoute route(*theLoadingForm, *host.playListTab());
+        theLoadingForm->ShowModal();
     }
     if (!SelectWantedPlay)
         return;

@@ -8,7 +8,7 @@
 
 class QWidget;
 class RichTextEdit;
-class TPlayListTab;
+class PlayListTab;
 
 // The tab the command runs on.
 enum class OpenTab { Overview, EditDrawing, EditText, PlayList };
@@ -26,7 +26,7 @@ public:
     virtual PlayKey ShownPlay() = 0;
     // The sequence text editor of the Edit Text tab.
     virtual RichTextEdit* SequenceTextEditor() = 0;
-    virtual TPlayListTab* PlayListTab() = 0;
+    virtual PlayListTab* playListTab() = 0;
     // Refills the type, category and name boxes, which opens the wanted play.
     virtual void OpenWantedPlay() = 0;
 };

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm19* Form19 = nullptr;
+PlayInfoDialog* thePlayInfoDialog = nullptr;
 
 namespace {
 const char* const CountCaptions[] = {"Nr of players:", "Nr of balls:", "Minimum age:"};
@@ -18,7 +18,7 @@ const char* const SubcategoryCaptions[] = {"Sub category 1:", "Sub category 2:",
 constexpr int FieldLeft = 128;
 }  // namespace
 
-TForm19::TForm19(QWidget* parent) : TDialogForm(parent)
+PlayInfoDialog::PlayInfoDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Edit play info");
     setFixedSize(344, 292);
@@ -40,19 +40,19 @@ TForm19::TForm19(QWidget* parent) : TDialogForm(parent)
     CancelButton = MakeButton(this, "Cancel", 96, 252, 80, 32);
     HelpButton = MakeButton(this, "&Help", 184, 252, 80, 32);
     OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &TForm19::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm19::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TForm19::ShowHelp);
+    connect(OkButton, &QPushButton::clicked, this, &PlayInfoDialog::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &PlayInfoDialog::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &PlayInfoDialog::ShowHelp);
 }
 
-void TForm19::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayInfoDialog::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     playtype_ = Playtype;
     category_ = Category;
     drillname_ = Drillname;
 }
 
-void TForm19::FormShow()
+void PlayInfoDialog::FormShow()
 {
     Rules.Open(playtype_, category_, drillname_);
     const PlayInfo_type& info = Rules.Read();
@@ -68,7 +68,7 @@ void TForm19::FormShow()
     Counts[2]->setPosition(info.Agegroup);
 }
 
-void TForm19::OkClick()
+void PlayInfoDialog::OkClick()
 {
     Rules.Ok(QualityGroup->ticked(),
              {Subcategories[0]->currentText(), Subcategories[1]->currentText(), Subcategories[2]->currentText()},

@@ -16,10 +16,10 @@ class QComboBox;
 class QPushButton;
 class UpDownEdit;
 
-class TForm19 : public TDialogForm {
+class PlayInfoDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm19(QWidget* parent = nullptr);
+    explicit PlayInfoDialog(QWidget* parent = nullptr);
 
     PlayInfoRules Rules;
 
@@ -41,4 +41,4 @@ private:
     QString playtype_, category_, drillname_;
 };
 
-extern TForm19* Form19;
+extern PlayInfoDialog* thePlayInfoDialog;

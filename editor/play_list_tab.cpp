@@ -1,7 +1,7 @@
 #include "editor/play_list_tab.h"
 
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/name_helpers.h"
 #include "data/navigation_state.h"
 #include "data/play_list_file.h"
@@ -72,7 +72,7 @@ bool sameKey(const PlayKey& play, const QString& Playtype, const QString& Catego
 
 } // namespace
 
-TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
+PlayListTab::PlayListTab(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     Edit4 = new QLineEdit(list_.title, this);
@@ -100,8 +100,8 @@ TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
 
     connect(Edit4, &QLineEdit::textEdited, this, [this](const QString& text) { list_.title = text; });
-    connect(ClearListButton, &QPushButton::clicked, this, &TPlayListTab::Clear1Click);
-    connect(Bitbtn9, &QPushButton::clicked, this, &TPlayListTab::Bitbtn9Click);
+    connect(ClearListButton, &QPushButton::clicked, this, &PlayListTab::Clear1Click);
+    connect(Bitbtn9, &QPushButton::clicked, this, &PlayListTab::Bitbtn9Click);
     connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column != NumberColumn)
             SortGrid(column);
@@ -109,7 +109,7 @@ TPlayListTab::TPlayListTab(QWidget* parent) : QWidget(parent)
     refreshGrid();
 }
 
-void TPlayListTab::setColumnWidths()
+void PlayListTab::setColumnWidths()
 {
     StringGrid1->setColumnWidth(NumberColumn, NumberColumnWidth);
     const int rest = (StringGrid1->viewport()->width() - NumberColumnWidth) / 3;
@@ -118,7 +118,7 @@ void TPlayListTab::setColumnWidths()
 }
 
 // Shows the list: one row per play, or one empty row when it holds none.
-void TPlayListTab::refreshGrid()
+void PlayListTab::refreshGrid()
 {
     Edit4->setText(list_.title);
     StringGrid1->setRowCount(std::max(list_.count(), 1));
@@ -137,13 +137,13 @@ void TPlayListTab::refreshGrid()
     setColumnWidths();
 }
 
-void TPlayListTab::selectedFromGrid()
+void PlayListTab::selectedFromGrid()
 {
     const int row = StringGrid1->currentRow();
     list_.select(row);
 }
 
-void TPlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
+void PlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
 {
     list_.title = title;
     list_.setRows(rows);
@@ -151,14 +151,14 @@ void TPlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
     ShowPlayinfo();
 }
 
-void TPlayListTab::AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayListTab::AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     list_.add({Playtype, Category, Drillname});
     refreshGrid();
     ShowPlayinfo();
 }
 
-void TPlayListTab::Add1Click(const PlayKey& shown)
+void PlayListTab::Add1Click(const PlayKey& shown)
 {
     if (list_.hasRow(shown)) {
         MessageDlg("Play is already in the play list", MsgDlgType::Information, mbOK);
@@ -170,7 +170,7 @@ void TPlayListTab::Add1Click(const PlayKey& shown)
     PlayListChanged = true;
 }
 
-void TPlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category,
+void PlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category,
                                                const QStringList& names)
 {
     bool added = false;
@@ -189,7 +189,7 @@ void TPlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QS
     PlayListChanged = true;
 }
 
-void TPlayListTab::Clear1Click()
+void PlayListTab::Clear1Click()
 {
     if (!list_.holdsPlays() || !AskToSaveChanges())
         return;
@@ -199,7 +199,7 @@ void TPlayListTab::Clear1Click()
     PlayListFile.clear();
 }
 
-bool TPlayListTab::AskToSaveChanges()
+bool PlayListTab::AskToSaveChanges()
 {
     const int answer = MessageDlg("The play list \"" + list_.title + "\" has been modified" + "\r" +
                                       "Do you want to save your changes?",
@@ -219,7 +219,7 @@ bool TPlayListTab::AskToSaveChanges()
     }
 }
 
-void TPlayListTab::Bitbtn9Click()
+void PlayListTab::Bitbtn9Click()
 {
     selectedFromGrid();
     if (list_.selected() < 0)
@@ -230,7 +230,7 @@ void TPlayListTab::Bitbtn9Click()
     PlayListChanged = list_.holdsPlays();
 }
 
-void TPlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     if (list_.removePlay({Playtype, Category, Drillname})) {
         refreshGrid();
@@ -239,7 +239,7 @@ void TPlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& C
     PlayListChanged = list_.holdsPlays();
 }
 
-void TPlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& OldCategory,
+void PlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& OldCategory,
                                    const QString& OldDrillname, const QString& NewPlaytype,
                                    const QString& NewCategory, const QString& NewDrillname)
 {
@@ -249,7 +249,7 @@ void TPlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& Ol
     PlayListChanged = true;
 }
 
-void TPlayListTab::ShowPlayinfo()
+void PlayListTab::ShowPlayinfo()
 {
     if (!ShowListPlay || !PlayListReady)
         return;
@@ -268,7 +268,7 @@ void TPlayListTab::ShowPlayinfo()
     openWantedPlay();
 }
 
-void TPlayListTab::openWantedPlay()
+void PlayListTab::openWantedPlay()
 {
     SelectWantedPlay = true;
     CurrentPlaytype.clear();
@@ -277,13 +277,13 @@ void TPlayListTab::openWantedPlay()
     emit wantedPlayChanged();
 }
 
-void TPlayListTab::SortGrid(int Column)
+void PlayListTab::SortGrid(int Column)
 {
     list_.sortBy(Column);
     refreshGrid();
 }
 
-void TPlayListTab::DropOnRow(int target)
+void PlayListTab::DropOnRow(int target)
 {
     selectedFromGrid();
     if (!list_.holdsPlays())
@@ -298,7 +298,7 @@ void TPlayListTab::DropOnRow(int target)
     ShowPlayinfo();
 }
 
-bool TPlayListTab::eventFilter(QObject* watched, QEvent* event)
+bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != StringGrid1->viewport())
         return QWidget::eventFilter(watched, event);
@@ -340,7 +340,7 @@ bool TPlayListTab::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void TPlayListTab::SaveLstFile(const QString& FileName)
+void PlayListTab::SaveLstFile(const QString& FileName)
 {
     WantedPlaytype = CurrentPlaytype;
     WantedCategory = CurrentCategory;
@@ -355,14 +355,14 @@ void TPlayListTab::SaveLstFile(const QString& FileName)
     // Writing the plays loads each of them: the play shown before is loaded again afterwards,
     // also when the writing failed.
     struct ReloadShownPlay {
-        TPlayListTab& tab;
+        PlayListTab& tab;
         ~ReloadShownPlay() { tab.openWantedPlay(); }
     } reload{*this};
     WritePlayListFile(FileName, list_);
     PlayListFile = FileName;
 }
 
-bool TPlayListTab::SaveListCommand()
+bool PlayListTab::SaveListCommand()
 {
     const QString file =
         AskSaveFileName(this, {"Save play list", RememberedFolder(SaveFolderKey), CleanName(list_.title),
@@ -380,18 +380,18 @@ bool TPlayListTab::SaveListCommand()
     }
 }
 
-void TPlayListTab::LoadLastList()
+void PlayListTab::LoadLastList()
 {
     const QString file = PlayRootDir + LastListFileName;
     if (!QFileInfo::exists(file))
         return;
-    TLoadingForm reader(this);
+    LoadingForm reader(this);
     const PlayListRoute route(reader, *this);
     reader.CLTFileTest(file);
     PlayListChanged = true;
 }
 
-void TPlayListTab::SaveLastList()
+void PlayListTab::SaveLastList()
 {
     const QString file = PlayRootDir + LastListFileName;
     if (!list_.holdsPlays()) {

@@ -16,10 +16,10 @@ class QTableWidget;
 // The file the list is kept in between runs, in the play root.
 inline const QString LastListFileName = QStringLiteral("lastlst.lst");
 
-class TPlayListTab : public QWidget {
+class PlayListTab : public QWidget {
     Q_OBJECT
 public:
-    explicit TPlayListTab(QWidget* parent = nullptr);
+    explicit PlayListTab(QWidget* parent = nullptr);
 
     QLineEdit* Edit4 = nullptr;
     QTableWidget* StringGrid1 = nullptr;

@@ -1,6 +1,6 @@
 #include "editor/play_name_rules.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/name_helpers.h"
 #include "data/play_access.h"
 #include "platform/errors.h"

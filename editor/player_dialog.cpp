@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-TForm21* Form21 = nullptr;
+PlayerDialog* thePlayerDialog = nullptr;
 
 namespace {
 
@@ -31,7 +31,7 @@ bool numberKeyAllowed(QChar c)
 
 }  // namespace
 
-TForm21::TForm21(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
+PlayerDialog::PlayerDialog(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
 {
     setWindowTitle("Edit player");
     Image1 = new PreviewBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
@@ -78,17 +78,17 @@ TForm21::TForm21(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
         if (Rules.ClickDial(at))
             refresh();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](TColor colour) {
+    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetSymbolColour(colour);
         fillrgb();
     });
-    connect(Image5, &ColourSwatch::clicked, this, &TForm21::BitBtn3Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm21::BitBtn3Click);
-    connect(Image2, &ColourSwatch::clicked, this, &TForm21::Button2Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm21::Button2Click);
+    connect(Image5, &ColourSwatch::clicked, this, &PlayerDialog::BitBtn3Click);
+    connect(Button1, &QPushButton::clicked, this, &PlayerDialog::BitBtn3Click);
+    connect(Image2, &ColourSwatch::clicked, this, &PlayerDialog::Button2Click);
+    connect(Button2, &QPushButton::clicked, this, &PlayerDialog::Button2Click);
 }
 
-void TForm21::bindNumberBox(UpDownEdit* box, std::function<std::optional<int>(const QString&)> typed,
+void PlayerDialog::bindNumberBox(UpDownEdit* box, std::function<std::optional<int>(const QString&)> typed,
                             std::function<int(const QString&)> left, std::function<void(int)> set,
                             int beepFromLength)
 {
@@ -111,7 +111,7 @@ void TForm21::bindNumberBox(UpDownEdit* box, std::function<std::optional<int>(co
     });
 }
 
-void TForm21::FormShow()
+void PlayerDialog::FormShow()
 {
     Rules.Show(EditedPart);
     const PlayerControls shown = Rules.Controls();
@@ -129,7 +129,7 @@ void TForm21::FormShow()
 }
 
 // Sets every control from the record.
-void TForm21::refresh()
+void PlayerDialog::refresh()
 {
     Edit1->setText(Rules.NumberText());
     UpDown1->setPosition(Rules.Part.y2);
@@ -138,7 +138,7 @@ void TForm21::refresh()
     fillrgb();
 }
 
-void TForm21::fillchecks()
+void PlayerDialog::fillchecks()
 {
     const QSignalBlocker block1(CheckBox1);
     const QSignalBlocker block2(OnlyNumberCheckbox);
@@ -149,7 +149,7 @@ void TForm21::fillchecks()
     UpDown4->setEnabled(rotation);
 }
 
-void TForm21::fillrgb()
+void PlayerDialog::fillrgb()
 {
     DrawPlayerPreview(picture_, Rules.Part);
     Image1->show(picture_);
@@ -157,14 +157,14 @@ void TForm21::fillrgb()
     Image2->setColour(Rules.Part.color2 < 0 ? ColorBlack : Rules.Part.color2);
 }
 
-void TForm21::drawcolors()
+void PlayerDialog::drawcolors()
 {
     Image4->setColours(Rules.PaletteColours());
 }
 
-void TForm21::BitBtn3Click()
+void PlayerDialog::BitBtn3Click()
 {
-    TColor colour = Image5->colour();
+    BgrColor colour = Image5->colour();
     if (!chooseColour(colour, Image4->colours()))
         return;
     Rules.SetSymbolColour(colour);
@@ -172,9 +172,9 @@ void TForm21::BitBtn3Click()
     drawcolors();
 }
 
-void TForm21::Button2Click()
+void PlayerDialog::Button2Click()
 {
-    TColor colour = Image2->colour();
+    BgrColor colour = Image2->colour();
     if (!chooseColour(colour, Image4->colours()))
         return;
     Rules.SetNumberColour(colour);
@@ -182,13 +182,13 @@ void TForm21::Button2Click()
     drawcolors();
 }
 
-void TForm21::Bitbtn9Click()
+void PlayerDialog::Bitbtn9Click()
 {
     Rules.Default();
     refresh();
 }
 
-void TForm21::BitBtn10Click()
+void PlayerDialog::BitBtn10Click()
 {
     Rules.Reset();
     refresh();

@@ -22,10 +22,10 @@ class QLineEdit;
 class QPushButton;
 class UpDownEdit;
 
-class TForm21 : public ObjectDialog {
+class PlayerDialog : public ObjectDialog {
     Q_OBJECT
 public:
-    explicit TForm21(QWidget* parent = nullptr);
+    explicit PlayerDialog(QWidget* parent = nullptr);
 
     PlayerDialogRules Rules;
 
@@ -71,4 +71,4 @@ private:
     Canvas picture_{PlayerPreviewSize, PlayerPreviewSize};
 };
 
-extern TForm21* Form21;
+extern PlayerDialog* thePlayerDialog;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int DefaultSymbolSize = 100;
 constexpr int DialCentre = 80;
-constexpr TColor DialBlue = 0xFF0000;
+constexpr BgrColor DialBlue = 0xFF0000;
 constexpr double PreviewScale = 2.0;
 constexpr int PreviewSymbolAt = 30;
 

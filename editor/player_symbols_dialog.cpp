@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TForm2* Form2 = nullptr;
+PlayerSymbolsDialog* thePlayerSymbolsDialog = nullptr;
 
 namespace {
 constexpr int ChoicePitch = 62;
@@ -19,7 +19,7 @@ int sideIndex(PlayerSide side)
 }
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : TDialogForm(parent, false)
+PlayerSymbolsDialog::PlayerSymbolsDialog(QWidget* parent) : DialogForm(parent, false)
 {
     setWindowTitle("Change player symbols");
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -32,8 +32,8 @@ TForm2::TForm2(QWidget* parent) : TDialogForm(parent, false)
     DefaultButton = buttons.byDefault;
     ResetButton = buttons.reset;
     HelpButton = buttons.help;
-    connect(OkButton, &QPushButton::clicked, this, &TForm2::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm2::reject);
+    connect(OkButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::reject);
     connect(DefaultButton, &QPushButton::clicked, this, [this] {
         Rules.Default();
         refresh();
@@ -42,10 +42,10 @@ TForm2::TForm2(QWidget* parent) : TDialogForm(parent, false)
         Rules.Reset();
         refresh();
     });
-    connect(HelpButton, &QPushButton::clicked, this, &TForm2::ShowHelp);
+    connect(HelpButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::ShowHelp);
 }
 
-void TForm2::addSide(PlayerSide Side, const QString& Caption, int Top)
+void PlayerSymbolsDialog::addSide(PlayerSide Side, const QString& Caption, int Top)
 {
     auto* group = new QGroupBox(Caption, this);
     group->setGeometry(8, Top, 384, 72);
@@ -70,24 +70,24 @@ void TForm2::addSide(PlayerSide Side, const QString& Caption, int Top)
     }
 }
 
-void TForm2::SetSymbolPalettes(TClientDataSet* Offense, TClientDataSet* Defense)
+void PlayerSymbolsDialog::SetSymbolPalettes(ClientDataSet* Offense, ClientDataSet* Defense)
 {
     offensePalette_ = Offense;
     defensePalette_ = Defense;
 }
 
-const Canvas& TForm2::PreviewOf(PlayerSide Side, int Choice) const
+const Canvas& PlayerSymbolsDialog::PreviewOf(PlayerSide Side, int Choice) const
 {
     return *pictures_[sideIndex(Side)][Choice];
 }
 
-void TForm2::FormShow()
+void PlayerSymbolsDialog::FormShow()
 {
     Rules.Show();
     refresh();
 }
 
-void TForm2::refresh()
+void PlayerSymbolsDialog::refresh()
 {
     for (PlayerSide side : {PlayerSide::Offense, PlayerSide::Defense}) {
         QButtonGroup* group = groups_[sideIndex(side)];
@@ -104,7 +104,7 @@ void TForm2::refresh()
     }
 }
 
-void TForm2::OkClick()
+void PlayerSymbolsDialog::OkClick()
 {
     Rules.Ok();
     if (offensePalette_)
@@ -114,8 +114,8 @@ void TForm2::OkClick()
     accept();
 }
 
-void TForm2::reject()
+void PlayerSymbolsDialog::reject()
 {
     Rules.Cancel();
-    TDialogForm::reject();
+    DialogForm::reject();
 }

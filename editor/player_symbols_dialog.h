@@ -18,10 +18,10 @@ class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 
-class TForm2 : public TDialogForm {
+class PlayerSymbolsDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit PlayerSymbolsDialog(QWidget* parent = nullptr);
 
     PlayerSymbolsRules Rules;
 
@@ -37,7 +37,7 @@ public:
     QPushButton* HelpButton = nullptr;
 
     // The main window's palettes of offense and defense symbols (none: nothing to move).
-    void SetSymbolPalettes(TClientDataSet* Offense, TClientDataSet* Defense);
+    void SetSymbolPalettes(ClientDataSet* Offense, ClientDataSet* Defense);
     // The pictures last drawn in the preview boxes.
     const Canvas& PreviewOf(PlayerSide Side, int Choice) const;
 
@@ -53,8 +53,8 @@ private:
 
     std::array<std::array<std::unique_ptr<Canvas>, SymbolChoiceCount>, 2> pictures_{};
     std::array<QButtonGroup*, 2> groups_{};
-    TClientDataSet* offensePalette_ = nullptr;
-    TClientDataSet* defensePalette_ = nullptr;
+    ClientDataSet* offensePalette_ = nullptr;
+    ClientDataSet* defensePalette_ = nullptr;
 };
 
-extern TForm2* Form2;
+extern PlayerSymbolsDialog* thePlayerSymbolsDialog;

@@ -16,7 +16,7 @@ const std::array<SymbolChoice, SymbolChoiceCount> DefenseSymbolChoices{{
 
 namespace {
 
-constexpr TColor FrameGrey = 0x808080;
+constexpr BgrColor FrameGrey = 0x808080;
 constexpr int FrameWidth = 2;
 
 using SymbolRenderer = std::function<void(Canvas&, int x, int y, int graphicnr, int color)>;
@@ -116,7 +116,7 @@ void DrawSymbolChoice(Canvas& Image, PlayerSide Side, const QString& Code, bool 
     picture.draw(Image, picture.x, picture.y, picture.number, side.Color);
 }
 
-void RepositionSymbolPalette(TClientDataSet& Palette, const QString& Type)
+void RepositionSymbolPalette(ClientDataSet& Palette, const QString& Type)
 {
     const int number = Palette.IsEmpty() ? 1 : Palette.FieldByName("Graphicnr").AsInteger();
     Palette.setFilter(Condition::Equal("Type", Type));

@@ -8,7 +8,7 @@
 #include <array>
 
 class Canvas;
-class TClientDataSet;
+class ClientDataSet;
 
 enum class PlayerSide { Offense, Defense };
 
@@ -50,4 +50,4 @@ void DrawSymbolChoice(Canvas& Image, PlayerSide Side, const QString& Code, bool 
 // Shows the palette the part type with the same player number under its cursor as before:
 // the filter set to the type, then Graphicnr - 1 rows on from the first (the last row when the
 // type has fewer).
-void RepositionSymbolPalette(TClientDataSet& Palette, const QString& Type);
+void RepositionSymbolPalette(ClientDataSet& Palette, const QString& Type);

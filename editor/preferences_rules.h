@@ -16,7 +16,7 @@ struct FontType2 {
     quint8 Italic = 0;
     quint8 Underline = 0;
     quint8 StrikeOut = 0;
-    TColor Colour = 0;
+    BgrColor Colour = 0;
     bool operator==(const FontType2&) const = default;
 };
 

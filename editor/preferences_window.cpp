@@ -33,7 +33,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-TForm10* Form10 = nullptr;
+PreferencesWindow* thePreferencesWindow = nullptr;
 
 namespace {
 
@@ -46,7 +46,7 @@ const char* const FlagCaptions[] = {"Show all sequences including animation only
 constexpr int DefaultSampleSize = 10;
 constexpr int PreviewWidth = 135;
 constexpr int PreviewHeight = 90;
-constexpr TColor Grey = 0x808080;
+constexpr BgrColor Grey = 0x808080;
 
 QLineEdit* makeEdit(QWidget* parent, int left, int top, int width, int maxLength)
 {
@@ -71,7 +71,7 @@ QImage previewOf(const QImage& logo)
 
 }  // namespace
 
-TForm10::TForm10(QWidget* parent) : TDialogForm(parent)
+PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Preferences");
     setFixedSize(520, 420);
@@ -172,55 +172,55 @@ TForm10::TForm10(QWidget* parent) : TDialogForm(parent)
             ChangedFont();
     });
     for (QPushButton* button : StyleButtons)
-        connect(button, &QPushButton::clicked, this, &TForm10::ChangedFont);
-    connect(ColourBox, &ColourSwatch::clicked, this, &TForm10::chooseColour);
-    connect(ColourButton, &QPushButton::clicked, this, &TForm10::chooseColour);
+        connect(button, &QPushButton::clicked, this, &PreferencesWindow::ChangedFont);
+    connect(ColourBox, &ColourSwatch::clicked, this, &PreferencesWindow::chooseColour);
+    connect(ColourButton, &QPushButton::clicked, this, &PreferencesWindow::chooseColour);
 
     connect(InternalMailBox, &QCheckBox::toggled, this, [this] {
         enableMail();
         changed();
     });
     for (QLineEdit* edit : {NameEdit, AddressEdit, ServerEdit})
-        connect(edit, &QLineEdit::textChanged, this, &TForm10::changed);
+        connect(edit, &QLineEdit::textChanged, this, &PreferencesWindow::changed);
     connect(Button2, &QPushButton::clicked, this, [] {
-        if (SMTPExtraForm)
-            SMTPExtraForm->ShowModal();
+        if (theMailServerSettingsDialog)
+            theMailServerSettingsDialog->ShowModal();
     });
 
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{PngButton, JpgButton, AntialiasBox, OldPrintBox})
-        connect(box, &QAbstractButton::toggled, this, &TForm10::changed);
+        connect(box, &QAbstractButton::toggled, this, &PreferencesWindow::changed);
     connect(DefaultLogoButton, &QPushButton::clicked, this, [this] {
         chosenLogo_ = PreferencesRules::DefaultLogo();
         showLogo(chosenLogo_);
         changed();
     });
-    connect(BrowseButton, &QPushButton::clicked, this, &TForm10::BrowseClick);
+    connect(BrowseButton, &QPushButton::clicked, this, &PreferencesWindow::BrowseClick);
 
     for (QCheckBox* box : FlagBoxes)
-        connect(box, &QCheckBox::toggled, this, &TForm10::changed);
-    connect(ZoomEdit, &UpDownEdit::textTyped, this, &TForm10::changed);
-    connect(ZoomEdit, &UpDownEdit::stepped, this, &TForm10::changed);
+        connect(box, &QCheckBox::toggled, this, &PreferencesWindow::changed);
+    connect(ZoomEdit, &UpDownEdit::textTyped, this, &PreferencesWindow::changed);
+    connect(ZoomEdit, &UpDownEdit::stepped, this, &PreferencesWindow::changed);
     connect(ZoomEdit, &UpDownEdit::left, this, [this](const QString& text) {
         ZoomEdit->setPosition(PreferencesRules::LeftZoom(text).toInt());
         changed();
     });
-    connect(DatabaseButton, &QPushButton::clicked, this, &TForm10::ChangeDatabasePathClick);
+    connect(DatabaseButton, &QPushButton::clicked, this, &PreferencesWindow::ChangeDatabasePathClick);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm10::changed);
-    connect(OkButton, &QPushButton::clicked, this, &TForm10::OkClick);
-    connect(ApplyButton, &QPushButton::clicked, this, &TForm10::ApplyClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm10::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &TForm10::ShowHelp);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &PreferencesWindow::changed);
+    connect(OkButton, &QPushButton::clicked, this, &PreferencesWindow::OkClick);
+    connect(ApplyButton, &QPushButton::clicked, this, &PreferencesWindow::ApplyClick);
+    connect(CancelButton, &QPushButton::clicked, this, &PreferencesWindow::reject);
+    connect(HelpButton, &QPushButton::clicked, this, &PreferencesWindow::ShowHelp);
 }
 
-void TForm10::FormShow()
+void PreferencesWindow::FormShow()
 {
     setValues(Rules.Load());
     ApplyButton->setEnabled(false);
     OkButton->setFocus();
 }
 
-QString TForm10::HelpTopic() const
+QString PreferencesWindow::HelpTopic() const
 {
     switch (CurrentTab()) {
     case PreferencesTab::MailIdentity:
@@ -235,12 +235,12 @@ QString TForm10::HelpTopic() const
     return "Defaultfont";
 }
 
-PreferencesTab TForm10::CurrentTab() const
+PreferencesTab PreferencesWindow::CurrentTab() const
 {
     return PreferencesTab(PageControl1->currentIndex());
 }
 
-void TForm10::setValues(const PreferenceValues& v)
+void PreferencesWindow::setValues(const PreferenceValues& v)
 {
     settingControls_ = true;
     FillFontBox(FontBox, v.Font.Name);
@@ -275,7 +275,7 @@ void TForm10::setValues(const PreferenceValues& v)
         editedFont_ = v.Font;
 }
 
-PreferenceValues TForm10::Values() const
+PreferenceValues PreferencesWindow::Values() const
 {
     PreferenceValues v;
     v.Font = editedFont_;
@@ -293,7 +293,7 @@ PreferenceValues TForm10::Values() const
     return v;
 }
 
-void TForm10::fillSizes(int savedSize)
+void PreferencesWindow::fillSizes(int savedSize)
 {
     const bool setting = settingControls_;
     settingControls_ = true;
@@ -301,7 +301,7 @@ void TForm10::fillSizes(int savedSize)
     settingControls_ = setting;
 }
 
-void TForm10::ChangedFont()
+void PreferencesWindow::ChangedFont()
 {
     if (settingControls_)
         return;
@@ -323,9 +323,9 @@ void TForm10::ChangedFont()
     changed();
 }
 
-void TForm10::chooseColour()
+void PreferencesWindow::chooseColour()
 {
-    TColor colour = ColourBox->colour();
+    BgrColor colour = ColourBox->colour();
     QStringList custom;
     FillCustomColorList(custom, 2);
     if (!ExecuteColorDialog(this, colour, CustomColours(custom)))
@@ -334,7 +334,7 @@ void TForm10::chooseColour()
     ChangedFont();
 }
 
-void TForm10::enableMail()
+void PreferencesWindow::enableMail()
 {
     const bool on = InternalMailBox->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{NameLabel, AddressLabel, ServerLabel, NameEdit, AddressEdit,
@@ -342,7 +342,7 @@ void TForm10::enableMail()
         w->setEnabled(on);
 }
 
-void TForm10::showLogo(const QString& path)
+void PreferencesWindow::showLogo(const QString& path)
 {
     QImage frame(PreviewWidth + 2, PreviewHeight + 2, QImage::Format_RGB32);
     frame.fill(Qt::white);
@@ -378,7 +378,7 @@ void TForm10::showLogo(const QString& path)
     LogoPreview->setPixmap(QPixmap::fromImage(frame));
 }
 
-void TForm10::BrowseClick()
+void PreferencesWindow::BrowseClick()
 {
     FileDialogRequest request;
     request.caption = "Open";
@@ -398,7 +398,7 @@ void TForm10::BrowseClick()
     changed();
 }
 
-void TForm10::ChangeDatabasePathClick()
+void PreferencesWindow::ChangeDatabasePathClick()
 {
     FileDialogRequest request;
     request.caption = "Change database path";
@@ -410,21 +410,21 @@ void TForm10::ChangeDatabasePathClick()
     MessageDlg("Restart the program to make change effective", MsgDlgType::Information, mbOK);
 }
 
-bool TForm10::eventFilter(QObject* watched, QEvent* event)
+bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == MiscSheet || watched == ExportSheet) && event->type() == QEvent::MouseButtonPress &&
         (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier))
         DatabaseGroup->show();
-    return TDialogForm::eventFilter(watched, event);
+    return DialogForm::eventFilter(watched, event);
 }
 
-void TForm10::changed()
+void PreferencesWindow::changed()
 {
     if (!settingControls_)
         ApplyButton->setEnabled(Rules.TabDiffers(CurrentTab(), Values()));
 }
 
-bool TForm10::ApplyClick()
+bool PreferencesWindow::ApplyClick()
 {
     if (CurrentTab() == PreferencesTab::Miscellaneous)
         ZoomEdit->setPosition(PreferencesRules::LeftZoom(ZoomEdit->text()).toInt());
@@ -439,14 +439,14 @@ bool TForm10::ApplyClick()
     return true;
 }
 
-void TForm10::OkClick()
+void PreferencesWindow::OkClick()
 {
     if (ApplyClick())
         accept();
 }
 
-void TForm10::reject()
+void PreferencesWindow::reject()
 {
     Rules.CancelLogo(chosenLogo_);
-    TDialogForm::reject();
+    DialogForm::reject();
 }

@@ -19,10 +19,10 @@ class QRadioButton;
 class QTabWidget;
 class UpDownEdit;
 
-class TForm10 : public TDialogForm {
+class PreferencesWindow : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm10(QWidget* parent = nullptr);
+    explicit PreferencesWindow(QWidget* parent = nullptr);
 
     PreferencesRules Rules;
 
@@ -98,4 +98,4 @@ private:
     bool settingControls_ = false;
 };
 
-extern TForm10* Form10;
+extern PreferencesWindow* thePreferencesWindow;

@@ -9,7 +9,7 @@
 #include "drawing/court.h"
 #include "drawing/element_rendering.h"
 #include "editor/formations.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "editor/play_name_rules.h"
 #include "platform/dialog_controls.h"
 #include "platform/errors.h"
@@ -20,14 +20,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TSaveFormationForm* SaveFormationForm = nullptr;
+SaveFormationDialog* theSaveFormationDialog = nullptr;
 
 namespace {
 constexpr int PreviewWidth = 217;
 } // namespace
 
-TSaveFormationForm::TSaveFormationForm(QWidget* parent)
-    : TFormationForm(parent, "Save as formation", "Selection:", PreviewWidth)
+SaveFormationDialog::SaveFormationDialog(QWidget* parent)
+    : FormationForm(parent, "Save as formation", "Selection:", PreviewWidth)
 {
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
@@ -36,10 +36,10 @@ TSaveFormationForm::TSaveFormationForm(QWidget* parent)
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 76, 250, 26);
     MakeFormationList("Existing formations:", 108, 150);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &TSaveFormationForm::fillFormations);
+    connect(ComboBox1, &QComboBox::editTextChanged, this, &SaveFormationDialog::fillFormations);
 }
 
-void TSaveFormationForm::FormShow()
+void SaveFormationDialog::FormShow()
 {
     Image1->Clear();
     const bool blackAndWhite = BlackAndWhite;
@@ -60,7 +60,7 @@ void TSaveFormationForm::FormShow()
     Drawselection();
 }
 
-void TSaveFormationForm::fillFormations()
+void SaveFormationDialog::fillFormations()
 {
     QStringList names;
     ListPlayNames(names, FormationPlayType, CapitalisedName(ComboBox1->currentText()));
@@ -68,17 +68,17 @@ void TSaveFormationForm::fillFormations()
     ListBox1->addItems(names);
 }
 
-bool TSaveFormationForm::eventFilter(QObject* watched, QEvent* event)
+bool SaveFormationDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ComboBox1->lineEdit() && event->type() == QEvent::FocusOut) {
         const QString capitalised = CapitalisedName(ComboBox1->currentText());
         if (capitalised != ComboBox1->currentText())
             ComboBox1->setEditText(capitalised);
     }
-    return TDialogForm::eventFilter(watched, event);
+    return DialogForm::eventFilter(watched, event);
 }
 
-void TSaveFormationForm::Drawselection()
+void SaveFormationDialog::Drawselection()
 {
     auto rows = FilteredCopy(Data1->PartsDataSet1,
                              OfDrawing(DrawingOfSequence(sequence_)) && Condition::Greater("Selected", 0));
@@ -93,7 +93,7 @@ void TSaveFormationForm::Drawselection()
     Image1->Refresh();
 }
 
-void TSaveFormationForm::OkClick()
+void SaveFormationDialog::OkClick()
 {
     const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
     Edit1->setText(key.name);

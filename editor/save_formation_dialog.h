@@ -6,10 +6,10 @@
 
 class QLineEdit;
 
-class TSaveFormationForm : public TFormationForm {
+class SaveFormationDialog : public FormationForm {
     Q_OBJECT
 public:
-    explicit TSaveFormationForm(QWidget* parent = nullptr);
+    explicit SaveFormationDialog(QWidget* parent = nullptr);
 
     QLineEdit* Edit1 = nullptr; // name
 
@@ -25,4 +25,4 @@ private:
     void fillFormations();
 };
 
-extern TSaveFormationForm* SaveFormationForm;
+extern SaveFormationDialog* theSaveFormationDialog;

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
-TSplashForm* SplashForm = nullptr;
+SplashForm* theSplashForm = nullptr;
 int SplashMinimumMs = 2000;
 
 namespace {
@@ -36,7 +36,7 @@ QImage splashPicture()
 }
 } // namespace
 
-TSplashForm::TSplashForm(QWidget* parent)
+SplashForm::SplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(splashPicture())
 {
@@ -46,7 +46,7 @@ TSplashForm::TSplashForm(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TSplashForm::paintEvent(QPaintEvent*)
+void SplashForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);

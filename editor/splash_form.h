@@ -2,10 +2,10 @@
 // The picture shown while the program starts.
 #include <QWidget>
 
-class TSplashForm : public QWidget {
+class SplashForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TSplashForm(QWidget* parent = nullptr);
+    explicit SplashForm(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -15,7 +15,7 @@ private:
 };
 
 // The splash while it exists; the start-up frees it and clears this.
-extern TSplashForm* SplashForm;
+extern SplashForm* theSplashForm;
 
 // Shortest time the splash stays, from its showing to its end. Tests shorten it.
 extern int SplashMinimumMs;

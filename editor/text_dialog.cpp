@@ -18,12 +18,12 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-TForm14* Form14 = nullptr;
+TextDialog* theTextDialog = nullptr;
 
 namespace {
 
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor FrameGrey = 0x808080;
+constexpr BgrColor Silver = 0xC0C0C0;
+constexpr BgrColor FrameGrey = 0x808080;
 constexpr int SampleSize = 12;
 constexpr int StyleBits[] = {FontBold, FontItalic, FontUnderline, FontStrikeOut};
 
@@ -32,14 +32,14 @@ QFont fontOf(const FontType3& request, int size)
     return SampleFont(request.FontName, size, request.Bold, request.Italic, request.Underline, request.StrikeOut);
 }
 
-QString colourStyle(const char* what, TColor colour)
+QString colourStyle(const char* what, BgrColor colour)
 {
     return QString("%1: %2;").arg(what, ToQColor(colour).name());
 }
 
 }  // namespace
 
-TForm14::TForm14(QWidget* parent) : TDialogForm(parent)
+TextDialog::TextDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Edit text");
     setFixedSize(520, 401);
@@ -110,18 +110,18 @@ TForm14::TForm14(QWidget* parent) : TDialogForm(parent)
         Rules.SetBorder(on);
         ChangedFont();
     });
-    connect(Palette, &ColourPalette::colourPicked, this, [this](TColor colour) {
+    connect(Palette, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         if (Rules.SetBackgroundColour(colour))
             ChangedFont();
     });
-    connect(TextSwatch, &ColourSwatch::clicked, this, &TForm14::chooseTextColour);
-    connect(TextColourButton, &QPushButton::clicked, this, &TForm14::chooseTextColour);
-    connect(BackgroundSwatch, &ColourSwatch::clicked, this, &TForm14::chooseBackgroundColour);
-    connect(BackgroundColourButton, &QPushButton::clicked, this, &TForm14::chooseBackgroundColour);
-    connect(BorderSwatch, &ColourSwatch::clicked, this, &TForm14::chooseBorderColour);
-    connect(BorderColourButton, &QPushButton::clicked, this, &TForm14::chooseBorderColour);
-    connect(OkButton, &QPushButton::clicked, this, &TForm14::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &TForm14::reject);
+    connect(TextSwatch, &ColourSwatch::clicked, this, &TextDialog::chooseTextColour);
+    connect(TextColourButton, &QPushButton::clicked, this, &TextDialog::chooseTextColour);
+    connect(BackgroundSwatch, &ColourSwatch::clicked, this, &TextDialog::chooseBackgroundColour);
+    connect(BackgroundColourButton, &QPushButton::clicked, this, &TextDialog::chooseBackgroundColour);
+    connect(BorderSwatch, &ColourSwatch::clicked, this, &TextDialog::chooseBorderColour);
+    connect(BorderColourButton, &QPushButton::clicked, this, &TextDialog::chooseBorderColour);
+    connect(OkButton, &QPushButton::clicked, this, &TextDialog::OkClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TextDialog::reject);
     connect(DefaultButton, &QPushButton::clicked, this, [this] {
         Rules.Default();
         applyfont();
@@ -132,10 +132,10 @@ TForm14::TForm14(QWidget* parent) : TDialogForm(parent)
         applyfont();
         ChangedFont();
     });
-    connect(HelpButton, &QPushButton::clicked, this, &TForm14::ShowHelp);
+    connect(HelpButton, &QPushButton::clicked, this, &TextDialog::ShowHelp);
 }
 
-void TForm14::FormShow()
+void TextDialog::FormShow()
 {
     Rules.Show(TextEditRequest);
     // Texts come from other coaches' play files: always plain text, never markup.
@@ -147,7 +147,7 @@ void TForm14::FormShow()
     Memo1->moveCursor(QTextCursor::Start);
 }
 
-void TForm14::applyfont()
+void TextDialog::applyfont()
 {
     settingControls_ = true;
     FillFontBox(FontBox, Rules.Request.FontName);
@@ -157,7 +157,7 @@ void TForm14::applyfont()
         StyleButtons[i]->setChecked(Rules.Style(StyleBits[i]));
 }
 
-void TForm14::fillSizes()
+void TextDialog::fillSizes()
 {
     settingControls_ = true;
     FillSizeBox(FontBox, SizeBox, Rules.Request.Size);
@@ -166,7 +166,7 @@ void TForm14::fillSizes()
         Rules.SetSizeText(SizeBox->currentText());
 }
 
-void TForm14::ChangedFont()
+void TextDialog::ChangedFont()
 {
     const FontType3& r = Rules.Request;
     {
@@ -176,7 +176,7 @@ void TForm14::ChangedFont()
         BorderBox->setChecked(Rules.Border());
     }
     const bool background = Rules.Background();
-    const TColor memoBackground = background ? Rules.BackgroundColour() : ColorWhite;
+    const BgrColor memoBackground = background ? Rules.BackgroundColour() : ColorWhite;
     BackgroundSwatch->setColour(background ? memoBackground : Silver);
     for (QWidget* w : std::initializer_list<QWidget*>{BackgroundSwatch, BackgroundColourButton, Palette})
         w->setEnabled(background);
@@ -195,53 +195,53 @@ void TForm14::ChangedFont()
     SampleLabel->adjustSize();
     const QPoint centre = SampleGroup->rect().center();
     SampleLabel->move(centre.x() - SampleLabel->width() / 2, centre.y() + 4 - SampleLabel->height() / 2);
-    const TColor frame = Rules.Border() ? r.BorderColor : memoBackground;
+    const BgrColor frame = Rules.Border() ? r.BorderColor : memoBackground;
     MemoFrame->setStyleSheet("#MemoFrame {" + colourStyle("background-color", frame) + "}");
     DrawColors();
 }
 
-void TForm14::DrawColors()
+void TextDialog::DrawColors()
 {
     Palette->setColours(Rules.PaletteColours());
 }
 
-void TForm14::chooseTextColour()
+void TextDialog::chooseTextColour()
 {
-    TColor colour = Rules.Request.TextColor;
+    BgrColor colour = Rules.Request.TextColor;
     if (!ExecuteColorDialog(this, colour, CustomColours(Palette->colours())))
         return;
     Rules.SetTextColour(colour);
     ChangedFont();
 }
 
-void TForm14::chooseBackgroundColour()
+void TextDialog::chooseBackgroundColour()
 {
-    TColor colour = Rules.BackgroundDialogColour();
+    BgrColor colour = Rules.BackgroundDialogColour();
     if (!Rules.Background() || !ExecuteColorDialog(this, colour, CustomColours(Palette->colours())))
         return;
     Rules.SetBackgroundColour(colour);
     ChangedFont();
 }
 
-void TForm14::chooseBorderColour()
+void TextDialog::chooseBorderColour()
 {
-    TColor colour = Rules.Request.BorderColor;
+    BgrColor colour = Rules.Request.BorderColor;
     if (!Rules.Border() || !ExecuteColorDialog(this, colour, CustomColours(Palette->colours())))
         return;
     Rules.SetBorderColour(colour);
     ChangedFont();
 }
 
-void TForm14::OkClick()
+void TextDialog::OkClick()
 {
     Rules.Accept(Memo1->toPlainText());
     TextEditRequest = Rules.Request;
     accept();
 }
 
-void TForm14::reject()
+void TextDialog::reject()
 {
     Rules.Cancel();
     TextEditRequest = Rules.Request;
-    TDialogForm::reject();
+    DialogForm::reject();
 }

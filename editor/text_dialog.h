@@ -24,10 +24,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TForm14 : public TDialogForm {
+class TextDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm14(QWidget* parent = nullptr);
+    explicit TextDialog(QWidget* parent = nullptr);
 
     TextDialogRules Rules;
 
@@ -71,4 +71,4 @@ private:
     bool settingControls_ = false;
 };
 
-extern TForm14* Form14;
+extern TextDialog* theTextDialog;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int DefaultTextSize = 10;
-constexpr TColor Grey = 0x808080;
+constexpr BgrColor Grey = 0x808080;
 const QString LineBreak = "\r\n";
 const QString PartLineBreakMark = "|";
 
@@ -60,12 +60,12 @@ void TextDialogRules::LoadDefaultFont()
     ReadParam("Fcolor", text, filled, Request.TextColor);
 }
 
-TColor TextDialogRules::BackgroundColour() const
+BgrColor TextDialogRules::BackgroundColour() const
 {
     return NumberOfText(Request.BackgroundColor).value_or(ColorWhite);
 }
 
-TColor TextDialogRules::BackgroundDialogColour() const
+BgrColor TextDialogRules::BackgroundDialogColour() const
 {
     return NumberOfText(Request.BackgroundColor).value_or(Grey);
 }

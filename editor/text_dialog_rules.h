@@ -21,9 +21,9 @@ public:
     bool Background() const { return Request.NoBackground != 1; }
     void SetBackground(bool Ticked) { Request.NoBackground = Ticked ? 0 : 1; }
     // The background colour: the number in the request, white when it is none.
-    TColor BackgroundColour() const;
+    BgrColor BackgroundColour() const;
     // The colour the background colour dialog starts on: grey when there is no number.
-    TColor BackgroundDialogColour() const;
+    BgrColor BackgroundDialogColour() const;
     // Only while the background is on; false otherwise.
     bool SetBackgroundColour(int Colour);
 

@@ -17,7 +17,7 @@ struct FontType3 {
     uint8_t Italic = 0;
     uint8_t Underline = 0;
     uint8_t StrikeOut = 0;
-    TColor TextColor = 0;    // part color
+    BgrColor TextColor = 0;    // part color
     int BorderColor = 0;     // part color2; below 0 no border (its magnitude keeps the colour)
     int StyleBits = 0;       // part arrow: 1 bold, 2 italic, 4 underline, 8 strike-out
     QString Text;            // part tekst, lines joined by CR LF

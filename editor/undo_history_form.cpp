@@ -13,7 +13,7 @@
 #include <QStyledItemDelegate>
 
 int DialogSequence = 0;
-TForm22* Form22 = nullptr;
+UndoHistoryForm* theUndoHistoryForm = nullptr;
 
 namespace {
 
@@ -47,7 +47,7 @@ QLabel* heading(QWidget* parent, const QString& text, int left)
 
 } // namespace
 
-TForm22::TForm22(QWidget* parent) : TDialogForm(parent)
+UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Undo - redo history");
     setFixedSize(368, 265);
@@ -65,12 +65,12 @@ TForm22::TForm22(QWidget* parent) : TDialogForm(parent)
     BitBtn1->setDefault(true);
     connect(ListBox1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm22::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm22::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm22::ShowHelp);
+    connect(BitBtn1, &QPushButton::clicked, this, &UndoHistoryForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &UndoHistoryForm::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &UndoHistoryForm::ShowHelp);
 }
 
-void TForm22::FormShow()
+void UndoHistoryForm::FormShow()
 {
     AdjustFormFont(this);
     FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, DialogSequence);
@@ -82,14 +82,14 @@ void TForm22::FormShow()
     ListBox1->setFocus();
 }
 
-void TForm22::selectLines(const QList<int>& lines)
+void UndoHistoryForm::selectLines(const QList<int>& lines)
 {
     ListBox1->clearSelection();
     for (int i : lines)
         ListBox1->item(i)->setSelected(true);
 }
 
-void TForm22::ListBox1Click(int i)
+void UndoHistoryForm::ListBox1Click(int i)
 {
     if (i < 0 || i >= lines_.size())
         return;
@@ -97,7 +97,7 @@ void TForm22::ListBox1Click(int i)
     BitBtn1->setText(IsUndoLine(lines_[i]) ? "Undo" : "Redo");
 }
 
-void TForm22::BitBtn1Click()
+void UndoHistoryForm::BitBtn1Click()
 {
     const int count = int(lines_.size());
     int first = -1, last = -1;

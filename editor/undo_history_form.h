@@ -12,10 +12,10 @@ class QPushButton;
 // The sequence whose steps the window shows.
 extern int DialogSequence;
 
-class TForm22 : public TDialogForm {
+class UndoHistoryForm : public DialogForm {
     Q_OBJECT
 public:
-    explicit TForm22(QWidget* parent = nullptr);
+    explicit UndoHistoryForm(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr; // "Number"
     QLabel* Label4 = nullptr; // "Time"
@@ -36,4 +36,4 @@ private:
     QStringList lines_;
 };
 
-extern TForm22* Form22;
+extern UndoHistoryForm* theUndoHistoryForm;

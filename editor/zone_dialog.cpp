@@ -9,12 +9,12 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-TForm25* Form25 = nullptr;
+ZoneDialog* theZoneDialog = nullptr;
 
 namespace {
 
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor FrameGrey = 0x808080;
+constexpr BgrColor Silver = 0xC0C0C0;
+constexpr BgrColor FrameGrey = 0x808080;
 const char* const ChannelCaptions[] = {"Red", "Green", "Blue"};
 
 QPushButton* moreColours(QWidget* parent, int left, int top)
@@ -24,7 +24,7 @@ QPushButton* moreColours(QWidget* parent, int left, int top)
 
 }  // namespace
 
-TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
+ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
 {
     Image1 = new PreviewBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
     SolidCheckBox = MakeCheckBox(this, "Solid", 208, 8);
@@ -81,17 +81,17 @@ TForm25::TForm25(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
         Rules.SetBorderWidth(width);
         refresh();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](TColor colour) {
+    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetFillColour(colour);
         refresh();
     });
-    connect(Image2, &ColourSwatch::clicked, this, &TForm25::Image2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm25::Image2Click);
-    connect(Image5, &ColourSwatch::clicked, this, &TForm25::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm25::BitBtn3Click);
+    connect(Image2, &ColourSwatch::clicked, this, &ZoneDialog::Image2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ZoneDialog::Image2Click);
+    connect(Image5, &ColourSwatch::clicked, this, &ZoneDialog::BitBtn3Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &ZoneDialog::BitBtn3Click);
 }
 
-void TForm25::FormShow()
+void ZoneDialog::FormShow()
 {
     Rules.Show(EditedPart);
     setWindowTitle(Rules.Caption());
@@ -100,14 +100,14 @@ void TForm25::FormShow()
     BitBtn2->setFocus();
 }
 
-void TForm25::refresh()
+void ZoneDialog::refresh()
 {
     fillrgb();
     drawpolygon();
 }
 
 // Sets every control from the record without letting their handlers change it.
-void TForm25::fillrgb()
+void ZoneDialog::fillrgb()
 {
     const bool solid = Rules.Solid();
     {
@@ -142,31 +142,31 @@ void TForm25::fillrgb()
     GroupBox1->tick(Rules.BorderWidthButton());
 }
 
-void TForm25::drawpolygon()
+void ZoneDialog::drawpolygon()
 {
     DrawZonePreview(picture_, Rules.Part, FieldColors);
     Image1->show(picture_);
 }
 
-void TForm25::DrawColors()
+void ZoneDialog::DrawColors()
 {
     Image4->setColours(Rules.PaletteColours());
 }
 
-void TForm25::Image2Click()
+void ZoneDialog::Image2Click()
 {
     if (!Rules.Border())
         return;
-    TColor colour = Rules.Part.color2;
+    BgrColor colour = Rules.Part.color2;
     if (!chooseColour(colour, Image4->colours()))
         return;
     Rules.SetBorderColour(colour);
     refresh();
 }
 
-void TForm25::BitBtn3Click()
+void ZoneDialog::BitBtn3Click()
 {
-    TColor colour = Rules.FillColour();
+    BgrColor colour = Rules.FillColour();
     if (!chooseColour(colour, Image4->colours()))
         return;
     Rules.SetFillColour(colour);
@@ -174,13 +174,13 @@ void TForm25::BitBtn3Click()
     DrawColors();
 }
 
-void TForm25::Bitbtn9Click()
+void ZoneDialog::Bitbtn9Click()
 {
     Rules.Default();
     refresh();
 }
 
-void TForm25::BitBtn10Click()
+void ZoneDialog::BitBtn10Click()
 {
     Rules.Reset();
     refresh();

@@ -20,10 +20,10 @@ class QPushButton;
 class QSlider;
 class NumberButtons;
 
-class TForm25 : public ObjectDialog {
+class ZoneDialog : public ObjectDialog {
     Q_OBJECT
 public:
-    explicit TForm25(QWidget* parent = nullptr);
+    explicit ZoneDialog(QWidget* parent = nullptr);
 
     ZoneDialogRules Rules;
 
@@ -64,4 +64,4 @@ private:
     Canvas picture_{ZonePreviewWidth, ZonePreviewHeight};
 };
 
-extern TForm25* Form25;
+extern ZoneDialog* theZoneDialog;

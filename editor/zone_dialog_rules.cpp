@@ -15,7 +15,7 @@ namespace {
 constexpr double PreviewScale = 0.523;
 constexpr int ChannelMiddle = 128;
 constexpr int ZoneLevel = 1000;
-constexpr TColor Grey = 0x808080;
+constexpr BgrColor Grey = 0x808080;
 
 void drawShape(Canvas& image, bool ellipse)
 {
@@ -103,7 +103,7 @@ bool ZoneDialogRules::SetBorderColour(int Colour)
     return true;
 }
 
-TColor ZoneFillColour(const playertype& Part)
+BgrColor ZoneFillColour(const playertype& Part)
 {
     return NumberOfText(Part.extra4).value_or(Grey);
 }
@@ -142,7 +142,7 @@ void DrawZonePreview(Canvas& Image, const playertype& Part, const Fieldtype& Fie
         TintMaskedPixels(Image, mask.image(), 0, 0, mask.width() - 1, mask.height() - 1, Part.thickness, Part.rotation,
                          Part.arrow, Part.color);
     } else {
-        const TColor fill = BlackAndWhite ? GrayColor(ZoneFillColour(Part)) : ZoneFillColour(Part);
+        const BgrColor fill = BlackAndWhite ? GrayColor(ZoneFillColour(Part)) : ZoneFillColour(Part);
         Image.pen = CanvasPen{fill};
         Image.brush = {fill, BrushStyle::Solid};
         drawShape(Image, ellipse);

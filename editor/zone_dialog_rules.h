@@ -20,7 +20,7 @@ constexpr int NeutralZoneTint = 8421504;
 constexpr int LargestShift = 50;
 
 // The solid fill colour of a zone: the number in extra4, grey when it is none.
-TColor ZoneFillColour(const playertype& Part);
+BgrColor ZoneFillColour(const playertype& Part);
 
 enum ZoneChannel { ZoneRed = 0, ZoneGreen = 1, ZoneBlue = 2 };
 
@@ -58,7 +58,7 @@ public:
     void SetBorderWidth(int Width) { Part.extra3 = QString::number(Width); }
     // The border colour changes only while the border is on; false otherwise.
     bool SetBorderColour(int Colour);
-    TColor FillColour() const { return ZoneFillColour(Part); }
+    BgrColor FillColour() const { return ZoneFillColour(Part); }
     void SetFillColour(int Colour) { Part.extra4 = QString::number(Colour); }
 
     void Default();

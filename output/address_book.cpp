@@ -25,7 +25,7 @@
 
 QString AddressListIn;
 QString AddressListOut;
-TForm13* Form13 = nullptr;
+AddressBook* theAddressBook = nullptr;
 
 namespace {
 
@@ -40,7 +40,7 @@ QLineEdit* limitedEdit()
 
 } // namespace
 
-QString EntryItemText(const TEmail& entry)
+QString EntryItemText(const AddressEntry& entry)
 {
     QString text = entry.FirstName;
     if (!entry.LastName.isEmpty())
@@ -57,7 +57,7 @@ QString GetEmail(const QString& item)
     return (item.mid(comma + 1, at - comma - 1) + item.mid(at)).trimmed();
 }
 
-TForm13::TForm13(QWidget* parent) : TForm(parent)
+AddressBook::AddressBook(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Select addresses");
     resize(400, 327);
@@ -76,22 +76,22 @@ TForm13::TForm13(QWidget* parent) : TForm(parent)
     layout->addWidget(PageControl1);
     layout->addLayout(buttons);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TForm13::PageControl1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm13::BitBtn2Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &AddressBook::PageControl1Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &AddressBook::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &AddressBook::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         ShowHelpTopic(PageControl1->currentIndex() == 0 ? "Selectemailaddresses" : "Selecteditmailgroups");
     });
-    Form13 = this;
+    theAddressBook = this;
 }
 
-TForm13::~TForm13()
+AddressBook::~AddressBook()
 {
-    if (Form13 == this)
-        Form13 = nullptr;
+    if (theAddressBook == this)
+        theAddressBook = nullptr;
 }
 
-QWidget* TForm13::buildSelectTab()
+QWidget* AddressBook::buildSelectTab()
 {
     auto* tab = new QWidget;
     CheckListBox1 = new QListWidget;
@@ -126,16 +126,16 @@ QWidget* TForm13::buildSelectTab()
         if (!filling_)
             CheckListBox1Click();
     });
-    connect(CheckListBox1, &QListWidget::itemDoubleClicked, this, &TForm13::CheckListBox1DblClick);
-    connect(Edit3, &QLineEdit::textChanged, this, &TForm13::Edit3Change);
-    connect(Newbtn, &QPushButton::clicked, this, &TForm13::NewbtnClick);
-    connect(Addbtn, &QPushButton::clicked, this, &TForm13::AddbtnClick);
-    connect(Updbtn, &QPushButton::clicked, this, &TForm13::UpdbtnClick);
-    connect(Delbtn, &QPushButton::clicked, this, &TForm13::DelbtnClick);
+    connect(CheckListBox1, &QListWidget::itemDoubleClicked, this, &AddressBook::CheckListBox1DblClick);
+    connect(Edit3, &QLineEdit::textChanged, this, &AddressBook::Edit3Change);
+    connect(Newbtn, &QPushButton::clicked, this, &AddressBook::NewbtnClick);
+    connect(Addbtn, &QPushButton::clicked, this, &AddressBook::AddbtnClick);
+    connect(Updbtn, &QPushButton::clicked, this, &AddressBook::UpdbtnClick);
+    connect(Delbtn, &QPushButton::clicked, this, &AddressBook::DelbtnClick);
     return tab;
 }
 
-QWidget* TForm13::buildGroupTab()
+QWidget* AddressBook::buildGroupTab()
 {
     auto* tab = new QWidget;
     ComboBox1 = new QComboBox;
@@ -159,37 +159,37 @@ QWidget* TForm13::buildGroupTab()
     grid->addWidget(NewGroupBtn, 2, 1);
     grid->addWidget(AddGroupBtn, 2, 2);
     grid->addWidget(UpdGroupbtn, 2, 3);
-    connect(ComboBox1, &QComboBox::activated, this, &TForm13::ComboBox1Change);
+    connect(ComboBox1, &QComboBox::activated, this, &AddressBook::ComboBox1Change);
     connect(CheckListBox2, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
             CheckListBox2Click();
     });
-    connect(Edit4, &QLineEdit::textEdited, this, &TForm13::Edit4Change);
-    connect(ClegGroupBtn, &QPushButton::clicked, this, &TForm13::ClegGroupBtnClick);
-    connect(ResGroupBtn, &QPushButton::clicked, this, &TForm13::ResGroupBtnClick);
-    connect(DelGroupBtn, &QPushButton::clicked, this, &TForm13::DelGroupBtnClick);
-    connect(NewGroupBtn, &QPushButton::clicked, this, &TForm13::NewGroupBtnClick);
-    connect(AddGroupBtn, &QPushButton::clicked, this, &TForm13::AddGroupBtnClick);
-    connect(UpdGroupbtn, &QPushButton::clicked, this, &TForm13::UpdGroupbtnClick);
+    connect(Edit4, &QLineEdit::textEdited, this, &AddressBook::Edit4Change);
+    connect(ClegGroupBtn, &QPushButton::clicked, this, &AddressBook::ClegGroupBtnClick);
+    connect(ResGroupBtn, &QPushButton::clicked, this, &AddressBook::ResGroupBtnClick);
+    connect(DelGroupBtn, &QPushButton::clicked, this, &AddressBook::DelGroupBtnClick);
+    connect(NewGroupBtn, &QPushButton::clicked, this, &AddressBook::NewGroupBtnClick);
+    connect(AddGroupBtn, &QPushButton::clicked, this, &AddressBook::AddGroupBtnClick);
+    connect(UpdGroupbtn, &QPushButton::clicked, this, &AddressBook::UpdGroupbtnClick);
     return tab;
 }
 
-void TForm13::showEvent(QShowEvent* event)
+void AddressBook::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TForm13::keyPressEvent(QKeyEvent* event)
+void AddressBook::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         BitBtn3->click();
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TForm13::FormShow()
+void AddressBook::FormShow()
 {
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
         e->clear();
@@ -208,12 +208,12 @@ void TForm13::FormShow()
     PageControl1->blockSignals(false);
 }
 
-void TForm13::GetGroupList()
+void AddressBook::GetGroupList()
 {
     GroupList = ReadAddressGroups(FirstFreeGroup);
     ComboBox1->clear();
     QStringList names;
-    for (const TEmailGroup& g : GroupList)
+    for (const AddressGroup& g : GroupList)
         names += g.GroupName;
     names.sort();
     ComboBox1->addItems(names);
@@ -223,35 +223,35 @@ void TForm13::GetGroupList()
     DelGroupBtn->setEnabled(!GroupList.isEmpty());
 }
 
-void TForm13::FillEmailList()
+void AddressBook::FillEmailList()
 {
     EmailList = ReadAddressEntries(FirstFreeSlot);
 }
 
-void TForm13::GetEmailList()
+void AddressBook::GetEmailList()
 {
     filling_ = true;
     CheckListBox1->clear();
     CheckListBox2->clear();
     FillEmailList();
-    for (const TEmailGroup& g : GroupList) {
+    for (const AddressGroup& g : GroupList) {
         if (MembersInGroup(g.GroupName))
             setCheck(new QListWidgetItem(GroupPrefix + g.GroupName, CheckListBox1), false);
     }
-    for (const TEmail& e : EmailList) {
+    for (const AddressEntry& e : EmailList) {
         setCheck(new QListWidgetItem(EntryItemText(e), CheckListBox1), false);
         setCheck(new QListWidgetItem(EntryItemText(e), CheckListBox2), false);
     }
     filling_ = false;
 }
 
-void TForm13::setCheck(QListWidgetItem* item, bool on)
+void AddressBook::setCheck(QListWidgetItem* item, bool on)
 {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
-void TForm13::SplitList()
+void AddressBook::SplitList()
 {
     AddressListOut.clear();
     AddressListKept.clear();
@@ -271,7 +271,7 @@ void TForm13::SplitList()
     }
 }
 
-void TForm13::CheckEmailList()
+void AddressBook::CheckEmailList()
 {
     filling_ = true;
     for (const QString& raw : AddressListItems(AddressListOut)) {
@@ -289,7 +289,7 @@ void TForm13::CheckEmailList()
     filling_ = false;
 }
 
-void TForm13::CheckListBox1ClickCheck()
+void AddressBook::CheckListBox1ClickCheck()
 {
     AddressListOut.clear();
     for (int i = 0; i < CheckListBox1->count(); ++i) {
@@ -300,7 +300,7 @@ void TForm13::CheckListBox1ClickCheck()
     }
 }
 
-void TForm13::CheckListBox1Click()
+void AddressBook::CheckListBox1Click()
 {
     const QListWidgetItem* item = CheckListBox1->currentItem();
     if (!item)
@@ -320,13 +320,13 @@ void TForm13::CheckListBox1Click()
     Delbtn->setEnabled(!group);
 }
 
-void TForm13::CheckListBox1DblClick()
+void AddressBook::CheckListBox1DblClick()
 {
     SelectGroup();
     PageControl1->setCurrentIndex(1);
 }
 
-void TForm13::Edit3Change()
+void AddressBook::Edit3Change()
 {
     const QString text = Edit3->text();
     if (text.isEmpty()) {
@@ -343,7 +343,7 @@ void TForm13::Edit3Change()
     }
 }
 
-void TForm13::PageControl1Change(int index)
+void AddressBook::PageControl1Change(int index)
 {
     if (previousTab_ == 0 && index != 0)
         SelectGroup();
@@ -356,7 +356,7 @@ void TForm13::PageControl1Change(int index)
         ShowGroupMembers();
 }
 
-void TForm13::BitBtn1Click()
+void AddressBook::BitBtn1Click()
 {
     if (PageControl1->currentIndex() == 1)
         SaveEmailValues();
@@ -364,13 +364,13 @@ void TForm13::BitBtn1Click()
     accept();
 }
 
-void TForm13::BitBtn2Click()
+void AddressBook::BitBtn2Click()
 {
     reject();
 }
 
-void TForm13::reject()
+void AddressBook::reject()
 {
     AddressListOut = AddressListIn;
-    TForm::reject();
+    Form::reject();
 }

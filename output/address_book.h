@@ -16,16 +16,16 @@ extern QString AddressListIn;
 extern QString AddressListOut;
 
 // The text of an entry in the lists: "First Last, address", or the address alone.
-QString EntryItemText(const TEmail& entry);
+QString EntryItemText(const AddressEntry& entry);
 // The address of a list item: the text from its at sign to the end with the name part before
 // it (after the last ","), trimmed; empty when the item has no at sign.
 QString GetEmail(const QString& item);
 
-class TForm13 : public TForm {
+class AddressBook : public Form {
     Q_OBJECT
 public:
-    explicit TForm13(QWidget* parent = nullptr);
-    ~TForm13() override;
+    explicit AddressBook(QWidget* parent = nullptr);
+    ~AddressBook() override;
 
     void FormShow();
     void GetGroupList();
@@ -65,8 +65,8 @@ public:
     // Cancel and Escape give the incoming list back unchanged.
     void reject() override;
 
-    QList<TEmailGroup> GroupList;
-    QList<TEmail> EmailList;
+    QList<AddressGroup> GroupList;
+    QList<AddressEntry> EmailList;
     int FirstFreeSlot = 0;
     int FirstFreeGroup = 0;
     QString AddressListKept;
@@ -104,12 +104,12 @@ private:
     void refreshEntries();
     void refreshAfterGroupChange();
     QString chosenGroup() const;
-    TEmail* entryOf(const QString& address);
+    AddressEntry* entryOf(const QString& address);
     void setCheck(QListWidgetItem* item, bool on);
     void syncGroupItems();
-    void setGroupBit(TEmail& entry, quint32 mask, bool on);
+    void setGroupBit(AddressEntry& entry, quint32 mask, bool on);
     int previousTab_ = 0;
     bool filling_ = false;
 };
 
-extern TForm13* Form13;
+extern AddressBook* theAddressBook;

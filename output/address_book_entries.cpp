@@ -27,7 +27,7 @@ void writeEntry(int n, const QString& first, const QString& last, const QString&
 
 } // namespace
 
-void TForm13::NewbtnClick()
+void AddressBook::NewbtnClick()
 {
     for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
         e->setEnabled(true);
@@ -38,7 +38,7 @@ void TForm13::NewbtnClick()
     CheckListBox1->setCurrentItem(nullptr);
 }
 
-bool TForm13::checkAddress(const QString& address)
+bool AddressBook::checkAddress(const QString& address)
 {
     QString name, domain, message;
     QString fault;
@@ -55,13 +55,13 @@ bool TForm13::checkAddress(const QString& address)
     return false;
 }
 
-void TForm13::refreshEntries()
+void AddressBook::refreshEntries()
 {
     GetEmailList();
     Newbtn->setEnabled(EmailList.size() < MaxAddressEntries);
 }
 
-void TForm13::AddbtnClick()
+void AddressBook::AddbtnClick()
 {
     const QString first = Edit1->text().trimmed();
     const QString last = Edit2->text().trimmed();
@@ -87,7 +87,7 @@ void TForm13::AddbtnClick()
     CheckEmailList();
 }
 
-void TForm13::UpdbtnClick()
+void AddressBook::UpdbtnClick()
 {
     const QString first = Edit1->text().trimmed();
     const QString last = Edit2->text().trimmed();
@@ -95,7 +95,7 @@ void TForm13::UpdbtnClick()
     if (!checkAddress(address))
         return;
     int holders = 0;
-    for (const TEmail& e : EmailList)
+    for (const AddressEntry& e : EmailList)
         holders += e.Email.compare(address, Qt::CaseInsensitive) == 0;
     if (holders >= 2) {
         MessageDlg("E-mail address:\r" + address + "\ralready exists.", MsgDlgType::Information, mbOK);
@@ -115,7 +115,7 @@ void TForm13::UpdbtnClick()
         e->clear();
 }
 
-void TForm13::DelbtnClick()
+void AddressBook::DelbtnClick()
 {
     const QString address = Edit3->text();
     if (MessageDlg("This will delete the e-mail address\r" + address + ".\rAre you sure?", MsgDlgType::Warning, mbYesNo) !=
@@ -133,7 +133,7 @@ void TForm13::DelbtnClick()
         e->clear();
 }
 
-TEmail* TForm13::entryOf(const QString& address)
+AddressEntry* AddressBook::entryOf(const QString& address)
 {
     for (qsizetype i = EmailList.size() - 1; i >= 0; --i) {
         if (EmailList[i].Email.compare(address, Qt::CaseInsensitive) == 0)
@@ -142,25 +142,25 @@ TEmail* TForm13::entryOf(const QString& address)
     return nullptr;
 }
 
-QString TForm13::GetFirstName(const QString& address) const
+QString AddressBook::GetFirstName(const QString& address) const
 {
     QString name;
-    for (const TEmail& e : EmailList)
+    for (const AddressEntry& e : EmailList)
         if (e.Email == address)
             name = e.FirstName.trimmed();
     return name;
 }
 
-QString TForm13::GetLastName(const QString& address) const
+QString AddressBook::GetLastName(const QString& address) const
 {
     QString name;
-    for (const TEmail& e : EmailList)
+    for (const AddressEntry& e : EmailList)
         if (e.Email == address)
             name = e.LastName.trimmed();
     return name;
 }
 
-void TForm13::UpdateNewList(const QString& newAddress, const QString& oldAddress)
+void AddressBook::UpdateNewList(const QString& newAddress, const QString& oldAddress)
 {
     if (newAddress == oldAddress)
         return;

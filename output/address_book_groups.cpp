@@ -24,17 +24,17 @@ QString capitalised(const QString& name)
 
 } // namespace
 
-QString TForm13::chosenGroup() const
+QString AddressBook::chosenGroup() const
 {
     return ComboBox1->currentText();
 }
 
-void TForm13::setGroupBit(TEmail& entry, quint32 mask, bool on)
+void AddressBook::setGroupBit(AddressEntry& entry, quint32 mask, bool on)
 {
     entry.Groups = on ? (entry.Groups | mask) : (entry.Groups & ~mask);
 }
 
-void TForm13::ComboBox1Change()
+void AddressBook::ComboBox1Change()
 {
     if (GroupList.isEmpty())
         return;
@@ -45,12 +45,12 @@ void TForm13::ComboBox1Change()
     ShowGroupMembers();
 }
 
-void TForm13::ShowGroupMembers()
+void AddressBook::ShowGroupMembers()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
     filling_ = true;
     for (int i = 0; i < CheckListBox2->count(); ++i) {
-        const TEmail* entry = entryOf(GetEmail(CheckListBox2->item(i)->text()));
+        const AddressEntry* entry = entryOf(GetEmail(CheckListBox2->item(i)->text()));
         CheckListBox2->item(i)->setCheckState(entry && (entry->Groups & mask) ? Qt::Checked : Qt::Unchecked);
     }
     filling_ = false;
@@ -58,27 +58,27 @@ void TForm13::ShowGroupMembers()
         NewGroupBtnClick();
 }
 
-void TForm13::CheckListBox2Click()
+void AddressBook::CheckListBox2Click()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
     for (int i = 0; i < CheckListBox2->count(); ++i) {
-        if (TEmail* entry = entryOf(GetEmail(CheckListBox2->item(i)->text())))
+        if (AddressEntry* entry = entryOf(GetEmail(CheckListBox2->item(i)->text())))
             setGroupBit(*entry, mask, CheckListBox2->item(i)->checkState() == Qt::Checked);
     }
 }
 
-void TForm13::ClegGroupBtnClick()
+void AddressBook::ClegGroupBtnClick()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
     filling_ = true;
     for (int i = 0; i < CheckListBox2->count(); ++i)
         CheckListBox2->item(i)->setCheckState(Qt::Unchecked);
     filling_ = false;
-    for (TEmail& e : EmailList)
+    for (AddressEntry& e : EmailList)
         setGroupBit(e, mask, false);
 }
 
-void TForm13::ResGroupBtnClick()
+void AddressBook::ResGroupBtnClick()
 {
     FillEmailList();
     refreshEntries();
@@ -87,7 +87,7 @@ void TForm13::ResGroupBtnClick()
     ShowGroupMembers();
 }
 
-void TForm13::NewGroupBtnClick()
+void AddressBook::NewGroupBtnClick()
 {
     Edit4->clear();
     AddGroupBtn->setEnabled(true);
@@ -95,7 +95,7 @@ void TForm13::NewGroupBtnClick()
     Edit4->setFocus();
 }
 
-void TForm13::AddGroupBtnClick()
+void AddressBook::AddGroupBtnClick()
 {
     QString name = Edit4->text().trimmed();
     if (name.isEmpty())
@@ -123,7 +123,7 @@ void TForm13::AddGroupBtnClick()
     ShowGroupMembers();
 }
 
-void TForm13::refreshAfterGroupChange()
+void AddressBook::refreshAfterGroupChange()
 {
     GetGroupList();
     refreshEntries();
@@ -132,7 +132,7 @@ void TForm13::refreshAfterGroupChange()
     ShowGroupMembers();
 }
 
-void TForm13::UpdGroupbtnClick()
+void AddressBook::UpdGroupbtnClick()
 {
     const QString old = chosenGroup();
     QString name = Edit4->text().trimmed();
@@ -161,7 +161,7 @@ void TForm13::UpdGroupbtnClick()
     AddGroupBtn->setEnabled(false);
 }
 
-void TForm13::DelGroupBtnClick()
+void AddressBook::DelGroupBtnClick()
 {
     const QString name = chosenGroup();
     if (MessageDlg("This will delete the e-mail group\r" + name + ".\rAre you sure?", MsgDlgType::Warning, mbYesNo) != mrYes)
@@ -183,18 +183,18 @@ void TForm13::DelGroupBtnClick()
     AddressListIn = rest;
 }
 
-void TForm13::Edit4Change()
+void AddressBook::Edit4Change()
 {
     if (Edit4->text() != chosenGroup() && !AddGroupBtn->isEnabled())
         UpdGroupbtn->setEnabled(true);
 }
 
-void TForm13::SaveEmailValues()
+void AddressBook::SaveEmailValues()
 {
     for (int i = 0; i < CheckListBox2->count(); ++i) {
         const QString address = GetEmail(CheckListBox2->item(i)->text());
         const int n = FindEntrySlot(address);
-        const TEmail* entry = entryOf(address);
+        const AddressEntry* entry = entryOf(address);
         if (n < 0 || !entry)
             continue;
         const SettingsRow before = ReadSettingsRow(EntryKey("Befor", n));
@@ -203,7 +203,7 @@ void TForm13::SaveEmailValues()
     }
 }
 
-void TForm13::SelectGroup()
+void AddressBook::SelectGroup()
 {
     const QListWidgetItem* item = CheckListBox1->currentItem();
     if (!item || !item->text().startsWith('*'))
@@ -215,10 +215,10 @@ void TForm13::SelectGroup()
     }
 }
 
-void TForm13::syncGroupItems()
+void AddressBook::syncGroupItems()
 {
     filling_ = true;
-    for (const TEmailGroup& g : GroupList) {
+    for (const AddressGroup& g : GroupList) {
         const QString text = GroupPrefix + g.GroupName;
         const QList<QListWidgetItem*> found = CheckListBox1->findItems(text, Qt::MatchExactly);
         const bool members = MembersInGroup(g.GroupName);
@@ -233,29 +233,29 @@ void TForm13::syncGroupItems()
     filling_ = false;
 }
 
-bool TForm13::MembersInGroup(const QString& name) const
+bool AddressBook::MembersInGroup(const QString& name) const
 {
     const quint32 mask = GetGroupValue(name);
     if (mask == 0)
         return false;
-    for (const TEmail& e : EmailList) {
+    for (const AddressEntry& e : EmailList) {
         if (e.Groups & mask)
             return true;
     }
     return false;
 }
 
-quint32 TForm13::GetGroupValue(const QString& name) const
+quint32 AddressBook::GetGroupValue(const QString& name) const
 {
     quint32 mask = 0;
-    for (const TEmailGroup& g : GroupList) {
+    for (const AddressGroup& g : GroupList) {
         if (g.GroupName.compare(name, Qt::CaseInsensitive) == 0)
             mask = g.GroupMask;
     }
     return mask;
 }
 
-int TForm13::GetGroupnr(const QString& name) const
+int AddressBook::GetGroupnr(const QString& name) const
 {
     int bit = -1;
     for (int g = 0; g < MaxAddressGroups; ++g) {

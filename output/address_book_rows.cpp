@@ -26,9 +26,9 @@ bool GroupSlotInUse(int g)
     return !group.text.isEmpty() && group.filled;
 }
 
-QList<TEmailGroup> ReadAddressGroups(int& FirstFreeGroup)
+QList<AddressGroup> ReadAddressGroups(int& FirstFreeGroup)
 {
-    QList<TEmailGroup> groups;
+    QList<AddressGroup> groups;
     FirstFreeGroup = MaxAddressGroups;
     for (int g = 0; g < MaxAddressGroups; ++g) {
         if (!GroupSlotInUse(g)) {
@@ -41,9 +41,9 @@ QList<TEmailGroup> ReadAddressGroups(int& FirstFreeGroup)
     return groups;
 }
 
-QList<TEmail> ReadAddressEntries(int& FirstFreeSlot)
+QList<AddressEntry> ReadAddressEntries(int& FirstFreeSlot)
 {
-    QList<TEmail> entries;
+    QList<AddressEntry> entries;
     FirstFreeSlot = MaxAddressEntries;
     for (int n = 0; n < MaxAddressEntries; ++n) {
         if (!EntrySlotInUse(n)) {

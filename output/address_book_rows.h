@@ -10,13 +10,13 @@ constexpr int MaxAddressGroups = 16;
 // The mark before a group's name in the address lists ("* Coaches").
 inline const QString GroupPrefix = QStringLiteral("* ");
 
-struct TEmailGroup {
+struct AddressGroup {
     QString GroupName;
     int GroupBit = 0;
     quint32 GroupMask = 0;
 };
 
-struct TEmail {
+struct AddressEntry {
     QString FirstName;
     QString LastName;
     QString Email;
@@ -33,8 +33,8 @@ bool EntrySlotInUse(int n);
 bool GroupSlotInUse(int g);
 
 // The groups in slot order; FirstFreeGroup gets the lowest free slot (16 when none).
-QList<TEmailGroup> ReadAddressGroups(int& FirstFreeGroup);
+QList<AddressGroup> ReadAddressGroups(int& FirstFreeGroup);
 // The entries in slot order; FirstFreeSlot gets the lowest free slot (1000 when none).
-QList<TEmail> ReadAddressEntries(int& FirstFreeSlot);
+QList<AddressEntry> ReadAddressEntries(int& FirstFreeSlot);
 // The slot of the entry with this address (parts compared without regard to case), or -1.
 int FindEntrySlot(const QString& address);

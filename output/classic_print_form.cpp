@@ -36,8 +36,8 @@ int PrintSequenceNumber = 0;
 QString PrintPlaytype;
 QString PrintCategory;
 QString PrintDrillname;
-TForm3* Form3 = nullptr;
-TForm20* Form20 = nullptr;
+ClassicPrintForm* theClassicPrintForm = nullptr;
+PrintModeDialog* thePrintModeDialog = nullptr;
 
 const QString PrintFailedMessage = "Printing failed.\r\rPlease check your printer and printer settings";
 const QString PreviewFailedMessage = "Preview failed.\r\rPlease check your printer and printer settings\r\r"
@@ -64,9 +64,9 @@ QGroupBox* radioGroup(QWidget* parent, const QString& title)
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : TForm(parent)
+ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("Form3");
+    setObjectName("theClassicPrintForm");
     setWindowTitle("Prepare print");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* main = new QVBoxLayout(this);
@@ -141,11 +141,11 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     BitBtn2 = buttons[3];
     BitBtn3 = buttons[4];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
-    connect(BitBtn4, &QPushButton::clicked, this, &TForm3::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm3::BitBtn5Click);
+    connect(BitBtn4, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn5Click);
     connect(CurrentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
     connect(CategoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
     connect(PrintButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
@@ -163,18 +163,18 @@ TForm3::TForm3(QWidget* parent) : TForm(parent)
     ClientDataSet1.setName("ClientDataSet1");
 }
 
-void TForm3::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void ClassicPrintForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     current_ = {Playtype, Category, Drillname};
 }
 
-int TForm3::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
 
-bool TForm3::PrinterSetup(QWidget* owner)
+bool ClassicPrintForm::PrinterSetup(QWidget* owner)
 {
     try {
         if (!RvSystem1.SetupDialog(owner))
@@ -186,21 +186,21 @@ bool TForm3::PrinterSetup(QWidget* owner)
     }
 }
 
-void TForm3::showEvent(QShowEvent* event)
+void ClassicPrintForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TForm3::done(int result)
+void ClassicPrintForm::done(int result)
 {
     if (running_)
         return; // the window has no close box while it prints; Esc waits for the run
     FormClose();
-    TForm::done(result);
+    Form::done(result);
 }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
+bool ClassicPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == HeaderTextEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -208,19 +208,19 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
         if (typing && HeaderTextEdit->text().size() - HeaderTextEdit->selectedText().size() >= HeaderTextLength)
             return true;
     }
-    return TForm::eventFilter(watched, event);
+    return Form::eventFilter(watched, event);
 }
 
-void TForm3::keyPressEvent(QKeyEvent* event)
+void ClassicPrintForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowHelpTopic("printplay");
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TForm3::setControlsEnabled(bool on)
+void ClassicPrintForm::setControlsEnabled(bool on)
 {
     for (QWidget* control :
          std::initializer_list<QWidget*>{BitBtn1, BitBtn5, BitBtn4, BitBtn2, BitBtn3, CurrentPlayButton, CategoryButton,
@@ -229,7 +229,7 @@ void TForm3::setControlsEnabled(bool on)
         control->setEnabled(on);
 }
 
-void TForm3::FormShow()
+void ClassicPrintForm::FormShow()
 {
     SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
@@ -257,14 +257,14 @@ void TForm3::FormShow()
     OutputClick();
 }
 
-void TForm3::FormClose()
+void ClassicPrintForm::FormClose()
 {
     WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
                        FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
     removeBasket();
 }
 
-void TForm3::ScopeClick()
+void ClassicPrintForm::ScopeClick()
 {
     CategoryDisplay->setText(" " + current_.Category);
     PrintPlaytype = current_.Playtype;
@@ -278,13 +278,13 @@ void TForm3::ScopeClick()
     PrintDrillname = current_.Drillname;
 }
 
-void TForm3::OutputClick()
+void ClassicPrintForm::OutputClick()
 {
     // The image quality only counts for paper: the preview shows scale 1.
     QualityBar->setEnabled(!PreviewButton->isChecked() && !running_);
 }
 
-void TForm3::LayoutClick(QRadioButton* clicked)
+void ClassicPrintForm::LayoutClick(QRadioButton* clicked)
 {
     const bool a4 = A4Button->isChecked();
     const bool rows = RowsButton->isChecked();
@@ -304,14 +304,14 @@ void TForm3::LayoutClick(QRadioButton* clicked)
     }
 }
 
-void TForm3::BitBtn4Click()
+void ClassicPrintForm::BitBtn4Click()
 {
     if (!PrintModeForm)
-        PrintModeForm = Form20 ? Form20 : new TForm20(this);
+        PrintModeForm = thePrintModeDialog ? thePrintModeDialog : new PrintModeDialog(this);
     PrintModeForm->ShowModal();
 }
 
-void TForm3::BitBtn5Click()
+void ClassicPrintForm::BitBtn5Click()
 {
     try {
         RvSystem1.SetupDialog(this);
@@ -320,19 +320,19 @@ void TForm3::BitBtn5Click()
     }
 }
 
-ClassicLayout TForm3::CurrentLayout() const
+ClassicLayout ClassicPrintForm::CurrentLayout() const
 {
     if (FullPageButton->isChecked())
         return ClassicLayout::FullPage;
     return RowsButton->isChecked() ? ClassicLayout::Rows : ClassicLayout::Columns;
 }
 
-ClassicPaper TForm3::CurrentPaper() const
+ClassicPaper ClassicPrintForm::CurrentPaper() const
 {
     return A4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
 }
 
-void TForm3::BitBtn1Click()
+void ClassicPrintForm::BitBtn1Click()
 {
     running_ = true;
     setControlsEnabled(false);

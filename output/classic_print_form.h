@@ -41,10 +41,10 @@ PrintConversion ConversionFor(int Mode, int BitsPerPixel);
 // The font size setting that leaves the sequence texts' sizes as they are.
 constexpr int UnchangedFontSize = 10;
 
-class TForm20 : public TForm {
+class PrintModeDialog : public Form {
     Q_OBJECT
 public:
-    explicit TForm20(QWidget* parent = nullptr);
+    explicit PrintModeDialog(QWidget* parent = nullptr);
     QRadioButton* RadioButtons[4] = {};
     QPushButton* Button1 = nullptr;
     void FormShow();
@@ -54,10 +54,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class TForm3 : public TForm {
+class ClassicPrintForm : public Form {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit ClassicPrintForm(QWidget* parent = nullptr);
 
     QRadioButton* CurrentPlayButton = nullptr;
     QRadioButton* CategoryButton = nullptr;
@@ -82,10 +82,10 @@ public:
     QPushButton* BitBtn2 = nullptr; // Cancel
     QPushButton* BitBtn3 = nullptr; // Help
 
-    TClientDataSet ClientDataSet1; // the print basket
-    TClientDataSet HeaderDataSet1;
+    ClientDataSet ClientDataSet1; // the print basket
+    ClientDataSet HeaderDataSet1;
     ReportSystem RvSystem1;
-    TForm20* PrintModeForm = nullptr;
+    PrintModeDialog* PrintModeForm = nullptr;
 
     // The main window's entry point: the play its boxes show; opens the window modally.
     int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
@@ -139,5 +139,5 @@ private:
     bool running_ = false;
 };
 
-extern TForm3* Form3;
-extern TForm20* Form20;
+extern ClassicPrintForm* theClassicPrintForm;
+extern PrintModeDialog* thePrintModeDialog;

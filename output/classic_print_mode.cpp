@@ -24,9 +24,9 @@ PrintConversion ConversionFor(int Mode, int BitsPerPixel)
     }
 }
 
-TForm20::TForm20(QWidget* parent) : TForm(parent)
+PrintModeDialog::PrintModeDialog(QWidget* parent) : Form(parent)
 {
-    setObjectName("Form20");
+    setObjectName("thePrintModeDialog");
     setWindowTitle("Choose printmode");
     auto* layout = new QVBoxLayout(this);
     const char* hints[] = {"Images will be printed in default color depth", "Images will be printed in 24bit color depth",
@@ -43,24 +43,24 @@ TForm20::TForm20(QWidget* parent) : TForm(parent)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm20::showEvent(QShowEvent* event)
+void PrintModeDialog::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TForm20::FormShow()
+void PrintModeDialog::FormShow()
 {
     if (PrintMode >= 1 && PrintMode <= 4)
         RadioButtons[PrintMode - 1]->setChecked(true);
     Button1->setFocus();
 }
 
-void TForm20::keyPressEvent(QKeyEvent* event)
+void PrintModeDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowHelpTopic("printmode");
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }

@@ -52,7 +52,7 @@ int screenBitsPerPixel()
 
 } // namespace
 
-void TForm3::fillheaderdataset(const QString& HeaderText)
+void ClassicPrintForm::fillheaderdataset(const QString& HeaderText)
 {
     HeaderDataSet1.EmptyDataSet();
     HeaderDataSet1.Insert();
@@ -62,11 +62,11 @@ void TForm3::fillheaderdataset(const QString& HeaderText)
     HeaderDataSet1.Post();
 }
 
-void TForm3::new_set()
+void ClassicPrintForm::new_set()
 {
     const QString file = basketFile();
     QFile::remove(file);
-    TClientDataSet empty;
+    ClientDataSet empty;
     empty.setName("ClientDataSet1");
     empty.CreateDataSet(BasketFields);
     empty.setUniqueKey(BasketKey);
@@ -74,7 +74,7 @@ void TForm3::new_set()
     openBasket();
 }
 
-void TForm3::openBasket()
+void ClassicPrintForm::openBasket()
 {
     ClientDataSet1.CreateDataSet(BasketFields);
     ClientDataSet1.setUniqueKey(BasketKey);
@@ -82,13 +82,13 @@ void TForm3::openBasket()
     ClientDataSet1.setIndexFieldNames(BasketKey);
 }
 
-void TForm3::Printplay(int DrawingNr, int Sequence)
+void ClassicPrintForm::Printplay(int DrawingNr, int Sequence)
 {
     PrintQuality = PreviewButton->isChecked() ? 1 : QualityBar->value();
     Canvas picture(PrintQuality * 369, PrintQuality * 465);
     picture.pen.width = PrintQuality;
     bool done = false;
-    TForm17().getimage(picture, PrintCategory, PrintDrillname, Sequence, PrintQuality, done);
+    OffscreenRenderer().getimage(picture, PrintCategory, PrintDrillname, Sequence, PrintQuality, done);
     SaveBmp(picture.image(), TempBitmapFile, screenBitsPerPixel());
 
     const QByteArray head = ReadFileBytes(TempBitmapFile).left(BitmapHeaderBytes);
@@ -115,7 +115,7 @@ void TForm3::Printplay(int DrawingNr, int Sequence)
     ClientDataSet1.FieldByName("Image").setAsBytes(ReadFileBytes(ConvertedBitmapFile));
 }
 
-QList<ClassicRow> TForm3::basketRows()
+QList<ClassicRow> ClassicPrintForm::basketRows()
 {
     QList<ClassicRow> rows;
     auto copy = ClientDataSet1.CloneCursor();
@@ -137,7 +137,7 @@ QList<ClassicRow> TForm3::basketRows()
     return rows;
 }
 
-ClassicHeader TForm3::headerRow()
+ClassicHeader ClassicPrintForm::headerRow()
 {
     ClassicHeader header;
     HeaderDataSet1.First();
@@ -150,7 +150,7 @@ ClassicHeader TForm3::headerRow()
     return header;
 }
 
-void TForm3::RvSystem1BeforePrint()
+void ClassicPrintForm::RvSystem1BeforePrint()
 {
     if (!PrinterInstalled()) {
         PreviewButton->setChecked(true);
@@ -161,7 +161,7 @@ void TForm3::RvSystem1BeforePrint()
     }
 }
 
-void TForm3::Printpage()
+void ClassicPrintForm::Printpage()
 {
     const bool print = PrintButton->isChecked();
     RvSystem1.destination = print ? ReportDestination::Printer : ReportDestination::Preview;
@@ -186,22 +186,22 @@ void TForm3::Printpage()
     QApplication::processEvents();
 }
 
-void TForm3::printrows()
+void ClassicPrintForm::printrows()
 {
     run(3);
 }
 
-void TForm3::printfullpage()
+void ClassicPrintForm::printfullpage()
 {
     run(1);
 }
 
-void TForm3::printcolumns()
+void ClassicPrintForm::printcolumns()
 {
     run(2);
 }
 
-void TForm3::run(int PicturesPerPage)
+void ClassicPrintForm::run(int PicturesPerPage)
 {
     const bool print = PrintButton->isChecked();
     const bool fullPage = PicturesPerPage == 1;
@@ -273,12 +273,12 @@ void TForm3::run(int PicturesPerPage)
     removeScratchPictures();
 }
 
-void TForm3::removeBasket()
+void ClassicPrintForm::removeBasket()
 {
     QFile::remove(basketFile());
 }
 
-void TForm3::removeScratchPictures()
+void ClassicPrintForm::removeScratchPictures()
 {
     QFile::remove(TempBitmapFile);
     QFile::remove(ConvertedBitmapFile);

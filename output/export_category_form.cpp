@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 int ExportWholeCategory = 0;
-TExportCategoryForm* ExportCategoryForm = nullptr;
+ExportCategoryForm* theExportCategoryForm = nullptr;
 
 namespace {
 
@@ -35,16 +35,16 @@ QSpinBox* numberBox(QWidget* parent, int low, int high, int value)
 
 } // namespace
 
-TExportCategoryForm::TExportCategoryForm(QWidget* parent)
-    : TExportForm(parent, "ExportCategoryForm", CategoryExportKeys, false)
+ExportCategoryForm::ExportCategoryForm(QWidget* parent)
+    : ExportForm(parent, "theExportCategoryForm", CategoryExportKeys, false)
 {
     buildGifTab();
     buildFlashTab();
 }
 
-void TExportCategoryForm::buildFlashTab()
+void ExportCategoryForm::buildFlashTab()
 {
-    FlashTab = new TFlashExportTab(PageControl1, [this](const QString& page, const FlashMovieMaker& makeMovie) {
+    FlashTab = new FlashExportTab(PageControl1, [this](const QString& page, const FlashMovieMaker& makeMovie) {
         HtmlExportOptions options = HtmlOptions();
         options.Width = FlashTab->PageWidth();
         options.ShowHeader = FlashTab->HeaderSwfHtmlCheckbox->isChecked();
@@ -55,7 +55,7 @@ void TExportCategoryForm::buildFlashTab()
     PageControl1->addTab(FlashTab, "FLASH");
 }
 
-void TExportCategoryForm::buildGifTab()
+void ExportCategoryForm::buildGifTab()
 {
     GifTab = new QWidget(PageControl1);
     auto* grid = new QGridLayout(GifTab);
@@ -100,29 +100,29 @@ void TExportCategoryForm::buildGifTab()
     grid->addWidget(GifBrowserCheckbox, row++, 0, 1, 3);
     PageControl1->addTab(GifTab, "GIF");
 
-    connect(GifLoopRadioButton, &QRadioButton::clicked, this, &TExportCategoryForm::GifLoopRadioButtonClick);
-    connect(GifTimesRadiobutton, &QRadioButton::clicked, this, &TExportCategoryForm::GifLoopRadioButtonClick);
-    connect(GifHtmlCheckbox, &QCheckBox::clicked, this, &TExportCategoryForm::GifHtmlCheckboxClick);
+    connect(GifLoopRadioButton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
+    connect(GifTimesRadiobutton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
+    connect(GifHtmlCheckbox, &QCheckBox::clicked, this, &ExportCategoryForm::GifHtmlCheckboxClick);
 }
 
-int TExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
 
-void TExportCategoryForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void ExportCategoryForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     current_ = {Playtype, Category, Drillname};
 }
 
-void TExportCategoryForm::showEvent(QShowEvent* event)
+void ExportCategoryForm::showEvent(QShowEvent* event)
 {
-    TExportForm::showEvent(event);
+    ExportForm::showEvent(event);
     FormShow();
 }
 
-void TExportCategoryForm::FormShow()
+void ExportCategoryForm::FormShow()
 {
     const bool category = wholeCategory();
     setWindowTitle(category ? "Export Category" : "Export Play");
@@ -137,14 +137,14 @@ void TExportCategoryForm::FormShow()
     ApplyEnablingRules();
 }
 
-void TExportCategoryForm::ApplyEnablingRules()
+void ExportCategoryForm::ApplyEnablingRules()
 {
-    TExportForm::ApplyEnablingRules();
+    ExportForm::ApplyEnablingRules();
     GifLoopRadioButtonClick();
     GifHtmlCheckboxClick();
 }
 
-void TExportCategoryForm::readGifSettings()
+void ExportCategoryForm::readGifSettings()
 {
     GifTransCheckbox->setChecked(ReadParamFilled("Giftrans"));
     const bool loop = ReadParamFilled("Gifloop");
@@ -164,66 +164,66 @@ void TExportCategoryForm::readGifSettings()
     GifLastFrameUpdown->setValue(delays.Last);
 }
 
-void TExportCategoryForm::GifLoopRadioButtonClick()
+void ExportCategoryForm::GifLoopRadioButtonClick()
 {
     GifLoopUpdown->setEnabled(GifTimesRadiobutton->isChecked() && GifTimesRadiobutton->isEnabled());
 }
 
-QList<QWidget*> TExportCategoryForm::gifPageControls() const
+QList<QWidget*> ExportCategoryForm::gifPageControls() const
 {
     return {HeaderGifHtmlCheckbox, PlainHtmlGifCheckbox, HtmlGifWidthUpdown, GifBrowserCheckbox};
 }
 
-void TExportCategoryForm::GifHtmlCheckboxClick()
+void ExportCategoryForm::GifHtmlCheckboxClick()
 {
     const bool page = GifHtmlCheckbox->isChecked() && GifHtmlCheckbox->isEnabled();
     for (QWidget* control : gifPageControls())
         control->setEnabled(page);
 }
 
-QList<PrintPlay> TExportCategoryForm::Plays() const
+QList<PrintPlay> ExportCategoryForm::Plays() const
 {
     return PlaysOfScope(current_, wholeCategory());
 }
 
-HtmlScope TExportCategoryForm::Scope() const
+HtmlScope ExportCategoryForm::Scope() const
 {
     return wholeCategory() ? HtmlScope::Category : HtmlScope::Play;
 }
 
-QString TExportCategoryForm::DialogTitle() const
+QString ExportCategoryForm::DialogTitle() const
 {
     return wholeCategory() ? "Export Category" : "Export Play";
 }
 
-QString TExportCategoryForm::BaseName() const
+QString ExportCategoryForm::BaseName() const
 {
     return wholeCategory() ? current_.Category : current_.Drillname;
 }
 
-QString TExportCategoryForm::HelpTopic(const QWidget* tab) const
+QString ExportCategoryForm::HelpTopic(const QWidget* tab) const
 {
     if (wholeCategory())
         return tab == HtmlTab ? "exportcategoryhtml" : "exportcategorypdf";
     if (tab == GifTab)
         return "exportplaygif";
     if (tab == FlashTab)
-        return TFlashExportTab::HelpTopic();
+        return FlashExportTab::HelpTopic();
     return tab == HtmlTab ? "exportplayhtml" : "exportplaypdf";
 }
 
-TExportForm::TabOutput TExportCategoryForm::OutputOf(const QWidget* tab) const
+ExportForm::TabOutput ExportCategoryForm::OutputOf(const QWidget* tab) const
 {
     if (tab == FlashTab)
-        return {FlashTab->SaveFilter(), FlashTab->DefaultExtension(), TFlashExportTab::FolderSettingKey(), false, true};
+        return {FlashTab->SaveFilter(), FlashTab->DefaultExtension(), FlashExportTab::FolderSettingKey(), false, true};
     if (tab != GifTab)
-        return TExportForm::OutputOf(tab);
+        return ExportForm::OutputOf(tab);
     if (GifHtmlCheckbox->isChecked())
         return {"HTML files|*.html", "html", GifFolderKey, false, true};
     return {"Animated gif (*.gif)|*.gif", "gif", GifFolderKey, false, true};
 }
 
-void TExportCategoryForm::fillAnimationSettings() const
+void ExportCategoryForm::fillAnimationSettings() const
 {
     AnimationSettings.AsFlash = false;
     AnimationSettings.Transparent = GifTransCheckbox->isChecked();
@@ -236,7 +236,7 @@ void TExportCategoryForm::fillAnimationSettings() const
     AnimationSettings.Antialias = false;
 }
 
-bool TExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
+bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
 {
     if (tab == FlashTab) {
         // The page loads the play itself; a movie alone needs it loaded here.
@@ -247,7 +247,7 @@ bool TExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
         return FlashTab->OpensResult();
     }
     if (tab != GifTab)
-        return TExportForm::RunTabExport(tab, file);
+        return ExportForm::RunTabExport(tab, file);
     fillAnimationSettings();
     const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, current_.Drillname); };
     if (GifHtmlCheckbox->isChecked()) {
@@ -264,15 +264,15 @@ bool TExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
     return false;
 }
 
-void TExportCategoryForm::WriteTabSettings(QWidget* tab, const QString& folder)
+void ExportCategoryForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
     if (tab == FlashTab) {
-        WriteParam(TFlashExportTab::FolderSettingKey(), folder, true, 0);
+        WriteParam(FlashExportTab::FolderSettingKey(), folder, true, 0);
         FlashTab->WriteSettings();
         return;
     }
     if (tab != GifTab) {
-        TExportForm::WriteTabSettings(tab, folder);
+        ExportForm::WriteTabSettings(tab, folder);
         return;
     }
     WriteParam(GifFolderKey, folder, true, 0);

@@ -5,16 +5,16 @@
 #include "output/export_form.h"
 
 class QRadioButton;
-class TFlashExportTab;
+class FlashExportTab;
 
 // 1 when the window exports the whole current category, 0 for the current play; the main
 // window sets it before it shows the window, the mail wizard clears it.
 extern int ExportWholeCategory;
 
-class TExportCategoryForm : public TExportForm {
+class ExportCategoryForm : public ExportForm {
     Q_OBJECT
 public:
-    explicit TExportCategoryForm(QWidget* parent = nullptr);
+    explicit ExportCategoryForm(QWidget* parent = nullptr);
 
     QWidget* GifTab = nullptr;
     QCheckBox* GifTransCheckbox = nullptr;
@@ -30,7 +30,7 @@ public:
     QCheckBox* PlainHtmlGifCheckbox = nullptr;
     QSpinBox* HtmlGifWidthUpdown = nullptr;
     QCheckBox* GifBrowserCheckbox = nullptr;
-    TFlashExportTab* FlashTab = nullptr;
+    FlashExportTab* FlashTab = nullptr;
 
     // The loop count only while "Play  " is chosen; the page settings only within a page.
     void GifLoopRadioButtonClick();
@@ -73,4 +73,4 @@ private:
 };
 
 // Made once at start-up.
-extern TExportCategoryForm* ExportCategoryForm;
+extern ExportCategoryForm* theExportCategoryForm;

@@ -77,9 +77,9 @@ bool ExportFileWritable(const QString& file)
     return true;
 }
 
-TExportForm::TExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys,
+ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys,
                          bool categoryNewPageBox)
-    : TForm(parent), keys_(keys)
+    : Form(parent), keys_(keys)
 {
     setObjectName(name);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -153,28 +153,28 @@ TExportForm::TExportForm(QWidget* parent, const QString& name, const ExportSetti
     BitBtn2 = buttons[1];
     BitBtn3 = buttons[2];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TExportForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TExportForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TExportForm::BitBtn3Click);
-    connect(OnePageCheckBox1, &QCheckBox::clicked, this, &TExportForm::OnePageCheckBox1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &ExportForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &ExportForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &ExportForm::BitBtn3Click);
+    connect(OnePageCheckBox1, &QCheckBox::clicked, this, &ExportForm::OnePageCheckBox1Click);
 }
 
-void TExportForm::showEvent(QShowEvent* event)
+void ExportForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TExportForm::keyPressEvent(QKeyEvent* event)
+void ExportForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         BitBtn3Click();
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TExportForm::reject()
+void ExportForm::reject()
 {
     // Escape or the window's close while an export runs stops the export; the writer takes
     // its files back and the window closes once it has.
@@ -182,10 +182,10 @@ void TExportForm::reject()
         cancelRequested_ = true;
         return;
     }
-    TForm::reject();
+    Form::reject();
 }
 
-void TExportForm::FormShow()
+void ExportForm::FormShow()
 {
     readSettings();
     PDFReaderCheckbox->setVisible(AcrobatInstalled());
@@ -194,7 +194,7 @@ void TExportForm::FormShow()
     BitBtn1->setFocus();
 }
 
-QList<std::pair<QCheckBox*, QString>> TExportForm::flagSettings(bool htmlTab) const
+QList<std::pair<QCheckBox*, QString>> ExportForm::flagSettings(bool htmlTab) const
 {
     if (htmlTab)
         return {{OnePageCheckBox1, keys_.OnePage},  {ContentsHTMLCheckBox1, keys_.Contents},
@@ -206,7 +206,7 @@ QList<std::pair<QCheckBox*, QString>> TExportForm::flagSettings(bool htmlTab) co
             {PDFReaderCheckbox, keys_.PdfReader}};
 }
 
-void TExportForm::readSettings()
+void ExportForm::readSettings()
 {
     for (bool htmlTab : {true, false})
         for (const auto& [box, key] : flagSettings(htmlTab))
@@ -218,7 +218,7 @@ void TExportForm::readSettings()
     TrackBar1->setValue(quality > 0 ? quality : BestImageQuality);
 }
 
-void TExportForm::writeSettings(bool htmlTab, const QString& folder)
+void ExportForm::writeSettings(bool htmlTab, const QString& folder)
 {
     WriteParam(htmlTab ? keys_.HtmlFolder : keys_.PdfFolder, folder, true, 0);
     for (const auto& [box, key] : flagSettings(htmlTab))
@@ -230,12 +230,12 @@ void TExportForm::writeSettings(bool htmlTab, const QString& folder)
         WriteParam(keys_.PdfImage, QString(), true, TrackBar1->value());
 }
 
-void TExportForm::OnePageCheckBox1Click()
+void ExportForm::OnePageCheckBox1Click()
 {
     ContentsHTMLCheckBox1->setEnabled(OnePageCheckBox1->isChecked());
 }
 
-void TExportForm::disableButtons()
+void ExportForm::disableButtons()
 {
     for (QWidget* control : findChildren<QWidget*>())
         if (control != BitBtn2 && control != PageControl1 && control->parent() != PageControl1
@@ -244,19 +244,19 @@ void TExportForm::disableButtons()
     PageControl1->tabBar()->setEnabled(false);
 }
 
-void TExportForm::enableButtons()
+void ExportForm::enableButtons()
 {
     for (QWidget* control : findChildren<QWidget*>())
         control->setEnabled(true);
     ApplyEnablingRules();
 }
 
-void TExportForm::ApplyEnablingRules()
+void ExportForm::ApplyEnablingRules()
 {
     OnePageCheckBox1Click();
 }
 
-HtmlExportOptions TExportForm::HtmlOptions() const
+HtmlExportOptions ExportForm::HtmlOptions() const
 {
     HtmlExportOptions options;
     options.Width = UpDown1->value();
@@ -269,7 +269,7 @@ HtmlExportOptions TExportForm::HtmlOptions() const
     return options;
 }
 
-PdfExportOptions TExportForm::PdfOptions() const
+PdfExportOptions ExportForm::PdfOptions() const
 {
     auto shownAndChecked = [](const QCheckBox* box) { return box && !box->isHidden() && box->isChecked(); };
     PdfExportOptions options;
@@ -285,14 +285,14 @@ PdfExportOptions TExportForm::PdfOptions() const
     return options;
 }
 
-TExportForm::TabOutput TExportForm::OutputOf(const QWidget* tab) const
+ExportForm::TabOutput ExportForm::OutputOf(const QWidget* tab) const
 {
     if (tab == HtmlTab)
         return {"HTML files|*.html", "html", keys_.HtmlFolder, false, true};
     return {"PDF files|*.pdf", "pdf", keys_.PdfFolder, true, false};
 }
 
-QString TExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
+QString ExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
 {
     overwriteRefused = false;
     QString lastFolder;
@@ -325,7 +325,7 @@ QString TExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
     }
 }
 
-bool TExportForm::RunTabExport(QWidget* tab, const QString& file)
+bool ExportForm::RunTabExport(QWidget* tab, const QString& file)
 {
     if (tab == HtmlTab) {
         HtmlExportJob job;
@@ -346,18 +346,18 @@ bool TExportForm::RunTabExport(QWidget* tab, const QString& file)
     return !PDFReaderCheckbox->isHidden() && PDFReaderCheckbox->isChecked();
 }
 
-void TExportForm::WriteTabSettings(QWidget* tab, const QString& folder)
+void ExportForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
     writeSettings(tab == HtmlTab, folder);
 }
 
-ExportProgress* TExportForm::WindowProgressOf(QProgressBar* bar)
+ExportProgress* ExportForm::WindowProgressOf(QProgressBar* bar)
 {
     progress_ = std::make_unique<WindowProgress>(bar, cancelRequested_);
     return progress_.get();
 }
 
-void TExportForm::BitBtn1Click()
+void ExportForm::BitBtn1Click()
 {
     disableButtons();
     QWidget* tab = PageControl1->currentWidget();
@@ -369,7 +369,7 @@ void TExportForm::BitBtn1Click()
     if (file.isEmpty()) {
         enableButtons();
         if (!overwriteRefused)
-            TForm::reject();
+            Form::reject();
         return;
     }
     exporting_ = true;
@@ -380,7 +380,7 @@ void TExportForm::BitBtn1Click()
     } catch (const ExportCancelled&) {
         exporting_ = false;
         enableButtons();
-        TForm::reject();
+        Form::reject();
         return;
     } catch (const ProgramError& error) {
         exporting_ = false;
@@ -396,12 +396,12 @@ void TExportForm::BitBtn1Click()
     accept();
 }
 
-void TExportForm::BitBtn2Click()
+void ExportForm::BitBtn2Click()
 {
     reject();
 }
 
-void TExportForm::BitBtn3Click()
+void ExportForm::BitBtn3Click()
 {
     ShowHelpTopic(HelpTopic(PageControl1->currentWidget()));
 }

@@ -27,7 +27,7 @@ struct ExportSettingKeys {
         PdfImage;
 };
 
-class TExportForm : public TForm {
+class ExportForm : public Form {
     Q_OBJECT
 public:
     QTabWidget* PageControl1 = nullptr;
@@ -72,7 +72,7 @@ public:
     PdfExportOptions PdfOptions() const;
 
 protected:
-    TExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys, bool categoryNewPageBox);
+    ExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys, bool categoryNewPageBox);
 
     virtual QList<PrintPlay> Plays() const = 0;
     virtual HtmlScope Scope() const = 0;

@@ -43,7 +43,7 @@ QImage RenderExportPicture(const QString& Category, const QString& Drillname, in
         return picture.image();
     }
     bool done = false;
-    TForm17().getimage(picture, Category, Drillname, Sequence, Scale, done);
+    OffscreenRenderer().getimage(picture, Category, Drillname, Sequence, Scale, done);
     return picture.image();
 }
 

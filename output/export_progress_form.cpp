@@ -13,7 +13,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-TForm18* Form18 = nullptr;
+ExportProgressForm* theExportProgressForm = nullptr;
 
 namespace {
 
@@ -35,9 +35,9 @@ private:
 
 } // namespace
 
-TForm18::TForm18(QWidget* parent) : TForm(parent)
+ExportProgressForm::ExportProgressForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("Form18");
+    setObjectName("theExportProgressForm");
     setWindowTitle("Export");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
@@ -51,31 +51,31 @@ TForm18::TForm18(QWidget* parent) : TForm(parent)
     resize(ClientSize);
     Timer1.setInterval(CloseDelay);
     Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &TForm18::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, &ExportProgressForm::Timer1Timer);
     RvSystem1.showStatus = false;
 }
 
-int TForm18::Execute(const PrintPlay& Play, const QString& MessageText)
+int ExportProgressForm::Execute(const PrintPlay& Play, const QString& MessageText)
 {
     play_ = Play;
     messageText_ = MessageText;
     return ShowModal();
 }
 
-void TForm18::showEvent(QShowEvent* event)
+void ExportProgressForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
     // The work starts once the window is on the screen.
-    QTimer::singleShot(0, this, &TForm18::FormActivate);
+    QTimer::singleShot(0, this, &ExportProgressForm::FormActivate);
 }
 
-void TForm18::FormShow()
+void ExportProgressForm::FormShow()
 {
     ExportPending = true;
 }
 
-void TForm18::FormActivate()
+void ExportProgressForm::FormActivate()
 {
     if (!ExportPending)
         return;
@@ -97,7 +97,7 @@ void TForm18::FormActivate()
     Timer1.start();
 }
 
-void TForm18::Timer1Timer()
+void ExportProgressForm::Timer1Timer()
 {
     Timer1.stop();
     done(mrOk);
@@ -105,7 +105,7 @@ void TForm18::Timer1Timer()
     Label1->clear();
 }
 
-void TForm18::CreateHTML()
+void ExportProgressForm::CreateHTML()
 {
     setWindowTitle("Creating html mail");
     QApplication::processEvents();
@@ -137,7 +137,7 @@ void TForm18::CreateHTML()
         CreatePlain(ExportRequest, play_, progress);
 }
 
-void TForm18::CreatePDF()
+void ExportProgressForm::CreatePDF()
 {
     setWindowTitle("Creating pdf mail");
     ProgressBar1->setMaximum(5);

@@ -12,10 +12,10 @@
 class QLabel;
 class QProgressBar;
 
-class TForm18 : public TForm {
+class ExportProgressForm : public Form {
     Q_OBJECT
 public:
-    explicit TForm18(QWidget* parent = nullptr);
+    explicit ExportProgressForm(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -49,4 +49,4 @@ private:
 };
 
 // Made once at start-up.
-extern TForm18* Form18;
+extern ExportProgressForm* theExportProgressForm;

@@ -1,6 +1,6 @@
 #include "output/export_quick_list_form.h"
 
-TExportQuickListForm* ExportQuickListForm = nullptr;
+ExportQuickListForm* theExportQuickListForm = nullptr;
 
 namespace {
 
@@ -11,19 +11,19 @@ const ExportSettingKeys PlayListExportKeys{"Expquhtm", "Htmquone", "Htmqucon", "
 
 } // namespace
 
-TExportQuickListForm::TExportQuickListForm(QWidget* parent)
-    : TExportForm(parent, "ExportQuickListForm", PlayListExportKeys, true)
+ExportQuickListForm::ExportQuickListForm(QWidget* parent)
+    : ExportForm(parent, "theExportQuickListForm", PlayListExportKeys, true)
 {
     setWindowTitle("Export Play List");
 }
 
-int TExportQuickListForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
+int ExportQuickListForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
 {
     SetPlayList(Rows, Title);
     return ShowModal();
 }
 
-void TExportQuickListForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Title)
+void ExportQuickListForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Title)
 {
     rows_ = Rows;
     title_ = Title;

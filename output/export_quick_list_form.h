@@ -3,10 +3,10 @@
 // PDF document, in list order.
 #include "output/export_form.h"
 
-class TExportQuickListForm : public TExportForm {
+class ExportQuickListForm : public ExportForm {
     Q_OBJECT
 public:
-    explicit TExportQuickListForm(QWidget* parent = nullptr);
+    explicit ExportQuickListForm(QWidget* parent = nullptr);
 
     // The main window's entry point for "&Export..." on the Play List tab: the rows of the play
     // list grid and the list's title; opens the window modally.
@@ -29,4 +29,4 @@ private:
 };
 
 // Made once at start-up.
-extern TExportQuickListForm* ExportQuickListForm;
+extern ExportQuickListForm* theExportQuickListForm;

@@ -23,7 +23,7 @@
 namespace {
 
 // The preview's colour while the movie has no player bar.
-constexpr TColor Silver = 12632256;
+constexpr BgrColor Silver = 12632256;
 constexpr int AntialiasFactorOfMovies = 8;
 
 struct NumberSetting {
@@ -60,19 +60,19 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, int left, int to
     return box;
 }
 
-QList<TColor> CustomColours()
+QList<BgrColor> CustomColours()
 {
     QStringList list;
     FillCustomColorList(list, 2);
-    QList<TColor> colours;
+    QList<BgrColor> colours;
     for (const QString& entry : list.mid(0, CustomColourCount))
-        colours.append(TColor(entry.toInt()));
+        colours.append(BgrColor(entry.toInt()));
     return colours;
 }
 
 } // namespace
 
-TFlashExportTab::TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
+FlashExportTab::FlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     : QWidget(parent), pageWriter_(std::move(PageWriter))
 {
     SwfButtonsCheckbox = NewCheckBox(this, "Show buttons", 16, 16);
@@ -104,14 +104,14 @@ TFlashExportTab::TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     // page settings), so the export window grows to show them.
     setMinimumSize(100 + PlayerBarWidth + 16, 250);
 
-    connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfHtmlCheckboxClick);
-    connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &TFlashExportTab::SwfButtonsCheckboxClick);
-    connect(Button1, &QPushButton::clicked, this, &TFlashExportTab::Image1Click);
+    connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfHtmlCheckboxClick);
+    connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfButtonsCheckboxClick);
+    connect(Button1, &QPushButton::clicked, this, &FlashExportTab::Image1Click);
     // A width that is no number, or outside the range, is put right when the box is left.
     connect(Edit9, &UpDownEdit::left, this, [this] { Edit9->setPosition(PageWidth()); });
 }
 
-void TFlashExportTab::ReadSettings()
+void FlashExportTab::ReadSettings()
 {
     QString text;
     bool filled = false;
@@ -130,7 +130,7 @@ void TFlashExportTab::ReadSettings()
     SwfButtonsCheckboxClick();
 }
 
-void TFlashExportTab::WriteSettings()
+void FlashExportTab::WriteSettings()
 {
     WriteParam("Swfbutto", QString(), SwfButtonsCheckbox->isChecked(), int(AnimationSettings.ButtonColor));
     WriteParam("Swfhtml", QString(), SwfHtmlCheckbox->isChecked(), 0);
@@ -142,13 +142,13 @@ void TFlashExportTab::WriteSettings()
         WriteParam(DelaySettings[i].key, QString(), true, Delay(i));
 }
 
-void TFlashExportTab::SwfHtmlCheckboxClick()
+void FlashExportTab::SwfHtmlCheckboxClick()
 {
     for (QWidget* control : pageControls_)
         control->setEnabled(SwfHtmlCheckbox->isChecked());
 }
 
-void TFlashExportTab::SwfButtonsCheckboxClick()
+void FlashExportTab::SwfButtonsCheckboxClick()
 {
     const bool buttons = SwfButtonsCheckbox->isChecked();
     Button1->setEnabled(buttons);
@@ -156,52 +156,52 @@ void TFlashExportTab::SwfButtonsCheckboxClick()
     GetPlayBar(buttons ? AnimationSettings.ButtonColor : Silver);
 }
 
-void TFlashExportTab::GetPlayBar(TColor Colour)
+void FlashExportTab::GetPlayBar(BgrColor Colour)
 {
     // The bar is painted in memory; the export writes its files when it needs them.
     Image1->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
 }
 
-void TFlashExportTab::Image1Click()
+void FlashExportTab::Image1Click()
 {
     if (!SwfButtonsCheckbox->isChecked())
         return;
-    TColor colour = AnimationSettings.ButtonColor;
+    BgrColor colour = AnimationSettings.ButtonColor;
     if (!ExecuteColorDialog(this, colour, CustomColours()))
         return;
     AnimationSettings.ButtonColor = colour;
     GetPlayBar(colour);
 }
 
-bool TFlashExportTab::eventFilter(QObject* watched, QEvent* event)
+bool FlashExportTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
         Image1Click();
     return QWidget::eventFilter(watched, event);
 }
 
-QString TFlashExportTab::SaveFilter() const
+QString FlashExportTab::SaveFilter() const
 {
     return SwfHtmlCheckbox->isChecked() ? QStringLiteral("HTML files|*.html")
                                         : QStringLiteral("Macromedia flash (*.swf)|*.swf");
 }
 
-QString TFlashExportTab::DefaultExtension() const
+QString FlashExportTab::DefaultExtension() const
 {
     return SwfHtmlCheckbox->isChecked() ? QStringLiteral("html") : QStringLiteral("swf");
 }
 
-int TFlashExportTab::Delay(int Index) const
+int FlashExportTab::Delay(int Index) const
 {
     return NumberIn(delayBoxes()[size_t(Index)], DelaySettings[Index]);
 }
 
-int TFlashExportTab::PageWidth() const
+int FlashExportTab::PageWidth() const
 {
     return NumberIn(Edit9, WidthSetting);
 }
 
-bool TFlashExportTab::CatExportSWF(const QString& ChosenFile)
+bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
 {
     bool written = false;
     const FlashMovieMaker makeMovie = [&](const QString& movie) {
@@ -218,10 +218,10 @@ bool TFlashExportTab::CatExportSWF(const QString& ChosenFile)
         s.LastDelay = Delay(3);
         s.Antialias = SWFAntiAliasCheckbox->isChecked();
         s.AntialiasFactor = AntialiasFactorOfMovies;
-        if (SWFExportForm != nullptr) {
-            written = SWFExportForm->ShowModal() == mrOk;
+        if (theSWFExportForm != nullptr) {
+            written = theSWFExportForm->ShowModal() == mrOk;
         } else {
-            TSWFExportForm form(window());
+            SWFExportForm form(window());
             written = form.ShowModal() == mrOk;
         }
         return written;
@@ -236,7 +236,7 @@ bool TFlashExportTab::CatExportSWF(const QString& ChosenFile)
     return written;
 }
 
-bool TFlashExportTab::OpensResult() const
+bool FlashExportTab::OpensResult() const
 {
     return SwfHtmlCheckbox->isChecked() && SwfBrowserCheckbox->isChecked();
 }

@@ -21,10 +21,10 @@ using FlashMovieMaker = std::function<bool(const QString& MoviePath)>;
 // page's picture folder; the page is put in place only when the movie was made.
 using FlashPageWriter = std::function<void(const QString& PageFile, const FlashMovieMaker& MakeMovie)>;
 
-class TFlashExportTab : public QWidget {
+class FlashExportTab : public QWidget {
     Q_OBJECT
 public:
-    TFlashExportTab(QWidget* parent, FlashPageWriter PageWriter);
+    FlashExportTab(QWidget* parent, FlashPageWriter PageWriter);
 
     QCheckBox* SwfButtonsCheckbox;    // "Show buttons"
     QPushButton* Button1;             // "Color..."
@@ -49,7 +49,7 @@ public:
     void SwfHtmlCheckboxClick();
     void SwfButtonsCheckboxClick();
     // Shows the player bar in the colour.
-    void GetPlayBar(TColor Colour);
+    void GetPlayBar(BgrColor Colour);
     // The colour dialog for the player bar, while "Show buttons" is checked.
     void Image1Click();
 

@@ -11,8 +11,8 @@ bool RunGifExport(const QString& Path, const QString& PlayName, bool CancelShown
 {
     AnimationSettings.FileName = Path;
     AnimationSettings.AsFlash = false;
-    TGifExportForm local;
-    TGifExportForm& form = GifExportForm ? *GifExportForm : local;
+    GifExportForm local;
+    GifExportForm& form = theGifExportForm ? *theGifExportForm : local;
     form.BitBtn2->setVisible(CancelShown);
     const int result = form.Export(PlayName);
     form.BitBtn2->setVisible(true);

@@ -20,7 +20,7 @@ QString kindOf(MailFormat format)
 
 void ExportMailDocument(const MailFiles& files)
 {
-    if (!Form18)
+    if (!theExportProgressForm)
         throw ProgramError("The export window is not available.");
     ExportRequest.FileName = files.document;
     ExportRequest.OutputFolder = files.tempDir;
@@ -31,8 +31,8 @@ void ExportMailDocument(const MailFiles& files)
     ExportRequest.ImageFormat = files.imageFormat;
     ExportRequest.HeaderImageFormat = files.headerImageFormat;
     ExportRequest.JpegQuality = 100;
-    const QString messageText = Form6 ? Form6->Memo1->toPlainText() : QString();
-    const int result = Form18->Execute({WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
+    const QString messageText = theMailWizard ? theMailWizard->Memo1->toPlainText() : QString();
+    const int result = theExportProgressForm->Execute({WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
     // The mail flag belongs to this one document: later exports of the windows are not mails.
     ExportRequest.Mail = false;
     if (result != mrOk)

@@ -3,7 +3,7 @@
 #include "output/mail_composition.h"
 
 // Makes the document of a mail of the wanted play, with its pictures and plain-text copy,
-// under the names in files, through the export window Form18; IoError naming the document
+// under the names in files, through the export window theExportProgressForm; IoError naming the document
 // when the export failed or was cancelled.
 void ExportMailDocument(const MailFiles& files);
 

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSMTPExtraForm* SMTPExtraForm = nullptr;
+MailServerSettingsDialog* theMailServerSettingsDialog = nullptr;
 
 namespace {
 
@@ -31,7 +31,7 @@ int SmtpPortSetting()
     return port.filled ? port.color : DefaultSmtpPort;
 }
 
-TSMTPExtraForm::TSMTPExtraForm(QWidget* parent) : TForm(parent)
+MailServerSettingsDialog::MailServerSettingsDialog(QWidget* parent) : Form(parent)
 {
     setWindowTitle("SMTP server settings");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -71,26 +71,26 @@ TSMTPExtraForm::TSMTPExtraForm(QWidget* parent) : TForm(parent)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &TSMTPExtraForm::CheckBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TSMTPExtraForm::BitBtn1Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &MailServerSettingsDialog::CheckBox1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TSMTPExtraForm::BitBtn3Click);
-    SMTPExtraForm = this;
+    connect(BitBtn3, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn3Click);
+    theMailServerSettingsDialog = this;
 }
 
-TSMTPExtraForm::~TSMTPExtraForm()
+MailServerSettingsDialog::~MailServerSettingsDialog()
 {
-    if (SMTPExtraForm == this)
-        SMTPExtraForm = nullptr;
+    if (theMailServerSettingsDialog == this)
+        theMailServerSettingsDialog = nullptr;
 }
 
-void TSMTPExtraForm::showEvent(QShowEvent* event)
+void MailServerSettingsDialog::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TSMTPExtraForm::FormShow()
+void MailServerSettingsDialog::FormShow()
 {
     const SettingsRow user = ReadSettingsRow(UserKey);
     Edit2->setText(user.text);
@@ -100,19 +100,19 @@ void TSMTPExtraForm::FormShow()
     BitBtn1->setFocus();
 }
 
-void TSMTPExtraForm::enabledisableuse()
+void MailServerSettingsDialog::enabledisableuse()
 {
     const bool on = CheckBox1->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3)})
         w->setEnabled(on);
 }
 
-void TSMTPExtraForm::CheckBox1Click()
+void MailServerSettingsDialog::CheckBox1Click()
 {
     enabledisableuse();
 }
 
-void TSMTPExtraForm::BitBtn1Click()
+void MailServerSettingsDialog::BitBtn1Click()
 {
     WriteParam(UserKey, Edit2->text(), CheckBox1->isChecked(), 0);
     bool number = false;
@@ -124,16 +124,16 @@ void TSMTPExtraForm::BitBtn1Click()
     accept();
 }
 
-void TSMTPExtraForm::BitBtn3Click()
+void MailServerSettingsDialog::BitBtn3Click()
 {
     ShowHelpTopic("SMTPServerSettings");
 }
 
-void TSMTPExtraForm::keyPressEvent(QKeyEvent* event)
+void MailServerSettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         BitBtn3Click();
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }

@@ -14,11 +14,11 @@ constexpr int DefaultSmtpPort = 25;
 // The port of the settings: the number of "Yourpor" when it is Filled, else 25.
 int SmtpPortSetting();
 
-class TSMTPExtraForm : public TForm {
+class MailServerSettingsDialog : public Form {
     Q_OBJECT
 public:
-    explicit TSMTPExtraForm(QWidget* parent = nullptr);
-    ~TSMTPExtraForm() override;
+    explicit MailServerSettingsDialog(QWidget* parent = nullptr);
+    ~MailServerSettingsDialog() override;
 
     void FormShow();
     void enabledisableuse();
@@ -43,4 +43,4 @@ protected:
 };
 
 // The window's one instance, created at start-up.
-extern TSMTPExtraForm* SMTPExtraForm;
+extern MailServerSettingsDialog* theMailServerSettingsDialog;

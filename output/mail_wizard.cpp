@@ -6,10 +6,10 @@
 #include "data/play_access.h"
 #include "data/settings_store.h"
 #include "output/address_book.h"
-#include "output/info_form2.h"
+#include "output/mail_failure_notice.h"
 #include "output/mail_addresses.h"
 #include "output/mail_server_settings.h"
-#include "output/password_dlg.h"
+#include "output/password_dialog.h"
 #include "output/settings_row.h"
 #include "platform/help_topic.h"
 #include "platform/mail_client.h"
@@ -34,7 +34,7 @@
 int MailPage = 1;
 int MailPreviousPage = 2;
 QString MailRoute;
-TForm6* Form6 = nullptr;
+MailWizard* theMailWizard = nullptr;
 
 namespace {
 
@@ -74,7 +74,7 @@ void SetMailDocumentExport(MailDocumentExport exporter)
     documentExport() = std::move(exporter);
 }
 
-TForm6::TForm6(QWidget* parent) : TForm(parent)
+MailWizard::MailWizard(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Send mail");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -149,41 +149,41 @@ TForm6::TForm6(QWidget* parent) : TForm(parent)
     layout->addLayout(buttons);
 
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        connect(r, &QRadioButton::clicked, this, &TForm6::RadioButton2Click);
+        connect(r, &QRadioButton::clicked, this, &MailWizard::RadioButton2Click);
     for (QRadioButton* r : {RadioButton4, RadioButton5})
-        connect(r, &QRadioButton::clicked, this, &TForm6::RadioButton5Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TForm6::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TForm6::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm6::BitBtn2Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm6::BitBtn5Click);
+        connect(r, &QRadioButton::clicked, this, &MailWizard::RadioButton5Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &MailWizard::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &MailWizard::SpeedButton2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &MailWizard::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &MailWizard::BitBtn2Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &MailWizard::BitBtn5Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, [] { ShowHelpTopic("sendmail"); });
-    Form6 = this;
+    theMailWizard = this;
 }
 
-TForm6::~TForm6()
+MailWizard::~MailWizard()
 {
-    if (Form6 == this)
-        Form6 = nullptr;
+    if (theMailWizard == this)
+        theMailWizard = nullptr;
 }
 
-void TForm6::showEvent(QShowEvent* event)
+void MailWizard::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TForm6::keyPressEvent(QKeyEvent* event)
+void MailWizard::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowHelpTopic("sendmail");
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }
 
-void TForm6::FormShow()
+void MailWizard::FormShow()
 {
     lockForSend(false);
     MailPage = 1;
@@ -228,7 +228,7 @@ void TForm6::FormShow()
         BitBtn2->setFocus();
 }
 
-void TForm6::ShowPage()
+void MailWizard::ShowPage()
 {
     GroupBox1->hide();
     GroupBox2->hide();
@@ -256,7 +256,7 @@ void TForm6::ShowPage()
     }
 }
 
-void TForm6::BitBtn2Click()
+void MailWizard::BitBtn2Click()
 {
     MailPreviousPage = MailPage;
     if (MailPage == 1 || MailPage == 2)
@@ -264,7 +264,7 @@ void TForm6::BitBtn2Click()
     ShowPage();
 }
 
-void TForm6::BitBtn1Click()
+void MailWizard::BitBtn1Click()
 {
     if (MailPage == 2 || MailPage == 3) {
         MailPage = MailPreviousPage;
@@ -273,24 +273,24 @@ void TForm6::BitBtn1Click()
     ShowPage();
 }
 
-void TForm6::RadioButton2Click()
+void MailWizard::RadioButton2Click()
 {
     CheckBox1->setEnabled(RadioButton2->isChecked());
 }
 
-void TForm6::RadioButton5Click()
+void MailWizard::RadioButton5Click()
 {
     Label6->setEnabled(RadioButton5->isChecked());
     TrackBar1->setEnabled(RadioButton5->isChecked());
 }
 
-void TForm6::editAddressList(QLineEdit* edit)
+void MailWizard::editAddressList(QLineEdit* edit)
 {
     edit->setFocus();
-    if (!Form13)
+    if (!theAddressBook)
         return;
     AddressListIn = edit->text().trimmed();
-    Form13->ShowModal();
+    theAddressBook->ShowModal();
     raise();
     letEventsThrough();
     edit->setText(AddressListOut);
@@ -298,17 +298,17 @@ void TForm6::editAddressList(QLineEdit* edit)
     edit->deselect();
 }
 
-void TForm6::SpeedButton1Click()
+void MailWizard::SpeedButton1Click()
 {
     editAddressList(Edit1);
 }
 
-void TForm6::SpeedButton2Click()
+void MailWizard::SpeedButton2Click()
 {
     editAddressList(Edit3);
 }
 
-MailFormat TForm6::selectedFormat() const
+MailFormat MailWizard::selectedFormat() const
 {
     if (RadioButton3->isChecked())
         return MailFormat::Pdf;
@@ -317,7 +317,7 @@ MailFormat TForm6::selectedFormat() const
     return MailFormat::Kdz;
 }
 
-void TForm6::lockForSend(bool locked)
+void MailWizard::lockForSend(bool locked)
 {
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, SpeedButton1, SpeedButton2})
         b->setEnabled(!locked);
@@ -326,7 +326,7 @@ void TForm6::lockForSend(bool locked)
     Memo1->setReadOnly(locked);
 }
 
-void TForm6::BitBtn5Click()
+void MailWizard::BitBtn5Click()
 {
     bool sent = false;
     if (MailPage == 1) {
@@ -343,13 +343,13 @@ void TForm6::BitBtn5Click()
         return;
     }
     InfoMessage2 = FailureNotice;
-    if (InfoForm2)
-        InfoForm2->ShowModal();
+    if (theMailFailureNotice)
+        theMailFailureNotice->ShowModal();
     lockForSend(false);
     ShowPage();
 }
 
-bool TForm6::AllOk()
+bool MailWizard::AllOk()
 {
     const struct {
         QLineEdit* edit;
@@ -372,13 +372,13 @@ bool TForm6::AllOk()
     return true;
 }
 
-bool TForm6::reportFailure(const QString& reason)
+bool MailWizard::reportFailure(const QString& reason)
 {
     MessageDlg(reason, MsgDlgType::Error, mbOK);
     return false;
 }
 
-void TForm6::makeDocument(const MailFiles& files)
+void MailWizard::makeDocument(const MailFiles& files)
 {
     if (files.format == MailFormat::Kdz) {
         SaveKdzFile(files.playFile, {WantedPlaytype, WantedCategory, WantedDrillname});
@@ -391,7 +391,7 @@ void TForm6::makeDocument(const MailFiles& files)
     letEventsThrough();
 }
 
-bool TForm6::Sendmail()
+bool MailWizard::Sendmail()
 {
     SmtpServer server;
     server.host = ReadSettingsRow("Yoursmt").text.trimmed();
@@ -399,9 +399,9 @@ bool TForm6::Sendmail()
     const SettingsRow user = ReadSettingsRow("Youruse");
     if (user.filled) {
         server.userName = user.text;
-        if (!PasswordDlg || PasswordDlg->ShowModal() != QDialog::Accepted)
+        if (!thePasswordDialog || thePasswordDialog->ShowModal() != QDialog::Accepted)
             return false;
-        server.password = PasswordDlg->TakePassword();
+        server.password = thePasswordDialog->TakePassword();
     }
     server.port = SmtpPortSetting();
 
@@ -437,7 +437,7 @@ bool TForm6::Sendmail()
     return sent;
 }
 
-bool TForm6::SendMapiMail()
+bool MailWizard::SendMapiMail()
 {
     const MailFiles files = MailFilesFor(selectedFormat(), TempDir, WantedDrillname, ReadSettingsRow("Htmlpng").filled, false);
     try {

@@ -28,11 +28,11 @@ extern QString MailRoute;
 using MailDocumentExport = std::function<void(const MailFiles& files)>;
 void SetMailDocumentExport(MailDocumentExport exporter);
 
-class TForm6 : public TForm {
+class MailWizard : public Form {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
-    ~TForm6() override;
+    explicit MailWizard(QWidget* parent = nullptr);
+    ~MailWizard() override;
 
     void FormShow();
     void ShowPage();
@@ -86,4 +86,4 @@ private:
 };
 
 // The wizard's one instance, created at start-up; the Send Play command shows it modally.
-extern TForm6* Form6;
+extern MailWizard* theMailWizard;

@@ -1,6 +1,6 @@
 #include "output/play_loading.h"
 
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/table_access.h"
@@ -10,7 +10,7 @@ QList<ShownSequence> LoadPlayForOutput(const QString& Playtype, const QString& C
     ClearSequencesAndParts();
     Interface1->FillSequenceDataset(Playtype, Category, Drillname);
     Interface1->FillPartsDataset();
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     sequences.setFilter(Condition::Equal("Animationonly", false));
     sequences.setFiltered(true);
     QList<ShownSequence> shown;

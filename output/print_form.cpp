@@ -46,9 +46,9 @@ void writeFlag(const QString& key, bool on)
 
 } // namespace
 
-TPrintForm::TPrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys,
+PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys,
                        const QString& helpTopic)
-    : TForm(parent), keys_(keys), helpTopic_(helpTopic)
+    : Form(parent), keys_(keys), helpTopic_(helpTopic)
 {
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -126,15 +126,15 @@ TPrintForm::TPrintForm(QWidget* parent, const QString& caption, const PrintSetti
     BitBtn2 = buttons[2];
     BitBtn3 = buttons[3];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TPrintForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TPrintForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TPrintForm::BitBtn3Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TPrintForm::BitBtn5Click);
-    connect(ListOnlyBox, &QCheckBox::clicked, this, &TPrintForm::ListOnlyBoxClick);
-    connect(ContentsCheckBox1, &QCheckBox::clicked, this, &TPrintForm::ContentsCheckBox1Click);
-    connect(NewsPaperCheckBox, &QCheckBox::clicked, this, &TPrintForm::NewsPaperCheckBoxClick);
-    connect(Edit1, &QLineEdit::textChanged, this, &TPrintForm::Edit1Change);
-    connect(Edit1, &QLineEdit::editingFinished, this, &TPrintForm::Edit1Exit);
+    connect(BitBtn1, &QPushButton::clicked, this, &PrintForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &PrintForm::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &PrintForm::BitBtn3Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &PrintForm::BitBtn5Click);
+    connect(ListOnlyBox, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);
+    connect(ContentsCheckBox1, &QCheckBox::clicked, this, &PrintForm::ContentsCheckBox1Click);
+    connect(NewsPaperCheckBox, &QCheckBox::clicked, this, &PrintForm::NewsPaperCheckBoxClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &PrintForm::Edit1Change);
+    connect(Edit1, &QLineEdit::editingFinished, this, &PrintForm::Edit1Exit);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int value) {
         if (Edit1->text() != QString::number(value))
             Edit1->setText(QString::number(value));
@@ -146,7 +146,7 @@ TPrintForm::TPrintForm(QWidget* parent, const QString& caption, const PrintSetti
     RvSystem1.OnPrint = [this](ReportCanvas& report) { RvSystem1Print(report); };
 }
 
-QList<QWidget*> TPrintForm::AllControls() const
+QList<QWidget*> PrintForm::AllControls() const
 {
     QList<QWidget*> controls{PreviewBox, ListOnlyBox, HeaderCheckBox1, ContentsCheckBox1, HeaderEdit,
                              NewPageCatCheckBox1, NewPageCheckBox1, NewsPaperCheckBox, RadioButton1, RadioButton2,
@@ -155,32 +155,32 @@ QList<QWidget*> TPrintForm::AllControls() const
     return controls + ExtraControls();
 }
 
-void TPrintForm::showEvent(QShowEvent* event)
+void PrintForm::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TPrintForm::done(int result)
+void PrintForm::done(int result)
 {
     FormClose();
-    TForm::done(result);
+    Form::done(result);
 }
 
-void TPrintForm::keyPressEvent(QKeyEvent* event)
+void PrintForm::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(event->key());
     if (event->key() != Qt::Key_F1)
-        TForm::keyPressEvent(event);
+        Form::keyPressEvent(event);
 }
 
-void TPrintForm::FormKeyDown(int key)
+void PrintForm::FormKeyDown(int key)
 {
     if (key == Qt::Key_F1)
         ShowHelpTopic(helpTopic_);
 }
 
-bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
+bool PrintForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The column count takes digits (and the editing keys) only.
     if (watched == Edit1 && event->type() == QEvent::KeyPress) {
@@ -191,10 +191,10 @@ bool TPrintForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return TForm::eventFilter(watched, event);
+    return Form::eventFilter(watched, event);
 }
 
-bool TPrintForm::TestPrinter()
+bool PrintForm::TestPrinter()
 {
     if (PrinterInstalled()) {
         PreviewBox->setToolTip(QString());
@@ -208,14 +208,14 @@ bool TPrintForm::TestPrinter()
     return false;
 }
 
-void TPrintForm::SetColumnMaximum(int maximum)
+void PrintForm::SetColumnMaximum(int maximum)
 {
     // A paper too narrow for two inches a column still prints one column.
     UpDown1->setMaximum(qMax(1, maximum));
     Edit1->setText(QString::number(UpDown1->value()));
 }
 
-void TPrintForm::FormShow()
+void PrintForm::FormShow()
 {
     EnablePrintButtons();
     PreviewBox->setChecked(readFlag(keys_.Preview));
@@ -251,7 +251,7 @@ void TPrintForm::FormShow()
         BitBtn1->setFocus();
 }
 
-void TPrintForm::FormClose()
+void PrintForm::FormClose()
 {
     writeFlag(keys_.Preview, PreviewBox->isChecked());
     writeFlag(keys_.ListOnly, ListOnlyBox->isChecked());
@@ -267,7 +267,7 @@ void TPrintForm::FormClose()
     WriteHeaderText();
 }
 
-void TPrintForm::ApplyEnablingRules()
+void PrintForm::ApplyEnablingRules()
 {
     const bool listOnly = ListOnlyBox->isChecked();
     for (QWidget* control : {static_cast<QWidget*>(QualityLabel), static_cast<QWidget*>(LowLabel),
@@ -282,28 +282,28 @@ void TPrintForm::ApplyEnablingRules()
     HeaderEdit->setEnabled(listOnly || ContentsCheckBox1->isChecked());
 }
 
-void TPrintForm::ListOnlyBoxClick()
+void PrintForm::ListOnlyBoxClick()
 {
     ApplyEnablingRules();
 }
 
-void TPrintForm::ContentsCheckBox1Click()
+void PrintForm::ContentsCheckBox1Click()
 {
     HeaderEdit->setEnabled(ListOnlyBox->isChecked() || ContentsCheckBox1->isChecked());
 }
 
-void TPrintForm::NewsPaperCheckBoxClick()
+void PrintForm::NewsPaperCheckBoxClick()
 {
     if (NewsPaperCheckBox->isChecked())
         RadioButton2->setChecked(true);
 }
 
-void TPrintForm::Edit1Change()
+void PrintForm::Edit1Change()
 {
     RadioButton2->setChecked(true);
 }
 
-void TPrintForm::Edit1Exit()
+void PrintForm::Edit1Exit()
 {
     bool whole = false;
     int value = Edit1->text().toInt(&whole);
@@ -317,7 +317,7 @@ void TPrintForm::Edit1Exit()
     Edit1->setText(QString::number(UpDown1->value()));
 }
 
-void TPrintForm::EnablePrintButtons()
+void PrintForm::EnablePrintButtons()
 {
     for (QWidget* control : AllControls())
         control->setEnabled(true);
@@ -325,23 +325,23 @@ void TPrintForm::EnablePrintButtons()
     ApplyEnablingRules();
 }
 
-void TPrintForm::DisablePrintButtons()
+void PrintForm::DisablePrintButtons()
 {
     for (QWidget* control : AllControls())
         control->setEnabled(false);
 }
 
-void TPrintForm::BitBtn2Click()
+void PrintForm::BitBtn2Click()
 {
     reject();
 }
 
-void TPrintForm::BitBtn3Click()
+void PrintForm::BitBtn3Click()
 {
     ShowHelpTopic(helpTopic_);
 }
 
-void TPrintForm::BitBtn5Click()
+void PrintForm::BitBtn5Click()
 {
     const bool rows = RadioButton1->isChecked();
     if (RvSystem1.SetupDialog(this))
@@ -350,12 +350,12 @@ void TPrintForm::BitBtn5Click()
         RadioButton1->setChecked(true);
 }
 
-QString TPrintForm::ReportTitleText() const
+QString PrintForm::ReportTitleText() const
 {
     return HeaderEdit->text();
 }
 
-PrintSettings TPrintForm::CurrentSettings() const
+PrintSettings PrintForm::CurrentSettings() const
 {
     PrintSettings settings;
     if (RadioButton1->isChecked())
@@ -378,18 +378,18 @@ PrintSettings TPrintForm::CurrentSettings() const
     return settings;
 }
 
-void TPrintForm::PrintList()
+void PrintForm::PrintList()
 {
     RvSystem1.Execute(this);
 }
 
-void TPrintForm::RvSystem1BeforePrint()
+void PrintForm::RvSystem1BeforePrint()
 {
     if (!PrinterInstalled())
         RvSystem1.allowPreviewPrint = false;
 }
 
-void TPrintForm::RvSystem1Print(ReportCanvas& report)
+void PrintForm::RvSystem1Print(ReportCanvas& report)
 {
     PrintLayouts layouts(PlaysInScope(), CurrentSettings());
     if (ListOnlyBox->isChecked()) {
@@ -400,7 +400,7 @@ void TPrintForm::RvSystem1Print(ReportCanvas& report)
     layouts.PrintReport(report);
 }
 
-void TPrintForm::BitBtn1Click()
+void PrintForm::BitBtn1Click()
 {
     DisablePrintButtons();
     const ReportDestination output = PreviewBox->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;

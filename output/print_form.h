@@ -23,7 +23,7 @@ struct PrintSettingKeys {
         HidePlayName, ImageQuality;
 };
 
-class TPrintForm : public TForm {
+class PrintForm : public Form {
     Q_OBJECT
 public:
     QGroupBox* PrintGroup = nullptr;
@@ -75,7 +75,7 @@ public:
     PrintSettings CurrentSettings() const;
 
 protected:
-    TPrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys, const QString& helpTopic);
+    PrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys, const QString& helpTopic);
 
     // The plays to print, in order.
     virtual QList<PrintPlay> PlaysInScope() const = 0;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TPrintNewForm* PrintNewForm = nullptr;
+PrintNewForm* thePrintNewForm = nullptr;
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr QSize ClientSize(400, 381);
 
 } // namespace
 
-TPrintNewForm::TPrintNewForm(QWidget* parent) : TPrintForm(parent, "Prepare Print", NewPrintKeys, "printnew")
+PrintNewForm::PrintNewForm(QWidget* parent) : PrintForm(parent, "Prepare Print", NewPrintKeys, "printnew")
 {
-    setObjectName("PrintNewForm");
+    setObjectName("thePrintNewForm");
     RadioButton3 = new QRadioButton("Play", PrintGroup);
     RadioButton4 = new QRadioButton("Category", PrintGroup);
     RadioButton3->setChecked(true);
@@ -32,43 +32,43 @@ TPrintNewForm::TPrintNewForm(QWidget* parent) : TPrintForm(parent, "Prepare Prin
     // Never offered here: the stored choices still take part in the print.
     ListOnlyBox->hide();
     NewPageCatCheckBox1->hide();
-    connect(RadioButton3, &QRadioButton::clicked, this, &TPrintNewForm::RadioButton4Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &TPrintNewForm::RadioButton4Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &PrintNewForm::RadioButton4Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &PrintNewForm::RadioButton4Click);
     resize(ClientSize);
 }
 
-void TPrintNewForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
+void PrintNewForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     current_ = {Playtype, Category, Drillname};
 }
 
-int TPrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int PrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
 
-bool TPrintNewForm::SeveralPlays() const
+bool PrintNewForm::SeveralPlays() const
 {
     return RadioButton4->isChecked();
 }
 
-void TPrintNewForm::RadioButton4Click()
+void PrintNewForm::RadioButton4Click()
 {
     NewPageCheckBox1->setEnabled(RadioButton4->isChecked() && !ListOnlyBox->isChecked());
 }
 
-QList<QWidget*> TPrintNewForm::ExtraControls() const
+QList<QWidget*> PrintNewForm::ExtraControls() const
 {
     return {RadioButton3, RadioButton4};
 }
 
-QList<PrintPlay> TPrintNewForm::PlaysInScope() const
+QList<PrintPlay> PrintNewForm::PlaysInScope() const
 {
     return PlaysOfScope(current_, RadioButton4->isChecked());
 }
 
-void TPrintNewForm::ReadHeaderText()
+void PrintNewForm::ReadHeaderText()
 {
     QString text;
     bool filled = false;
@@ -77,7 +77,7 @@ void TPrintNewForm::ReadHeaderText()
     HeaderEdit->setText(text);
 }
 
-void TPrintNewForm::WriteHeaderText()
+void PrintNewForm::WriteHeaderText()
 {
     WriteParam("HeadText", HeaderEdit->text(), true, 0);
 }

@@ -2,10 +2,10 @@
 // The print window of the current play or its whole category ("Prepare Print").
 #include "output/print_form.h"
 
-class TPrintNewForm : public TPrintForm {
+class PrintNewForm : public PrintForm {
     Q_OBJECT
 public:
-    explicit TPrintNewForm(QWidget* parent = nullptr);
+    explicit PrintNewForm(QWidget* parent = nullptr);
 
     QRadioButton* RadioButton3 = nullptr; // Play
     QRadioButton* RadioButton4 = nullptr; // Category
@@ -31,4 +31,4 @@ private:
     PrintPlay current_;
 };
 
-extern TPrintNewForm* PrintNewForm;
+extern PrintNewForm* thePrintNewForm;

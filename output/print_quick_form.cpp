@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-TPrintQuickForm* PrintQuickForm = nullptr;
+PrintQuickForm* thePrintQuickForm = nullptr;
 
 namespace {
 
@@ -22,31 +22,31 @@ QString cellText(const QTableWidget* grid, int row, int column)
 
 } // namespace
 
-TPrintQuickForm::TPrintQuickForm(QWidget* parent)
-    : TPrintForm(parent, "Print Play List", PlayListPrintKeys, "printlist")
+PrintQuickForm::PrintQuickForm(QWidget* parent)
+    : PrintForm(parent, "Print Play List", PlayListPrintKeys, "printlist")
 {
-    setObjectName("PrintQuickForm");
+    setObjectName("thePrintQuickForm");
     resize(ClientSize);
 }
 
-void TPrintQuickForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Title)
+void PrintQuickForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Title)
 {
     rows_ = Rows;
     title_ = Title;
 }
 
-int TPrintQuickForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
+int PrintQuickForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
 {
     SetPlayList(Rows, Title);
     return ShowModal();
 }
 
-QString TPrintQuickForm::FirstHeaderTitle() const
+QString PrintQuickForm::FirstHeaderTitle() const
 {
     return rows_.isEmpty() ? QString() : rows_.first().Category;
 }
 
-void TPrintQuickForm::ReadHeaderText()
+void PrintQuickForm::ReadHeaderText()
 {
     HeaderEdit->setText(title_);
 }

@@ -5,10 +5,10 @@
 
 class QTableWidget;
 
-class TPrintQuickForm : public TPrintForm {
+class PrintQuickForm : public PrintForm {
     Q_OBJECT
 public:
-    explicit TPrintQuickForm(QWidget* parent = nullptr);
+    explicit PrintQuickForm(QWidget* parent = nullptr);
 
     // The main window's entry point: the rows of the play list grid and the list's title;
     // opens the window modally.
@@ -30,4 +30,4 @@ private:
 // The plays of the play list grid (columns 1 to 3 of each row), in grid order.
 QList<PrintPlay> PlayListRowsOf(const QTableWidget* Grid);
 
-extern TPrintQuickForm* PrintQuickForm;
+extern PrintQuickForm* thePrintQuickForm;

@@ -62,7 +62,7 @@ struct Canvas::Surface {
     bool direct;
 };
 
-Canvas::Canvas(int width, int height, TColor fill)
+Canvas::Canvas(int width, int height, BgrColor fill)
 {
     setSize(width, height, fill);
 }
@@ -90,19 +90,19 @@ void Canvas::setImage(const QImage& picture)
     clip_.reset();
 }
 
-void Canvas::setSize(int width, int height, TColor fill)
+void Canvas::setSize(int width, int height, BgrColor fill)
 {
     image_ = NewPicture(width, height, QImage::Format_RGB32);
     pendingFill_ = ToRgb(fill);
     clip_.reset();
 }
 
-void Canvas::fill(TColor color)
+void Canvas::fill(BgrColor color)
 {
     pendingFill_ = ToRgb(color);
 }
 
-std::optional<TColor> Canvas::uniformColor() const
+std::optional<BgrColor> Canvas::uniformColor() const
 {
     if (!pendingFill_)
         return std::nullopt;
@@ -433,7 +433,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     penPos_ = QPoint(x + extent.width(), y);
 }
 
-TColor Canvas::pixel(int x, int y) const
+BgrColor Canvas::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return -1;
@@ -442,7 +442,7 @@ TColor Canvas::pixel(int x, int y) const
     return FromRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
-void Canvas::setPixel(int x, int y, TColor color)
+void Canvas::setPixel(int x, int y, BgrColor color)
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || !insideClip(x, y))
         return;

@@ -27,14 +27,14 @@ enum class FillMode { Border, Surface };
 enum FontStyleBits { FontBold = 1, FontItalic = 2, FontUnderline = 4, FontStrikeOut = 8 };
 
 struct CanvasPen {
-    TColor color = 0;
+    BgrColor color = 0;
     int width = 1;
     PenStyle style = PenStyle::Solid;
     PenMode mode = PenMode::Copy;
 };
 
 struct CanvasBrush {
-    TColor color = 0xFFFFFF;
+    BgrColor color = 0xFFFFFF;
     BrushStyle style = BrushStyle::Solid;
 };
 
@@ -42,7 +42,7 @@ struct CanvasFont {
     QString name = "Arial";
     int size = 8;         // points; 96 per inch
     int style = 0;        // FontStyleBits
-    TColor color = 0;
+    BgrColor color = 0;
     int escapement = 0;   // tenths of a degree, counter-clockwise
     bool operator==(const CanvasFont&) const = default;
 };
@@ -54,7 +54,7 @@ class Canvas {
 public:
     // A picture of the given size filled with one colour. Raises PictureTooLargeError when the
     // size is refused or its memory cannot be had.
-    Canvas(int width, int height, TColor fill = 0xFFFFFF);
+    Canvas(int width, int height, BgrColor fill = 0xFFFFFF);
     explicit Canvas(const QImage& picture);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -74,12 +74,12 @@ public:
     // Replaces the picture (converted to 32 bits) and clears the clip; the state stays.
     void setImage(const QImage& picture);
     // Gives the picture a new size filled with one colour; the clip is cleared.
-    void setSize(int width, int height, TColor fill = 0xFFFFFF);
+    void setSize(int width, int height, BgrColor fill = 0xFFFFFF);
     // Paints every pixel one colour, whatever the clip.
-    void fill(TColor color);
+    void fill(BgrColor color);
     // The colour of every pixel while the picture is still all of one fill (nothing drawn
     // since it was sized or filled); none otherwise.
-    std::optional<TColor> uniformColor() const;
+    std::optional<BgrColor> uniformColor() const;
 
     // Lines with the pen; LineTo leaves the end pixel for the next line.
     void moveTo(int x, int y);
@@ -106,11 +106,11 @@ public:
     QFont qfont() const;
 
     // Pixels as 0x00BBGGRR; reading outside the picture gives -1, writing there does nothing.
-    TColor pixel(int x, int y) const;
-    void setPixel(int x, int y, TColor color);
+    BgrColor pixel(int x, int y) const;
+    void setPixel(int x, int y, BgrColor color);
 
     // 4-connected fill with the brush from (x, y).
-    void floodFill(int x, int y, TColor color, FillMode mode);
+    void floodFill(int x, int y, BgrColor color, FillMode mode);
 
     // Copies (stretching when the sizes differ) a part of a picture onto this one.
     void copyRect(const QRect& dest, const Canvas& source, const QRect& sourceRect);

@@ -249,7 +249,7 @@ void ScanLineFill(QImage& image, const std::optional<QRegion>& clip, QPoint star
 
 }  // namespace
 
-void Canvas::floodFill(int x, int y, TColor color, FillMode mode)
+void Canvas::floodFill(int x, int y, BgrColor color, FillMode mode)
 {
     if (brush.style != BrushStyle::Solid || x < 0 || y < 0 || x >= width() || y >= height())
         return;

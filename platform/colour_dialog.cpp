@@ -17,10 +17,10 @@ ColorDialogHook SetColorDialogHook(ColorDialogHook hook)
     return previous;
 }
 
-bool ExecuteColorDialog(QWidget* parent, TColor& Colour, const QList<TColor>& CustomColours)
+bool ExecuteColorDialog(QWidget* parent, BgrColor& Colour, const QList<BgrColor>& CustomColours)
 {
-    const QList<TColor> offered = CustomColours.mid(0, CustomColourCount);
-    std::optional<TColor> chosen;
+    const QList<BgrColor> offered = CustomColours.mid(0, CustomColourCount);
+    std::optional<BgrColor> chosen;
     if (currentHook()) {
         chosen = currentHook()(Colour, offered);
     } else {

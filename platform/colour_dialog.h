@@ -14,10 +14,10 @@ constexpr int CustomColourCount = 16;
 
 // Opens the dialog on Colour with the first sixteen of CustomColours; true with the chosen
 // colour in Colour when the user accepts, false with Colour unchanged otherwise.
-bool ExecuteColorDialog(QWidget* parent, TColor& Colour, const QList<TColor>& CustomColours);
+bool ExecuteColorDialog(QWidget* parent, BgrColor& Colour, const QList<BgrColor>& CustomColours);
 
 // Test seam: while a hook is set, no dialog shows; the hook gets the start colour and the
 // custom colours and gives the chosen colour, or nothing for a cancelled dialog.
-using ColorDialogHook = std::function<std::optional<TColor>(TColor start, const QList<TColor>& custom)>;
+using ColorDialogHook = std::function<std::optional<BgrColor>(BgrColor start, const QList<BgrColor>& custom)>;
 // Sets the hook (an empty one restores the real dialog) and returns the previous one.
 ColorDialogHook SetColorDialogHook(ColorDialogHook hook);

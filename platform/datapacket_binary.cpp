@@ -45,7 +45,7 @@ bool typeFromCode(quint8 code, FieldType& type)
     return true;
 }
 
-void writeValue(QDataStream& out, FieldType type, const TField& field)
+void writeValue(QDataStream& out, FieldType type, const Field& field)
 {
     switch (type) {
     case FieldType::Text:
@@ -79,7 +79,7 @@ QVariant readValue(QDataStream& in, FieldType type)
 
 } // namespace
 
-QByteArray BinaryDatapacketBytes(const TClientDataSet& table)
+QByteArray BinaryDatapacketBytes(const ClientDataSet& table)
 {
     QByteArray bytes;
     {
@@ -95,7 +95,7 @@ QByteArray BinaryDatapacketBytes(const TClientDataSet& table)
         out << quint32(rows->RecordCount());
         for (; !rows->Eof(); rows->Next()) {
             for (int i = 0; i < fields.size(); ++i) {
-                const TField field = rows->Fields(i);
+                const Field field = rows->Fields(i);
                 out << quint8(field.IsNull() ? 0 : 1);
                 if (!field.IsNull())
                     writeValue(out, fields[i].type, field);
@@ -109,7 +109,7 @@ QByteArray BinaryDatapacketBytes(const TClientDataSet& table)
     return bytes;
 }
 
-void ReadBinaryDatapacket(TClientDataSet& table, const QByteArray& bytes, const QString& Source)
+void ReadBinaryDatapacket(ClientDataSet& table, const QByteArray& bytes, const QString& Source)
 {
     if (bytes.size() < Magic.size() + ChecksumSize || !bytes.startsWith(Magic))
         damaged(Source, "it does not begin as one");
@@ -171,12 +171,12 @@ void ReadBinaryDatapacket(TClientDataSet& table, const QByteArray& bytes, const 
         damaged(Source, "its rows do not match their count");
 }
 
-void SaveBinaryDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
+void SaveBinaryDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
 {
     WriteFileReplacing(Path, BinaryDatapacketBytes(table), permissions);
 }
 
-void LoadBinaryDatapacket(TClientDataSet& table, const QString& Path)
+void LoadBinaryDatapacket(ClientDataSet& table, const QString& Path)
 {
     ReadBinaryDatapacket(table, ReadFileBytes(Path), Path);
 }

@@ -8,12 +8,12 @@
 #include <QString>
 
 // The datapacket of the table's fields and of all its rows in the table's order.
-QByteArray BinaryDatapacketBytes(const TClientDataSet& table);
+QByteArray BinaryDatapacketBytes(const ClientDataSet& table);
 // Defines the table's fields by the datapacket and fills it with its rows. Raises FormatError
 // naming Source when the datapacket is damaged, of another version, or a row is refused.
-void ReadBinaryDatapacket(TClientDataSet& table, const QByteArray& bytes, const QString& Source);
+void ReadBinaryDatapacket(ClientDataSet& table, const QByteArray& bytes, const QString& Source);
 
 // Writes to a new file and puts it in place of Path only when complete; IoError on failure.
-void SaveBinaryDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
+void SaveBinaryDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
 // IoError when the file cannot be read, FormatError when it is damaged.
-void LoadBinaryDatapacket(TClientDataSet& table, const QString& Path);
+void LoadBinaryDatapacket(ClientDataSet& table, const QString& Path);

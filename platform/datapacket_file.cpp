@@ -5,7 +5,7 @@ bool IsXmlDatapacketName(const QString& Path)
     return Path.endsWith(".xml", Qt::CaseInsensitive);
 }
 
-void SaveDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
+void SaveDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
 {
     if (IsXmlDatapacketName(Path))
         SaveXmlDatapacket(table, Path, permissions);
@@ -13,7 +13,7 @@ void SaveDatapacket(const TClientDataSet& table, const QString& Path, QFileDevic
         SaveBinaryDatapacket(table, Path, permissions);
 }
 
-void LoadDatapacket(TClientDataSet& table, const QString& Path)
+void LoadDatapacket(ClientDataSet& table, const QString& Path)
 {
     if (IsXmlDatapacketName(Path))
         LoadXmlDatapacket(table, Path);

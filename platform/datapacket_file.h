@@ -6,5 +6,5 @@
 
 // True when the file name asks for the XML form.
 bool IsXmlDatapacketName(const QString& Path);
-void SaveDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
-void LoadDatapacket(TClientDataSet& table, const QString& Path);
+void SaveDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
+void LoadDatapacket(ClientDataSet& table, const QString& Path);

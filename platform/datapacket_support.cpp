@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 
-std::unique_ptr<TClientDataSet> RowsInTableOrder(const TClientDataSet& table)
+std::unique_ptr<ClientDataSet> RowsInTableOrder(const ClientDataSet& table)
 {
     auto rows = table.CloneCursor();
     rows->setIndexFieldNames(table.IndexFieldNames());
@@ -10,7 +10,7 @@ std::unique_ptr<TClientDataSet> RowsInTableOrder(const TClientDataSet& table)
     return rows;
 }
 
-void AppendFileRow(TClientDataSet& table, const std::vector<QVariant>& values, const QString& fileName)
+void AppendFileRow(ClientDataSet& table, const std::vector<QVariant>& values, const QString& fileName)
 {
     table.Append();
     try {
@@ -20,7 +20,7 @@ void AppendFileRow(TClientDataSet& table, const std::vector<QVariant>& values, c
         }
         table.Post();
     } catch (const ProgramError& error) {
-        if (table.state() != TClientDataSet::State::Browse)
+        if (table.state() != ClientDataSet::State::Browse)
             table.Cancel();
         throw FormatError(QStringLiteral("Row %1 of %2 cannot be stored: %3")
                               .arg(table.RecordCount() + 1).arg(fileName, error.message()));

@@ -10,7 +10,7 @@
 #include <vector>
 
 // A reading copy of the table in the table's own key order, with no filter, on its first row.
-std::unique_ptr<TClientDataSet> RowsInTableOrder(const TClientDataSet& table);
+std::unique_ptr<ClientDataSet> RowsInTableOrder(const ClientDataSet& table);
 // Adds one row with the values (one per field, an invalid QVariant for an empty field);
 // a row the table refuses raises FormatError naming the file.
-void AppendFileRow(TClientDataSet& table, const std::vector<QVariant>& values, const QString& fileName);
+void AppendFileRow(ClientDataSet& table, const std::vector<QVariant>& values, const QString& fileName);

@@ -76,7 +76,7 @@ QString xmlCharactersOnly(const QString& text)
     return out;
 }
 
-QString valueText(const FieldDef& def, const TField& field)
+QString valueText(const FieldDef& def, const Field& field)
 {
     switch (def.type) {
     case FieldType::Text: return xmlCharactersOnly(field.AsString());
@@ -92,7 +92,7 @@ QString valueText(const FieldDef& def, const TField& field)
 
 class PacketReader {
 public:
-    PacketReader(TClientDataSet& table, const QByteArray& bytes, const QString& source)
+    PacketReader(ClientDataSet& table, const QByteArray& bytes, const QString& source)
         : table_(table), xml_(bytes), source_(source) {}
 
     void read()
@@ -264,14 +264,14 @@ private:
         return QVariant();
     }
 
-    TClientDataSet& table_;
+    ClientDataSet& table_;
     QXmlStreamReader xml_;
     QString source_;
 };
 
 } // namespace
 
-QByteArray XmlDatapacketBytes(const TClientDataSet& table)
+QByteArray XmlDatapacketBytes(const ClientDataSet& table)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -303,7 +303,7 @@ QByteArray XmlDatapacketBytes(const TClientDataSet& table)
     for (; !rows->Eof(); rows->Next()) {
         xml.writeEmptyElement("ROW");
         for (int i = 0; i < fields.size(); ++i) {
-            const TField field = rows->Fields(i);
+            const Field field = rows->Fields(i);
             if (!field.IsNull())
                 xml.writeAttribute(fields[i].name, valueText(fields[i], field));
         }
@@ -316,17 +316,17 @@ QByteArray XmlDatapacketBytes(const TClientDataSet& table)
     return bytes;
 }
 
-void ReadXmlDatapacket(TClientDataSet& table, const QByteArray& bytes, const QString& Source)
+void ReadXmlDatapacket(ClientDataSet& table, const QByteArray& bytes, const QString& Source)
 {
     PacketReader(table, bytes, Source).read();
 }
 
-void SaveXmlDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
+void SaveXmlDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions)
 {
     WriteFileReplacing(Path, XmlDatapacketBytes(table), permissions);
 }
 
-void LoadXmlDatapacket(TClientDataSet& table, const QString& Path)
+void LoadXmlDatapacket(ClientDataSet& table, const QString& Path)
 {
     ReadXmlDatapacket(table, ReadFileBytes(Path), Path);
 }

@@ -8,14 +8,14 @@
 #include <QString>
 
 // The datapacket of the table's fields and of all its rows in the table's order.
-QByteArray XmlDatapacketBytes(const TClientDataSet& table);
+QByteArray XmlDatapacketBytes(const ClientDataSet& table);
 // Defines the table's fields by the datapacket and fills it with its rows. Element and
 // attribute names may be in any letter case; attributes it does not know are ignored.
 // Raises FormatError naming Source when the datapacket is damaged or a row is refused.
-void ReadXmlDatapacket(TClientDataSet& table, const QByteArray& bytes, const QString& Source);
+void ReadXmlDatapacket(ClientDataSet& table, const QByteArray& bytes, const QString& Source);
 
 // Writes the datapacket to a new file and puts it in place of Path only when it is complete.
 // Permissions, when given, are those of the new file. Raises IoError when the file cannot be written.
-void SaveXmlDatapacket(const TClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
+void SaveXmlDatapacket(const ClientDataSet& table, const QString& Path, QFileDevice::Permissions permissions = {});
 // Reads the file into the table. IoError when it cannot be read, FormatError when damaged.
-void LoadXmlDatapacket(TClientDataSet& table, const QString& Path);
+void LoadXmlDatapacket(ClientDataSet& table, const QString& Path);

@@ -11,31 +11,31 @@ using namespace dataset_detail;
 
 // ---- cursor state ---------------------------------------------------------------------
 
-TClientDataSet::TClientDataSet() : TClientDataSet(std::make_shared<DataSetStorage>()) {}
+ClientDataSet::ClientDataSet() : ClientDataSet(std::make_shared<DataSetStorage>()) {}
 
-TClientDataSet::TClientDataSet(std::shared_ptr<DataSetStorage> storage)
+ClientDataSet::ClientDataSet(std::shared_ptr<DataSetStorage> storage)
     : storage_(std::move(storage)), cursor_(std::make_unique<Cursor>())
 {
     storage_->cursors.push_back(this);
 }
 
-TClientDataSet::~TClientDataSet()
+ClientDataSet::~ClientDataSet()
 {
     auto& list = storage_->cursors;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void TClientDataSet::setName(const QString& name)
+void ClientDataSet::setName(const QString& name)
 {
     storage_->name = name;
 }
 
-QString TClientDataSet::Name() const
+QString ClientDataSet::Name() const
 {
     return storage_->name;
 }
 
-void TClientDataSet::CreateDataSet(const FieldDefList& fields)
+void ClientDataSet::CreateDataSet(const FieldDefList& fields)
 {
     DataSetStorage& s = *storage_;
     if (s.cursors.size() > 1)
@@ -60,39 +60,39 @@ void TClientDataSet::CreateDataSet(const FieldDefList& fields)
     setIndexFieldNames(cursor_->indexNames);
 }
 
-const FieldDefList& TClientDataSet::FieldDefs() const
+const FieldDefList& ClientDataSet::FieldDefs() const
 {
     return storage_->fields;
 }
 
-int TClientDataSet::FieldCount() const
+int ClientDataSet::FieldCount() const
 {
     return int(storage_->fields.size());
 }
 
-int TClientDataSet::FieldIndex(const QString& name) const
+int ClientDataSet::FieldIndex(const QString& name) const
 {
     return storage_->indexOf(name);
 }
 
-TField TClientDataSet::FieldByName(const QString& name)
+Field ClientDataSet::FieldByName(const QString& name)
 {
-    return TField(*this, storage_->requireIndex(name));
+    return Field(*this, storage_->requireIndex(name));
 }
 
-TField TClientDataSet::Fields(int index)
+Field ClientDataSet::Fields(int index)
 {
     if (index < 0 || index >= FieldCount())
         throw ProgramError(QStringLiteral("Field number %1 out of range in %2").arg(index).arg(tableLabel(*storage_)));
-    return TField(*this, index);
+    return Field(*this, index);
 }
 
-void TClientDataSet::setUniqueKey(const QString& fieldNames)
+void ClientDataSet::setUniqueKey(const QString& fieldNames)
 {
     storage_->setUniqueKey(storage_->indexList(fieldNames));
 }
 
-void TClientDataSet::setCopyOrder(const QString& fieldNames)
+void ClientDataSet::setCopyOrder(const QString& fieldNames)
 {
     storage_->indexList(fieldNames); // raises for an unknown field now rather than later
     storage_->copyOrder = fieldNames;
@@ -100,7 +100,7 @@ void TClientDataSet::setCopyOrder(const QString& fieldNames)
 
 // ---- field access ---------------------------------------------------------------------
 
-const QVariant* TClientDataSet::readSlot(int index) const
+const QVariant* ClientDataSet::readSlot(int index) const
 {
     const Cursor& c = *cursor_;
     if (c.state != State::Browse)
@@ -109,7 +109,7 @@ const QVariant* TClientDataSet::readSlot(int index) const
     return row ? &row->values[index] : nullptr;
 }
 
-QVariant& TClientDataSet::writeSlot(int index)
+QVariant& ClientDataSet::writeSlot(int index)
 {
     Cursor& c = *cursor_;
     if (c.state == State::Browse)
@@ -118,54 +118,54 @@ QVariant& TClientDataSet::writeSlot(int index)
     return c.buffer[index];
 }
 
-const FieldDef& TField::Def() const
+const FieldDef& Field::Def() const
 {
     return owner_->storage_->fields[index_];
 }
 
-const QVariant& TField::value() const
+const QVariant& Field::value() const
 {
     static const QVariant null;
     const QVariant* slot = owner_->readSlot(index_);
     return slot ? *slot : null;
 }
 
-bool TField::IsNull() const
+bool Field::IsNull() const
 {
     return value().isNull();
 }
 
-QString TField::AsString() const
+QString Field::AsString() const
 {
     return readString(Def(), value());
 }
 
-int TField::AsInteger() const
+int Field::AsInteger() const
 {
     return int(AsLargeInt());
 }
 
-qint64 TField::AsLargeInt() const
+qint64 Field::AsLargeInt() const
 {
     return readInteger(Def(), value());
 }
 
-bool TField::AsBoolean() const
+bool Field::AsBoolean() const
 {
     return readBoolean(Def(), value());
 }
 
-QDateTime TField::AsDateTime() const
+QDateTime Field::AsDateTime() const
 {
     return readDateTime(Def(), value());
 }
 
-QByteArray TField::AsBytes() const
+QByteArray Field::AsBytes() const
 {
     return readBytes(Def(), value());
 }
 
-QVariant TField::AsVariant() const
+QVariant Field::AsVariant() const
 {
     const QVariant& v = value();
     if (!v.isNull() && isNumberType(Def().type))
@@ -173,37 +173,37 @@ QVariant TField::AsVariant() const
     return v;
 }
 
-void TField::setAsString(const QString& value)
+void Field::setAsString(const QString& value)
 {
     owner_->writeSlot(index_) = fromString(Def(), value);
 }
 
-void TField::setAsInteger(qint64 value)
+void Field::setAsInteger(qint64 value)
 {
     owner_->writeSlot(index_) = fromInteger(Def(), value);
 }
 
-void TField::setAsBoolean(bool value)
+void Field::setAsBoolean(bool value)
 {
     owner_->writeSlot(index_) = fromBoolean(Def(), value);
 }
 
-void TField::setAsDateTime(const QDateTime& value)
+void Field::setAsDateTime(const QDateTime& value)
 {
     owner_->writeSlot(index_) = fromDateTime(Def(), value);
 }
 
-void TField::setAsBytes(const QByteArray& value)
+void Field::setAsBytes(const QByteArray& value)
 {
     owner_->writeSlot(index_) = fromBytes(Def(), value);
 }
 
-void TField::setAsVariant(const QVariant& value)
+void Field::setAsVariant(const QVariant& value)
 {
     owner_->writeSlot(index_) = fromVariant(Def(), value);
 }
 
-void TField::Clear()
+void Field::Clear()
 {
     owner_->writeSlot(index_) = QVariant();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // In-memory table engine: typed fields, rows kept in insertion order and shared by cursors,
 // switchable key orders, locate by key fields without regard to case, typed filters and
-// reading copies. TClientDataSet is one cursor; its reading copies share its rows.
+// reading copies. ClientDataSet is one cursor; its reading copies share its rows.
 #include "platform/dataset_condition.h"
 #include "platform/dataset_field.h"
 
@@ -13,16 +13,16 @@
 #include <memory>
 #include <vector>
 
-class TClientDataSet;
+class ClientDataSet;
 
 // One field of a cursor's current row (or of the row being edited or inserted).
 // Reading an empty field gives "", 0, false, an invalid date or no bytes. Setting a field
 // needs the cursor to be editing or inserting (ProgramError otherwise); a text longer than
 // its Text field is cut to the field's width; a conversion that cannot be made (a text that
 // is no number for a number field) raises FormatError.
-class TField {
+class Field {
 public:
-    TField(TClientDataSet& owner, int index) : owner_(&owner), index_(index) {}
+    Field(ClientDataSet& owner, int index) : owner_(&owner), index_(index) {}
 
     const FieldDef& Def() const;
     QString FieldName() const { return Def().name; }
@@ -50,7 +50,7 @@ private:
     // The stored value of the field, a null one when there is no row.
     const QVariant& value() const;
 
-    TClientDataSet* owner_;
+    ClientDataSet* owner_;
     int index_;
 };
 
@@ -67,14 +67,14 @@ private:
 // When the current row of a cursor leaves its view (deleted through any cursor, or changed
 // so that the cursor's filter drops it), the cursor moves to the row that followed it; when
 // there is none, to the new last row with Eof set.
-class TClientDataSet {
+class ClientDataSet {
 public:
     enum class State { Browse, Edit, Insert };
 
-    TClientDataSet();
-    ~TClientDataSet();
-    TClientDataSet(const TClientDataSet&) = delete;
-    TClientDataSet& operator=(const TClientDataSet&) = delete;
+    ClientDataSet();
+    ~ClientDataSet();
+    ClientDataSet(const ClientDataSet&) = delete;
+    ClientDataSet& operator=(const ClientDataSet&) = delete;
 
     // The table's name, used in error messages.
     void setName(const QString& name);
@@ -87,8 +87,8 @@ public:
     const FieldDefList& FieldDefs() const;
     int FieldCount() const;
     int FieldIndex(const QString& name) const; // -1 when the table has no such field
-    TField FieldByName(const QString& name);   // ProgramError for an unknown field
-    TField Fields(int index);
+    Field FieldByName(const QString& name);   // ProgramError for an unknown field
+    Field Fields(int index);
 
     // Fields whose values together must not repeat (exact comparison); checked on Post.
     void setUniqueKey(const QString& fieldNames);
@@ -141,14 +141,14 @@ public:
 
     // A reading copy: the same rows, in the order they were added (or the table's copy order),
     // no filter, positioned on its first row. This cursor's current row does not move.
-    std::unique_ptr<TClientDataSet> CloneCursor() const;
+    std::unique_ptr<ClientDataSet> CloneCursor() const;
 
 private:
-    friend class TField;
+    friend class Field;
     friend class DataSetStorage;
     struct Cursor;
 
-    explicit TClientDataSet(std::shared_ptr<DataSetStorage> storage);
+    explicit ClientDataSet(std::shared_ptr<DataSetStorage> storage);
     void checkBrowseMode();
     // Collects the rows this cursor sees, in its order; the current row stays current when
     // it is still seen, else the first row becomes current.

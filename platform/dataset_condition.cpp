@@ -93,7 +93,7 @@ BoundPredicate bindNode(const Condition::Node& node, const DataSetStorage& stora
     case Kind::Custom: {
         const DataSetStorage* s = &storage;
         RowPredicate predicate = node.custom;
-        return [s, predicate](const DataRow& row) { return predicate(TRecord(*s, row)); };
+        return [s, predicate](const DataRow& row) { return predicate(Record(*s, row)); };
     }
     default:
         return bindComparison(node, storage);
@@ -158,35 +158,35 @@ std::function<bool(const DataRow&)> Condition::bind(const DataSetStorage& storag
     return bindNode(*node_, storage);
 }
 
-int TRecord::indexOf(const QString& field) const
+int Record::indexOf(const QString& field) const
 {
     return storage_.requireIndex(field);
 }
 
-bool TRecord::IsNull(const QString& field) const
+bool Record::IsNull(const QString& field) const
 {
     return row_.values[indexOf(field)].isNull();
 }
 
-QString TRecord::AsString(const QString& field) const
+QString Record::AsString(const QString& field) const
 {
     const int i = indexOf(field);
     return readString(storage_.fields[i], row_.values[i]);
 }
 
-int TRecord::AsInteger(const QString& field) const
+int Record::AsInteger(const QString& field) const
 {
     const int i = indexOf(field);
     return int(readInteger(storage_.fields[i], row_.values[i]));
 }
 
-bool TRecord::AsBoolean(const QString& field) const
+bool Record::AsBoolean(const QString& field) const
 {
     const int i = indexOf(field);
     return readBoolean(storage_.fields[i], row_.values[i]);
 }
 
-QDateTime TRecord::AsDateTime(const QString& field) const
+QDateTime Record::AsDateTime(const QString& field) const
 {
     const int i = indexOf(field);
     return readDateTime(storage_.fields[i], row_.values[i]);

@@ -12,9 +12,9 @@ class DataSetStorage;
 
 // Read access to one row, handed to a filter predicate. Field names ignore case; an unknown
 // name raises ProgramError. Empty values read as "", 0, false, an invalid date or no bytes.
-class TRecord {
+class Record {
 public:
-    TRecord(const DataSetStorage& storage, const DataRow& row) : storage_(storage), row_(row) {}
+    Record(const DataSetStorage& storage, const DataRow& row) : storage_(storage), row_(row) {}
     bool IsNull(const QString& field) const;
     QString AsString(const QString& field) const;
     int AsInteger(const QString& field) const;
@@ -27,7 +27,7 @@ private:
     const DataRow& row_;
 };
 
-using RowPredicate = std::function<bool(const TRecord&)>;
+using RowPredicate = std::function<bool(const Record&)>;
 
 // A condition on the fields of a row. Comparisons take the field's type: texts compare
 // exactly (letter case counts), numbers and flags by value; a value that cannot be turned

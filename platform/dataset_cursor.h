@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-struct TClientDataSet::Cursor {
+struct ClientDataSet::Cursor {
     QString indexNames;
     std::vector<int> indexFields;
     std::function<bool(const DataRow&)> filter;

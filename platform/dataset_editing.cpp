@@ -19,18 +19,18 @@ constexpr qint64 IntegerMax = std::numeric_limits<qint32>::max();
 
 // ---- editing --------------------------------------------------------------------------
 
-TClientDataSet::State TClientDataSet::state() const
+ClientDataSet::State ClientDataSet::state() const
 {
     return cursor_->state;
 }
 
-void TClientDataSet::checkBrowseMode()
+void ClientDataSet::checkBrowseMode()
 {
     if (cursor_->state != State::Browse)
         Post();
 }
 
-void TClientDataSet::Append()
+void ClientDataSet::Append()
 {
     checkBrowseMode();
     Cursor& c = *cursor_;
@@ -40,12 +40,12 @@ void TClientDataSet::Append()
     c.state = State::Insert;
 }
 
-void TClientDataSet::Insert()
+void ClientDataSet::Insert()
 {
     Append();
 }
 
-void TClientDataSet::Edit()
+void ClientDataSet::Edit()
 {
     Cursor& c = *cursor_;
     if (c.state != State::Browse)
@@ -59,7 +59,7 @@ void TClientDataSet::Edit()
     c.state = State::Edit;
 }
 
-void TClientDataSet::Cancel()
+void ClientDataSet::Cancel()
 {
     Cursor& c = *cursor_;
     c.state = State::Browse;
@@ -98,7 +98,7 @@ QString rowProblem(const DataSetStorage& s, const std::vector<QVariant>& values,
 
 } // namespace
 
-void TClientDataSet::Post()
+void ClientDataSet::Post()
 {
     Cursor& c = *cursor_;
     if (c.state == State::Browse)
@@ -129,7 +129,7 @@ void TClientDataSet::Post()
     }
 }
 
-void TClientDataSet::Delete()
+void ClientDataSet::Delete()
 {
     Cursor& c = *cursor_;
     if (c.state == State::Insert) {
@@ -143,15 +143,15 @@ void TClientDataSet::Delete()
     storage_->deleteRow(row);
 }
 
-void TClientDataSet::EmptyDataSet()
+void ClientDataSet::EmptyDataSet()
 {
     Cancel();
     storage_->clear();
 }
 
-std::unique_ptr<TClientDataSet> TClientDataSet::CloneCursor() const
+std::unique_ptr<ClientDataSet> ClientDataSet::CloneCursor() const
 {
-    std::unique_ptr<TClientDataSet> copy(new TClientDataSet(storage_));
+    std::unique_ptr<ClientDataSet> copy(new ClientDataSet(storage_));
     copy->setIndexFieldNames(storage_->copyOrder);
     copy->First();
     return copy;

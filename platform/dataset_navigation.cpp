@@ -8,13 +8,13 @@ using namespace dataset_detail;
 
 // ---- navigation -----------------------------------------------------------------------
 
-const DataRow* TClientDataSet::currentRow() const
+const DataRow* ClientDataSet::currentRow() const
 {
     const Cursor& c = *cursor_;
     return c.pos >= 0 && c.pos < int(c.view.size()) ? c.view[c.pos] : nullptr;
 }
 
-void TClientDataSet::First()
+void ClientDataSet::First()
 {
     checkBrowseMode();
     Cursor& c = *cursor_;
@@ -22,7 +22,7 @@ void TClientDataSet::First()
     c.eof = c.bof = c.view.empty();
 }
 
-void TClientDataSet::Next()
+void ClientDataSet::Next()
 {
     checkBrowseMode();
     Cursor& c = *cursor_;
@@ -33,7 +33,7 @@ void TClientDataSet::Next()
         c.eof = true;
 }
 
-void TClientDataSet::Prior()
+void ClientDataSet::Prior()
 {
     checkBrowseMode();
     Cursor& c = *cursor_;
@@ -44,7 +44,7 @@ void TClientDataSet::Prior()
         c.bof = true;
 }
 
-void TClientDataSet::Last()
+void ClientDataSet::Last()
 {
     checkBrowseMode();
     Cursor& c = *cursor_;
@@ -52,27 +52,27 @@ void TClientDataSet::Last()
     c.eof = c.bof = c.view.empty();
 }
 
-bool TClientDataSet::Eof() const
+bool ClientDataSet::Eof() const
 {
     return cursor_->eof;
 }
 
-bool TClientDataSet::Bof() const
+bool ClientDataSet::Bof() const
 {
     return cursor_->bof;
 }
 
-int TClientDataSet::RecordCount() const
+int ClientDataSet::RecordCount() const
 {
     return int(cursor_->view.size());
 }
 
-bool TClientDataSet::IsEmpty() const
+bool ClientDataSet::IsEmpty() const
 {
     return cursor_->view.empty();
 }
 
-bool TClientDataSet::Locate(const QString& keyFields, const QVariantList& values)
+bool ClientDataSet::Locate(const QString& keyFields, const QVariantList& values)
 {
     checkBrowseMode();
     const DataSetStorage& s = *storage_;

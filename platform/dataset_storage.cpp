@@ -94,7 +94,7 @@ DataRow* DataSetStorage::insertRow(std::vector<QVariant> values)
     rows.push_back(std::move(row));
     if (!uniqueKey.empty())
         uniqueIndex.insert(raw);
-    for (TClientDataSet* c : cursors)
+    for (ClientDataSet* c : cursors)
         c->rowInserted(raw);
     return raw;
 }
@@ -106,13 +106,13 @@ void DataSetStorage::updateRow(DataRow* row, std::vector<QVariant> values)
     row->values = std::move(values);
     if (keyed)
         uniqueIndex.insert(row);
-    for (TClientDataSet* c : cursors)
+    for (ClientDataSet* c : cursors)
         c->rowChanged(row);
 }
 
 void DataSetStorage::deleteRow(DataRow* row)
 {
-    for (TClientDataSet* c : cursors)
+    for (ClientDataSet* c : cursors)
         c->rowDeleted(row);
     uniqueIndex.erase(row);
     // Rows are in serial order, so the row is found by a binary search.
@@ -124,7 +124,7 @@ void DataSetStorage::deleteRow(DataRow* row)
 
 void DataSetStorage::clear()
 {
-    for (TClientDataSet* c : cursors)
+    for (ClientDataSet* c : cursors)
         c->tableEmptied();
     uniqueIndex.clear();
     rows.clear();

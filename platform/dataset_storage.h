@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-class TClientDataSet;
+class ClientDataSet;
 
 // One stored row. Values are kept in one type per field kind: qlonglong for numbers, bool,
 // QString for texts (never empty: an empty text is stored as no value), QByteArray, QDateTime.
@@ -53,7 +53,7 @@ public:
     std::set<DataRow*, dataset_detail::UniqueKeyLess> uniqueIndex{dataset_detail::UniqueKeyLess{this}};
     QString copyOrder;
     std::vector<std::unique_ptr<DataRow>> rows; // in the order of adding
-    std::vector<TClientDataSet*> cursors;
+    std::vector<ClientDataSet*> cursors;
     quint64 nextSerial = 1;
 
     int indexOf(const QString& field) const

@@ -45,7 +45,7 @@ bool dataset_detail::passes(const std::function<bool(const DataRow&)>& filter, b
     }
 }
 
-void TClientDataSet::setIndexFieldNames(const QString& fieldNames)
+void ClientDataSet::setIndexFieldNames(const QString& fieldNames)
 {
     checkBrowseMode();
     cursor_->indexFields = storage_->indexList(fieldNames);
@@ -53,7 +53,7 @@ void TClientDataSet::setIndexFieldNames(const QString& fieldNames)
     rebuildView();
 }
 
-void TClientDataSet::rebuildView()
+void ClientDataSet::rebuildView()
 {
     Cursor& c = *cursor_;
     const DataRow* current = currentRow();
@@ -76,12 +76,12 @@ void TClientDataSet::rebuildView()
     c.eof = c.bof = view.empty();
 }
 
-QString TClientDataSet::IndexFieldNames() const
+QString ClientDataSet::IndexFieldNames() const
 {
     return cursor_->indexNames;
 }
 
-void TClientDataSet::setFilter(const Condition& condition)
+void ClientDataSet::setFilter(const Condition& condition)
 {
     checkBrowseMode();
     cursor_->filter = condition.bind(*storage_);
@@ -91,12 +91,12 @@ void TClientDataSet::setFilter(const Condition& condition)
     }
 }
 
-void TClientDataSet::setFilter(RowPredicate predicate)
+void ClientDataSet::setFilter(RowPredicate predicate)
 {
     setFilter(Condition::Custom(std::move(predicate)));
 }
 
-void TClientDataSet::setFiltered(bool on)
+void ClientDataSet::setFiltered(bool on)
 {
     checkBrowseMode();
     if (cursor_->filtered == on)
@@ -106,14 +106,14 @@ void TClientDataSet::setFiltered(bool on)
     First();
 }
 
-bool TClientDataSet::Filtered() const
+bool ClientDataSet::Filtered() const
 {
     return cursor_->filtered;
 }
 
 // ---- notifications from the shared storage --------------------------------------------
 
-void TClientDataSet::rowInserted(DataRow* row)
+void ClientDataSet::rowInserted(DataRow* row)
 {
     Cursor& c = *cursor_;
     if (!passes(c.filter, c.filtered, row))
@@ -155,7 +155,7 @@ void removeFromView(std::vector<DataRow*>& view, int at, int& pos, bool& eof, bo
 
 } // namespace
 
-void TClientDataSet::rowChanged(DataRow* row)
+void ClientDataSet::rowChanged(DataRow* row)
 {
     Cursor& c = *cursor_;
     auto& view = c.view;
@@ -181,7 +181,7 @@ void TClientDataSet::rowChanged(DataRow* row)
         followRemovedCurrent(view, c.pos, c.eof, c.bof);
 }
 
-void TClientDataSet::rowDeleted(DataRow* row)
+void ClientDataSet::rowDeleted(DataRow* row)
 {
     Cursor& c = *cursor_;
     if (c.editTarget == row)
@@ -191,7 +191,7 @@ void TClientDataSet::rowDeleted(DataRow* row)
         removeFromView(c.view, int(found - c.view.begin()), c.pos, c.eof, c.bof);
 }
 
-void TClientDataSet::tableEmptied()
+void ClientDataSet::tableEmptied()
 {
     Cursor& c = *cursor_;
     if (c.editTarget)

@@ -4,22 +4,22 @@
 
 #include <QKeyEvent>
 
-TDialogForm::TDialogForm(QWidget* parent, bool escapeCancels) : TForm(parent), escapeCancels_(escapeCancels)
+DialogForm::DialogForm(QWidget* parent, bool escapeCancels) : Form(parent), escapeCancels_(escapeCancels)
 {
 }
 
-void TDialogForm::ShowHelp() const
+void DialogForm::ShowHelp() const
 {
     ShowHelpTopic(HelpTopic());
 }
 
-void TDialogForm::showEvent(QShowEvent* event)
+void DialogForm::showEvent(QShowEvent* event)
 {
     FormShow();
-    TForm::showEvent(event);
+    Form::showEvent(event);
 }
 
-void TDialogForm::keyPressEvent(QKeyEvent* event)
+void DialogForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowHelp();
@@ -29,5 +29,5 @@ void TDialogForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    TForm::keyPressEvent(event);
+    Form::keyPressEvent(event);
 }

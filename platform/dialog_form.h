@@ -3,10 +3,10 @@
 // help topic on F1 and, unless told otherwise, cancels on Escape.
 #include "platform/form.h"
 
-class TDialogForm : public TForm {
+class DialogForm : public Form {
     Q_OBJECT
 public:
-    explicit TDialogForm(QWidget* parent = nullptr, bool escapeCancels = true);
+    explicit DialogForm(QWidget* parent = nullptr, bool escapeCancels = true);
 
     // Sets the controls from the data; runs each time the window is shown.
     virtual void FormShow() = 0;

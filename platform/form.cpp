@@ -51,12 +51,12 @@ void AdjustFormFont(QWidget* form)
         form->setFont(font);
 }
 
-TForm::TForm(QWidget* parent) : QDialog(parent)
+Form::Form(QWidget* parent) : QDialog(parent)
 {
     AdjustFormFont(this);
 }
 
-int TForm::ShowModal()
+int Form::ShowModal()
 {
     adjustSize();
     const QWidget* owner = parentWidget();
@@ -68,7 +68,7 @@ int TForm::ShowModal()
     return exec();
 }
 
-void TForm::showEvent(QShowEvent* event)
+void Form::showEvent(QShowEvent* event)
 {
     AdjustFormFont(this);
     QDialog::showEvent(event);

@@ -13,10 +13,10 @@ void AdjustFormFont(QWidget* form);
 int OsMajorVersion();
 void SetOsMajorVersionForTests(std::function<int()> provider);
 
-class TForm : public QDialog {
+class Form : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm(QWidget* parent = nullptr);
+    explicit Form(QWidget* parent = nullptr);
 
     // Shows the window modally, centred on its owner (or the screen), and returns its result.
     int ShowModal();

@@ -25,7 +25,7 @@ int HueToRgb(int n1, int n2, int hue)
 
 } // namespace
 
-HlsColor ColorRGBToHLS(TColor Color)
+HlsColor ColorRGBToHLS(BgrColor Color)
 {
     const int r = RedOf(Color), g = GreenOf(Color), b = BlueOf(Color);
     const int cMax = std::max({r, g, b}), cMin = std::min({r, g, b});
@@ -54,7 +54,7 @@ HlsColor ColorRGBToHLS(TColor Color)
     return hls;
 }
 
-TColor ColorHLSToRGB(int Hue, int Lightness, int Saturation)
+BgrColor ColorHLSToRGB(int Hue, int Lightness, int Saturation)
 {
     Hue = std::clamp(Hue, 0, HlsMax);
     Lightness = std::clamp(Lightness, 0, HlsMax);

@@ -11,6 +11,6 @@ struct HlsColor {
     int saturation = 0;
 };
 
-HlsColor ColorRGBToHLS(TColor Color);
+HlsColor ColorRGBToHLS(BgrColor Color);
 // Values outside 0..240 are clamped.
-TColor ColorHLSToRGB(int Hue, int Lightness, int Saturation);
+BgrColor ColorHLSToRGB(int Hue, int Lightness, int Saturation);

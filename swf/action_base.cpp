@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-void TSWFAction::Assign(const TSWFAction& Source)
+void SWFAction::Assign(const SWFAction& Source)
 {
     BodyLength = Source.BodyLength;
 }
 
-void TSWFAction::WriteToStream(TBitsEngine& BE)
+void SWFAction::WriteToStream(BitsEngine& BE)
 {
     if (ActionCode == ActionCodeByteCode || ActionCode == ActionCodeOffsetMarker) {
         WriteActionData(BE);
@@ -19,7 +19,7 @@ void TSWFAction::WriteToStream(TBitsEngine& BE)
     if (ActionCode < ActionCodeWithBody)
         return;
     MemoryStream body;
-    TBitsEngine bodyEngine(&body);
+    BitsEngine bodyEngine(&body);
     WriteActionData(bodyEngine);
     bodyEngine.FlushLastByte(true);
     BodyLength = uint16_t(body.size());
@@ -27,51 +27,51 @@ void TSWFAction::WriteToStream(TBitsEngine& BE)
     BE.WriteBytes(body.data());
 }
 
-// --- TSWFActionList ---
+// --- SWFActionList ---
 
-TSWFActionList::~TSWFActionList()
+SWFActionList::~SWFActionList()
 {
     Clear();
 }
 
-int TSWFActionList::IndexOf(const TSWFAction* Action) const
+int SWFActionList::IndexOf(const SWFAction* Action) const
 {
     const auto it = std::find(items_.begin(), items_.end(), Action);
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-void TSWFActionList::take(TSWFAction* action)
+void SWFActionList::take(SWFAction* action)
 {
-    if (auto* marker = dynamic_cast<TSWFOffsetMarker*>(action))
+    if (auto* marker = dynamic_cast<SWFOffsetMarker*>(action))
         marker->Placed = true;
 }
 
-void TSWFActionList::Insert(int Index, TSWFAction* Action)
+void SWFActionList::Insert(int Index, SWFAction* Action)
 {
     take(Action);
     items_.insert(items_.begin() + Index, Action);
 }
 
-void TSWFActionList::Clear()
+void SWFActionList::Clear()
 {
-    std::vector<TSWFAction*> items;
+    std::vector<SWFAction*> items;
     items.swap(items_);
     // Actions first: a branch still looks at its placed marker when it is freed.
-    for (TSWFAction*& action : items)
+    for (SWFAction*& action : items)
         if (action->ActionCode != ActionCodeOffsetMarker) {
             delete action;
             action = nullptr;
         }
-    for (TSWFAction* action : items)
+    for (SWFAction* action : items)
         delete action;
 }
 
 // --- markers ---
 
-void TSWFOffsetMarker::Assign(const TSWFAction& Source)
+void SWFOffsetMarker::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFOffsetMarker*>(&Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFOffsetMarker*>(&Source)) {
         IsBackward = s->IsBackward;
         Active = s->Active;
         LabelName = s->LabelName;
@@ -79,7 +79,7 @@ void TSWFOffsetMarker::Assign(const TSWFAction& Source)
     }
 }
 
-void TSWFOffsetMarker::writeField(TBitsEngine& BE, int32_t value) const
+void SWFOffsetMarker::writeField(BitsEngine& BE, int32_t value) const
 {
     if (FieldSize == 4)
         BE.WriteDWord(uint32_t(value));
@@ -87,7 +87,7 @@ void TSWFOffsetMarker::writeField(TBitsEngine& BE, int32_t value) const
         BE.WriteWord(uint16_t(value));
 }
 
-void TSWFOffsetMarker::WriteOffset(TBitsEngine& Body, int32_t Position)
+void SWFOffsetMarker::WriteOffset(BitsEngine& Body, int32_t Position)
 {
     FieldPosition = Position;
     if (!Active)
@@ -101,7 +101,7 @@ void TSWFOffsetMarker::WriteOffset(TBitsEngine& Body, int32_t Position)
     writeField(Body, 0);
 }
 
-void TSWFOffsetMarker::WriteActionData(TBitsEngine& BE)
+void SWFOffsetMarker::WriteActionData(BitsEngine& BE)
 {
     Placed = true;
     const int32_t current = int32_t(BE.Position());
@@ -120,9 +120,9 @@ void TSWFOffsetMarker::WriteActionData(TBitsEngine& BE)
     BE.Seek(current);
 }
 
-void TSWFActionByteCode::Assign(const TSWFAction& Source)
+void SWFActionByteCode::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFActionByteCode*>(&Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFActionByteCode*>(&Source))
         Data = s->Data;
 }

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-class TSWFOffsetMarker;
+class SWFOffsetMarker;
 
 constexpr uint8_t ActionCodeByteCode = 0xFE;
 constexpr uint8_t ActionCodeOffsetMarker = 0xFF;
@@ -17,66 +17,66 @@ constexpr uint8_t ActionCodeWithBody = 0x80;
 // The code byte and the body length before an action's body.
 constexpr int32_t ActionHeaderBytes = 3;
 
-class TSWFAction {
+class SWFAction {
 public:
-    explicit TSWFAction(uint8_t Code = 0) : ActionCode(Code) {}
-    virtual ~TSWFAction() = default;
-    TSWFAction(const TSWFAction&) = delete;
-    TSWFAction& operator=(const TSWFAction&) = delete;
+    explicit SWFAction(uint8_t Code = 0) : ActionCode(Code) {}
+    virtual ~SWFAction() = default;
+    SWFAction(const SWFAction&) = delete;
+    SWFAction& operator=(const SWFAction&) = delete;
 
     uint8_t ActionCode;
     uint16_t BodyLength = 0;
 
     // Copies BodyLength and the class's fields; markers are relinked by CopyActionList.
-    virtual void Assign(const TSWFAction& Source);
+    virtual void Assign(const SWFAction& Source);
     virtual uint8_t MinVersion() const { return 3; }
     // Reads the body; Body holds exactly the body's bytes.
-    virtual void ReadData(TBitsEngine& Body) {}
-    virtual void WriteActionData(TBitsEngine& BE) {}
-    virtual void WriteToStream(TBitsEngine& BE);
+    virtual void ReadData(BitsEngine& Body) {}
+    virtual void WriteActionData(BitsEngine& BE) {}
+    virtual void WriteToStream(BitsEngine& BE);
     // The marker slots, empty or not, that CopyActionList relinks (those in use for offsets).
-    virtual void RelinkedMarkers(std::vector<TSWFOffsetMarker**>& Slots) {}
+    virtual void RelinkedMarkers(std::vector<SWFOffsetMarker**>& Slots) {}
     int GetFullSize() const { return ActionCode < ActionCodeWithBody ? 1 : BodyLength + ActionHeaderBytes; }
 };
 
-class TSWFAction4 : public TSWFAction {
+class SWFAction4 : public SWFAction {
 public:
-    using TSWFAction::TSWFAction;
+    using SWFAction::SWFAction;
     uint8_t MinVersion() const override { return 4; }
 };
 
-class TSWFAction5 : public TSWFAction {
+class SWFAction5 : public SWFAction {
 public:
-    using TSWFAction::TSWFAction;
+    using SWFAction::SWFAction;
     uint8_t MinVersion() const override { return 5; }
 };
 
-class TSWFAction6 : public TSWFAction {
+class SWFAction6 : public SWFAction {
 public:
-    using TSWFAction::TSWFAction;
+    using SWFAction::SWFAction;
     uint8_t MinVersion() const override { return 6; }
 };
 
-class TSWFAction7 : public TSWFAction {
+class SWFAction7 : public SWFAction {
 public:
-    using TSWFAction::TSWFAction;
+    using SWFAction::SWFAction;
     uint8_t MinVersion() const override { return 7; }
 };
 
 // An ordered list of actions that owns them, markers placed in it included.
-class TSWFActionList {
+class SWFActionList {
 public:
-    TSWFActionList() = default;
-    virtual ~TSWFActionList();
-    TSWFActionList(const TSWFActionList&) = delete;
-    TSWFActionList& operator=(const TSWFActionList&) = delete;
+    SWFActionList() = default;
+    virtual ~SWFActionList();
+    SWFActionList(const SWFActionList&) = delete;
+    SWFActionList& operator=(const SWFActionList&) = delete;
 
     int Count() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
-    TSWFAction* GetAction(int Index) const { return items_.at(static_cast<size_t>(Index)); }
-    TSWFAction* operator[](int Index) const { return GetAction(Index); }
-    TSWFAction* Last() const { return items_.empty() ? nullptr : items_.back(); }
-    int IndexOf(const TSWFAction* Action) const;
+    SWFAction* GetAction(int Index) const { return items_.at(static_cast<size_t>(Index)); }
+    SWFAction* operator[](int Index) const { return GetAction(Index); }
+    SWFAction* Last() const { return items_.empty() ? nullptr : items_.back(); }
+    int IndexOf(const SWFAction* Action) const;
     // Takes ownership; a marker taken counts as placed.
     template <class A>
     A* Add(A* Action)
@@ -85,21 +85,21 @@ public:
         items_.push_back(Action);
         return Action;
     }
-    void Insert(int Index, TSWFAction* Action);
+    void Insert(int Index, SWFAction* Action);
     void Clear();
 
-    std::vector<TSWFAction*>::const_iterator begin() const { return items_.begin(); }
-    std::vector<TSWFAction*>::const_iterator end() const { return items_.end(); }
+    std::vector<SWFAction*>::const_iterator begin() const { return items_.begin(); }
+    std::vector<SWFAction*>::const_iterator end() const { return items_.end(); }
 
 private:
-    void take(TSWFAction* action);
-    std::vector<TSWFAction*> items_;
+    void take(SWFAction* action);
+    std::vector<SWFAction*> items_;
 };
 
 // Stands in a list where a branch or block refers to; writes no bytes itself.
-class TSWFOffsetMarker : public TSWFAction {
+class SWFOffsetMarker : public SWFAction {
 public:
-    TSWFOffsetMarker() : TSWFAction(ActionCodeOffsetMarker) {}
+    SWFOffsetMarker() : SWFAction(ActionCodeOffsetMarker) {}
 
     bool Placed = false;
     bool IsBackward = true;  // stands before the action that refers to it
@@ -111,24 +111,24 @@ public:
     // Where the list's writing met this marker.
     int32_t ReachedPosition = 0;
 
-    void Assign(const TSWFAction& Source) override;
-    void WriteActionData(TBitsEngine& BE) override;
+    void Assign(const SWFAction& Source) override;
+    void WriteActionData(BitsEngine& BE) override;
     // Writes the referring action's field (into its body): the offset for a backward marker,
     // a placeholder that is patched when the marker is reached for a forward one.
-    void WriteOffset(TBitsEngine& Body, int32_t FieldPosition);
+    void WriteOffset(BitsEngine& Body, int32_t FieldPosition);
 
 protected:
     virtual int32_t PatchValue(int32_t Current) const { return Current - StartPosition - FieldSize; }
 
 private:
-    void writeField(TBitsEngine& BE, int32_t value) const;
+    void writeField(BitsEngine& BE, int32_t value) const;
     bool fieldPending_ = false;
 };
 
 // A marker of a Try action: the end of its try, catch or finally block.
-class TSWFTryOffsetMarker : public TSWFOffsetMarker {
+class SWFTryOffsetMarker : public SWFOffsetMarker {
 public:
-    TSWFTryOffsetMarker* PrevMarker = nullptr;
+    SWFTryOffsetMarker* PrevMarker = nullptr;
     // Where the block begins when there is no block before it (the end of the Try action).
     int32_t BlockStart = 0;
 
@@ -140,39 +140,39 @@ protected:
 };
 
 // Raw bytes written as they are: whole action records or parts of them.
-class TSWFActionByteCode : public TSWFAction4 {
+class SWFActionByteCode : public SWFAction4 {
 public:
-    TSWFActionByteCode() : TSWFAction4(ActionCodeByteCode) {}
+    SWFActionByteCode() : SWFAction4(ActionCodeByteCode) {}
     QByteArray Data;
     int32_t DataSize() const { return int32_t(Data.size()); }
-    void Assign(const TSWFAction& Source) override;
-    void WriteActionData(TBitsEngine& BE) override { BE.WriteBytes(Data); }
+    void Assign(const SWFAction& Source) override;
+    void WriteActionData(BitsEngine& BE) override { BE.WriteBytes(Data); }
 };
 
 // The offset or size field of a branch or block action with the marker it may come from.
 template <class Base>
-class TSWFBranchAction : public Base {
+class SWFBranchAction : public Base {
 public:
     using Base::Base;
-    ~TSWFBranchAction() override { FreeUnplacedMarker(); }
+    ~SWFBranchAction() override { FreeUnplacedMarker(); }
 
     bool StaticOffset = false;
     int32_t StartPosition = 0;
 
     // The marker, made on first request.
-    TSWFOffsetMarker* OffsetMarker()
+    SWFOffsetMarker* OffsetMarker()
     {
         if (!marker_)
-            marker_ = new TSWFOffsetMarker();
+            marker_ = new SWFOffsetMarker();
         return marker_;
     }
-    TSWFOffsetMarker* ExistingMarker() const { return marker_; }
-    void WriteToStream(TBitsEngine& BE) override
+    SWFOffsetMarker* ExistingMarker() const { return marker_; }
+    void WriteToStream(BitsEngine& BE) override
     {
         StartPosition = int32_t(BE.Position());
         Base::WriteToStream(BE);
     }
-    void RelinkedMarkers(std::vector<TSWFOffsetMarker**>& Slots) override
+    void RelinkedMarkers(std::vector<SWFOffsetMarker**>& Slots) override
     {
         if (!StaticOffset)
             Slots.push_back(&marker_);
@@ -180,7 +180,7 @@ public:
 
 protected:
     // The stored number, or the marker's offset when one is in use.
-    void WriteOffsetField(TBitsEngine& Body, int32_t Number)
+    void WriteOffsetField(BitsEngine& Body, int32_t Number)
     {
         if (StaticOffset || !marker_) {
             Body.WriteWord(uint16_t(Number));
@@ -196,12 +196,12 @@ protected:
     }
 
 private:
-    TSWFOffsetMarker* marker_ = nullptr;
+    SWFOffsetMarker* marker_ = nullptr;
 };
 
 // An action without a body: only its code.
 template <uint8_t Code, class Base>
-class TSWFSimpleAction : public Base {
+class SWFSimpleAction : public Base {
 public:
-    TSWFSimpleAction() : Base(Code) {}
+    SWFSimpleAction() : Base(Code) {}
 };

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-void TPushValueInfo::SetValue(const QVariant& V)
+void PushValueInfo::SetValue(const QVariant& V)
 {
     Value = V;
     IsValid = true;
@@ -49,21 +49,21 @@ void TPushValueInfo::SetValue(const QVariant& V)
     }
 }
 
-void TPushValueInfo::SetValueType(uint8_t T)
+void PushValueInfo::SetValueType(uint8_t T)
 {
     if (T != PushKeepType)
         ValueType = T;
 }
 
-int TSWFActionPush::AddValue(const QVariant& Value)
+int SWFActionPush::AddValue(const QVariant& Value)
 {
-    auto info = std::make_unique<TPushValueInfo>();
+    auto info = std::make_unique<PushValueInfo>();
     info->SetValue(Value);
     values_.push_back(std::move(info));
     return ValueCount() - 1;
 }
 
-uint8_t TSWFActionPush::MinVersion() const
+uint8_t SWFActionPush::MinVersion() const
 {
     for (const auto& v : values_)
         if (v->ValueType != PushString && v->ValueType != PushFloat)
@@ -71,18 +71,18 @@ uint8_t TSWFActionPush::MinVersion() const
     return 4;
 }
 
-void TSWFActionPush::Assign(const TSWFAction& Source)
+void SWFActionPush::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFActionPush*>(&Source);
+    SWFAction::Assign(Source);
+    const auto* s = dynamic_cast<const SWFActionPush*>(&Source);
     if (!s)
         return;
     values_.clear();
     for (const auto& v : s->values_)
-        values_.push_back(std::make_unique<TPushValueInfo>(*v));
+        values_.push_back(std::make_unique<PushValueInfo>(*v));
 }
 
-void TSWFActionPush::WriteActionData(TBitsEngine& BE)
+void SWFActionPush::WriteActionData(BitsEngine& BE)
 {
     for (const auto& v : values_) {
         if (!v->IsValid)
@@ -122,7 +122,7 @@ void TSWFActionPush::WriteActionData(TBitsEngine& BE)
     }
 }
 
-void TSWFActionPush::ReadData(TBitsEngine& Body)
+void SWFActionPush::ReadData(BitsEngine& Body)
 {
     values_.clear();
     while (Body.BytesLeft() > 0) {

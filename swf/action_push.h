@@ -25,7 +25,7 @@ enum : uint8_t {
 inline const char* const FlashVarNull = "FlashVar_null";
 inline const char* const FlashVarUndefined = "FlashVar_undefined";
 
-class TPushValueInfo {
+class PushValueInfo {
 public:
     // An invalid QVariant is the undefined value, QVariant::fromValue(nullptr) the null value.
     QVariant Value;
@@ -36,20 +36,20 @@ public:
     void SetValueType(uint8_t T);
 };
 
-class TSWFActionPush : public TSWFAction4 {
+class SWFActionPush : public SWFAction4 {
 public:
-    TSWFActionPush() : TSWFAction4(0x96) {}
+    SWFActionPush() : SWFAction4(0x96) {}
     int AddValue(const QVariant& Value);
     int ValueCount() const { return int(values_.size()); }
     const QVariant& Value(int Index) const { return values_.at(size_t(Index))->Value; }
-    TPushValueInfo& ValueInfo(int Index) { return *values_.at(size_t(Index)); }
-    const TPushValueInfo& ValueInfo(int Index) const { return *values_.at(size_t(Index)); }
+    PushValueInfo& ValueInfo(int Index) { return *values_.at(size_t(Index)); }
+    const PushValueInfo& ValueInfo(int Index) const { return *values_.at(size_t(Index)); }
 
     uint8_t MinVersion() const override;
-    void Assign(const TSWFAction& Source) override;
-    void ReadData(TBitsEngine& Body) override;
-    void WriteActionData(TBitsEngine& BE) override;
+    void Assign(const SWFAction& Source) override;
+    void ReadData(BitsEngine& Body) override;
+    void WriteActionData(BitsEngine& BE) override;
 
 private:
-    std::vector<std::unique_ptr<TPushValueInfo>> values_;
+    std::vector<std::unique_ptr<PushValueInfo>> values_;
 };

@@ -3,118 +3,118 @@
 namespace {
 
 template <class T>
-const T* As(const TSWFAction& a)
+const T* As(const SWFAction& a)
 {
     return dynamic_cast<const T*>(&a);
 }
 
 // The block marker in the slot, made there on first request. Slots only ever receive block
 // markers: made here, or relinked by CopyActionList to copies that keep their kind.
-TSWFTryOffsetMarker* BlockMarker(TSWFOffsetMarker*& slot)
+SWFTryOffsetMarker* BlockMarker(SWFOffsetMarker*& slot)
 {
     if (!slot)
-        slot = new TSWFTryOffsetMarker();
-    return static_cast<TSWFTryOffsetMarker*>(slot);
+        slot = new SWFTryOffsetMarker();
+    return static_cast<SWFTryOffsetMarker*>(slot);
 }
 
 }  // namespace
 
-void TSWFActionGotoFrame::Assign(const TSWFAction& Source)
+void SWFActionGotoFrame::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionGotoFrame>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionGotoFrame>(Source))
         Frame = s->Frame;
 }
 
-void TSWFActionGetUrl::Assign(const TSWFAction& Source)
+void SWFActionGetUrl::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionGetUrl>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionGetUrl>(Source)) {
         Target = s->Target;
         URL = s->URL;
     }
 }
 
-void TSWFActionGetUrl::ReadData(TBitsEngine& Body)
+void SWFActionGetUrl::ReadData(BitsEngine& Body)
 {
     URL = Body.ReadString();
     Target = Body.ReadString();
 }
 
-void TSWFActionGetUrl::WriteActionData(TBitsEngine& BE)
+void SWFActionGetUrl::WriteActionData(BitsEngine& BE)
 {
     BE.WriteString(URL);
     BE.WriteString(Target);
 }
 
-void TSWFActionWaitForFrame::Assign(const TSWFAction& Source)
+void SWFActionWaitForFrame::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionWaitForFrame>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionWaitForFrame>(Source)) {
         Frame = s->Frame;
         SkipCount = s->SkipCount;
     }
 }
 
-void TSWFActionWaitForFrame::ReadData(TBitsEngine& Body)
+void SWFActionWaitForFrame::ReadData(BitsEngine& Body)
 {
     Frame = Body.ReadWord();
     SkipCount = Body.ReadByte();
 }
 
-void TSWFActionWaitForFrame::WriteActionData(TBitsEngine& BE)
+void SWFActionWaitForFrame::WriteActionData(BitsEngine& BE)
 {
     BE.WriteWord(Frame);
     BE.WriteByte(SkipCount);
 }
 
-void TSWFActionWaitForFrame2::Assign(const TSWFAction& Source)
+void SWFActionWaitForFrame2::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionWaitForFrame2>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionWaitForFrame2>(Source))
         SkipCount = s->SkipCount;
 }
 
-void TSWFActionSetTarget::Assign(const TSWFAction& Source)
+void SWFActionSetTarget::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionSetTarget>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionSetTarget>(Source))
         TargetName = s->TargetName;
 }
 
-void TSWFActionGoToLabel::Assign(const TSWFAction& Source)
+void SWFActionGoToLabel::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionGoToLabel>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionGoToLabel>(Source))
         FrameLabel = s->FrameLabel;
 }
 
-void TSWFActionJump::SetBranchOffset(int16_t Value)
+void SWFActionJump::SetBranchOffset(int16_t Value)
 {
     branchOffset_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionJump::Assign(const TSWFAction& Source)
+void SWFActionJump::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionJump>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionJump>(Source)) {
         branchOffset_ = s->branchOffset_;
         StaticOffset = s->StaticOffset;
     }
 }
 
-void TSWFActionGetURL2::Assign(const TSWFAction& Source)
+void SWFActionGetURL2::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionGetURL2>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionGetURL2>(Source)) {
         LoadTargetFlag = s->LoadTargetFlag;
         LoadVariablesFlag = s->LoadVariablesFlag;
         SendVarsMethod = s->SendVarsMethod;
     }
 }
 
-void TSWFActionGetURL2::ReadData(TBitsEngine& Body)
+void SWFActionGetURL2::ReadData(BitsEngine& Body)
 {
     const uint8_t flags = Body.ReadByte();
     LoadVariablesFlag = (flags & 0x80) != 0;
@@ -122,22 +122,22 @@ void TSWFActionGetURL2::ReadData(TBitsEngine& Body)
     SendVarsMethod = flags & 0x03;
 }
 
-void TSWFActionGetURL2::WriteActionData(TBitsEngine& BE)
+void SWFActionGetURL2::WriteActionData(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((LoadVariablesFlag ? 0x80 : 0) | (LoadTargetFlag ? 0x40 : 0) | (SendVarsMethod & 0x03)));
 }
 
-void TSWFActionGotoFrame2::Assign(const TSWFAction& Source)
+void SWFActionGotoFrame2::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionGotoFrame2>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionGotoFrame2>(Source)) {
         PlayFlag = s->PlayFlag;
         SceneBias = s->SceneBias;
         SceneBiasFlag = s->SceneBiasFlag;
     }
 }
 
-void TSWFActionGotoFrame2::ReadData(TBitsEngine& Body)
+void SWFActionGotoFrame2::ReadData(BitsEngine& Body)
 {
     const uint8_t flags = Body.ReadByte();
     SceneBiasFlag = (flags & 0x02) != 0;
@@ -145,21 +145,21 @@ void TSWFActionGotoFrame2::ReadData(TBitsEngine& Body)
     SceneBias = SceneBiasFlag ? Body.ReadWord() : 0;
 }
 
-void TSWFActionGotoFrame2::WriteActionData(TBitsEngine& BE)
+void SWFActionGotoFrame2::WriteActionData(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((SceneBiasFlag ? 0x02 : 0) | (PlayFlag ? 0x01 : 0)));
     if (SceneBiasFlag)
         BE.WriteWord(SceneBias);
 }
 
-void TSWFActionConstantPool::Assign(const TSWFAction& Source)
+void SWFActionConstantPool::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionConstantPool>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionConstantPool>(Source))
         ConstantPool = s->ConstantPool;
 }
 
-void TSWFActionConstantPool::ReadData(TBitsEngine& Body)
+void SWFActionConstantPool::ReadData(BitsEngine& Body)
 {
     ConstantPool.clear();
     const uint16_t count = Body.ReadWord();
@@ -167,45 +167,45 @@ void TSWFActionConstantPool::ReadData(TBitsEngine& Body)
         ConstantPool.append(Body.ReadString());
 }
 
-void TSWFActionConstantPool::WriteActionData(TBitsEngine& BE)
+void SWFActionConstantPool::WriteActionData(BitsEngine& BE)
 {
     BE.WriteWord(uint16_t(ConstantPool.size()));
     for (const QString& text : ConstantPool)
         BE.WriteString(text);
 }
 
-void TSWFActionStoreRegister::Assign(const TSWFAction& Source)
+void SWFActionStoreRegister::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionStoreRegister>(Source))
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionStoreRegister>(Source))
         RegisterNumber = s->RegisterNumber;
 }
 
-void TSWFActionWith::SetSize(uint16_t Value)
+void SWFActionWith::SetSize(uint16_t Value)
 {
     size_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionWith::Assign(const TSWFAction& Source)
+void SWFActionWith::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionWith>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionWith>(Source)) {
         size_ = s->size_;
         StaticOffset = s->StaticOffset;
     }
 }
 
-void TSWFActionDefineFunction::SetCodeSize(uint16_t Value)
+void SWFActionDefineFunction::SetCodeSize(uint16_t Value)
 {
     codeSize_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionDefineFunction::Assign(const TSWFAction& Source)
+void SWFActionDefineFunction::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    if (const auto* s = As<TSWFActionDefineFunction>(Source)) {
+    SWFAction::Assign(Source);
+    if (const auto* s = As<SWFActionDefineFunction>(Source)) {
         FunctionName = s->FunctionName;
         Params = s->Params;
         codeSize_ = s->codeSize_;
@@ -213,7 +213,7 @@ void TSWFActionDefineFunction::Assign(const TSWFAction& Source)
     }
 }
 
-void TSWFActionDefineFunction::ReadData(TBitsEngine& Body)
+void SWFActionDefineFunction::ReadData(BitsEngine& Body)
 {
     FunctionName = Body.ReadString();
     Params.clear();
@@ -223,7 +223,7 @@ void TSWFActionDefineFunction::ReadData(TBitsEngine& Body)
     SetCodeSize(Body.ReadWord());
 }
 
-void TSWFActionDefineFunction::WriteActionData(TBitsEngine& BE)
+void SWFActionDefineFunction::WriteActionData(BitsEngine& BE)
 {
     BE.WriteString(FunctionName);
     BE.WriteWord(uint16_t(Params.size()));
@@ -232,21 +232,21 @@ void TSWFActionDefineFunction::WriteActionData(TBitsEngine& BE)
     WriteOffsetField(BE, codeSize_);
 }
 
-void TSWFActionDefineFunction2::SetCodeSize(uint16_t Value)
+void SWFActionDefineFunction2::SetCodeSize(uint16_t Value)
 {
     codeSize_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionDefineFunction2::AddParam(const QString& Name, uint8_t Register)
+void SWFActionDefineFunction2::AddParam(const QString& Name, uint8_t Register)
 {
-    Params.push_back(TSWFFunctionParam{Register, Name});
+    Params.push_back(SWFFunctionParam{Register, Name});
 }
 
-void TSWFActionDefineFunction2::Assign(const TSWFAction& Source)
+void SWFActionDefineFunction2::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    const auto* s = As<TSWFActionDefineFunction2>(Source);
+    SWFAction::Assign(Source);
+    const auto* s = As<SWFActionDefineFunction2>(Source);
     if (!s)
         return;
     FunctionName = s->FunctionName;
@@ -265,7 +265,7 @@ void TSWFActionDefineFunction2::Assign(const TSWFAction& Source)
     StaticOffset = s->StaticOffset;
 }
 
-void TSWFActionDefineFunction2::ReadData(TBitsEngine& Body)
+void SWFActionDefineFunction2::ReadData(BitsEngine& Body)
 {
     FunctionName = Body.ReadString();
     const uint16_t count = Body.ReadWord();
@@ -282,7 +282,7 @@ void TSWFActionDefineFunction2::ReadData(TBitsEngine& Body)
     PreloadGlobal = Body.ReadByte() & 0x01;
     Params.clear();
     for (int i = 0; i < count; ++i) {
-        TSWFFunctionParam p;
+        SWFFunctionParam p;
         p.Register = Body.ReadByte();
         p.Name = Body.ReadString();
         Params.push_back(p);
@@ -290,7 +290,7 @@ void TSWFActionDefineFunction2::ReadData(TBitsEngine& Body)
     SetCodeSize(Body.ReadWord());
 }
 
-void TSWFActionDefineFunction2::WriteActionData(TBitsEngine& BE)
+void SWFActionDefineFunction2::WriteActionData(BitsEngine& BE)
 {
     BE.WriteString(FunctionName);
     BE.WriteWord(uint16_t(Params.size()));
@@ -299,7 +299,7 @@ void TSWFActionDefineFunction2::WriteActionData(TBitsEngine& BE)
                          (PreloadSuper ? 0x10 : 0) | (SuppressArguments ? 0x08 : 0) |
                          (PreloadArguments ? 0x04 : 0) | (SuppressThis ? 0x02 : 0) | (PreloadThis ? 0x01 : 0)));
     BE.WriteByte(PreloadGlobal ? 1 : 0);
-    for (const TSWFFunctionParam& p : Params) {
+    for (const SWFFunctionParam& p : Params) {
         BE.WriteByte(p.Register);
         BE.WriteString(p.Name);
     }
@@ -308,50 +308,50 @@ void TSWFActionDefineFunction2::WriteActionData(TBitsEngine& BE)
 
 // --- Try ---
 
-TSWFActionTry::~TSWFActionTry()
+SWFActionTry::~SWFActionTry()
 {
-    for (TSWFOffsetMarker* marker : {tryMarker_, catchMarker_, finallyMarker_})
+    for (SWFOffsetMarker* marker : {tryMarker_, catchMarker_, finallyMarker_})
         if (marker && !marker->Placed)
             delete marker;
 }
 
-void TSWFActionTry::SetTrySize(uint16_t Value)
+void SWFActionTry::SetTrySize(uint16_t Value)
 {
     trySize_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionTry::SetCatchSize(uint16_t Value)
+void SWFActionTry::SetCatchSize(uint16_t Value)
 {
     catchSize_ = Value;
     StaticOffset = true;
 }
 
-void TSWFActionTry::SetFinallySize(uint16_t Value)
+void SWFActionTry::SetFinallySize(uint16_t Value)
 {
     finallySize_ = Value;
     StaticOffset = true;
 }
 
-TSWFTryOffsetMarker* TSWFActionTry::TryMarker()
+SWFTryOffsetMarker* SWFActionTry::TryMarker()
 {
     return BlockMarker(tryMarker_);
 }
 
-TSWFTryOffsetMarker* TSWFActionTry::CatchMarker()
+SWFTryOffsetMarker* SWFActionTry::CatchMarker()
 {
     return BlockMarker(catchMarker_);
 }
 
-TSWFTryOffsetMarker* TSWFActionTry::FinallyMarker()
+SWFTryOffsetMarker* SWFActionTry::FinallyMarker()
 {
     return BlockMarker(finallyMarker_);
 }
 
-void TSWFActionTry::Assign(const TSWFAction& Source)
+void SWFActionTry::Assign(const SWFAction& Source)
 {
-    TSWFAction::Assign(Source);
-    const auto* s = As<TSWFActionTry>(Source);
+    SWFAction::Assign(Source);
+    const auto* s = As<SWFActionTry>(Source);
     if (!s)
         return;
     CatchBlock = s->CatchBlock;
@@ -365,7 +365,7 @@ void TSWFActionTry::Assign(const TSWFAction& Source)
     StaticOffset = s->StaticOffset;
 }
 
-void TSWFActionTry::ReadData(TBitsEngine& Body)
+void SWFActionTry::ReadData(BitsEngine& Body)
 {
     const uint8_t flags = Body.ReadByte();
     CatchInRegister = flags & 0x04;
@@ -382,11 +382,11 @@ void TSWFActionTry::ReadData(TBitsEngine& Body)
 
 // Each block's marker stands at the block's end; the size of a block runs from the end of the
 // block before it (or of the Try action itself) to its marker.
-void TSWFActionTry::linkMarkers()
+void SWFActionTry::linkMarkers()
 {
-    auto* tryM = dynamic_cast<TSWFTryOffsetMarker*>(tryMarker_);
-    auto* catchM = dynamic_cast<TSWFTryOffsetMarker*>(catchMarker_);
-    auto* finallyM = dynamic_cast<TSWFTryOffsetMarker*>(finallyMarker_);
+    auto* tryM = dynamic_cast<SWFTryOffsetMarker*>(tryMarker_);
+    auto* catchM = dynamic_cast<SWFTryOffsetMarker*>(catchMarker_);
+    auto* finallyM = dynamic_cast<SWFTryOffsetMarker*>(finallyMarker_);
     if (tryM)
         tryM->PrevMarker = nullptr;
     if (catchM)
@@ -395,7 +395,7 @@ void TSWFActionTry::linkMarkers()
         finallyM->PrevMarker = CatchBlock && catchM ? catchM : tryM;
 }
 
-void TSWFActionTry::writeSize(TBitsEngine& body, TSWFOffsetMarker* marker, uint16_t size, bool used)
+void SWFActionTry::writeSize(BitsEngine& body, SWFOffsetMarker* marker, uint16_t size, bool used)
 {
     if (!used) {
         body.WriteWord(0);
@@ -409,7 +409,7 @@ void TSWFActionTry::writeSize(TBitsEngine& body, TSWFOffsetMarker* marker, uint1
     marker->WriteOffset(body, StartPosition + ActionHeaderBytes + int32_t(body.Position()));
 }
 
-void TSWFActionTry::WriteActionData(TBitsEngine& BE)
+void SWFActionTry::WriteActionData(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((CatchInRegister ? 0x04 : 0) | (FinallyBlock ? 0x02 : 0) | (CatchBlock ? 0x01 : 0)));
     linkMarkers();
@@ -422,15 +422,15 @@ void TSWFActionTry::WriteActionData(TBitsEngine& BE)
         BE.WriteString(CatchName);
 }
 
-void TSWFActionTry::WriteToStream(TBitsEngine& BE)
+void SWFActionTry::WriteToStream(BitsEngine& BE)
 {
     StartPosition = int32_t(BE.Position());
-    TSWFAction::WriteToStream(BE);
-    if (auto* tryM = dynamic_cast<TSWFTryOffsetMarker*>(tryMarker_))
+    SWFAction::WriteToStream(BE);
+    if (auto* tryM = dynamic_cast<SWFTryOffsetMarker*>(tryMarker_))
         tryM->BlockStart = StartPosition + GetFullSize();
 }
 
-void TSWFActionTry::RelinkedMarkers(std::vector<TSWFOffsetMarker**>& Slots)
+void SWFActionTry::RelinkedMarkers(std::vector<SWFOffsetMarker**>& Slots)
 {
     if (StaticOffset)
         return;

@@ -7,14 +7,14 @@ const QByteArray EndOfImage("\xFF\xD9", 2);
 
 }  // namespace
 
-void TSWFImageTag::Assign(const TBasedSWFObject& Source)
+void SWFImageTag::Assign(const BasedSWFObject& Source)
 {
-    TSWFDataObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFImageTag*>(&Source))
+    SWFDataObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFImageTag*>(&Source))
         CharacterId = s->CharacterId;
 }
 
-void TSWFDefineBits::writeJPEG(TBitsEngine& BE)
+void SWFDefineBits::writeJPEG(BitsEngine& BE)
 {
     if (OnDataWrite) {
         OnDataWrite(*this, BE);
@@ -29,7 +29,7 @@ void TSWFDefineBits::writeJPEG(TBitsEngine& BE)
         BE.WriteBytes(EndOfImage);
 }
 
-void TSWFDefineBits::readJPEG(TBitsEngine& BE, qint64 size)
+void SWFDefineBits::readJPEG(BitsEngine& BE, qint64 size)
 {
     QByteArray bytes = BE.ReadBytes(size);
     if (bytes.startsWith(EndOfImage + StartOfImage))
@@ -39,22 +39,22 @@ void TSWFDefineBits::readJPEG(TBitsEngine& BE, qint64 size)
     Data = bytes;
 }
 
-void TSWFDefineBits::ReadFromStream(TBitsEngine& BE)
+void SWFDefineBits::ReadFromStream(BitsEngine& BE)
 {
     CharacterId = BE.ReadWord();
     readJPEG(BE, BE.BytesLeft());
 }
 
-void TSWFDefineBits::WriteTagBody(TBitsEngine& BE)
+void SWFDefineBits::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(CharacterId);
     writeJPEG(BE);
 }
 
-void TSWFDefineBitsJPEG3::Assign(const TBasedSWFObject& Source)
+void SWFDefineBitsJPEG3::Assign(const BasedSWFObject& Source)
 {
-    TSWFDefineBitsJPEG2::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDefineBitsJPEG3*>(&Source);
+    SWFDefineBitsJPEG2::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDefineBitsJPEG3*>(&Source);
     if (!s)
         return;
     if (s->OnAlphaDataWrite)
@@ -63,7 +63,7 @@ void TSWFDefineBitsJPEG3::Assign(const TBasedSWFObject& Source)
         AlphaData = s->AlphaData;
 }
 
-void TSWFDefineBitsJPEG3::ReadFromStream(TBitsEngine& BE)
+void SWFDefineBitsJPEG3::ReadFromStream(BitsEngine& BE)
 {
     CharacterId = BE.ReadWord();
     const uint32_t jpegSize = BE.ReadDWord();
@@ -71,7 +71,7 @@ void TSWFDefineBitsJPEG3::ReadFromStream(TBitsEngine& BE)
     AlphaData = BE.ReadBytes(BE.BytesLeft());
 }
 
-void TSWFDefineBitsJPEG3::WriteTagBody(TBitsEngine& BE)
+void SWFDefineBitsJPEG3::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(CharacterId);
     const qint64 offsetField = BE.Position();
@@ -84,10 +84,10 @@ void TSWFDefineBitsJPEG3::WriteTagBody(TBitsEngine& BE)
         BE.WriteBytes(AlphaData);
 }
 
-void TSWFDefineBitsLossless::Assign(const TBasedSWFObject& Source)
+void SWFDefineBitsLossless::Assign(const BasedSWFObject& Source)
 {
-    TSWFImageTag::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFDefineBitsLossless*>(&Source)) {
+    SWFImageTag::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFDefineBitsLossless*>(&Source)) {
         BitmapColorTableSize = s->BitmapColorTableSize;
         BitmapFormat = s->BitmapFormat;
         BitmapHeight = s->BitmapHeight;
@@ -95,7 +95,7 @@ void TSWFDefineBitsLossless::Assign(const TBasedSWFObject& Source)
     }
 }
 
-void TSWFDefineBitsLossless::ReadFromStream(TBitsEngine& BE)
+void SWFDefineBitsLossless::ReadFromStream(BitsEngine& BE)
 {
     CharacterId = BE.ReadWord();
     BitmapFormat = BE.ReadByte();
@@ -106,7 +106,7 @@ void TSWFDefineBitsLossless::ReadFromStream(TBitsEngine& BE)
     ReadData(BE);
 }
 
-void TSWFDefineBitsLossless::WriteTagBody(TBitsEngine& BE)
+void SWFDefineBitsLossless::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(CharacterId);
     BE.WriteByte(BitmapFormat);

@@ -13,67 +13,67 @@ enum : uint8_t {
     Bitmap32Bit = 5,
 };
 
-class TSWFImageTag : public TSWFDataObject {
+class SWFImageTag : public SWFDataObject {
 public:
-    using TSWFDataObject::TSWFDataObject;
+    using SWFDataObject::SWFDataObject;
     uint16_t CharacterId = 0;
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
 };
 
 // JPEG data without tables. Data is framed with start- and end-of-image codes when written.
-class TSWFDefineBits : public TSWFImageTag {
+class SWFDefineBits : public SWFImageTag {
 public:
-    TSWFDefineBits() : TSWFImageTag(TagDefineBits) {}
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    SWFDefineBits() : SWFImageTag(TagDefineBits) {}
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 
 protected:
-    using TSWFImageTag::TSWFImageTag;
-    void writeJPEG(TBitsEngine& BE);
+    using SWFImageTag::SWFImageTag;
+    void writeJPEG(BitsEngine& BE);
     // Takes the framing codes off again.
-    void readJPEG(TBitsEngine& BE, qint64 size);
+    void readJPEG(BitsEngine& BE, qint64 size);
 };
 
-class TSWFDefineBitsJPEG2 : public TSWFDefineBits {
+class SWFDefineBitsJPEG2 : public SWFDefineBits {
 public:
-    TSWFDefineBitsJPEG2() : TSWFDefineBits(TagDefineBitsJPEG2) {}
+    SWFDefineBitsJPEG2() : SWFDefineBits(TagDefineBitsJPEG2) {}
     uint8_t MinVersion() const override { return 2; }
 
 protected:
-    using TSWFDefineBits::TSWFDefineBits;
+    using SWFDefineBits::SWFDefineBits;
 };
 
-class TSWFDefineBitsJPEG3 : public TSWFDefineBitsJPEG2 {
+class SWFDefineBitsJPEG3 : public SWFDefineBitsJPEG2 {
 public:
-    TSWFDefineBitsJPEG3() : TSWFDefineBitsJPEG2(TagDefineBitsJPEG3) {}
+    SWFDefineBitsJPEG3() : SWFDefineBitsJPEG2(TagDefineBitsJPEG3) {}
     // The zlib-compressed alpha plane, one byte per pixel.
     QByteArray AlphaData;
     DataWriteEvent OnAlphaDataWrite;
     int32_t AlphaDataSize() const { return int32_t(AlphaData.size()); }
     uint8_t MinVersion() const override { return 3; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFDefineBitsLossless : public TSWFImageTag {
+class SWFDefineBitsLossless : public SWFImageTag {
 public:
-    TSWFDefineBitsLossless() : TSWFImageTag(TagDefineBitsLossless) {}
+    SWFDefineBitsLossless() : SWFImageTag(TagDefineBitsLossless) {}
     uint8_t BitmapColorTableSize = 0;  // colours minus 1, format 3 only
     uint8_t BitmapFormat = Bitmap32Bit;
     uint16_t BitmapHeight = 0;
     uint16_t BitmapWidth = 0;
     uint8_t MinVersion() const override { return 2; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 
 protected:
-    using TSWFImageTag::TSWFImageTag;
+    using SWFImageTag::SWFImageTag;
 };
 
-class TSWFDefineBitsLossless2 : public TSWFDefineBitsLossless {
+class SWFDefineBitsLossless2 : public SWFDefineBitsLossless {
 public:
-    TSWFDefineBitsLossless2() : TSWFDefineBitsLossless(TagDefineBitsLossless2) {}
+    SWFDefineBitsLossless2() : SWFDefineBitsLossless(TagDefineBitsLossless2) {}
     uint8_t MinVersion() const override { return 3; }
 };

@@ -23,20 +23,20 @@ uint32_t LowBits(uint32_t value, unsigned bits)
 
 }  // namespace
 
-TBitsEngine::TBitsEngine(QIODevice* Stream) : stream_(Stream) {}
+BitsEngine::BitsEngine(QIODevice* Stream) : stream_(Stream) {}
 
-qint64 TBitsEngine::Position() const
+qint64 BitsEngine::Position() const
 {
     return stream_->pos();
 }
 
-void TBitsEngine::Seek(qint64 position)
+void BitsEngine::Seek(qint64 position)
 {
     if (!stream_->seek(position))
         throw IoError(StreamName(stream_), QStringLiteral("Cannot move to position %1").arg(position));
 }
 
-void TBitsEngine::writeRaw(const char* data, qint64 size)
+void BitsEngine::writeRaw(const char* data, qint64 size)
 {
     if (size <= 0)
         return;
@@ -44,7 +44,7 @@ void TBitsEngine::writeRaw(const char* data, qint64 size)
         throw IoError(StreamName(stream_), QStringLiteral("Cannot write (%1)").arg(stream_->errorString()));
 }
 
-void TBitsEngine::WriteBits(uint32_t Value, unsigned Bits)
+void BitsEngine::WriteBits(uint32_t Value, unsigned Bits)
 {
     if (Bits == 0)
         return;
@@ -66,12 +66,12 @@ void TBitsEngine::WriteBits(uint32_t Value, unsigned Bits)
     BitsCount = uint8_t(r);
 }
 
-void TBitsEngine::WriteBit(bool Value)
+void BitsEngine::WriteBit(bool Value)
 {
     WriteBits(Value ? 1 : 0, 1);
 }
 
-void TBitsEngine::FlushLastByte(bool Write)
+void BitsEngine::FlushLastByte(bool Write)
 {
     if (BitsCount == 0)
         return;
@@ -82,7 +82,7 @@ void TBitsEngine::FlushLastByte(bool Write)
         writeRaw(&byte, 1);
 }
 
-void TBitsEngine::WriteByte(uint8_t Value)
+void BitsEngine::WriteByte(uint8_t Value)
 {
     if (BitsCount > 0) {
         WriteBits(Value, 8);
@@ -92,14 +92,14 @@ void TBitsEngine::WriteByte(uint8_t Value)
     writeRaw(&byte, 1);
 }
 
-void TBitsEngine::WriteWord(uint16_t Value)
+void BitsEngine::WriteWord(uint16_t Value)
 {
     FlushLastByte(true);
     const char bytes[2] = {char(Value & 0xFF), char(Value >> 8)};
     writeRaw(bytes, 2);
 }
 
-void TBitsEngine::WriteDWord(uint32_t Value)
+void BitsEngine::WriteDWord(uint32_t Value)
 {
     FlushLastByte(true);
     const char bytes[4] = {char(Value & 0xFF), char((Value >> 8) & 0xFF), char((Value >> 16) & 0xFF),
@@ -107,37 +107,37 @@ void TBitsEngine::WriteDWord(uint32_t Value)
     writeRaw(bytes, 4);
 }
 
-void TBitsEngine::WriteSingle(float Value)
+void BitsEngine::WriteSingle(float Value)
 {
     uint32_t bits;
     std::memcpy(&bits, &Value, sizeof bits);
     WriteDWord(bits);
 }
 
-void TBitsEngine::WriteFixed(float Value)
+void BitsEngine::WriteFixed(float Value)
 {
     WriteDWord(static_cast<uint32_t>(SingleToFixed(Value)));
 }
 
-void TBitsEngine::WriteFixed8(float Value)
+void BitsEngine::WriteFixed8(float Value)
 {
     WriteWord(SingleToWord(Value));
 }
 
-void TBitsEngine::WriteRGB(const TSWFRGBRec& Color)
+void BitsEngine::WriteRGB(const SWFRGBRec& Color)
 {
     const char bytes[3] = {char(Color.R), char(Color.G), char(Color.B)};
     writeRaw(bytes, 3);
 }
 
-void TBitsEngine::WriteRGBA(uint32_t Color)
+void BitsEngine::WriteRGBA(uint32_t Color)
 {
     const char bytes[4] = {char(Color & 0xFF), char((Color >> 8) & 0xFF), char((Color >> 16) & 0xFF),
                            char(Color >> 24)};
     writeRaw(bytes, 4);
 }
 
-void TBitsEngine::WriteString(const QString& S, bool NullEnd)
+void BitsEngine::WriteString(const QString& S, bool NullEnd)
 {
     for (const char c : S.toUtf8())
         WriteByte(uint8_t(c));
@@ -145,7 +145,7 @@ void TBitsEngine::WriteString(const QString& S, bool NullEnd)
         WriteByte(0);
 }
 
-void TBitsEngine::WriteRect(const TSWFRectRec& R)
+void BitsEngine::WriteRect(const SWFRectRec& R)
 {
     const int nbits = GetSignedBitsCount(MaxAbs(R.Xmin, R.Xmax, R.Ymin, R.Ymax), 1);
     WriteBits(nbits, 5);
@@ -156,12 +156,12 @@ void TBitsEngine::WriteRect(const TSWFRectRec& R)
     FlushLastByte(true);
 }
 
-void TBitsEngine::WriteRect(const RectLTRB& R)
+void BitsEngine::WriteRect(const RectLTRB& R)
 {
-    WriteRect(SWFRect(R, false));
+    WriteRect(MakeSWFRect(R, false));
 }
 
-void TBitsEngine::WriteMatrix(const TSWFMatrixRec& M)
+void BitsEngine::WriteMatrix(const SWFMatrixRec& M)
 {
     // Each pair is its bit count in 5 bits, then both values in that many bits.
     const auto writePair = [this](int a, int b) {
@@ -182,7 +182,7 @@ void TBitsEngine::WriteMatrix(const TSWFMatrixRec& M)
     FlushLastByte(true);
 }
 
-void TBitsEngine::WriteColorTransform(const TSWFColorTransformRec& CX)
+void BitsEngine::WriteColorTransform(const SWFColorTransformRec& CX)
 {
     const int alpha = CX.HasAlpha ? 1 : 0;
     const int a = CX.HasAddTerms
@@ -214,12 +214,12 @@ void TBitsEngine::WriteColorTransform(const TSWFColorTransformRec& CX)
     FlushLastByte(true);
 }
 
-void TBitsEngine::WriteBytes(const QByteArray& Bytes)
+void BitsEngine::WriteBytes(const QByteArray& Bytes)
 {
     writeRaw(Bytes.constData(), Bytes.size());
 }
 
-void TBitsEngine::PatchWord(qint64 At, uint16_t Value)
+void BitsEngine::PatchWord(qint64 At, uint16_t Value)
 {
     const qint64 end = Position();
     Seek(At);
@@ -227,7 +227,7 @@ void TBitsEngine::PatchWord(qint64 At, uint16_t Value)
     Seek(end);
 }
 
-void TBitsEngine::PatchDWord(qint64 At, uint32_t Value)
+void BitsEngine::PatchDWord(qint64 At, uint32_t Value)
 {
     const qint64 end = Position();
     Seek(At);
@@ -237,12 +237,12 @@ void TBitsEngine::PatchDWord(qint64 At, uint32_t Value)
 
 // --- reading ---
 
-FormatError TBitsEngine::endsEarly() const
+FormatError BitsEngine::endsEarly() const
 {
     return FormatError(QStringLiteral("The SWF data ends early in %1").arg(StreamName(stream_)));
 }
 
-uint8_t TBitsEngine::readRawByte()
+uint8_t BitsEngine::readRawByte()
 {
     char c;
     if (!stream_->getChar(&c))
@@ -250,7 +250,7 @@ uint8_t TBitsEngine::readRawByte()
     return uint8_t(c);
 }
 
-uint32_t TBitsEngine::ReadBits(unsigned Bits)
+uint32_t BitsEngine::ReadBits(unsigned Bits)
 {
     uint64_t value = 0;
     for (unsigned i = 0; i < Bits; ++i) {
@@ -266,7 +266,7 @@ uint32_t TBitsEngine::ReadBits(unsigned Bits)
     return uint32_t(value);
 }
 
-int32_t TBitsEngine::ReadSBits(unsigned Bits)
+int32_t BitsEngine::ReadSBits(unsigned Bits)
 {
     const uint32_t raw = ReadBits(Bits);
     if (Bits == 0 || Bits >= 32)
@@ -275,26 +275,26 @@ int32_t TBitsEngine::ReadSBits(unsigned Bits)
     return int32_t((raw ^ sign) - sign);
 }
 
-bool TBitsEngine::ReadBit()
+bool BitsEngine::ReadBit()
 {
     return ReadBits(1) != 0;
 }
 
-uint8_t TBitsEngine::ReadByte()
+uint8_t BitsEngine::ReadByte()
 {
     if (BitsCount > 0)
         return uint8_t(ReadBits(8));
     return readRawByte();
 }
 
-uint16_t TBitsEngine::ReadWord()
+uint16_t BitsEngine::ReadWord()
 {
     FlushLastByte(false);
     const uint16_t lo = readRawByte();
     return uint16_t(lo | (uint16_t(readRawByte()) << 8));
 }
 
-uint32_t TBitsEngine::ReadDWord()
+uint32_t BitsEngine::ReadDWord()
 {
     FlushLastByte(false);
     uint32_t value = 0;
@@ -303,7 +303,7 @@ uint32_t TBitsEngine::ReadDWord()
     return value;
 }
 
-float TBitsEngine::ReadSingle()
+float BitsEngine::ReadSingle()
 {
     const uint32_t bits = ReadDWord();
     float value;
@@ -311,17 +311,17 @@ float TBitsEngine::ReadSingle()
     return value;
 }
 
-float TBitsEngine::ReadFixed()
+float BitsEngine::ReadFixed()
 {
     return FixedToSingle(int32_t(ReadDWord()));
 }
 
-float TBitsEngine::ReadFixed8()
+float BitsEngine::ReadFixed8()
 {
     return WordToSingle(ReadWord());
 }
 
-QString TBitsEngine::ReadString()
+QString BitsEngine::ReadString()
 {
     QByteArray bytes;
     for (uint8_t c = ReadByte(); c != 0; c = ReadByte())
@@ -329,7 +329,7 @@ QString TBitsEngine::ReadString()
     return QString::fromUtf8(bytes);
 }
 
-QString TBitsEngine::ReadString(int Length)
+QString BitsEngine::ReadString(int Length)
 {
     QByteArray bytes;
     for (int i = 0; i < Length; ++i)
@@ -337,27 +337,27 @@ QString TBitsEngine::ReadString(int Length)
     return QString::fromUtf8(bytes);
 }
 
-TSWFRGBRec TBitsEngine::ReadRGB()
+SWFRGBRec BitsEngine::ReadRGB()
 {
-    TSWFRGBRec c;
+    SWFRGBRec c;
     c.R = ReadByte();
     c.G = ReadByte();
     c.B = ReadByte();
     return c;
 }
 
-uint32_t TBitsEngine::ReadRGBA()
+uint32_t BitsEngine::ReadRGBA()
 {
     const uint8_t r = ReadByte();
     const uint8_t g = ReadByte();
     const uint8_t b = ReadByte();
-    return SWFRGBA(r, g, b, ReadByte());
+    return MakeSWFRGBA(r, g, b, ReadByte());
 }
 
-TSWFRectRec TBitsEngine::ReadRect()
+SWFRectRec BitsEngine::ReadRect()
 {
     const unsigned n = ReadBits(5);
-    TSWFRectRec r;
+    SWFRectRec r;
     r.Xmin = ReadSBits(n);
     r.Xmax = ReadSBits(n);
     r.Ymin = ReadSBits(n);
@@ -366,9 +366,9 @@ TSWFRectRec TBitsEngine::ReadRect()
     return r;
 }
 
-TSWFMatrixRec TBitsEngine::ReadMatrix()
+SWFMatrixRec BitsEngine::ReadMatrix()
 {
-    TSWFMatrixRec m;
+    SWFMatrixRec m;
     m.HasScale = ReadBit();
     if (m.HasScale) {
         const unsigned n = ReadBits(5);
@@ -388,9 +388,9 @@ TSWFMatrixRec TBitsEngine::ReadMatrix()
     return m;
 }
 
-TSWFColorTransformRec TBitsEngine::ReadColorTransform(bool WithAlpha)
+SWFColorTransformRec BitsEngine::ReadColorTransform(bool WithAlpha)
 {
-    TSWFColorTransformRec cx;
+    SWFColorTransformRec cx;
     cx.HasAlpha = WithAlpha;
     cx.HasAddTerms = ReadBit();
     cx.HasMultTerms = ReadBit();
@@ -415,7 +415,7 @@ TSWFColorTransformRec TBitsEngine::ReadColorTransform(bool WithAlpha)
     return cx;
 }
 
-QByteArray TBitsEngine::ReadBytes(qint64 Count)
+QByteArray BitsEngine::ReadBytes(qint64 Count)
 {
     FlushLastByte(false);
     if (Count <= 0)
@@ -425,7 +425,7 @@ QByteArray TBitsEngine::ReadBytes(qint64 Count)
     return stream_->read(Count);
 }
 
-qint64 TBitsEngine::BytesLeft() const
+qint64 BitsEngine::BytesLeft() const
 {
     return stream_->size() - stream_->pos();
 }

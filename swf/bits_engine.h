@@ -10,9 +10,9 @@
 class FormatError;
 class QIODevice;
 
-class TBitsEngine {
+class BitsEngine {
 public:
-    explicit TBitsEngine(QIODevice* Stream);
+    explicit BitsEngine(QIODevice* Stream);
 
     QIODevice* Stream() const { return stream_; }
     // Position of the underlying stream (pending bits not counted).
@@ -32,14 +32,14 @@ public:
     void WriteFixed(float Value);
     void WriteFixed8(float Value);  // 8.8
     // Straight to the stream, whatever bits are pending.
-    void WriteRGB(const TSWFRGBRec& Color);
+    void WriteRGB(const SWFRGBRec& Color);
     void WriteRGBA(uint32_t Color);
     // The text's UTF-8 bytes through WriteByte, then a 0 byte when NullEnd.
     void WriteString(const QString& S, bool NullEnd = true);
-    void WriteRect(const TSWFRectRec& R);
+    void WriteRect(const SWFRectRec& R);
     void WriteRect(const RectLTRB& R);
-    void WriteMatrix(const TSWFMatrixRec& M);
-    void WriteColorTransform(const TSWFColorTransformRec& CX);
+    void WriteMatrix(const SWFMatrixRec& M);
+    void WriteColorTransform(const SWFColorTransformRec& CX);
     // Raw bytes straight to the stream.
     void WriteBytes(const QByteArray& Bytes);
     // Writes over a field at At written earlier, then goes back to where writing stood.
@@ -58,11 +58,11 @@ public:
     float ReadFixed8();   // 8.8
     QString ReadString();            // up to and without the 0 byte
     QString ReadString(int Length);  // a text of that many bytes
-    TSWFRGBRec ReadRGB();
+    SWFRGBRec ReadRGB();
     uint32_t ReadRGBA();
-    TSWFRectRec ReadRect();
-    TSWFMatrixRec ReadMatrix();
-    TSWFColorTransformRec ReadColorTransform(bool WithAlpha);
+    SWFRectRec ReadRect();
+    SWFMatrixRec ReadMatrix();
+    SWFColorTransformRec ReadColorTransform(bool WithAlpha);
     QByteArray ReadBytes(qint64 Count);
     qint64 BytesLeft() const;
 

@@ -59,10 +59,10 @@ uint32_t LowMask(int bits)
 
 // The four bytes at at as a palette entry (blue, green, red, reserved); a colour mask is
 // stored the same way, as a little-endian word.
-TRGBQuad QuadAt(const QByteArray& bytes, int at)
+RGBQuad QuadAt(const QByteArray& bytes, int at)
 {
     const auto byte = [&](int k) { return at + k < bytes.size() ? uint8_t(bytes[at + k]) : uint8_t(0); };
-    return TRGBQuad{byte(0), byte(1), byte(2), byte(3)};
+    return RGBQuad{byte(0), byte(1), byte(2), byte(3)};
 }
 
 // Refuses dimensions outside what the reader takes, before anything is computed from them.
@@ -94,9 +94,9 @@ QString StreamName(QIODevice* stream)
 
 }  // namespace
 
-TBMPReader::TBMPReader() = default;
+BMPReader::BMPReader() = default;
 
-int TBMPReader::PaletteSize() const
+int BMPReader::PaletteSize() const
 {
     if (BitCount() == 0 || BitCount() > 8)
         return 0;
@@ -105,28 +105,28 @@ int TBMPReader::PaletteSize() const
     return used > 0 && used < uint32_t(full) ? int(used) : full;
 }
 
-uint8_t* TBMPReader::ScanLine(int y) const
+uint8_t* BMPReader::ScanLine(int y) const
 {
     const int row = Height() > 0 ? rowCount_ - 1 - y : y;
     return rows_.at(size_t(row));
 }
 
-uint32_t TBMPReader::maskWord(int index) const
+uint32_t BMPReader::maskWord(int index) const
 {
-    const TRGBQuad& q = header_.bmiColors[index];
+    const RGBQuad& q = header_.bmiColors[index];
     return uint32_t(q.rgbBlue) | uint32_t(q.rgbGreen) << 8 | uint32_t(q.rgbRed) << 16 | uint32_t(q.rgbReserved) << 24;
 }
 
-void TBMPReader::setMaskWord(int index, uint32_t value)
+void BMPReader::setMaskWord(int index, uint32_t value)
 {
-    TRGBQuad& q = header_.bmiColors[index];
+    RGBQuad& q = header_.bmiColors[index];
     q.rgbBlue = uint8_t(value);
     q.rgbGreen = uint8_t(value >> 8);
     q.rgbRed = uint8_t(value >> 16);
     q.rgbReserved = uint8_t(value >> 24);
 }
 
-void TBMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint16_t BitCount, uint8_t RedBits,
+void BMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint16_t BitCount, uint8_t RedBits,
                            uint8_t GreenBits, uint8_t BlueBits)
 {
     if (BitCount == 0) {
@@ -138,7 +138,7 @@ void TBMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint1
     CheckDimensions(Width, Height);
 
     const bool channelsGiven = RedBits || GreenBits || BlueBits;
-    TBitmapInfoHeader& h = header_.bmiHeader;
+    BitmapInfoHeader& h = header_.bmiHeader;
     h.biCompression = channelsGiven ? BiBitFields : BiRgb;
     if (!channelsGiven && BitCount == 16)
         RedBits = GreenBits = BlueBits = 5;
@@ -189,10 +189,10 @@ void TBMPReader::SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint1
         rows_[size_t(i)] = pixels_ + int64_t(i) * rowStride_;
 }
 
-void TBMPReader::SetBitmapInfo(const TBitmapInfo& Info)
+void BMPReader::SetBitmapInfo(const BitmapInfo& Info)
 {
     header_ = Info;
-    TBitmapInfoHeader& h = header_.bmiHeader;
+    BitmapInfoHeader& h = header_.bmiHeader;
     if (h.biCompression == BiRle8 || h.biCompression == BiRle4)
         h.biCompression = (maskWord(0) || maskWord(1) || maskWord(2)) ? BiBitFields : BiRgb;
     uint8_t red = 0, green = 0, blue = 0;
@@ -208,7 +208,7 @@ void TBMPReader::SetBitmapInfo(const TBitmapInfo& Info)
     SetFormat(nullptr, h.biWidth, h.biHeight, h.biBitCount, red, green, blue);
 }
 
-void TBMPReader::fixPaletteAlpha()
+void BMPReader::fixPaletteAlpha()
 {
     const int bits = BitCount();
     if (bits > 8)
@@ -226,7 +226,7 @@ void TBMPReader::fixPaletteAlpha()
         some255 |= header_.bmiColors[i].rgbReserved == 255;
     }
     if (some0 && !some255) {
-        for (TRGBQuad& q : header_.bmiColors)
+        for (RGBQuad& q : header_.bmiColors)
             q.rgbReserved = 255;
         return;
     }
@@ -238,7 +238,7 @@ void TBMPReader::fixPaletteAlpha()
             }
 }
 
-void TBMPReader::LoadFromFile(const QString& FileName)
+void BMPReader::LoadFromFile(const QString& FileName)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -246,7 +246,7 @@ void TBMPReader::LoadFromFile(const QString& FileName)
     LoadFromStream(&file);
 }
 
-void TBMPReader::LoadFromStream(QIODevice* Stream)
+void BMPReader::LoadFromStream(QIODevice* Stream)
 {
     const QString name = StreamName(Stream);
     const qint64 start = Stream->pos();
@@ -257,9 +257,9 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     const int headRead = int(head.size());
     head.append(QByteArray(HeadBytes - headRead, '\0'));
 
-    TBitmapInfo info;
+    BitmapInfo info;
     const uint32_t headerSize = U32(head, FileHeaderSize);
-    TBitmapInfoHeader& h = info.bmiHeader;
+    BitmapInfoHeader& h = info.bmiHeader;
     if (headerSize >= InfoHeaderSize) {
         // The longer header forms (108 and 124 bytes) begin with the 40-byte one.
         if (headRead < FileHeaderSize + int(InfoHeaderSize))
@@ -360,7 +360,7 @@ void TBMPReader::LoadFromStream(QIODevice* Stream)
     decodeRle(bytes, size_t(data.size()), compression == BiRle4);
 }
 
-void TBMPReader::setPixel(int row, int64_t x, uint8_t value)
+void BMPReader::setPixel(int row, int64_t x, uint8_t value)
 {
     if (x >= Width())
         return;
@@ -376,7 +376,7 @@ void TBMPReader::setPixel(int row, int64_t x, uint8_t value)
 // of bitmap (1), a move right and down (2, dx, dy) or a literal of that many pixels, padded to
 // an even number of bytes. Pixels beyond a row's width are dropped; decoding stops after the
 // last row or at the end of the data.
-void TBMPReader::decodeRle(const uint8_t* d, size_t n, bool nibbles)
+void BMPReader::decodeRle(const uint8_t* d, size_t n, bool nibbles)
 {
     const auto nibble = [](uint8_t byte, int k) { return (k & 1) ? uint8_t(byte & 0x0F) : uint8_t(byte >> 4); };
     int row = 0;
@@ -413,7 +413,7 @@ void TBMPReader::decodeRle(const uint8_t* d, size_t n, bool nibbles)
     }
 }
 
-void TBMPReader::CopyAlphaFrom(const TBMPReader& Mask)
+void BMPReader::CopyAlphaFrom(const BMPReader& Mask)
 {
     if (BitCount() != 32 || Mask.BitCount() != 8 || Mask.Width() != Width() || Mask.RowCount() != RowCount())
         return;
@@ -425,7 +425,7 @@ void TBMPReader::CopyAlphaFrom(const TBMPReader& Mask)
     }
 }
 
-int TBMPReader::packPalette(const std::vector<bool>& used, int entries)
+int BMPReader::packPalette(const std::vector<bool>& used, int entries)
 {
     std::vector<int> newIndex(size_t(entries), 0);
     int count = 0;
@@ -450,7 +450,7 @@ int TBMPReader::packPalette(const std::vector<bool>& used, int entries)
     return count;
 }
 
-int TBMPReader::CountColors()
+int BMPReader::CountColors()
 {
     const int width = Width();
     switch (BitCount()) {

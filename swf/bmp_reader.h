@@ -7,7 +7,7 @@
 
 class QIODevice;
 
-struct TBitmapInfoHeader {
+struct BitmapInfoHeader {
     uint32_t biSize = 40;
     int32_t biWidth = 0;
     int32_t biHeight = 0;  // positive: rows stored bottom-up
@@ -22,7 +22,7 @@ struct TBitmapInfoHeader {
 };
 
 // A palette entry; the reserved byte is read as alpha.
-struct TRGBQuad {
+struct RGBQuad {
     uint8_t rgbBlue = 0;
     uint8_t rgbGreen = 0;
     uint8_t rgbRed = 0;
@@ -44,9 +44,9 @@ inline uint8_t PixelIndex(const uint8_t* Row, int64_t X, int BitCount)
     }
 }
 
-struct TBitmapInfo {
-    TBitmapInfoHeader bmiHeader;
-    TRGBQuad bmiColors[MaxPaletteEntries];
+struct BitmapInfo {
+    BitmapInfoHeader bmiHeader;
+    RGBQuad bmiColors[MaxPaletteEntries];
 };
 
 enum : uint32_t {
@@ -56,21 +56,21 @@ enum : uint32_t {
     BiBitFields = 3,
 };
 
-class TBMPReader {
+class BMPReader {
 public:
-    TBMPReader();
-    TBMPReader(const TBMPReader&) = delete;
-    TBMPReader& operator=(const TBMPReader&) = delete;
+    BMPReader();
+    BMPReader(const BMPReader&) = delete;
+    BMPReader& operator=(const BMPReader&) = delete;
 
     int32_t Width() const { return header_.bmiHeader.biWidth; }
     int32_t Height() const { return header_.bmiHeader.biHeight; }
     uint16_t BitCount() const { return header_.bmiHeader.biBitCount; }
     uint32_t ImageSize() const { return header_.bmiHeader.biSizeImage; }
-    const TBitmapInfo& Header() const { return header_; }
+    const BitmapInfo& Header() const { return header_; }
 
     int32_t TransparentIndex = -1;
-    TRGBQuad* Palette() { return header_.bmiColors; }
-    const TRGBQuad* Palette() const { return header_.bmiColors; }
+    RGBQuad* Palette() { return header_.bmiColors; }
+    const RGBQuad* Palette() const { return header_.bmiColors; }
     // Entries of the palette in use: the header's count, else 2^BitCount (none above 8 bits).
     int PaletteSize() const;
 
@@ -93,14 +93,14 @@ public:
     void SetFormat(uint8_t* Pixels, int32_t Width, int32_t Height, uint16_t BitCount, uint8_t RedBits,
                    uint8_t GreenBits, uint8_t BlueBits);
     // Takes over the format and palette of a bitmap header and prepares the rows.
-    void SetBitmapInfo(const TBitmapInfo& Info);
+    void SetBitmapInfo(const BitmapInfo& Info);
     void LoadFromFile(const QString& FileName);
     // Reads a BMP file from the stream's current position. Raises FormatError for a header it
     // cannot take.
     void LoadFromStream(QIODevice* Stream);
     // Puts the bytes of an 8-bit mask of the same size into the alpha bytes of this 32-bit
     // bitmap, picture row by picture row; any other pairing changes nothing.
-    void CopyAlphaFrom(const TBMPReader& Mask);
+    void CopyAlphaFrom(const BMPReader& Mask);
     // Number of distinct colours; for 4- and 8-bit bitmaps the palette is also packed down to
     // the used entries, the pixels renumbered.
     int CountColors();
@@ -113,7 +113,7 @@ private:
     uint32_t maskWord(int index) const;
     void setMaskWord(int index, uint32_t value);
 
-    TBitmapInfo header_;
+    BitmapInfo header_;
     std::vector<uint8_t> ownPixels_;
     uint8_t* pixels_ = nullptr;
     std::vector<uint8_t*> rows_;

@@ -40,32 +40,32 @@ uint16_t ConditionsOf(uint8_t conditionByte, uint8_t keyByte)
 
 // --- button record ---
 
-TSWFMatrix& TSWFButtonRecord::GetMatrix()
+SWFMatrix& SWFButtonRecord::GetMatrix()
 {
     if (!matrix_)
-        matrix_ = std::make_unique<TSWFMatrix>();
+        matrix_ = std::make_unique<SWFMatrix>();
     return *matrix_;
 }
 
-TSWFColorTransform& TSWFButtonRecord::GetColorTransform()
+SWFColorTransform& SWFButtonRecord::GetColorTransform()
 {
     if (!colorTransform_) {
-        colorTransform_ = std::make_unique<TSWFColorTransform>();
+        colorTransform_ = std::make_unique<SWFColorTransform>();
         colorTransform_->HasAlpha = true;
     }
     HasColorTransform = true;
     return *colorTransform_;
 }
 
-TSWFFilterList& TSWFButtonRecord::Filters()
+SWFFilterList& SWFButtonRecord::Filters()
 {
     if (!filters_)
-        filters_ = std::make_unique<TSWFFilterList>();
+        filters_ = std::make_unique<SWFFilterList>();
     HasFilterList = true;
     return *filters_;
 }
 
-void TSWFButtonRecord::Assign(const TSWFButtonRecord& Source)
+void SWFButtonRecord::Assign(const SWFButtonRecord& Source)
 {
     BlendMode = Source.BlendMode;
     HasBlendMode = Source.HasBlendMode;
@@ -82,15 +82,15 @@ void TSWFButtonRecord::Assign(const TSWFButtonRecord& Source)
     HasFilterList = Source.HasFilterList;
 }
 
-void TSWFButtonRecord::WriteToStream(TBitsEngine& BE)
+void SWFButtonRecord::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((HasBlendMode ? RecordHasBlendMode : 0) | (HasFilterList ? RecordHasFilterList : 0) |
                          (States & RecordStatesMask)));
     BE.WriteWord(CharacterId);
     BE.WriteWord(Depth);
-    BE.WriteMatrix(matrix_ ? matrix_->GetRec() : TSWFMatrixRec());
+    BE.WriteMatrix(matrix_ ? matrix_->GetRec() : SWFMatrixRec());
     if (HasColorTransform) {
-        TSWFColorTransformRec rec = GetColorTransform().GetRec();
+        SWFColorTransformRec rec = GetColorTransform().GetRec();
         rec.HasAlpha = true;
         BE.WriteColorTransform(rec);
     }
@@ -100,7 +100,7 @@ void TSWFButtonRecord::WriteToStream(TBitsEngine& BE)
         BE.WriteByte(BlendMode);
 }
 
-void TSWFButtonRecord::ReadFromStream(TBitsEngine& BE, uint8_t Flags, bool WithColorTransform)
+void SWFButtonRecord::ReadFromStream(BitsEngine& BE, uint8_t Flags, bool WithColorTransform)
 {
     HasBlendMode = Flags & RecordHasBlendMode;
     HasFilterList = Flags & RecordHasFilterList;
@@ -119,22 +119,22 @@ void TSWFButtonRecord::ReadFromStream(TBitsEngine& BE, uint8_t Flags, bool WithC
 
 // --- buttons ---
 
-void TSWFBasedButton::Assign(const TBasedSWFObject& Source)
+void SWFBasedButton::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFBasedButton*>(&Source);
+    SWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFBasedButton*>(&Source);
     if (!s)
         return;
     ButtonId = s->ButtonId;
     ParseActions = s->ParseActions;
     ButtonRecords.Clear();
-    for (const TSWFButtonRecord* record : s->ButtonRecords)
-        ButtonRecords.Add(new TSWFButtonRecord())->Assign(*record);
+    for (const SWFButtonRecord* record : s->ButtonRecords)
+        ButtonRecords.Add(new SWFButtonRecord())->Assign(*record);
 }
 
-void TSWFBasedButton::writeRecords(TBitsEngine& BE, bool WithColorTransform)
+void SWFBasedButton::writeRecords(BitsEngine& BE, bool WithColorTransform)
 {
-    for (TSWFButtonRecord* record : ButtonRecords) {
+    for (SWFButtonRecord* record : ButtonRecords) {
         if (WithColorTransform)
             record->GetColorTransform();
         record->WriteToStream(BE);
@@ -142,39 +142,39 @@ void TSWFBasedButton::writeRecords(TBitsEngine& BE, bool WithColorTransform)
     BE.WriteByte(CharacterEndFlag);
 }
 
-void TSWFBasedButton::readRecords(TBitsEngine& BE, bool WithColorTransform)
+void SWFBasedButton::readRecords(BitsEngine& BE, bool WithColorTransform)
 {
     ButtonRecords.Clear();
     while (BE.BytesLeft() > 0) {
         const uint8_t flags = BE.ReadByte();
         if (flags == CharacterEndFlag)
             return;
-        ButtonRecords.Add(new TSWFButtonRecord())->ReadFromStream(BE, flags, WithColorTransform);
+        ButtonRecords.Add(new SWFButtonRecord())->ReadFromStream(BE, flags, WithColorTransform);
     }
 }
 
-void TSWFDefineButton::Assign(const TBasedSWFObject& Source)
+void SWFDefineButton::Assign(const BasedSWFObject& Source)
 {
-    TSWFBasedButton::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFDefineButton*>(&Source)) {
+    SWFBasedButton::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFDefineButton*>(&Source)) {
         Actions.Clear();
         CopyActionList(s->Actions, Actions);
     }
 }
 
-uint8_t TSWFDefineButton::MinVersion() const
+uint8_t SWFDefineButton::MinVersion() const
 {
     return ActionListMinVersion(Actions, 3);
 }
 
-void TSWFDefineButton::WriteTagBody(TBitsEngine& BE)
+void SWFDefineButton::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(ButtonId);
     writeRecords(BE, false);
     WriteActionList(BE, Actions);
 }
 
-void TSWFDefineButton::ReadFromStream(TBitsEngine& BE)
+void SWFDefineButton::ReadFromStream(BitsEngine& BE)
 {
     ButtonId = BE.ReadWord();
     readRecords(BE, false);
@@ -182,23 +182,23 @@ void TSWFDefineButton::ReadFromStream(TBitsEngine& BE)
     ReadActionData(BE, Actions, ParseActions);
 }
 
-void TSWFDefineButton2::Assign(const TBasedSWFObject& Source)
+void SWFDefineButton2::Assign(const BasedSWFObject& Source)
 {
-    TSWFBasedButton::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDefineButton2*>(&Source);
+    SWFBasedButton::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDefineButton2*>(&Source);
     if (!s)
         return;
     TrackAsMenu = s->TrackAsMenu;
     Actions.Clear();
-    for (const TSWFButtonCondAction* cond : s->Actions) {
-        auto* copy = Actions.Add(new TSWFButtonCondAction());
+    for (const SWFButtonCondAction* cond : s->Actions) {
+        auto* copy = Actions.Add(new SWFButtonCondAction());
         copy->Conditions = cond->Conditions;
         copy->KeyPress = cond->KeyPress;
         CopyActionList(*cond, *copy);
     }
 }
 
-void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
+void SWFDefineButton2::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(ButtonId);
     BE.WriteByte(TrackAsMenu ? TrackAsMenuFlag : 0);
@@ -209,7 +209,7 @@ void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
         return;
     BE.PatchWord(offsetPosition, uint16_t(BE.Position() - offsetPosition));
     for (int i = 0; i < Actions.Count(); ++i) {
-        TSWFButtonCondAction* cond = Actions[i];
+        SWFButtonCondAction* cond = Actions[i];
         const qint64 sizePosition = BE.Position();
         BE.WriteWord(0);
         BE.WriteByte(ConditionByte(cond->Conditions));
@@ -220,7 +220,7 @@ void TSWFDefineButton2::WriteTagBody(TBitsEngine& BE)
     }
 }
 
-void TSWFDefineButton2::ReadFromStream(TBitsEngine& BE)
+void SWFDefineButton2::ReadFromStream(BitsEngine& BE)
 {
     ButtonId = BE.ReadWord();
     TrackAsMenu = BE.ReadByte() & TrackAsMenuFlag;
@@ -233,12 +233,12 @@ void TSWFDefineButton2::ReadFromStream(TBitsEngine& BE)
         const uint16_t size = BE.ReadWord();
         const uint8_t conditionByte = BE.ReadByte();
         const uint8_t keyByte = BE.ReadByte();
-        auto* cond = Actions.Add(new TSWFButtonCondAction());
+        auto* cond = Actions.Add(new SWFButtonCondAction());
         cond->Conditions = ConditionsOf(conditionByte, keyByte);
         cond->KeyPress = keyByte >> 1;
         const qint64 actionBytes = size == 0 ? BE.BytesLeft() : size - CondActionHeaderBytes;
         MemoryStream body(BE.ReadBytes(actionBytes));
-        TBitsEngine bodyEngine(&body);
+        BitsEngine bodyEngine(&body);
         ReadActionData(bodyEngine, *cond, ParseActions);
         if (size == 0)
             return;
@@ -248,61 +248,61 @@ void TSWFDefineButton2::ReadFromStream(TBitsEngine& BE)
 // --- button sounds ---
 
 // Slots in the order the tag writes them.
-const TSWFDefineButtonSound::Slot TSWFDefineButtonSound::WriteOrder[4] = {
-    {&TSWFDefineButtonSound::HasOverUpToIdle, &TSWFDefineButtonSound::overUpToIdle_},
-    {&TSWFDefineButtonSound::HasIdleToOverUp, &TSWFDefineButtonSound::idleToOverUp_},
-    {&TSWFDefineButtonSound::HasOverUpToOverDown, &TSWFDefineButtonSound::overUpToOverDown_},
-    {&TSWFDefineButtonSound::HasOverDownToOverUp, &TSWFDefineButtonSound::overDownToOverUp_},
+const SWFDefineButtonSound::Slot SWFDefineButtonSound::WriteOrder[4] = {
+    {&SWFDefineButtonSound::HasOverUpToIdle, &SWFDefineButtonSound::overUpToIdle_},
+    {&SWFDefineButtonSound::HasIdleToOverUp, &SWFDefineButtonSound::idleToOverUp_},
+    {&SWFDefineButtonSound::HasOverUpToOverDown, &SWFDefineButtonSound::overUpToOverDown_},
+    {&SWFDefineButtonSound::HasOverDownToOverUp, &SWFDefineButtonSound::overDownToOverUp_},
 };
 
-TSWFStartSound& TSWFDefineButtonSound::sound(const Slot& slot)
+SWFStartSound& SWFDefineButtonSound::sound(const Slot& slot)
 {
-    std::unique_ptr<TSWFStartSound>& sound = this->*slot.Sound;
+    std::unique_ptr<SWFStartSound>& sound = this->*slot.Sound;
     if (!sound)
-        sound = std::make_unique<TSWFStartSound>();
+        sound = std::make_unique<SWFStartSound>();
     this->*slot.Flag = true;
     return *sound;
 }
 
-TSWFStartSound& TSWFDefineButtonSound::SoundOverUpToIdle()
+SWFStartSound& SWFDefineButtonSound::SoundOverUpToIdle()
 {
     return sound(WriteOrder[0]);
 }
 
-TSWFStartSound& TSWFDefineButtonSound::SoundIdleToOverUp()
+SWFStartSound& SWFDefineButtonSound::SoundIdleToOverUp()
 {
     return sound(WriteOrder[1]);
 }
 
-TSWFStartSound& TSWFDefineButtonSound::SoundOverUpToOverDown()
+SWFStartSound& SWFDefineButtonSound::SoundOverUpToOverDown()
 {
     return sound(WriteOrder[2]);
 }
 
-TSWFStartSound& TSWFDefineButtonSound::SoundOverDownToOverUp()
+SWFStartSound& SWFDefineButtonSound::SoundOverDownToOverUp()
 {
     return sound(WriteOrder[3]);
 }
 
-void TSWFDefineButtonSound::Assign(const TBasedSWFObject& Source)
+void SWFDefineButtonSound::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDefineButtonSound*>(&Source);
+    SWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDefineButtonSound*>(&Source);
     if (!s)
         return;
     ButtonId = s->ButtonId;
     for (const Slot& slot : WriteOrder) {
-        const std::unique_ptr<TSWFStartSound>& source = s->*slot.Sound;
+        const std::unique_ptr<SWFStartSound>& source = s->*slot.Sound;
         if (s->*slot.Flag && source && source->SoundId != 0)
             sound(slot).Assign(*source);
     }
 }
 
-void TSWFDefineButtonSound::WriteTagBody(TBitsEngine& BE)
+void SWFDefineButtonSound::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(ButtonId);
     for (const Slot& slot : WriteOrder) {
-        const std::unique_ptr<TSWFStartSound>& sound = this->*slot.Sound;
+        const std::unique_ptr<SWFStartSound>& sound = this->*slot.Sound;
         if (!(this->*slot.Flag) || !sound || sound->SoundId == 0) {
             BE.WriteWord(0);
             continue;
@@ -312,7 +312,7 @@ void TSWFDefineButtonSound::WriteTagBody(TBitsEngine& BE)
     }
 }
 
-void TSWFDefineButtonSound::ReadFromStream(TBitsEngine& BE)
+void SWFDefineButtonSound::ReadFromStream(BitsEngine& BE)
 {
     ButtonId = BE.ReadWord();
     for (const Slot& slot : WriteOrder) {
@@ -321,7 +321,7 @@ void TSWFDefineButtonSound::ReadFromStream(TBitsEngine& BE)
         const uint16_t soundId = BE.ReadWord();
         if (soundId == 0)
             continue;
-        TSWFStartSound& target = sound(slot);
+        SWFStartSound& target = sound(slot);
         target.SoundId = soundId;
         target.ReadSoundInfo(BE);
     }

@@ -35,11 +35,11 @@ enum : uint16_t {
     CondOverDownToIdle = 1u << 8,
 };
 
-class TSWFButtonRecord {
+class SWFButtonRecord {
 public:
-    explicit TSWFButtonRecord(uint16_t CharacterId = 0) : CharacterId(CharacterId) {}
-    TSWFButtonRecord(const TSWFButtonRecord&) = delete;
-    TSWFButtonRecord& operator=(const TSWFButtonRecord&) = delete;
+    explicit SWFButtonRecord(uint16_t CharacterId = 0) : CharacterId(CharacterId) {}
+    SWFButtonRecord(const SWFButtonRecord&) = delete;
+    SWFButtonRecord& operator=(const SWFButtonRecord&) = delete;
 
     uint8_t BlendMode = 0;
     bool HasBlendMode = false;
@@ -50,74 +50,74 @@ public:
     bool HasColorTransform = false;
 
     // The matrix, the identity until changed; made on first use.
-    TSWFMatrix& GetMatrix();
+    SWFMatrix& GetMatrix();
     // The colour transform with alpha, made on first use; every call sets HasColorTransform.
-    TSWFColorTransform& GetColorTransform();
+    SWFColorTransform& GetColorTransform();
     // The filter list, made on first use; sets HasFilterList.
-    TSWFFilterList& Filters();
+    SWFFilterList& Filters();
 
-    void Assign(const TSWFButtonRecord& Source);
-    void WriteToStream(TBitsEngine& BE);
+    void Assign(const SWFButtonRecord& Source);
+    void WriteToStream(BitsEngine& BE);
     // Reads a record whose flag byte is given; the colour transform only in DefineButton2.
-    void ReadFromStream(TBitsEngine& BE, uint8_t Flags, bool WithColorTransform);
+    void ReadFromStream(BitsEngine& BE, uint8_t Flags, bool WithColorTransform);
 
 private:
-    std::unique_ptr<TSWFColorTransform> colorTransform_;
-    std::unique_ptr<TSWFMatrix> matrix_;
-    std::unique_ptr<TSWFFilterList> filters_;
+    std::unique_ptr<SWFColorTransform> colorTransform_;
+    std::unique_ptr<SWFMatrix> matrix_;
+    std::unique_ptr<SWFFilterList> filters_;
 };
 
 // A list of actions run on a set of button state changes (or a key press).
-class TSWFButtonCondAction : public TSWFActionList {
+class SWFButtonCondAction : public SWFActionList {
 public:
     uint16_t Conditions = 0;  // CondIdleToOverUp | ...
     uint8_t KeyPress = 0;     // 7-bit key code, 0 for none
 };
 
-class TSWFBasedButton : public TSWFObject {
+class SWFBasedButton : public SWFObject {
 public:
-    TSWFBasedButton() : TSWFObject(TagDefineButton) {}
+    SWFBasedButton() : SWFObject(TagDefineButton) {}
     uint16_t ButtonId = 0;
-    SwfList<TSWFButtonRecord> ButtonRecords;
+    SwfList<SWFButtonRecord> ButtonRecords;
     // When reading: actions become objects, otherwise one raw byte block per list.
     bool ParseActions = true;
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return 3; }
 
 protected:
-    explicit TSWFBasedButton(uint16_t TagID) : TSWFObject(TagID) {}
+    explicit SWFBasedButton(uint16_t TagID) : SWFObject(TagID) {}
     // Every record, then the CharacterEndFlag.
-    void writeRecords(TBitsEngine& BE, bool WithColorTransform);
-    void readRecords(TBitsEngine& BE, bool WithColorTransform);
+    void writeRecords(BitsEngine& BE, bool WithColorTransform);
+    void readRecords(BitsEngine& BE, bool WithColorTransform);
 };
 
-class TSWFDefineButton : public TSWFBasedButton {
+class SWFDefineButton : public SWFBasedButton {
 public:
-    TSWFDefineButton() : TSWFBasedButton(TagDefineButton) {}
-    TSWFActionList Actions;
+    SWFDefineButton() : SWFBasedButton(TagDefineButton) {}
+    SWFActionList Actions;
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFDefineButton2 : public TSWFBasedButton {
+class SWFDefineButton2 : public SWFBasedButton {
 public:
-    TSWFDefineButton2() : TSWFBasedButton(TagDefineButton2) {}
+    SWFDefineButton2() : SWFBasedButton(TagDefineButton2) {}
     bool TrackAsMenu = false;
-    SwfList<TSWFButtonCondAction> Actions;
+    SwfList<SWFButtonCondAction> Actions;
 
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
 // The sounds a button plays on four of its state changes.
-class TSWFDefineButtonSound : public TSWFObject {
+class SWFDefineButtonSound : public SWFObject {
 public:
-    TSWFDefineButtonSound() : TSWFObject(TagDefineButtonSound) {}
+    SWFDefineButtonSound() : SWFObject(TagDefineButtonSound) {}
     uint16_t ButtonId = 0;
     bool HasIdleToOverUp = false;
     bool HasOverDownToOverUp = false;
@@ -125,27 +125,27 @@ public:
     bool HasOverUpToOverDown = false;
 
     // Each sound is made on first use and sets its flag.
-    TSWFStartSound& SoundIdleToOverUp();
-    TSWFStartSound& SoundOverDownToOverUp();
-    TSWFStartSound& SoundOverUpToIdle();
-    TSWFStartSound& SoundOverUpToOverDown();
+    SWFStartSound& SoundIdleToOverUp();
+    SWFStartSound& SoundOverDownToOverUp();
+    SWFStartSound& SoundOverUpToIdle();
+    SWFStartSound& SoundOverUpToOverDown();
     bool HasAnySound() const { return HasIdleToOverUp || HasOverDownToOverUp || HasOverUpToIdle || HasOverUpToOverDown; }
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return 2; }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 
 private:
     struct Slot {
-        bool TSWFDefineButtonSound::*Flag;
-        std::unique_ptr<TSWFStartSound> TSWFDefineButtonSound::*Sound;
+        bool SWFDefineButtonSound::*Flag;
+        std::unique_ptr<SWFStartSound> SWFDefineButtonSound::*Sound;
     };
     static const Slot WriteOrder[4];
-    TSWFStartSound& sound(const Slot& slot);
+    SWFStartSound& sound(const Slot& slot);
 
-    std::unique_ptr<TSWFStartSound> idleToOverUp_;
-    std::unique_ptr<TSWFStartSound> overDownToOverUp_;
-    std::unique_ptr<TSWFStartSound> overUpToIdle_;
-    std::unique_ptr<TSWFStartSound> overUpToOverDown_;
+    std::unique_ptr<SWFStartSound> idleToOverUp_;
+    std::unique_ptr<SWFStartSound> overDownToOverUp_;
+    std::unique_ptr<SWFStartSound> overUpToIdle_;
+    std::unique_ptr<SWFStartSound> overUpToOverDown_;
 };

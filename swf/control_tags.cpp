@@ -17,65 +17,65 @@ constexpr uint8_t FlagUseNetwork = 0x01;
 
 }  // namespace
 
-TSWFSetBackgroundColor::TSWFSetBackgroundColor()
-    : TSWFObject(TagSetBackgroundColor), backgroundColor_(std::make_unique<TSWFRGB>()) {}
+SWFSetBackgroundColor::SWFSetBackgroundColor()
+    : SWFObject(TagSetBackgroundColor), backgroundColor_(std::make_unique<SWFRGB>()) {}
 
-void TSWFSetBackgroundColor::Assign(const TBasedSWFObject& Source)
+void SWFSetBackgroundColor::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFSetBackgroundColor*>(&Source))
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFSetBackgroundColor*>(&Source))
         backgroundColor_->Assign(*s->backgroundColor_);
 }
 
-void TSWFSetBackgroundColor::ReadFromStream(TBitsEngine& BE)
+void SWFSetBackgroundColor::ReadFromStream(BitsEngine& BE)
 {
-    const TSWFRGBRec c = BE.ReadRGB();
+    const SWFRGBRec c = BE.ReadRGB();
     backgroundColor_->R = c.R;
     backgroundColor_->G = c.G;
     backgroundColor_->B = c.B;
 }
 
-void TSWFSetBackgroundColor::WriteTagBody(TBitsEngine& BE)
+void SWFSetBackgroundColor::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteRGB(backgroundColor_->GetRGB());
 }
 
-TSWFFrameLabel::TSWFFrameLabel(const QString& Name) : TSWFObject(TagFrameLabel), Name(Name) {}
+SWFFrameLabel::SWFFrameLabel(const QString& Name) : SWFObject(TagFrameLabel), Name(Name) {}
 
-void TSWFFrameLabel::Assign(const TBasedSWFObject& Source)
+void SWFFrameLabel::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFFrameLabel*>(&Source)) {
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFFrameLabel*>(&Source)) {
         NamedAnchor = s->NamedAnchor;
         Name = s->Name;
     }
 }
 
-void TSWFFrameLabel::ReadFromStream(TBitsEngine& BE)
+void SWFFrameLabel::ReadFromStream(BitsEngine& BE)
 {
     Name = BE.ReadString();
     NamedAnchor = BE.BytesLeft() == 1 && BE.ReadByte() == 1;
 }
 
-void TSWFFrameLabel::WriteTagBody(TBitsEngine& BE)
+void SWFFrameLabel::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteString(Name);
     if (NamedAnchor)
         BE.WriteByte(1);
 }
 
-TSWFProtect::TSWFProtect() : TSWFObject(TagProtect) {}
+SWFProtect::SWFProtect() : SWFObject(TagProtect) {}
 
-void TSWFProtect::Assign(const TBasedSWFObject& Source)
+void SWFProtect::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFProtect*>(&Source)) {
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFProtect*>(&Source)) {
         Hash = s->Hash;
         Password = s->Password;
     }
 }
 
-void TSWFProtect::ReadFromStream(TBitsEngine& BE)
+void SWFProtect::ReadFromStream(BitsEngine& BE)
 {
     if (BE.BytesLeft() < 2)
         return;
@@ -85,7 +85,7 @@ void TSWFProtect::ReadFromStream(TBitsEngine& BE)
     Hash = QString::fromUtf8(end < 0 ? rest : rest.left(end));
 }
 
-void TSWFProtect::WriteTagBody(TBitsEngine& BE)
+void SWFProtect::WriteTagBody(BitsEngine& BE)
 {
     if (Password.isEmpty() && Hash.isEmpty())
         return;
@@ -96,46 +96,46 @@ void TSWFProtect::WriteTagBody(TBitsEngine& BE)
         BE.WriteString(Hash);
 }
 
-TSWFFileAttributes::TSWFFileAttributes() : TSWFObject(TagFileAttributes) {}
+SWFFileAttributes::SWFFileAttributes() : SWFObject(TagFileAttributes) {}
 
-void TSWFFileAttributes::Assign(const TBasedSWFObject& Source)
+void SWFFileAttributes::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFFileAttributes*>(&Source)) {
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFFileAttributes*>(&Source)) {
         HasMetadata = s->HasMetadata;
         UseNetwork = s->UseNetwork;
     }
 }
 
-void TSWFFileAttributes::ReadFromStream(TBitsEngine& BE)
+void SWFFileAttributes::ReadFromStream(BitsEngine& BE)
 {
     const uint8_t flags = BE.ReadByte();
     HasMetadata = (flags & FlagHasMetadata) != 0;
     UseNetwork = (flags & FlagUseNetwork) != 0;
 }
 
-void TSWFFileAttributes::WriteTagBody(TBitsEngine& BE)
+void SWFFileAttributes::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((HasMetadata ? FlagHasMetadata : 0) | (UseNetwork ? FlagUseNetwork : 0)));
     BE.WriteWord(0);
     BE.WriteByte(0);
 }
 
-TSWFMetadata::TSWFMetadata() : TSWFObject(TagMetadata) {}
+SWFMetadata::SWFMetadata() : SWFObject(TagMetadata) {}
 
-void TSWFMetadata::Assign(const TBasedSWFObject& Source)
+void SWFMetadata::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFMetadata*>(&Source))
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFMetadata*>(&Source))
         Metadata = s->Metadata;
 }
 
-void TSWFMetadata::ReadFromStream(TBitsEngine& BE)
+void SWFMetadata::ReadFromStream(BitsEngine& BE)
 {
     Metadata = BE.ReadString();
 }
 
-void TSWFMetadata::WriteTagBody(TBitsEngine& BE)
+void SWFMetadata::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteString(Metadata);
 }

@@ -7,58 +7,58 @@
 #include <QString>
 #include <memory>
 
-class TSWFSetBackgroundColor : public TSWFObject {
+class SWFSetBackgroundColor : public SWFObject {
 public:
-    TSWFSetBackgroundColor();
-    TSWFRGB& BackgroundColor() { return *backgroundColor_; }
-    const TSWFRGB& BackgroundColor() const { return *backgroundColor_; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    SWFSetBackgroundColor();
+    SWFRGB& BackgroundColor() { return *backgroundColor_; }
+    const SWFRGB& BackgroundColor() const { return *backgroundColor_; }
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 
 private:
-    std::unique_ptr<TSWFRGB> backgroundColor_;
+    std::unique_ptr<SWFRGB> backgroundColor_;
 };
 
-class TSWFFrameLabel : public TSWFObject {
+class SWFFrameLabel : public SWFObject {
 public:
-    explicit TSWFFrameLabel(const QString& Name = QString());
+    explicit SWFFrameLabel(const QString& Name = QString());
     bool NamedAnchor = false;
     QString Name;
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return NamedAnchor ? 6 : 3; }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFProtect : public TSWFObject {
+class SWFProtect : public SWFObject {
 public:
-    TSWFProtect();
+    SWFProtect();
     QString Hash;      // the finished hash text
     QString Password;  // in plain text; hashed anew with a fresh salt at every write
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return Password.isEmpty() && Hash.isEmpty() ? 2 : 5; }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFFileAttributes : public TSWFObject {
+class SWFFileAttributes : public SWFObject {
 public:
-    TSWFFileAttributes();
+    SWFFileAttributes();
     bool HasMetadata = false;
     bool UseNetwork = false;
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return 8; }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFMetadata : public TSWFObject {
+class SWFMetadata : public SWFObject {
 public:
-    TSWFMetadata();
+    SWFMetadata();
     QString Metadata;
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return 8; }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };

@@ -1,9 +1,9 @@
 #include "swf/data_object.h"
 
-void TSWFDataObject::Assign(const TBasedSWFObject& Source)
+void SWFDataObject::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDataObject*>(&Source);
+    SWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDataObject*>(&Source);
     if (!s)
         return;
     if (s->OnDataWrite) {
@@ -13,7 +13,7 @@ void TSWFDataObject::Assign(const TBasedSWFObject& Source)
     Data = s->Data;
 }
 
-void TSWFDataObject::WriteData(TBitsEngine& BE)
+void SWFDataObject::WriteData(BitsEngine& BE)
 {
     if (OnDataWrite) {
         OnDataWrite(*this, BE);

@@ -6,21 +6,21 @@
 #include <QByteArray>
 #include <functional>
 
-class TSWFDataObject : public TSWFObject {
+class SWFDataObject : public SWFObject {
 public:
-    using DataWriteEvent = std::function<void(TSWFObject& Tag, TBitsEngine& BE)>;
+    using DataWriteEvent = std::function<void(SWFObject& Tag, BitsEngine& BE)>;
 
-    explicit TSWFDataObject(uint16_t TagID) : TSWFObject(TagID) {}
+    explicit SWFDataObject(uint16_t TagID) : SWFObject(TagID) {}
 
     // When OnDataWrite is set it writes the block and Data is ignored.
     QByteArray Data;
     DataWriteEvent OnDataWrite;
     int32_t DataSize() const { return int32_t(Data.size()); }
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
 
 protected:
-    void WriteData(TBitsEngine& BE);
+    void WriteData(BitsEngine& BE);
     // The rest of the body becomes Data.
-    void ReadData(TBitsEngine& BE) { Data = BE.ReadBytes(BE.BytesLeft()); }
+    void ReadData(BitsEngine& BE) { Data = BE.ReadBytes(BE.BytesLeft()); }
 };

@@ -29,13 +29,13 @@ constexpr unsigned WideEventTrailingZeros = 8;
 
 // Whether writing the list leaves an End action (code 0) as its last byte, so that no further
 // end flag is due. Markers write nothing and are looked through.
-bool EndsWithEndFlag(const TSWFActionList& list)
+bool EndsWithEndFlag(const SWFActionList& list)
 {
     for (int i = list.Count() - 1; i >= 0; --i) {
-        const TSWFAction* action = list[i];
+        const SWFAction* action = list[i];
         if (action->ActionCode == ActionCodeOffsetMarker)
             continue;
-        if (const auto* raw = dynamic_cast<const TSWFActionByteCode*>(action))
+        if (const auto* raw = dynamic_cast<const SWFActionByteCode*>(action))
             return !raw->Data.isEmpty() && raw->Data.back() == '\0';
         return action->ActionCode == 0;
     }
@@ -46,7 +46,7 @@ bool EndsWithEndFlag(const TSWFActionList& list)
 
 // --- clip actions ---
 
-void TSWFClipActionRecord::SetKeyCode(uint8_t Code)
+void SWFClipActionRecord::SetKeyCode(uint8_t Code)
 {
     KeyCode = Code;
     if (Code != 0)
@@ -55,20 +55,20 @@ void TSWFClipActionRecord::SetKeyCode(uint8_t Code)
         EventFlags &= ~uint32_t(ClipEventKeyPress);
 }
 
-TSWFClipActionRecord* TSWFClipActions::AddRecord(uint32_t Events, uint8_t KeyCode)
+SWFClipActionRecord* SWFClipActions::AddRecord(uint32_t Events, uint8_t KeyCode)
 {
-    auto* record = Records.Add(new TSWFClipActionRecord());
+    auto* record = Records.Add(new SWFClipActionRecord());
     record->EventFlags = Events;
     record->SetKeyCode(KeyCode);
     return record;
 }
 
-void TSWFClipActions::Assign(const TSWFClipActions& Source)
+void SWFClipActions::Assign(const SWFClipActions& Source)
 {
     Records.Clear();
     AllEventFlags = Source.AllEventFlags;
-    for (const TSWFClipActionRecord* record : Source.Records) {
-        auto* copy = Records.Add(new TSWFClipActionRecord());
+    for (const SWFClipActionRecord* record : Source.Records) {
+        auto* copy = Records.Add(new SWFClipActionRecord());
         copy->EventFlags = record->EventFlags;
         copy->KeyCode = record->KeyCode;
         CopyActionList(*record, *copy);
@@ -77,70 +77,70 @@ void TSWFClipActions::Assign(const TSWFClipActions& Source)
 
 // --- placements ---
 
-void TSWFBasedPlaceObject::Assign(const TBasedSWFObject& Source)
+void SWFBasedPlaceObject::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFBasedPlaceObject*>(&Source)) {
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFBasedPlaceObject*>(&Source)) {
         CharacterId = s->CharacterId;
         Depth = s->Depth;
     }
 }
 
-TSWFMatrix& TSWFPlaceObject2::Matrix()
+SWFMatrix& SWFPlaceObject2::Matrix()
 {
     if (!matrix_)
-        matrix_ = std::make_unique<TSWFMatrix>();
+        matrix_ = std::make_unique<SWFMatrix>();
     HasMatrix = true;
     return *matrix_;
 }
 
-TSWFColorTransform& TSWFPlaceObject2::ColorTransform()
+SWFColorTransform& SWFPlaceObject2::ColorTransform()
 {
     if (!colorTransform_) {
-        colorTransform_ = std::make_unique<TSWFColorTransform>();
+        colorTransform_ = std::make_unique<SWFColorTransform>();
         colorTransform_->HasAlpha = true;
     }
     HasColorTransform = true;
     return *colorTransform_;
 }
 
-TSWFClipActions& TSWFPlaceObject2::ClipActions()
+SWFClipActions& SWFPlaceObject2::ClipActions()
 {
     if (!clipActions_) {
-        clipActions_ = std::make_unique<TSWFClipActions>();
+        clipActions_ = std::make_unique<SWFClipActions>();
         HasClipActions = true;
     }
     return *clipActions_;
 }
 
-void TSWFPlaceObject2::SetCharacterId(uint16_t Id)
+void SWFPlaceObject2::SetCharacterId(uint16_t Id)
 {
     CharacterId = Id;
     HasCharacter = true;
 }
 
-void TSWFPlaceObject2::SetRatio(uint16_t Value)
+void SWFPlaceObject2::SetRatio(uint16_t Value)
 {
     Ratio = Value;
     HasRatio = true;
 }
 
-void TSWFPlaceObject2::SetClipDepth(uint16_t Value)
+void SWFPlaceObject2::SetClipDepth(uint16_t Value)
 {
     ClipDepth = Value;
     HasClipDepth = true;
 }
 
-void TSWFPlaceObject2::SetName(const QString& Text)
+void SWFPlaceObject2::SetName(const QString& Text)
 {
     Name = Text;
     HasName = !Text.isEmpty();
 }
 
-void TSWFPlaceObject2::Assign(const TBasedSWFObject& Source)
+void SWFPlaceObject2::Assign(const BasedSWFObject& Source)
 {
-    TSWFBasedPlaceObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFPlaceObject2*>(&Source);
+    SWFBasedPlaceObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFPlaceObject2*>(&Source);
     if (!s)
         return;
     HasCharacter = s->HasCharacter;
@@ -161,19 +161,19 @@ void TSWFPlaceObject2::Assign(const TBasedSWFObject& Source)
         ClipActions().Assign(*s->clipActions_);
 }
 
-bool TSWFPlaceObject2::ClipActionsWritten() const
+bool SWFPlaceObject2::ClipActionsWritten() const
 {
     return HasClipActions && clipActions_ && !clipActions_->Records.IsEmpty();
 }
 
-uint8_t TSWFPlaceObject2::MinVersion() const
+uint8_t SWFPlaceObject2::MinVersion() const
 {
     if (!ClipActionsWritten())
         return 3;
     return SWFVersion >= WideClipEventsVersion ? SWFVersion : ClipActionsMinVersion;
 }
 
-void TSWFPlaceObject2::writeEventFlags(TBitsEngine& BE, uint32_t events) const
+void SWFPlaceObject2::writeEventFlags(BitsEngine& BE, uint32_t events) const
 {
     for (int k = 0; k < NarrowEventCount; ++k)
         BE.WriteBit(events & (1u << k));
@@ -186,7 +186,7 @@ void TSWFPlaceObject2::writeEventFlags(TBitsEngine& BE, uint32_t events) const
     BE.FlushLastByte(true);
 }
 
-uint32_t TSWFPlaceObject2::readEventFlags(TBitsEngine& BE) const
+uint32_t SWFPlaceObject2::readEventFlags(BitsEngine& BE) const
 {
     uint32_t events = 0;
     for (int k = 0; k < NarrowEventCount; ++k)
@@ -203,27 +203,27 @@ uint32_t TSWFPlaceObject2::readEventFlags(TBitsEngine& BE) const
     return events;
 }
 
-void TSWFPlaceObject2::writeClipActions(TBitsEngine& BE)
+void SWFPlaceObject2::writeClipActions(BitsEngine& BE)
 {
     // The rule of the tag actually written: a PlaceObject3 written as PlaceObject2 keeps the
     // file's version, so that its event flags have the width the file's readers expect.
-    const uint8_t needed = TagID == TagPlaceObject3 ? MinVersion() : TSWFPlaceObject2::MinVersion();
+    const uint8_t needed = TagID == TagPlaceObject3 ? MinVersion() : SWFPlaceObject2::MinVersion();
     if (SWFVersion < needed)
         SWFVersion = needed;
-    TSWFClipActions& actions = *clipActions_;
+    SWFClipActions& actions = *clipActions_;
     actions.AllEventFlags = 0;
-    for (const TSWFClipActionRecord* record : actions.Records)
+    for (const SWFClipActionRecord* record : actions.Records)
         actions.AllEventFlags |= record->EventFlags;
 
     BE.WriteWord(0);
     writeEventFlags(BE, actions.AllEventFlags);
-    for (TSWFClipActionRecord* record : actions.Records) {
+    for (SWFClipActionRecord* record : actions.Records) {
         writeEventFlags(BE, record->EventFlags);
         const qint64 sizePosition = BE.Position();
         BE.WriteDWord(0);
         if (record->EventFlags & ClipEventKeyPress)
             BE.WriteByte(record->KeyCode);
-        for (TSWFAction* action : *record)
+        for (SWFAction* action : *record)
             action->WriteToStream(BE);
         if (!EndsWithEndFlag(*record))
             BE.WriteByte(0);
@@ -235,9 +235,9 @@ void TSWFPlaceObject2::writeClipActions(TBitsEngine& BE)
         BE.WriteDWord(0);
 }
 
-void TSWFPlaceObject2::readClipActions(TBitsEngine& BE)
+void SWFPlaceObject2::readClipActions(BitsEngine& BE)
 {
-    TSWFClipActions& actions = ClipActions();
+    SWFClipActions& actions = ClipActions();
     actions.Records.Clear();
     BE.ReadWord();
     actions.AllEventFlags = readEventFlags(BE);
@@ -245,17 +245,17 @@ void TSWFPlaceObject2::readClipActions(TBitsEngine& BE)
         const uint32_t events = readEventFlags(BE);
         if (events == 0)
             return;
-        auto* record = actions.Records.Add(new TSWFClipActionRecord());
+        auto* record = actions.Records.Add(new SWFClipActionRecord());
         record->EventFlags = events;
         MemoryStream body(BE.ReadBytes(BE.ReadDWord()));
-        TBitsEngine bodyEngine(&body);
+        BitsEngine bodyEngine(&body);
         if (events & ClipEventKeyPress)
             record->KeyCode = bodyEngine.ReadByte();
         ReadActionData(bodyEngine, *record, ParseActions);
     }
 }
 
-void TSWFPlaceObject2::WriteTagBody(TBitsEngine& BE)
+void SWFPlaceObject2::WriteTagBody(BitsEngine& BE)
 {
     const bool clipActions = ClipActionsWritten();
     BE.WriteByte(uint8_t((clipActions ? FlagHasClipActions : 0) | (HasClipDepth ? FlagHasClipDepth : 0) |
@@ -269,7 +269,7 @@ void TSWFPlaceObject2::WriteTagBody(TBitsEngine& BE)
     if (HasMatrix)
         BE.WriteMatrix(Matrix().GetRec());
     if (HasColorTransform) {
-        TSWFColorTransformRec rec = ColorTransform().GetRec();
+        SWFColorTransformRec rec = ColorTransform().GetRec();
         rec.HasAlpha = true;
         BE.WriteColorTransform(rec);
     }
@@ -284,7 +284,7 @@ void TSWFPlaceObject2::WriteTagBody(TBitsEngine& BE)
         writeClipActions(BE);
 }
 
-void TSWFPlaceObject2::ReadFromStream(TBitsEngine& BE)
+void SWFPlaceObject2::ReadFromStream(BitsEngine& BE)
 {
     const uint8_t flags = BE.ReadByte();
     ReadExtraFlags(BE);
@@ -313,24 +313,24 @@ void TSWFPlaceObject2::ReadFromStream(TBitsEngine& BE)
         readClipActions(BE);
 }
 
-TSWFPlaceObject3::TSWFPlaceObject3() : TSWFPlaceObject2(TagPlaceObject3)
+SWFPlaceObject3::SWFPlaceObject3() : SWFPlaceObject2(TagPlaceObject3)
 {
     SWFVersion = 8;
 }
 
-TSWFFilterList& TSWFPlaceObject3::SurfaceFilters()
+SWFFilterList& SWFPlaceObject3::SurfaceFilters()
 {
     if (!surfaceFilters_) {
-        surfaceFilters_ = std::make_unique<TSWFFilterList>();
+        surfaceFilters_ = std::make_unique<SWFFilterList>();
         HasFilterList = true;
     }
     return *surfaceFilters_;
 }
 
-void TSWFPlaceObject3::Assign(const TBasedSWFObject& Source)
+void SWFPlaceObject3::Assign(const BasedSWFObject& Source)
 {
-    TSWFPlaceObject2::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFPlaceObject3*>(&Source);
+    SWFPlaceObject2::Assign(Source);
+    const auto* s = dynamic_cast<const SWFPlaceObject3*>(&Source);
     if (!s)
         return;
     BlendMode = s->BlendMode;
@@ -342,12 +342,12 @@ void TSWFPlaceObject3::Assign(const TBasedSWFObject& Source)
     HasFilterList = s->HasFilterList;
 }
 
-bool TSWFPlaceObject3::filtersWritten() const
+bool SWFPlaceObject3::filtersWritten() const
 {
     return HasFilterList && surfaceFilters_ && !surfaceFilters_->IsEmpty();
 }
 
-void TSWFPlaceObject3::WriteExtraFlags(TBitsEngine& BE)
+void SWFPlaceObject3::WriteExtraFlags(BitsEngine& BE)
 {
     if (WriteAsPlaceObject2)
         return;
@@ -355,7 +355,7 @@ void TSWFPlaceObject3::WriteExtraFlags(TBitsEngine& BE)
                          (filtersWritten() ? FlagHasFilterList : 0)));
 }
 
-void TSWFPlaceObject3::WriteExtraData(TBitsEngine& BE)
+void SWFPlaceObject3::WriteExtraData(BitsEngine& BE)
 {
     if (WriteAsPlaceObject2)
         return;
@@ -365,7 +365,7 @@ void TSWFPlaceObject3::WriteExtraData(TBitsEngine& BE)
         BE.WriteByte(BlendMode);
 }
 
-void TSWFPlaceObject3::ReadExtraFlags(TBitsEngine& BE)
+void SWFPlaceObject3::ReadExtraFlags(BitsEngine& BE)
 {
     if (WriteAsPlaceObject2)
         return;
@@ -375,7 +375,7 @@ void TSWFPlaceObject3::ReadExtraFlags(TBitsEngine& BE)
     HasFilterList = flags & FlagHasFilterList;
 }
 
-void TSWFPlaceObject3::ReadExtraData(TBitsEngine& BE)
+void SWFPlaceObject3::ReadExtraData(BitsEngine& BE)
 {
     if (WriteAsPlaceObject2)
         return;
@@ -387,40 +387,40 @@ void TSWFPlaceObject3::ReadExtraData(TBitsEngine& BE)
 
 // --- removals ---
 
-void TSWFRemoveObject::Assign(const TBasedSWFObject& Source)
+void SWFRemoveObject::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFRemoveObject*>(&Source)) {
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFRemoveObject*>(&Source)) {
         CharacterId = s->CharacterId;
         Depth = s->Depth;
     }
 }
 
-void TSWFRemoveObject::ReadFromStream(TBitsEngine& BE)
+void SWFRemoveObject::ReadFromStream(BitsEngine& BE)
 {
     CharacterId = BE.ReadWord();
     Depth = BE.ReadWord();
 }
 
-void TSWFRemoveObject::WriteTagBody(TBitsEngine& BE)
+void SWFRemoveObject::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(CharacterId);
     BE.WriteWord(Depth);
 }
 
-void TSWFRemoveObject2::Assign(const TBasedSWFObject& Source)
+void SWFRemoveObject2::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFRemoveObject2*>(&Source))
+    SWFObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFRemoveObject2*>(&Source))
         Depth = s->Depth;
 }
 
-void TSWFRemoveObject2::ReadFromStream(TBitsEngine& BE)
+void SWFRemoveObject2::ReadFromStream(BitsEngine& BE)
 {
     Depth = BE.ReadWord();
 }
 
-void TSWFRemoveObject2::WriteTagBody(TBitsEngine& BE)
+void SWFRemoveObject2::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(Depth);
 }

@@ -39,7 +39,7 @@ enum : uint32_t {
 };
 
 // One clip-action record: the events it answers and the list of its actions.
-class TSWFClipActionRecord : public TSWFActionList {
+class SWFClipActionRecord : public SWFActionList {
 public:
     uint32_t EventFlags = 0;
     uint8_t KeyCode = 0;
@@ -47,27 +47,27 @@ public:
     void SetKeyCode(uint8_t Code);
 };
 
-class TSWFClipActions {
+class SWFClipActions {
 public:
-    SwfList<TSWFClipActionRecord> Records;
+    SwfList<SWFClipActionRecord> Records;
     uint32_t AllEventFlags = 0;
 
-    TSWFClipActionRecord* AddRecord(uint32_t Events, uint8_t KeyCode);
-    void Assign(const TSWFClipActions& Source);
+    SWFClipActionRecord* AddRecord(uint32_t Events, uint8_t KeyCode);
+    void Assign(const SWFClipActions& Source);
 };
 
-class TSWFBasedPlaceObject : public TSWFObject {
+class SWFBasedPlaceObject : public SWFObject {
 public:
-    using TSWFObject::TSWFObject;
+    using SWFObject::SWFObject;
     uint16_t CharacterId = 0;
     uint16_t Depth = 0;
     virtual void SetCharacterId(uint16_t Id) { CharacterId = Id; }
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
 };
 
-class TSWFPlaceObject2 : public TSWFBasedPlaceObject {
+class SWFPlaceObject2 : public SWFBasedPlaceObject {
 public:
-    explicit TSWFPlaceObject2(uint16_t TagID = TagPlaceObject2) : TSWFBasedPlaceObject(TagID) {}
+    explicit SWFPlaceObject2(uint16_t TagID = TagPlaceObject2) : SWFBasedPlaceObject(TagID) {}
 
     uint16_t ClipDepth = 0;
     QString Name;
@@ -86,9 +86,9 @@ public:
     uint8_t SWFVersion = 0;
 
     // Made on first use; the first two set their flag on every call.
-    TSWFMatrix& Matrix();
-    TSWFColorTransform& ColorTransform();
-    TSWFClipActions& ClipActions();
+    SWFMatrix& Matrix();
+    SWFColorTransform& ColorTransform();
+    SWFClipActions& ClipActions();
     bool HasMatrixObject() const { return bool(matrix_); }
 
     void SetCharacterId(uint16_t Id) override;
@@ -97,33 +97,33 @@ public:
     // An empty name clears HasName.
     void SetName(const QString& Text);
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
     // The clip actions are on and hold at least one record.
     bool ClipActionsWritten() const;
 
 protected:
-    virtual void ReadExtraFlags(TBitsEngine& BE) {}
-    virtual void ReadExtraData(TBitsEngine& BE) {}
-    virtual void WriteExtraFlags(TBitsEngine& BE) {}
-    virtual void WriteExtraData(TBitsEngine& BE) {}
+    virtual void ReadExtraFlags(BitsEngine& BE) {}
+    virtual void ReadExtraData(BitsEngine& BE) {}
+    virtual void WriteExtraFlags(BitsEngine& BE) {}
+    virtual void WriteExtraData(BitsEngine& BE) {}
 
 private:
-    void writeEventFlags(TBitsEngine& BE, uint32_t events) const;
-    uint32_t readEventFlags(TBitsEngine& BE) const;
-    void writeClipActions(TBitsEngine& BE);
-    void readClipActions(TBitsEngine& BE);
+    void writeEventFlags(BitsEngine& BE, uint32_t events) const;
+    uint32_t readEventFlags(BitsEngine& BE) const;
+    void writeClipActions(BitsEngine& BE);
+    void readClipActions(BitsEngine& BE);
 
-    std::unique_ptr<TSWFClipActions> clipActions_;
-    std::unique_ptr<TSWFColorTransform> colorTransform_;
-    std::unique_ptr<TSWFMatrix> matrix_;
+    std::unique_ptr<SWFClipActions> clipActions_;
+    std::unique_ptr<SWFColorTransform> colorTransform_;
+    std::unique_ptr<SWFMatrix> matrix_;
 };
 
-class TSWFPlaceObject3 : public TSWFPlaceObject2 {
+class SWFPlaceObject3 : public SWFPlaceObject2 {
 public:
-    TSWFPlaceObject3();
+    SWFPlaceObject3();
 
     uint8_t BlendMode = 0;
     bool HasCacheAsBitmap = false;
@@ -133,43 +133,43 @@ public:
     bool WriteAsPlaceObject2 = false;
 
     // Made on first use with HasFilterList set.
-    TSWFFilterList& SurfaceFilters();
+    SWFFilterList& SurfaceFilters();
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return 8; }
 
 protected:
-    void ReadExtraFlags(TBitsEngine& BE) override;
-    void ReadExtraData(TBitsEngine& BE) override;
-    void WriteExtraFlags(TBitsEngine& BE) override;
-    void WriteExtraData(TBitsEngine& BE) override;
+    void ReadExtraFlags(BitsEngine& BE) override;
+    void ReadExtraData(BitsEngine& BE) override;
+    void WriteExtraFlags(BitsEngine& BE) override;
+    void WriteExtraData(BitsEngine& BE) override;
 
 private:
     bool filtersWritten() const;
-    std::unique_ptr<TSWFFilterList> surfaceFilters_;
+    std::unique_ptr<SWFFilterList> surfaceFilters_;
 };
 
-class TSWFRemoveObject : public TSWFObject {
+class SWFRemoveObject : public SWFObject {
 public:
-    TSWFRemoveObject() : TSWFObject(TagRemoveObject) {}
+    SWFRemoveObject() : SWFObject(TagRemoveObject) {}
     uint16_t CharacterId = 0;
     uint16_t Depth = 0;
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFRemoveObject2 : public TSWFObject {
+class SWFRemoveObject2 : public SWFObject {
 public:
-    TSWFRemoveObject2() : TSWFObject(TagRemoveObject2) {}
+    SWFRemoveObject2() : SWFObject(TagRemoveObject2) {}
     uint16_t Depth = 0;
     uint8_t MinVersion() const override { return 3; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFShowFrame : public TSWFObject {
+class SWFShowFrame : public SWFObject {
 public:
-    TSWFShowFrame() : TSWFObject(TagShowFrame) {}
+    SWFShowFrame() : SWFObject(TagShowFrame) {}
 };

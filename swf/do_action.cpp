@@ -13,84 +13,84 @@ constexpr uint16_t TagDoAction = 12;
 constexpr uint8_t ActionEnd = 0;
 
 template <class T>
-TSWFAction* Make()
+SWFAction* Make()
 {
     return new T();
 }
 
-const std::map<uint8_t, TSWFAction* (*)()>& Factory()
+const std::map<uint8_t, SWFAction* (*)()>& Factory()
 {
-    static const std::map<uint8_t, TSWFAction* (*)()> table = {
-        {0x04, Make<TSWFActionNextFrame>}, {0x05, Make<TSWFActionPreviousFrame>},
-        {0x06, Make<TSWFActionPlay>}, {0x07, Make<TSWFActionStop>},
-        {0x08, Make<TSWFActionToggleQuality>}, {0x09, Make<TSWFActionStopSounds>},
-        {0x0A, Make<TSWFActionAdd>}, {0x0B, Make<TSWFActionSubtract>}, {0x0C, Make<TSWFActionMultiply>},
-        {0x0D, Make<TSWFActionDivide>}, {0x0E, Make<TSWFActionEquals>}, {0x0F, Make<TSWFActionLess>},
-        {0x10, Make<TSWFActionAnd>}, {0x11, Make<TSWFActionOr>}, {0x12, Make<TSWFActionNot>},
-        {0x13, Make<TSWFActionStringEquals>}, {0x14, Make<TSWFActionStringLength>},
-        {0x15, Make<TSWFActionStringExtract>}, {0x17, Make<TSWFActionPop>},
-        {0x18, Make<TSWFActionToInteger>}, {0x1C, Make<TSWFActionGetVariable>},
-        {0x1D, Make<TSWFActionSetVariable>}, {0x20, Make<TSWFActionSetTarget2>},
-        {0x21, Make<TSWFActionStringAdd>}, {0x22, Make<TSWFActionGetProperty>},
-        {0x23, Make<TSWFActionSetProperty>}, {0x24, Make<TSWFActionCloneSprite>},
-        {0x25, Make<TSWFActionRemoveSprite>}, {0x26, Make<TSWFActionTrace>},
-        {0x27, Make<TSWFActionStartDrag>}, {0x28, Make<TSWFActionEndDrag>},
-        {0x29, Make<TSWFActionStringLess>}, {0x2A, Make<TSWFActionThrow>}, {0x2B, Make<TSWFActionCastOp>},
-        {0x2C, Make<TSWFActionImplementsOp>}, {0x2D, Make<TSWFActionFSCommand2>},
-        {0x30, Make<TSWFActionRandomNumber>}, {0x31, Make<TSWFActionMBStringLength>},
-        {0x32, Make<TSWFActionCharToAscii>}, {0x33, Make<TSWFActionAsciiToChar>},
-        {0x34, Make<TSWFActionGetTime>}, {0x35, Make<TSWFActionMBStringExtract>},
-        {0x36, Make<TSWFActionMBCharToAscii>}, {0x37, Make<TSWFActionMBAsciiToChar>},
-        {0x3A, Make<TSWFActionDelete>}, {0x3B, Make<TSWFActionDelete2>}, {0x3C, Make<TSWFActionDefineLocal>},
-        {0x3D, Make<TSWFActionCallFunction>}, {0x3E, Make<TSWFActionReturn>}, {0x3F, Make<TSWFActionModulo>},
-        {0x40, Make<TSWFActionNewObject>}, {0x41, Make<TSWFActionDefineLocal2>},
-        {0x42, Make<TSWFActionInitArray>}, {0x43, Make<TSWFActionInitObject>}, {0x44, Make<TSWFActionTypeOf>},
-        {0x45, Make<TSWFActionTargetPath>}, {0x46, Make<TSWFActionEnumerate>}, {0x47, Make<TSWFActionAdd2>},
-        {0x48, Make<TSWFActionLess2>}, {0x49, Make<TSWFActionEquals2>}, {0x4A, Make<TSWFActionToNumber>},
-        {0x4B, Make<TSWFActionToString>}, {0x4C, Make<TSWFActionPushDuplicate>},
-        {0x4D, Make<TSWFActionStackSwap>}, {0x4E, Make<TSWFActionGetMember>},
-        {0x4F, Make<TSWFActionSetMember>}, {0x50, Make<TSWFActionIncrement>},
-        {0x51, Make<TSWFActionDecrement>}, {0x52, Make<TSWFActionCallMethod>},
-        {0x53, Make<TSWFActionNewMethod>}, {0x54, Make<TSWFActionInstanceOf>},
-        {0x55, Make<TSWFActionEnumerate2>}, {0x60, Make<TSWFActionBitAnd>}, {0x61, Make<TSWFActionBitOr>},
-        {0x62, Make<TSWFActionBitXor>}, {0x63, Make<TSWFActionBitLShift>}, {0x64, Make<TSWFActionBitRShift>},
-        {0x65, Make<TSWFActionBitURShift>}, {0x66, Make<TSWFActionStrictEquals>},
-        {0x67, Make<TSWFActionGreater>}, {0x68, Make<TSWFActionStringGreater>},
-        {0x69, Make<TSWFActionExtends>},
-        {0x81, Make<TSWFActionGotoFrame>}, {0x83, Make<TSWFActionGetUrl>},
-        {0x87, Make<TSWFActionStoreRegister>}, {0x88, Make<TSWFActionConstantPool>},
-        {0x8A, Make<TSWFActionWaitForFrame>}, {0x8B, Make<TSWFActionSetTarget>},
-        {0x8C, Make<TSWFActionGoToLabel>}, {0x8D, Make<TSWFActionWaitForFrame2>},
-        {0x8E, Make<TSWFActionDefineFunction2>}, {0x8F, Make<TSWFActionTry>}, {0x94, Make<TSWFActionWith>},
-        {0x96, Make<TSWFActionPush>}, {0x99, Make<TSWFActionJump>}, {0x9A, Make<TSWFActionGetURL2>},
-        {0x9B, Make<TSWFActionDefineFunction>}, {0x9D, Make<TSWFActionIf>}, {0x9E, Make<TSWFActionCall>},
-        {0x9F, Make<TSWFActionGotoFrame2>}, {ActionCodeByteCode, Make<TSWFActionByteCode>},
-        {ActionCodeOffsetMarker, Make<TSWFOffsetMarker>},
+    static const std::map<uint8_t, SWFAction* (*)()> table = {
+        {0x04, Make<SWFActionNextFrame>}, {0x05, Make<SWFActionPreviousFrame>},
+        {0x06, Make<SWFActionPlay>}, {0x07, Make<SWFActionStop>},
+        {0x08, Make<SWFActionToggleQuality>}, {0x09, Make<SWFActionStopSounds>},
+        {0x0A, Make<SWFActionAdd>}, {0x0B, Make<SWFActionSubtract>}, {0x0C, Make<SWFActionMultiply>},
+        {0x0D, Make<SWFActionDivide>}, {0x0E, Make<SWFActionEquals>}, {0x0F, Make<SWFActionLess>},
+        {0x10, Make<SWFActionAnd>}, {0x11, Make<SWFActionOr>}, {0x12, Make<SWFActionNot>},
+        {0x13, Make<SWFActionStringEquals>}, {0x14, Make<SWFActionStringLength>},
+        {0x15, Make<SWFActionStringExtract>}, {0x17, Make<SWFActionPop>},
+        {0x18, Make<SWFActionToInteger>}, {0x1C, Make<SWFActionGetVariable>},
+        {0x1D, Make<SWFActionSetVariable>}, {0x20, Make<SWFActionSetTarget2>},
+        {0x21, Make<SWFActionStringAdd>}, {0x22, Make<SWFActionGetProperty>},
+        {0x23, Make<SWFActionSetProperty>}, {0x24, Make<SWFActionCloneSprite>},
+        {0x25, Make<SWFActionRemoveSprite>}, {0x26, Make<SWFActionTrace>},
+        {0x27, Make<SWFActionStartDrag>}, {0x28, Make<SWFActionEndDrag>},
+        {0x29, Make<SWFActionStringLess>}, {0x2A, Make<SWFActionThrow>}, {0x2B, Make<SWFActionCastOp>},
+        {0x2C, Make<SWFActionImplementsOp>}, {0x2D, Make<SWFActionFSCommand2>},
+        {0x30, Make<SWFActionRandomNumber>}, {0x31, Make<SWFActionMBStringLength>},
+        {0x32, Make<SWFActionCharToAscii>}, {0x33, Make<SWFActionAsciiToChar>},
+        {0x34, Make<SWFActionGetTime>}, {0x35, Make<SWFActionMBStringExtract>},
+        {0x36, Make<SWFActionMBCharToAscii>}, {0x37, Make<SWFActionMBAsciiToChar>},
+        {0x3A, Make<SWFActionDelete>}, {0x3B, Make<SWFActionDelete2>}, {0x3C, Make<SWFActionDefineLocal>},
+        {0x3D, Make<SWFActionCallFunction>}, {0x3E, Make<SWFActionReturn>}, {0x3F, Make<SWFActionModulo>},
+        {0x40, Make<SWFActionNewObject>}, {0x41, Make<SWFActionDefineLocal2>},
+        {0x42, Make<SWFActionInitArray>}, {0x43, Make<SWFActionInitObject>}, {0x44, Make<SWFActionTypeOf>},
+        {0x45, Make<SWFActionTargetPath>}, {0x46, Make<SWFActionEnumerate>}, {0x47, Make<SWFActionAdd2>},
+        {0x48, Make<SWFActionLess2>}, {0x49, Make<SWFActionEquals2>}, {0x4A, Make<SWFActionToNumber>},
+        {0x4B, Make<SWFActionToString>}, {0x4C, Make<SWFActionPushDuplicate>},
+        {0x4D, Make<SWFActionStackSwap>}, {0x4E, Make<SWFActionGetMember>},
+        {0x4F, Make<SWFActionSetMember>}, {0x50, Make<SWFActionIncrement>},
+        {0x51, Make<SWFActionDecrement>}, {0x52, Make<SWFActionCallMethod>},
+        {0x53, Make<SWFActionNewMethod>}, {0x54, Make<SWFActionInstanceOf>},
+        {0x55, Make<SWFActionEnumerate2>}, {0x60, Make<SWFActionBitAnd>}, {0x61, Make<SWFActionBitOr>},
+        {0x62, Make<SWFActionBitXor>}, {0x63, Make<SWFActionBitLShift>}, {0x64, Make<SWFActionBitRShift>},
+        {0x65, Make<SWFActionBitURShift>}, {0x66, Make<SWFActionStrictEquals>},
+        {0x67, Make<SWFActionGreater>}, {0x68, Make<SWFActionStringGreater>},
+        {0x69, Make<SWFActionExtends>},
+        {0x81, Make<SWFActionGotoFrame>}, {0x83, Make<SWFActionGetUrl>},
+        {0x87, Make<SWFActionStoreRegister>}, {0x88, Make<SWFActionConstantPool>},
+        {0x8A, Make<SWFActionWaitForFrame>}, {0x8B, Make<SWFActionSetTarget>},
+        {0x8C, Make<SWFActionGoToLabel>}, {0x8D, Make<SWFActionWaitForFrame2>},
+        {0x8E, Make<SWFActionDefineFunction2>}, {0x8F, Make<SWFActionTry>}, {0x94, Make<SWFActionWith>},
+        {0x96, Make<SWFActionPush>}, {0x99, Make<SWFActionJump>}, {0x9A, Make<SWFActionGetURL2>},
+        {0x9B, Make<SWFActionDefineFunction>}, {0x9D, Make<SWFActionIf>}, {0x9E, Make<SWFActionCall>},
+        {0x9F, Make<SWFActionGotoFrame2>}, {ActionCodeByteCode, Make<SWFActionByteCode>},
+        {ActionCodeOffsetMarker, Make<SWFOffsetMarker>},
     };
     return table;
 }
 
 }  // namespace
 
-TSWFAction* GenerateSWFAction(uint8_t Code)
+SWFAction* GenerateSWFAction(uint8_t Code)
 {
     const auto& table = Factory();
     const auto it = table.find(Code);
     return it == table.end() ? nullptr : it->second();
 }
 
-void CopyActionList(const TSWFActionList& Source, TSWFActionList& Dest)
+void CopyActionList(const SWFActionList& Source, SWFActionList& Dest)
 {
     const int first = Dest.Count();
-    for (const TSWFAction* action : Source) {
+    for (const SWFAction* action : Source) {
         // A Try's markers keep their kind, so that their block sizes still come out.
-        TSWFAction* copy = dynamic_cast<const TSWFTryOffsetMarker*>(action) ? new TSWFTryOffsetMarker()
+        SWFAction* copy = dynamic_cast<const SWFTryOffsetMarker*>(action) ? new SWFTryOffsetMarker()
                                                                             : GenerateSWFAction(action->ActionCode);
         Dest.Add(copy);
         copy->Assign(*action);
     }
     for (int i = 0; i < Source.Count(); ++i) {
-        std::vector<TSWFOffsetMarker**> from, to;
+        std::vector<SWFOffsetMarker**> from, to;
         Source[i]->RelinkedMarkers(from);
         Dest[first + i]->RelinkedMarkers(to);
         for (size_t k = 0; k < std::min(from.size(), to.size()); ++k) {
@@ -98,12 +98,12 @@ void CopyActionList(const TSWFActionList& Source, TSWFActionList& Dest)
                 continue;
             const int index = Source.IndexOf(*from[k]);
             if (index >= 0)
-                *to[k] = dynamic_cast<TSWFOffsetMarker*>(Dest[first + index]);
+                *to[k] = dynamic_cast<SWFOffsetMarker*>(Dest[first + index]);
         }
     }
 }
 
-void ReadActionList(TBitsEngine& BE, TSWFActionList& List)
+void ReadActionList(BitsEngine& BE, SWFActionList& List)
 {
     while (BE.BytesLeft() > 0) {
         const uint8_t code = BE.ReadByte();
@@ -115,10 +115,10 @@ void ReadActionList(TBitsEngine& BE, TSWFActionList& List)
             length = BE.ReadWord();
             body = BE.ReadBytes(length);
         }
-        TSWFAction* action = code == ActionCodeByteCode || code == ActionCodeOffsetMarker ? nullptr
+        SWFAction* action = code == ActionCodeByteCode || code == ActionCodeOffsetMarker ? nullptr
                                                                                           : GenerateSWFAction(code);
         if (!action) {
-            auto* raw = new TSWFActionByteCode();
+            auto* raw = new SWFActionByteCode();
             raw->Data.append(char(code));
             if (code >= ActionCodeWithBody)
                 raw->Data.append(char(length & 0xFF)).append(char(length >> 8)).append(body);
@@ -129,53 +129,53 @@ void ReadActionList(TBitsEngine& BE, TSWFActionList& List)
         action->BodyLength = length;
         if (code >= ActionCodeWithBody) {
             MemoryStream bodyStream(body);
-            TBitsEngine bodyEngine(&bodyStream);
+            BitsEngine bodyEngine(&bodyStream);
             action->ReadData(bodyEngine);
         }
     }
 }
 
-void ReadActionData(TBitsEngine& BE, TSWFActionList& List, bool Parse)
+void ReadActionData(BitsEngine& BE, SWFActionList& List, bool Parse)
 {
     if (Parse) {
         ReadActionList(BE, List);
         return;
     }
-    List.Add(new TSWFActionByteCode())->Data = BE.ReadBytes(BE.BytesLeft());
+    List.Add(new SWFActionByteCode())->Data = BE.ReadBytes(BE.BytesLeft());
 }
 
-void WriteActionList(TBitsEngine& BE, const TSWFActionList& List)
+void WriteActionList(BitsEngine& BE, const SWFActionList& List)
 {
-    for (TSWFAction* action : List)
+    for (SWFAction* action : List)
         action->WriteToStream(BE);
     BE.WriteByte(ActionEnd);
 }
 
-uint8_t ActionListMinVersion(const TSWFActionList& List, uint8_t Floor)
+uint8_t ActionListMinVersion(const SWFActionList& List, uint8_t Floor)
 {
     uint8_t version = Floor;
-    for (const TSWFAction* action : List)
+    for (const SWFAction* action : List)
         version = std::max(version, action->MinVersion());
     return version;
 }
 
 // --- DoAction ---
 
-TSWFDoAction::TSWFDoAction() : TSWFObject(TagDoAction), actions_(new TSWFActionList()), ownsActions_(true) {}
+SWFDoAction::SWFDoAction() : SWFObject(TagDoAction), actions_(new SWFActionList()), ownsActions_(true) {}
 
-TSWFDoAction::TSWFDoAction(TSWFActionList* Actions)
-    : TSWFObject(TagDoAction), actions_(Actions), ownsActions_(false) {}
+SWFDoAction::SWFDoAction(SWFActionList* Actions)
+    : SWFObject(TagDoAction), actions_(Actions), ownsActions_(false) {}
 
-TSWFDoAction::~TSWFDoAction()
+SWFDoAction::~SWFDoAction()
 {
     if (ownsActions_)
         delete actions_;
 }
 
-void TSWFDoAction::Assign(const TBasedSWFObject& Source)
+void SWFDoAction::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDoAction*>(&Source);
+    SWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDoAction*>(&Source);
     if (!s)
         return;
     ParseActions = s->ParseActions;
@@ -183,7 +183,7 @@ void TSWFDoAction::Assign(const TBasedSWFObject& Source)
     CopyActionList(*s->actions_, *actions_);
 }
 
-void TSWFDoAction::ReadFromStream(TBitsEngine& BE)
+void SWFDoAction::ReadFromStream(BitsEngine& BE)
 {
     actions_->Clear();
     ReadActionData(BE, *actions_, ParseActions);

@@ -5,38 +5,38 @@
 #include "swf/swf_object.h"
 
 // A new action of the class for Code; nullptr for a code without a class.
-TSWFAction* GenerateSWFAction(uint8_t Code);
+SWFAction* GenerateSWFAction(uint8_t Code);
 // Appends copies of Source's actions to Dest and relinks the copies' markers to the copied ones.
-void CopyActionList(const TSWFActionList& Source, TSWFActionList& Dest);
+void CopyActionList(const SWFActionList& Source, SWFActionList& Dest);
 // Reads action records until the End action (code 0) or the end of the data; records of an
 // unknown code become byte-code actions; branches and blocks keep their numbers.
-void ReadActionList(TBitsEngine& BE, TSWFActionList& List);
+void ReadActionList(BitsEngine& BE, SWFActionList& List);
 // Reads the rest of the data into the list: as actions when Parse is set, else as one
 // byte-code action that holds it unread.
-void ReadActionData(TBitsEngine& BE, TSWFActionList& List, bool Parse);
+void ReadActionData(BitsEngine& BE, SWFActionList& List, bool Parse);
 // Writes every action of the list, then the End action.
-void WriteActionList(TBitsEngine& BE, const TSWFActionList& List);
+void WriteActionList(BitsEngine& BE, const SWFActionList& List);
 // The highest MinVersion of the list's actions, at least Floor.
-uint8_t ActionListMinVersion(const TSWFActionList& List, uint8_t Floor);
+uint8_t ActionListMinVersion(const SWFActionList& List, uint8_t Floor);
 
-class TSWFDoAction : public TSWFObject {
+class SWFDoAction : public SWFObject {
 public:
     // Over a new list of its own.
-    TSWFDoAction();
+    SWFDoAction();
     // Over a list that stays its owner's.
-    explicit TSWFDoAction(TSWFActionList* Actions);
-    ~TSWFDoAction() override;
+    explicit SWFDoAction(SWFActionList* Actions);
+    ~SWFDoAction() override;
 
-    TSWFActionList& Actions() { return *actions_; }
+    SWFActionList& Actions() { return *actions_; }
     bool ParseActions = true;
     bool OwnsActions() const { return ownsActions_; }
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return ActionListMinVersion(*actions_, 3); }
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override { WriteActionList(BE, *actions_); }
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override { WriteActionList(BE, *actions_); }
 
 private:
-    TSWFActionList* actions_;
+    SWFActionList* actions_;
     bool ownsActions_;
 };

@@ -5,16 +5,16 @@
 #include "swf/action_records.h"
 #include "swf/do_action.h"
 
-TFlashActionScript::TFlashActionScript(TFlashMovie* Movie, TSWFActionList* Actions)
-    : TFlashObject(Movie), actionList_(Actions ? Actions : new TSWFActionList()), ownsList_(Actions == nullptr) {}
+FlashActionScript::FlashActionScript(FlashMovie* Movie, SWFActionList* Actions)
+    : FlashObject(Movie), actionList_(Actions ? Actions : new SWFActionList()), ownsList_(Actions == nullptr) {}
 
-TFlashActionScript::~TFlashActionScript()
+FlashActionScript::~FlashActionScript()
 {
     if (ownsList_)
         delete actionList_;
 }
 
-void TFlashActionScript::SetActionList(TSWFActionList* Actions)
+void FlashActionScript::SetActionList(SWFActionList* Actions)
 {
     if (ownsList_)
         delete actionList_;
@@ -22,75 +22,75 @@ void TFlashActionScript::SetActionList(TSWFActionList* Actions)
     ownsList_ = false;
 }
 
-TSWFActionList& TFlashActionScript::list() const
+SWFActionList& FlashActionScript::list() const
 {
     if (!actionList_)
         throw ProgramError(QStringLiteral("The action script has no action list to add to."));
     return *actionList_;
 }
 
-void TFlashActionScript::Play()
+void FlashActionScript::Play()
 {
-    list().Add(new TSWFActionPlay());
+    list().Add(new SWFActionPlay());
 }
 
-void TFlashActionScript::Stop()
+void FlashActionScript::Stop()
 {
-    list().Add(new TSWFActionStop());
+    list().Add(new SWFActionStop());
 }
 
-void TFlashActionScript::GetUrl(const QString& Url, const QString& Target)
+void FlashActionScript::GetUrl(const QString& Url, const QString& Target)
 {
-    auto* action = list().Add(new TSWFActionGetUrl());
+    auto* action = list().Add(new SWFActionGetUrl());
     action->URL = Url;
     action->Target = Target;
 }
 
-void TFlashActionScript::GotoFrame2(bool Play, uint16_t SceneBias)
+void FlashActionScript::GotoFrame2(bool Play, uint16_t SceneBias)
 {
-    auto* action = list().Add(new TSWFActionGotoFrame2());
+    auto* action = list().Add(new SWFActionGotoFrame2());
     action->PlayFlag = Play;
     action->SceneBias = SceneBias;
     action->SceneBiasFlag = SceneBias != 0;
 }
 
-void TFlashActionScript::GotoAndStop(uint16_t Frame)
+void FlashActionScript::GotoAndStop(uint16_t Frame)
 {
     Push(QVariant::fromValue<ushort>(Frame));
     GotoFrame2(false, 0);
 }
 
-void TFlashActionScript::Push(const QVariant& Value)
+void FlashActionScript::Push(const QVariant& Value)
 {
     PushValues(QVariantList{Value});
 }
 
-void TFlashActionScript::PushValues(const QVariantList& Values)
+void FlashActionScript::PushValues(const QVariantList& Values)
 {
-    TSWFActionList& actions = list();
-    auto* push = dynamic_cast<TSWFActionPush*>(actions.Last());
+    SWFActionList& actions = list();
+    auto* push = dynamic_cast<SWFActionPush*>(actions.Last());
     if (!push)
-        push = actions.Add(new TSWFActionPush());
+        push = actions.Add(new SWFActionPush());
     for (const QVariant& value : Values)
         push->AddValue(value);
 }
 
-void TFlashActionScript::Assign(const TBasedSWFObject& Source)
+void FlashActionScript::Assign(const BasedSWFObject& Source)
 {
-    const auto* s = dynamic_cast<const TFlashActionScript*>(&Source);
+    const auto* s = dynamic_cast<const FlashActionScript*>(&Source);
     if (!s || !s->actionList_)
         return;
     list().Clear();
     CopyActionList(*s->actionList_, list());
 }
 
-uint8_t TFlashActionScript::MinVersion() const
+uint8_t FlashActionScript::MinVersion() const
 {
     return actionList_ ? ActionListMinVersion(*actionList_, 1) : 1;
 }
 
-void TFlashActionScript::WriteToStream(TBitsEngine& BE)
+void FlashActionScript::WriteToStream(BitsEngine& BE)
 {
-    TSWFDoAction tag(&list());
+    SWFDoAction tag(&list());
     tag.WriteToStream(BE);
 }

@@ -8,15 +8,15 @@
 #include <QVariant>
 #include <QVariantList>
 
-class TFlashActionScript : public TFlashObject {
+class FlashActionScript : public FlashObject {
 public:
     // Over Actions, or over a list of its own when Actions is nullptr.
-    explicit TFlashActionScript(TFlashMovie* Movie, TSWFActionList* Actions = nullptr);
-    ~TFlashActionScript() override;
+    explicit FlashActionScript(FlashMovie* Movie, SWFActionList* Actions = nullptr);
+    ~FlashActionScript() override;
 
-    TSWFActionList* ActionList() const { return actionList_; }
+    SWFActionList* ActionList() const { return actionList_; }
     // Binds the script to another list it does not own (a button condition's list).
-    void SetActionList(TSWFActionList* Actions);
+    void SetActionList(SWFActionList* Actions);
 
     void Play();
     void Stop();
@@ -27,14 +27,14 @@ public:
     void Push(const QVariant& Value);
     // Added to the last action when it is a Push, else a new Push.
     void PushValues(const QVariantList& Values);
-    TSWFAction* Action(int Index) const { return actionList_->GetAction(Index); }
+    SWFAction* Action(int Index) const { return actionList_->GetAction(Index); }
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    TSWFActionList& list() const;
-    TSWFActionList* actionList_ = nullptr;
+    SWFActionList& list() const;
+    SWFActionList* actionList_ = nullptr;
     bool ownsList_ = false;
 };

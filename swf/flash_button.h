@@ -7,38 +7,38 @@
 
 #include <memory>
 
-class TFlashButton : public TFlashVisualObject {
+class FlashButton : public FlashVisualObject {
 public:
     // Advanced makes a DefineButton2 with condition actions, else a DefineButton.
-    TFlashButton(TFlashMovie* Movie, bool TrackAsMenu, bool Advanced);
+    FlashButton(FlashMovie* Movie, bool TrackAsMenu, bool Advanced);
 
     bool Advanced() const { return advanced_; }
-    TSWFBasedButton& ButtonTag() { return *buttonTag_; }
-    TSWFDefineButtonSound& ButtonSound() { return buttonSound_; }
+    SWFBasedButton& ButtonTag() { return *buttonTag_; }
+    SWFDefineButtonSound& ButtonSound() { return buttonSound_; }
 
     void SetCharacterId(uint16_t Value) override;
     // A state record (States: ButtonStateUp | ...) showing Shape at Depth.
-    TSWFButtonRecord* AddRecord(TFlashVisualObject* Shape, uint8_t States, uint16_t Depth);
-    TSWFButtonRecord* AddRecordById(uint16_t CharacterId, uint8_t States, uint16_t Depth);
+    SWFButtonRecord* AddRecord(FlashVisualObject* Shape, uint8_t States, uint16_t Depth);
+    SWFButtonRecord* AddRecordById(uint16_t CharacterId, uint8_t States, uint16_t Depth);
     // Condition actions exist on advanced buttons only: AddCondAction raises ProgramError on
     // a plain button, FindCondAction gives nullptr there.
-    TSWFButtonCondAction* AddCondAction(uint16_t Conditions);
+    SWFButtonCondAction* AddCondAction(uint16_t Conditions);
     // The first condition list that holds condition number Condition (0 to 8), made when
     // missing and CreateIfMissing.
-    TSWFButtonCondAction* FindCondAction(uint8_t Condition, bool CreateIfMissing);
+    SWFButtonCondAction* FindCondAction(uint8_t Condition, bool CreateIfMissing);
     // The script of the actions run when the mouse button is released over the button. On a
     // plain button these are its own actions, which the player runs on that release.
-    TFlashActionScript& OnClickActions();
+    FlashActionScript& OnClickActions();
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    TSWFDefineButton2* advancedTag() const;
+    SWFDefineButton2* advancedTag() const;
 
     bool advanced_;
-    std::unique_ptr<TSWFBasedButton> buttonTag_;
-    TSWFDefineButtonSound buttonSound_;
-    TFlashActionScript actionScript_;
+    std::unique_ptr<SWFBasedButton> buttonTag_;
+    SWFDefineButtonSound buttonSound_;
+    FlashActionScript actionScript_;
 };

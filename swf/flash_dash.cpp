@@ -30,12 +30,12 @@ double Distance(PointF a, PointF b)
 
 class Dasher {
 public:
-    Dasher(SwfList<TSWFShapeRecord>& dest, const std::vector<int32_t>& dashes, uint16_t gapStyle)
+    Dasher(SwfList<SWFShapeRecord>& dest, const std::vector<int32_t>& dashes, uint16_t gapStyle)
         : dest_(dest), dashes_(dashes), gapStyle_(gapStyle), left_(dashes.front()) {}
 
-    void styleChange(const TSWFStyleChangeRecord& record)
+    void styleChange(const SWFStyleChangeRecord& record)
     {
-        auto* copy = dest_.Add(new TSWFStyleChangeRecord());
+        auto* copy = dest_.Add(new SWFStyleChangeRecord());
         copy->Assign(record);
         if (record.StateMoveTo) {
             pos_ = {double(record.DeltaX), double(record.DeltaY)};
@@ -55,7 +55,7 @@ public:
         pos_ = to;
     }
 
-    void curve(const TSWFCurvedEdgeRecord& c)
+    void curve(const SWFCurvedEdgeRecord& c)
     {
         const PointF p0 = pos_;
         const PointF p1{p0.x + c.ControlDeltaX, p0.y + c.ControlDeltaY};
@@ -86,10 +86,10 @@ public:
         pos_ = p2;
     }
 
-    void copy(const TSWFShapeRecord& record)
+    void copy(const SWFShapeRecord& record)
     {
         if (record.Kind == ShapeRecordEnd)
-            dest_.Add(new TSWFEndShapeRecord());
+            dest_.Add(new SWFEndShapeRecord());
     }
 
 private:
@@ -117,7 +117,7 @@ private:
     {
         const PointI target{int32_t(Round64(end.x)), int32_t(Round64(end.y))};
         if (!drawing_ && gapStyle_ == 0) {
-            auto* move = dest_.Add(new TSWFStyleChangeRecord());
+            auto* move = dest_.Add(new SWFStyleChangeRecord());
             move->StateMoveTo = true;
             move->DeltaX = target.x;
             move->DeltaY = target.y;
@@ -125,10 +125,10 @@ private:
             return;
         }
         if (!drawing_)
-            dest_.Add(new TSWFStyleChangeRecord())->SetLineStyle(gapStyle_);
+            dest_.Add(new SWFStyleChangeRecord())->SetLineStyle(gapStyle_);
         edge(target, control, length);
         if (!drawing_)
-            dest_.Add(new TSWFStyleChangeRecord())->SetLineStyle(lineStyle_);
+            dest_.Add(new SWFStyleChangeRecord())->SetLineStyle(lineStyle_);
     }
 
     struct PointI {
@@ -139,18 +139,18 @@ private:
     {
         if (control && length >= ShortCurvePiece) {
             const PointI c{int32_t(Round64(control->x)), int32_t(Round64(control->y))};
-            auto* curve = dest_.Add(new TSWFCurvedEdgeRecord());
+            auto* curve = dest_.Add(new SWFCurvedEdgeRecord());
             curve->ControlDeltaX = c.x - pen_.x;
             curve->ControlDeltaY = c.y - pen_.y;
             curve->AnchorDeltaX = target.x - c.x;
             curve->AnchorDeltaY = target.y - c.y;
         } else if (target.x != pen_.x || target.y != pen_.y) {
-            dest_.Add(new TSWFStraightEdgeRecord(target.x - pen_.x, target.y - pen_.y));
+            dest_.Add(new SWFStraightEdgeRecord(target.x - pen_.x, target.y - pen_.y));
         }
         pen_ = target;
     }
 
-    SwfList<TSWFShapeRecord>& dest_;
+    SwfList<SWFShapeRecord>& dest_;
     const std::vector<int32_t>& dashes_;
     uint16_t gapStyle_;
     uint16_t lineStyle_ = 0;
@@ -163,7 +163,7 @@ private:
 
 }  // namespace
 
-void DashRecords(const SwfList<TSWFShapeRecord>& Source, SwfList<TSWFShapeRecord>& Dest,
+void DashRecords(const SwfList<SWFShapeRecord>& Source, SwfList<SWFShapeRecord>& Dest,
                  const std::vector<int32_t>& DashTwips, uint16_t GapLineStyle)
 {
     const bool cut = !DashTwips.empty() && std::all_of(DashTwips.begin(), DashTwips.end(), [](int32_t d) { return d >= 0; }) &&
@@ -173,12 +173,12 @@ void DashRecords(const SwfList<TSWFShapeRecord>& Source, SwfList<TSWFShapeRecord
         return;
     }
     Dasher dasher(Dest, DashTwips, GapLineStyle);
-    for (const TSWFShapeRecord* record : Source) {
-        if (const auto* style = dynamic_cast<const TSWFStyleChangeRecord*>(record))
+    for (const SWFShapeRecord* record : Source) {
+        if (const auto* style = dynamic_cast<const SWFStyleChangeRecord*>(record))
             dasher.styleChange(*style);
-        else if (const auto* curve = dynamic_cast<const TSWFCurvedEdgeRecord*>(record))
+        else if (const auto* curve = dynamic_cast<const SWFCurvedEdgeRecord*>(record))
             dasher.curve(*curve);
-        else if (const auto* line = dynamic_cast<const TSWFStraightEdgeRecord*>(record))
+        else if (const auto* line = dynamic_cast<const SWFStraightEdgeRecord*>(record))
             dasher.straight(line->DeltaX, line->DeltaY);
         else
             dasher.copy(*record);

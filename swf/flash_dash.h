@@ -7,7 +7,7 @@
 #include <vector>
 
 // Dash lengths in pixels, drawn pieces and gaps in turn.
-class TFlashLineStyle {
+class FlashLineStyle {
 public:
     std::vector<int32_t> Dashes;
     int Count() const { return int(Dashes.size()); }
@@ -19,5 +19,5 @@ public:
 // GapLineStyle is 0, else pieces drawn in that line style. Curves are cut at points found by
 // stepping along them; each piece is the exact part of the curve, or a straight edge when
 // it is short.
-void DashRecords(const SwfList<TSWFShapeRecord>& Source, SwfList<TSWFShapeRecord>& Dest,
+void DashRecords(const SwfList<SWFShapeRecord>& Source, SwfList<SWFShapeRecord>& Dest,
                  const std::vector<int32_t>& DashTwips, uint16_t GapLineStyle);

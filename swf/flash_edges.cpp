@@ -28,27 +28,27 @@ int64_t PiecesFor(int64_t delta)
 
 }  // namespace
 
-TFlashEdges::TFlashEdges(SwfList<TSWFShapeRecord>* Records, TFlashMovie* Movie) : records_(Records), movie_(Movie)
+FlashEdges::FlashEdges(SwfList<SWFShapeRecord>* Records, FlashMovie* Movie) : records_(Records), movie_(Movie)
 {
-    auto* first = records_->Add(new TSWFStyleChangeRecord());
+    auto* first = records_->Add(new SWFStyleChangeRecord());
     first->SetFillStyle1(0);
 }
 
-int32_t TFlashEdges::CoordinateFactor() const
+int32_t FlashEdges::CoordinateFactor() const
 {
     if (IgnoreMovieSettings || !movie_)
         return 1;
     return movie_->CoordinateFactor();
 }
 
-TSWFStyleChangeRecord* TFlashEdges::CurrentStyleRecord()
+SWFStyleChangeRecord* FlashEdges::CurrentStyleRecord()
 {
-    if (auto* last = dynamic_cast<TSWFStyleChangeRecord*>(records_->Last()))
+    if (auto* last = dynamic_cast<SWFStyleChangeRecord*>(records_->Last()))
         return last;
-    return records_->Add(new TSWFStyleChangeRecord());
+    return records_->Add(new SWFStyleChangeRecord());
 }
 
-void TFlashEdges::moveToTwips(TSWFStyleChangeRecord* record, TFlashPoint point)
+void FlashEdges::moveToTwips(SWFStyleChangeRecord* record, FlashPoint point)
 {
     Pen = point;
     record->DeltaX = point.X;
@@ -57,28 +57,28 @@ void TFlashEdges::moveToTwips(TSWFStyleChangeRecord* record, TFlashPoint point)
     LastMoveTo = point;
 }
 
-void TFlashEdges::MoveTo(int32_t X, int32_t Y)
+void FlashEdges::MoveTo(int32_t X, int32_t Y)
 {
-    TSWFStyleChangeRecord* record = CurrentStyleRecord();
+    SWFStyleChangeRecord* record = CurrentStyleRecord();
     const int32_t f = CoordinateFactor();
-    const TFlashPoint point{X * f, Y * f};
+    const FlashPoint point{X * f, Y * f};
     if (point == Pen && records_->Count() == 1)
         return;
     moveToTwips(record, point);
 }
 
-void TFlashEdges::MoveDelta(int32_t DX, int32_t DY)
+void FlashEdges::MoveDelta(int32_t DX, int32_t DY)
 {
-    TSWFStyleChangeRecord* record = CurrentStyleRecord();
+    SWFStyleChangeRecord* record = CurrentStyleRecord();
     if (DX == 0 && DY == 0)
         return;
     const int32_t f = CoordinateFactor();
-    moveToTwips(record, TFlashPoint{Pen.X + DX * f, Pen.Y + DY * f});
+    moveToTwips(record, FlashPoint{Pen.X + DX * f, Pen.Y + DY * f});
 }
 
-bool TFlashEdges::mergeLine(int32_t dx, int32_t dy)
+bool FlashEdges::mergeLine(int32_t dx, int32_t dy)
 {
-    auto* last = dynamic_cast<TSWFStraightEdgeRecord*>(records_->Last());
+    auto* last = dynamic_cast<SWFStraightEdgeRecord*>(records_->Last());
     if (!last || last->Kind != ShapeRecordStraightEdge)
         return false;
     const bool bothVertical = dx == 0 && last->DeltaX == 0 && (dy > 0) == (last->DeltaY > 0);
@@ -100,22 +100,22 @@ bool TFlashEdges::mergeLine(int32_t dx, int32_t dy)
     return true;
 }
 
-TSWFStraightEdgeRecord* TFlashEdges::LineDelta(int32_t DX, int32_t DY)
+SWFStraightEdgeRecord* FlashEdges::LineDelta(int32_t DX, int32_t DY)
 {
     if (DX == 0 && DY == 0)
         return nullptr;
     const int32_t f = CoordinateFactor();
     const int64_t dx = int64_t(DX) * f;
     const int64_t dy = int64_t(DY) * f;
-    TSWFStraightEdgeRecord* result = nullptr;
+    SWFStraightEdgeRecord* result = nullptr;
     if (OptimizeEdges && mergeLine(int32_t(dx), int32_t(dy))) {
-        result = static_cast<TSWFStraightEdgeRecord*>(records_->Last());
+        result = static_cast<SWFStraightEdgeRecord*>(records_->Last());
     } else {
         const int64_t n = std::max(PiecesFor(dx), PiecesFor(dy));
         for (int64_t e = 1; e <= n; ++e) {
             const int64_t ex = Round64(double(dx) / double(n) * double(e)) - Round64(double(dx) / double(n) * double(e - 1));
             const int64_t ey = Round64(double(dy) / double(n) * double(e)) - Round64(double(dy) / double(n) * double(e - 1));
-            result = records_->Add(new TSWFStraightEdgeRecord(int32_t(ex), int32_t(ey)));
+            result = records_->Add(new SWFStraightEdgeRecord(int32_t(ex), int32_t(ey)));
         }
     }
     Pen.X += int32_t(dx);
@@ -123,11 +123,11 @@ TSWFStraightEdgeRecord* TFlashEdges::LineDelta(int32_t DX, int32_t DY)
     return result;
 }
 
-TSWFCurvedEdgeRecord* TFlashEdges::CurveDelta(int32_t ControlDX, int32_t ControlDY, int32_t AnchorDX, int32_t AnchorDY)
+SWFCurvedEdgeRecord* FlashEdges::CurveDelta(int32_t ControlDX, int32_t ControlDY, int32_t AnchorDX, int32_t AnchorDY)
 {
     const int32_t f = CoordinateFactor();
     const int32_t cx = ControlDX * f, cy = ControlDY * f, ax = AnchorDX * f, ay = AnchorDY * f;
-    const TFlashPoint end{Pen.X + cx + ax, Pen.Y + cy + ay};
+    const FlashPoint end{Pen.X + cx + ax, Pen.Y + cy + ay};
 
     int32_t lineX = 0, lineY = 0;
     bool degenerate = true;
@@ -150,7 +150,7 @@ TSWFCurvedEdgeRecord* TFlashEdges::CurveDelta(int32_t ControlDX, int32_t Control
         Pen = end;
         return nullptr;
     }
-    auto* curve = records_->Add(new TSWFCurvedEdgeRecord());
+    auto* curve = records_->Add(new SWFCurvedEdgeRecord());
     curve->ControlDeltaX = cx;
     curve->ControlDeltaY = cy;
     curve->AnchorDeltaX = ax;
@@ -159,7 +159,7 @@ TSWFCurvedEdgeRecord* TFlashEdges::CurveDelta(int32_t ControlDX, int32_t Control
     return curve;
 }
 
-void TFlashEdges::MakeRectangle(int32_t Width, int32_t Height)
+void FlashEdges::MakeRectangle(int32_t Width, int32_t Height)
 {
     LineDelta(Width, 0);
     LineDelta(0, Height);
@@ -167,7 +167,7 @@ void TFlashEdges::MakeRectangle(int32_t Width, int32_t Height)
     LineDelta(0, -Height);
 }
 
-void TFlashEdges::MakeEllipse(int32_t Width, int32_t Height)
+void FlashEdges::MakeEllipse(int32_t Width, int32_t Height)
 {
     // In pixel coordinates the curve points are computed in twips, for precision.
     const bool ignore = IgnoreMovieSettings;
@@ -188,7 +188,7 @@ void TFlashEdges::MakeEllipse(int32_t Width, int32_t Height)
     IgnoreMovieSettings = ignore;
 }
 
-void TFlashEdges::EndShape()
+void FlashEdges::EndShape()
 {
-    records_->Add(new TSWFEndShapeRecord());
+    records_->Add(new SWFEndShapeRecord());
 }

@@ -4,47 +4,47 @@
 #include "swf/shape_records.h"
 #include "swf/swf_list.h"
 
-class TFlashMovie;
+class FlashMovie;
 
-struct TFlashPoint {
+struct FlashPoint {
     int32_t X = 0;
     int32_t Y = 0;
-    bool operator==(const TFlashPoint&) const = default;
+    bool operator==(const FlashPoint&) const = default;
 };
 
-class TFlashEdges {
+class FlashEdges {
 public:
     // Appends to Records (not owned) and starts them with a style-change record that selects
     // fill style 1 = 0 (no fill).
-    TFlashEdges(SwfList<TSWFShapeRecord>* Records, TFlashMovie* Movie);
+    FlashEdges(SwfList<SWFShapeRecord>* Records, FlashMovie* Movie);
 
-    TFlashPoint Pen;  // twips
+    FlashPoint Pen;  // twips
     bool IgnoreMovieSettings = false;
-    TFlashPoint LastMoveTo;
+    FlashPoint LastMoveTo;
     bool OptimizeEdges = false;
 
-    void SetMovie(TFlashMovie* Movie) { movie_ = Movie; }
+    void SetMovie(FlashMovie* Movie) { movie_ = Movie; }
     // 1 when IgnoreMovieSettings is set or there is no movie, else the movie's factor.
     int32_t CoordinateFactor() const;
 
     void MoveTo(int32_t X, int32_t Y);
     void MoveDelta(int32_t DX, int32_t DY);
     // The last edge appended, nullptr when none was.
-    TSWFStraightEdgeRecord* LineDelta(int32_t DX, int32_t DY);
+    SWFStraightEdgeRecord* LineDelta(int32_t DX, int32_t DY);
     // nullptr when the curve is degenerate and became a straight line.
-    TSWFCurvedEdgeRecord* CurveDelta(int32_t ControlDX, int32_t ControlDY, int32_t AnchorDX, int32_t AnchorDY);
+    SWFCurvedEdgeRecord* CurveDelta(int32_t ControlDX, int32_t ControlDY, int32_t AnchorDX, int32_t AnchorDY);
     // Four lines from the pen.
     void MakeRectangle(int32_t Width, int32_t Height);
     // Eight curves in the box whose top-left corner is the pen.
     void MakeEllipse(int32_t Width, int32_t Height);
     void EndShape();
     // The last record when it is a style change, else a new one appended.
-    TSWFStyleChangeRecord* CurrentStyleRecord();
+    SWFStyleChangeRecord* CurrentStyleRecord();
 
 private:
-    void moveToTwips(TSWFStyleChangeRecord* record, TFlashPoint point);
+    void moveToTwips(SWFStyleChangeRecord* record, FlashPoint point);
     bool mergeLine(int32_t dx, int32_t dy);
 
-    SwfList<TSWFShapeRecord>* records_;
-    TFlashMovie* movie_;
+    SwfList<SWFShapeRecord>* records_;
+    FlashMovie* movie_;
 };

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <zlib.h>
 
-std::function<void(TFlashImage& Image, const QString& FileName)> CustomImageLoader;
+std::function<void(FlashImage& Image, const QString& FileName)> CustomImageLoader;
 
 namespace {
 
@@ -54,13 +54,13 @@ QByteArray ReadWholeFile(const QString& fileName)
 
 }  // namespace
 
-TFlashImage::TFlashImage(TFlashMovie* Movie, const QString& FileName) : TFlashIDObject(Movie)
+FlashImage::FlashImage(FlashMovie* Movie, const QString& FileName) : FlashIDObject(Movie)
 {
     if (!FileName.isEmpty())
         LoadFromFile(FileName);
 }
 
-void TFlashImage::setSize(int64_t width, int64_t height)
+void FlashImage::setSize(int64_t width, int64_t height)
 {
     if (width > MaxImageSide || height > MaxImageSide)
         throw FormatError(QStringLiteral("A picture of %1 x %2 pixels is too large for a movie: %3")
@@ -71,14 +71,14 @@ void TFlashImage::setSize(int64_t width, int64_t height)
     height_ = uint16_t(height);
 }
 
-TBMPReader& TFlashImage::GetReader()
+BMPReader& FlashImage::GetReader()
 {
     if (!reader_)
-        reader_ = std::make_unique<TBMPReader>();
+        reader_ = std::make_unique<BMPReader>();
     return *reader_;
 }
 
-void TFlashImage::LoadFromFile(const QString& FileName)
+void FlashImage::LoadFromFile(const QString& FileName)
 {
     imageFileName_ = FileName;
     if (Owner() && Owner()->OnLoadImage) {
@@ -107,7 +107,7 @@ void TFlashImage::LoadFromFile(const QString& FileName)
     throw FormatError(QStringLiteral("Image format \"%1\" not supported!").arg(ext));
 }
 
-void TFlashImage::loadJpeg()
+void FlashImage::loadJpeg()
 {
     uint16_t width = 0, height = 0;
     GetJPEGSize(imageFileName_, width, height);
@@ -126,7 +126,7 @@ void TFlashImage::loadJpeg()
 
 // A JPEG whose frame is not baseline or extended sequential (a progressive one, as a rule) is
 // decoded and encoded again as baseline, which every player shows.
-void TFlashImage::reencodeJpeg()
+void FlashImage::reencodeJpeg()
 {
     const QImage picture = LoadJpeg(imageFileName_);
     setSize(picture.width(), picture.height());
@@ -134,7 +134,7 @@ void TFlashImage::reencodeJpeg()
     DataState = ImageDataJpegReencoded;
 }
 
-void TFlashImage::SetConvertProgressive(bool Value)
+void FlashImage::SetConvertProgressive(bool Value)
 {
     const bool convertNow = Value && !convertProgressive_ && AsJPEG && DataState == ImageDataJpegFile;
     convertProgressive_ = Value;
@@ -142,9 +142,9 @@ void TFlashImage::SetConvertProgressive(bool Value)
         loadJpeg();
 }
 
-void TFlashImage::TakeReaderFormat()
+void FlashImage::TakeReaderFormat()
 {
-    const TBMPReader& reader = GetReader();
+    const BMPReader& reader = GetReader();
     setSize(reader.Width(), std::abs(int64_t(reader.Height())));
     ColorCount = 0;
     switch (reader.BitCount()) {
@@ -179,36 +179,36 @@ void TFlashImage::TakeReaderFormat()
     DataState = ImageDataLossless;
 }
 
-void TFlashImage::SetTransparentIndex(int Index, uint8_t Alpha)
+void FlashImage::SetTransparentIndex(int Index, uint8_t Alpha)
 {
     if (!reader_ || LosslessKind != LosslessColorMapped || Index < 0 || Index >= ColorCount)
         return;
     HasAlpha = true;
-    TRGBQuad& entry = reader_->Palette()[Index];
+    RGBQuad& entry = reader_->Palette()[Index];
     entry.rgbReserved = Alpha;
     if (Alpha == 0)
         entry.rgbRed = entry.rgbGreen = entry.rgbBlue = 0;
     imageData_.clear();
 }
 
-void TFlashImage::LoadAlphaFromFile(const QString& FileName)
+void FlashImage::LoadAlphaFromFile(const QString& FileName)
 {
     const QString ext = ExtensionOf(FileName);
     if (ext != QLatin1String("BMP"))
         throw FormatError(QStringLiteral("Image format \"%1\" for alpha not supported!").arg(ext));
-    TBMPReader reader;
+    BMPReader reader;
     reader.LoadFromFile(FileName);
     SetAlphaFromReader(reader);
 }
 
-void TFlashImage::LoadAlphaFromStream(QIODevice* Stream)
+void FlashImage::LoadAlphaFromStream(QIODevice* Stream)
 {
-    TBMPReader reader;
+    BMPReader reader;
     reader.LoadFromStream(Stream);
     SetAlphaFromReader(reader);
 }
 
-void TFlashImage::SetAlphaFromReader(const TBMPReader& Reader)
+void FlashImage::SetAlphaFromReader(const BMPReader& Reader)
 {
     const int bits = Reader.BitCount();
     if (Reader.Width() != width_ || std::abs(int64_t(Reader.Height())) != height_)
@@ -232,9 +232,9 @@ void TFlashImage::SetAlphaFromReader(const TBMPReader& Reader)
     imageData_.clear();
 }
 
-QByteArray TFlashImage::losslessBytes()
+QByteArray FlashImage::losslessBytes()
 {
-    const TBMPReader& reader = GetReader();
+    const BMPReader& reader = GetReader();
     const int pad = PaddedWidth - width_;
     QByteArray out;
     switch (LosslessKind) {
@@ -261,7 +261,7 @@ QByteArray TFlashImage::losslessBytes()
     }
     case LosslessColorMapped: {
         for (int i = 0; i < ColorCount; ++i) {
-            const TRGBQuad& entry = reader.Palette()[i];
+            const RGBQuad& entry = reader.Palette()[i];
             out.append(char(entry.rgbRed)).append(char(entry.rgbGreen)).append(char(entry.rgbBlue));
             if (HasAlpha)
                 out.append(char(entry.rgbReserved));
@@ -298,7 +298,7 @@ QByteArray TFlashImage::losslessBytes()
     return out;
 }
 
-void TFlashImage::MakeLosslessData()
+void FlashImage::MakeLosslessData()
 {
     if (!reader_ || reader_->Rows().empty())
         throw ProgramError(QStringLiteral("The picture holds no pixels to write: %1").arg(imageFileName_));
@@ -309,7 +309,7 @@ void TFlashImage::MakeLosslessData()
 }
 
 // The data block of the tag WriteToStream writes; lossless data has been made by then.
-void TFlashImage::writeData(TBitsEngine& BE)
+void FlashImage::writeData(BitsEngine& BE)
 {
     if (!AsJPEG) {
         BE.WriteBytes(imageData_);
@@ -321,24 +321,24 @@ void TFlashImage::writeData(TBitsEngine& BE)
     BE.WriteBytes(jpeg);
 }
 
-void TFlashImage::writeAlphaData(TBitsEngine& BE)
+void FlashImage::writeAlphaData(BitsEngine& BE)
 {
     BE.WriteBytes(ZlibCompress(alphaData_, imageFileName_));
 }
 
-void TFlashImage::WriteToStream(TBitsEngine& BE)
+void FlashImage::WriteToStream(BitsEngine& BE)
 {
-    auto dataWriter = [this](TSWFObject&, TBitsEngine& engine) { writeData(engine); };
+    auto dataWriter = [this](SWFObject&, BitsEngine& engine) { writeData(engine); };
     if (AsJPEG) {
         if (!alphaData_.isEmpty()) {
-            TSWFDefineBitsJPEG3 tag;
+            SWFDefineBitsJPEG3 tag;
             tag.CharacterId = GetCharacterId();
             tag.OnDataWrite = dataWriter;
-            tag.OnAlphaDataWrite = [this](TSWFObject&, TBitsEngine& engine) { writeAlphaData(engine); };
+            tag.OnAlphaDataWrite = [this](SWFObject&, BitsEngine& engine) { writeAlphaData(engine); };
             tag.WriteToStream(BE);
             return;
         }
-        TSWFDefineBitsJPEG2 tag;
+        SWFDefineBitsJPEG2 tag;
         tag.CharacterId = GetCharacterId();
         tag.OnDataWrite = dataWriter;
         tag.WriteToStream(BE);
@@ -347,11 +347,11 @@ void TFlashImage::WriteToStream(TBitsEngine& BE)
     // The pixel data settles the alpha choice of 32-bit pictures, so it is made first.
     if (imageData_.isEmpty())
         MakeLosslessData();
-    std::unique_ptr<TSWFDefineBitsLossless> tag;
+    std::unique_ptr<SWFDefineBitsLossless> tag;
     if (HasAlpha)
-        tag = std::make_unique<TSWFDefineBitsLossless2>();
+        tag = std::make_unique<SWFDefineBitsLossless2>();
     else
-        tag = std::make_unique<TSWFDefineBitsLossless>();
+        tag = std::make_unique<SWFDefineBitsLossless>();
     tag->CharacterId = GetCharacterId();
     tag->BitmapFormat = LosslessKind == LosslessARGB ? uint8_t(Bitmap32Bit) : LosslessKind;
     tag->BitmapWidth = width_;
@@ -362,10 +362,10 @@ void TFlashImage::WriteToStream(TBitsEngine& BE)
     tag->WriteToStream(BE);
 }
 
-void TFlashImage::Assign(const TBasedSWFObject& Source)
+void FlashImage::Assign(const BasedSWFObject& Source)
 {
-    TFlashIDObject::Assign(Source);
-    const auto* s = dynamic_cast<const TFlashImage*>(&Source);
+    FlashIDObject::Assign(Source);
+    const auto* s = dynamic_cast<const FlashImage*>(&Source);
     if (!s)
         return;
     AsJPEG = s->AsJPEG;
@@ -383,10 +383,10 @@ void TFlashImage::Assign(const TBasedSWFObject& Source)
     reader_.reset();
     if (!s->reader_ || s->reader_->Rows().empty())
         return;
-    TBMPReader& reader = GetReader();
+    BMPReader& reader = GetReader();
     reader.SetBitmapInfo(s->reader_->Header());
     reader.TransparentIndex = s->reader_->TransparentIndex;
-    std::memcpy(reader.Palette(), s->reader_->Palette(), sizeof(TRGBQuad) * MaxPaletteEntries);
+    std::memcpy(reader.Palette(), s->reader_->Palette(), sizeof(RGBQuad) * MaxPaletteEntries);
     for (int i = 0; i < reader.RowCount(); ++i)
         std::memcpy(reader.Rows()[size_t(i)], s->reader_->Rows()[size_t(i)], size_t(reader.RowStride()));
 }

@@ -11,10 +11,10 @@
 #include <memory>
 
 class QIODevice;
-class TFlashImage;
+class FlashImage;
 
 // Fills an image from a file of a kind the image does not read itself; unset in this program.
-extern std::function<void(TFlashImage& Image, const QString& FileName)> CustomImageLoader;
+extern std::function<void(FlashImage& Image, const QString& FileName)> CustomImageLoader;
 
 // Where the image's data stands.
 enum : uint8_t {
@@ -34,10 +34,10 @@ enum : uint8_t {
     Lossless24Bit = 5,
 };
 
-class TFlashImage : public TFlashIDObject {
+class FlashImage : public FlashIDObject {
 public:
     // Loads FileName unless it is empty.
-    TFlashImage(TFlashMovie* Movie, const QString& FileName);
+    FlashImage(FlashMovie* Movie, const QString& FileName);
 
     bool AsJPEG = false;
     int32_t ColorCount = 0;
@@ -63,31 +63,31 @@ public:
     void LoadAlphaFromStream(QIODevice* Stream);
     // Takes the alpha values of a picture of the image's size with 4, 8 or 32 bits per pixel;
     // any other picture is ignored.
-    void SetAlphaFromReader(const TBMPReader& Reader);
+    void SetAlphaFromReader(const BMPReader& Reader);
     // Gives a palette entry of a colour-mapped image that alpha (and black when 0).
     void SetTransparentIndex(int Index, uint8_t Alpha);
     void SetConvertProgressive(bool Value);
     // The BMP reader holding the pixels, made on first use.
-    TBMPReader& GetReader();
+    BMPReader& GetReader();
     // Takes size and pixel layout from the reader.
     void TakeReaderFormat();
     // Builds the compressed lossless pixel data.
     void MakeLosslessData();
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return HasAlpha ? 3 : 2; }
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
     void loadJpeg();
     void reencodeJpeg();
-    void writeData(TBitsEngine& BE);
-    void writeAlphaData(TBitsEngine& BE);
+    void writeData(BitsEngine& BE);
+    void writeAlphaData(BitsEngine& BE);
     QByteArray losslessBytes();
     void setSize(int64_t width, int64_t height);
 
     QByteArray alphaData_;
-    std::unique_ptr<TBMPReader> reader_;
+    std::unique_ptr<BMPReader> reader_;
     bool convertProgressive_ = true;
     QByteArray imageData_;
     QString imageFileName_;

@@ -23,55 +23,55 @@ bool IsPlacementTag(uint16_t tagID)
     return tagID == TagPlaceObject || tagID == TagPlaceObject2 || tagID == TagPlaceObject3;
 }
 
-bool IsShowFrame(const TBasedSWFObject* obj)
+bool IsShowFrame(const BasedSWFObject* obj)
 {
-    const auto* tag = dynamic_cast<const TSWFObject*>(obj);
+    const auto* tag = dynamic_cast<const SWFObject*>(obj);
     return tag && tag->TagID == TagShowFrame;
 }
 
 // Definitions that MoveResources may move: bitmaps and sounds.
-bool IsResource(const TBasedSWFObject* obj)
+bool IsResource(const BasedSWFObject* obj)
 {
-    return dynamic_cast<const TFlashImage*>(obj) || dynamic_cast<const TSWFImageTag*>(obj) ||
-           dynamic_cast<const TSWFDefineSound*>(obj);
+    return dynamic_cast<const FlashImage*>(obj) || dynamic_cast<const SWFImageTag*>(obj) ||
+           dynamic_cast<const SWFDefineSound*>(obj);
 }
 
 }  // namespace
 
-TFlashMovie::TFlashMovie(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate,
+FlashMovie::FlashMovie(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate,
                          bool PixelCoordinates)
-    : TBasedSWFStream(Left, Top, Right, Bottom, FrameRate, PixelCoordinates) {}
+    : BasedSWFStream(Left, Top, Right, Bottom, FrameRate, PixelCoordinates) {}
 
-TFlashMovie::~TFlashMovie() = default;
+FlashMovie::~FlashMovie() = default;
 
-void TFlashMovie::HeaderChanged()
+void FlashMovie::HeaderChanged()
 {
-    TBasedSWFStream::HeaderChanged();
+    BasedSWFStream::HeaderChanged();
     if (Version() > LastVersionNeedingFillCorrection)
         correctImageFill_ = false;
 }
 
-TSWFRGB& TFlashMovie::BackgroundColor()
+SWFRGB& FlashMovie::BackgroundColor()
 {
     if (!backgroundColor_)
-        backgroundColor_ = std::make_unique<TSWFRGB>();
+        backgroundColor_ = std::make_unique<SWFRGB>();
     hasBackgroundColor_ = true;
     return *backgroundColor_;
 }
 
-TSWFFileAttributes& TFlashMovie::FileAttributes()
+SWFFileAttributes& FlashMovie::FileAttributes()
 {
     if (!fileAttributes_)
-        fileAttributes_ = std::make_unique<TSWFFileAttributes>();
+        fileAttributes_ = std::make_unique<SWFFileAttributes>();
     return *fileAttributes_;
 }
 
-void TFlashMovie::SetPendingObject(TBasedSWFObject* Obj)
+void FlashMovie::SetPendingObject(BasedSWFObject* Obj)
 {
     pendingObject_.reset(Obj);
 }
 
-void TFlashMovie::AddObject(TBasedSWFObject* Obj)
+void FlashMovie::AddObject(BasedSWFObject* Obj)
 {
     const int last = objectList_.Count() - 1;
     if (insertIndex_ == -1)
@@ -92,27 +92,27 @@ void TFlashMovie::AddObject(TBasedSWFObject* Obj)
     ++insertIndex_;
 }
 
-void TFlashMovie::addCharacter(TFlashIDObject* Obj)
+void FlashMovie::addCharacter(FlashIDObject* Obj)
 {
     Obj->SetCharacterId(nextCharacterId_);
     AddObject(Obj);
     ++nextCharacterId_;
 }
 
-TFlashImage* TFlashMovie::AddImage(const QString& FileName)
+FlashImage* FlashMovie::AddImage(const QString& FileName)
 {
     // Loaded before it is numbered: a picture that cannot be loaded never becomes part of the
     // movie and uses up no character number.
-    auto* image = new TFlashImage(this, FileName);
+    auto* image = new FlashImage(this, FileName);
     addCharacter(image);
     imageList_.Add(image);
     return image;
 }
 
-TFlashShape* TFlashMovie::AddShape(TFlashShape* Shape)
+FlashShape* FlashMovie::AddShape(FlashShape* Shape)
 {
     if (!Shape)
-        Shape = new TFlashShape(this);
+        Shape = new FlashShape(this);
     else
         Shape->SetOwner(this);
     addCharacter(Shape);
@@ -120,10 +120,10 @@ TFlashShape* TFlashMovie::AddShape(TFlashShape* Shape)
     return Shape;
 }
 
-TFlashShape* TFlashMovie::addOutline(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
-                                     void (TFlashEdges::*Make)(int32_t Width, int32_t Height))
+FlashShape* FlashMovie::addOutline(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                                     void (FlashEdges::*Make)(int32_t Width, int32_t Height))
 {
-    TFlashShape* shape = AddShape();
+    FlashShape* shape = AddShape();
     shape->SetBounds(Left, Top, Right, Bottom);
     shape->Edges().MoveTo(Left, Top);
     (shape->Edges().*Make)(Right - Left, Bottom - Top);
@@ -131,70 +131,70 @@ TFlashShape* TFlashMovie::addOutline(int32_t Left, int32_t Top, int32_t Right, i
     return shape;
 }
 
-TFlashShape* TFlashMovie::AddRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
+FlashShape* FlashMovie::AddRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
-    return addOutline(Left, Top, Right, Bottom, &TFlashEdges::MakeRectangle);
+    return addOutline(Left, Top, Right, Bottom, &FlashEdges::MakeRectangle);
 }
 
-TFlashShape* TFlashMovie::AddEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
+FlashShape* FlashMovie::AddEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
-    return addOutline(Left, Top, Right, Bottom, &TFlashEdges::MakeEllipse);
+    return addOutline(Left, Top, Right, Bottom, &FlashEdges::MakeEllipse);
 }
 
-TFlashShape* TFlashMovie::AddCircle(int32_t X, int32_t Y, int32_t Radius)
+FlashShape* FlashMovie::AddCircle(int32_t X, int32_t Y, int32_t Radius)
 {
     return AddEllipse(X - Radius, Y - Radius, X + Radius, Y + Radius);
 }
 
-TFlashShape* TFlashMovie::AddImageShape(const QString& FileName)
+FlashShape* FlashMovie::AddImageShape(const QString& FileName)
 {
-    TFlashImage* image = AddImage(FileName);
-    TFlashShape* shape = AddRectangle(0, 0, image->Width(), image->Height());
+    FlashImage* image = AddImage(FileName);
+    FlashShape* shape = AddRectangle(0, 0, image->Width(), image->Height());
     shape->SetImageFill(image, ImageFillFitted, 1, 1);
     return shape;
 }
 
-TFlashButton* TFlashMovie::AddButton(bool TrackAsMenu, bool Advanced)
+FlashButton* FlashMovie::AddButton(bool TrackAsMenu, bool Advanced)
 {
-    auto* button = new TFlashButton(this, TrackAsMenu, Advanced);
+    auto* button = new FlashButton(this, TrackAsMenu, Advanced);
     addCharacter(button);
     buttonList_.Add(button);
     return button;
 }
 
-TFlashPlaceObject* TFlashMovie::PlaceObject(TFlashVisualObject* Obj, uint16_t Depth)
+FlashPlaceObject* FlashMovie::PlaceObject(FlashVisualObject* Obj, uint16_t Depth)
 {
-    auto* placement = new TFlashPlaceObject(this, Obj, Depth);
+    auto* placement = new FlashPlaceObject(this, Obj, Depth);
     AddObject(placement);
     maxDepth_ = std::max(maxDepth_, Depth);
     return placement;
 }
 
-void TFlashMovie::RemoveObject(uint16_t Depth, TFlashIDObject* Obj)
+void FlashMovie::RemoveObject(uint16_t Depth, FlashIDObject* Obj)
 {
     if (!Obj) {
-        auto* tag = new TSWFRemoveObject2();
+        auto* tag = new SWFRemoveObject2();
         tag->Depth = Depth;
         AddObject(tag);
         return;
     }
-    auto* tag = new TSWFRemoveObject();
+    auto* tag = new SWFRemoveObject();
     tag->CharacterId = Obj->GetCharacterId();
     tag->Depth = Depth;
     AddObject(tag);
 }
 
-void TFlashMovie::appendShowFrame()
+void FlashMovie::appendShowFrame()
 {
     SetFrameCount(uint16_t(FrameCount() + 1));
-    objectList_.Add(new TSWFShowFrame());
+    objectList_.Add(new SWFShowFrame());
 }
 
-void TFlashMovie::ShowFrame(int Count)
+void FlashMovie::ShowFrame(int Count)
 {
     Count = std::max(Count, 1);
     if (!pendingFrameLabel_.isEmpty()) {
-        objectList_.Add(new TSWFFrameLabel(pendingFrameLabel_));
+        objectList_.Add(new SWFFrameLabel(pendingFrameLabel_));
         pendingFrameLabel_.clear();
     }
     if (pendingObject_)
@@ -204,13 +204,13 @@ void TFlashMovie::ShowFrame(int Count)
     currentFrame_ = FrameCount() - 1;
 }
 
-void TFlashMovie::SetProtectPassword(const QString& Password)
+void FlashMovie::SetProtectPassword(const QString& Password)
 {
     protect_ = true;
     protectPassword_ = Password;
 }
 
-int TFlashMovie::FrameObjectIndex(int Frame)
+int FlashMovie::FrameObjectIndex(int Frame)
 {
     if (Frame == 0 || objectList_.IsEmpty())
         return 0;
@@ -221,7 +221,7 @@ int TFlashMovie::FrameObjectIndex(int Frame)
     return objectList_.Count() - 1;
 }
 
-void TFlashMovie::setInsertFrame(int Frame)
+void FlashMovie::setInsertFrame(int Frame)
 {
     if (objectList_.IsEmpty())
         return;
@@ -235,7 +235,7 @@ void TFlashMovie::setInsertFrame(int Frame)
         insertIndex_ = FrameObjectIndex(Frame) + 1;
 }
 
-void TFlashMovie::SetAddMode(uint8_t Mode)
+void FlashMovie::SetAddMode(uint8_t Mode)
 {
     if (Mode == addMode_ && addMode_ != AddModeAlwaysReset)
         return;
@@ -248,47 +248,47 @@ void TFlashMovie::SetAddMode(uint8_t Mode)
     setInsertFrame(currentFrame_);
 }
 
-void TFlashMovie::MoveResources(int From, int To, int Before)
+void FlashMovie::MoveResources(int From, int To, int Before)
 {
     if (Before > From || From > To || objectList_.IsEmpty())
         return;
     const int first = From == 0 ? 0 : FrameObjectIndex(From) + 1;
     const int last = FrameObjectIndex(To + 1);
-    std::vector<TBasedSWFObject*> moved;
+    std::vector<BasedSWFObject*> moved;
     for (int i = last; i >= first && i < objectList_.Count(); --i)
         if (IsResource(objectList_[i]))
             moved.insert(moved.begin(), objectList_.Extract(i));
     int at = Before == 0 ? 0 : FrameObjectIndex(Before) + 1;
-    for (TBasedSWFObject* obj : moved)
+    for (BasedSWFObject* obj : moved)
         objectList_.Insert(at++, obj);
 }
 
-void TFlashMovie::MakeStream()
+void FlashMovie::MakeStream()
 {
     MemoryStream& body = BodyStream();
     body.Clear();
     uint8_t maxVersion = Version();
     int frames = 0;
     bool placed = false;
-    TBitsEngine BE(&body);
+    BitsEngine BE(&body);
 
     if (UseFileAttributes) {
-        TSWFFileAttributes& attributes = FileAttributes();
+        SWFFileAttributes& attributes = FileAttributes();
         maxVersion = std::max(maxVersion, attributes.MinVersion());
         attributes.WriteToStream(BE);
         if (attributes.HasMetadata) {
-            TSWFMetadata metadata;
+            SWFMetadata metadata;
             metadata.Metadata = MetadataText;
             metadata.WriteToStream(BE);
         }
     }
     if (hasBackgroundColor_) {
-        TSWFSetBackgroundColor tag;
+        SWFSetBackgroundColor tag;
         tag.BackgroundColor().Assign(*backgroundColor_);
         tag.WriteToStream(BE);
     }
     if (protect_) {
-        TSWFProtect tag;
+        SWFProtect tag;
         tag.Password = protectPassword_;
         maxVersion = std::max(maxVersion, tag.MinVersion());
         tag.WriteToStream(BE);
@@ -296,27 +296,27 @@ void TFlashMovie::MakeStream()
 
     const int count = objectList_.Count();
     for (int i = 0; i < count; ++i) {
-        TBasedSWFObject* obj = objectList_[i];
+        BasedSWFObject* obj = objectList_[i];
         if (OnProgress)
             OnProgress(this, Round(double(i + 1) / count * 100.0), ProgressBuildingBody);
         maxVersion = std::max(maxVersion, obj->MinVersion());
         if (obj->LibraryLevel() == 0) {
-            const uint16_t tagID = static_cast<TSWFObject*>(obj)->TagID;
+            const uint16_t tagID = static_cast<SWFObject*>(obj)->TagID;
             if (tagID == TagShowFrame)
                 ++frames;
             if (IsPlacementTag(tagID))
                 placed = true;
-        } else if (auto* placement = dynamic_cast<TFlashPlaceObject*>(obj)) {
+        } else if (auto* placement = dynamic_cast<FlashPlaceObject*>(obj)) {
             placement->PlaceTag().SWFVersion = maxVersion;
             placed = true;
         }
         obj->WriteToStream(BE);
     }
     if (frames == 0 && placed) {
-        TSWFShowFrame().WriteToStream(BE);
+        SWFShowFrame().WriteToStream(BE);
         frames = 1;
     }
-    TSWFObject(TagEnd).WriteToStream(BE);
+    SWFObject(TagEnd).WriteToStream(BE);
     SetFrameCount(uint16_t(frames));
     if (Version() < maxVersion)
         SetVersion(maxVersion);

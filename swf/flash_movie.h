@@ -10,17 +10,17 @@
 #include <functional>
 #include <memory>
 
-class TFlashButton;
-class TFlashEdges;
-class TFlashImage;
-class TFlashPlaceObject;
-class TFlashShape;
-class TFlashVisualObject;
+class FlashButton;
+class FlashEdges;
+class FlashImage;
+class FlashPlaceObject;
+class FlashShape;
+class FlashVisualObject;
 
-class TFlashMovie : public TBasedSWFStream {
+class FlashMovie : public BasedSWFStream {
 public:
     // Asked before an image loads a file; setting Load to false leaves the image empty.
-    using LoadImageEvent = std::function<void(TFlashImage& Image, const QString& FileName, bool& Load)>;
+    using LoadImageEvent = std::function<void(FlashImage& Image, const QString& FileName, bool& Load)>;
 
     // Where AddObject puts new objects.
     enum : uint8_t {
@@ -29,8 +29,8 @@ public:
         AddBeforeFrame = 2,
     };
 
-    TFlashMovie(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate, bool PixelCoordinates);
-    ~TFlashMovie() override;
+    FlashMovie(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate, bool PixelCoordinates);
+    ~FlashMovie() override;
 
     void HeaderChanged() override;
     int FrameObjectIndex(int Frame) override;
@@ -40,19 +40,19 @@ public:
     void MoveResources(int From, int To, int Before) override;
 
     // Takes ownership and puts Obj into the object list by the add mode.
-    void AddObject(TBasedSWFObject* Obj);
-    TFlashImage* AddImage(const QString& FileName);
+    void AddObject(BasedSWFObject* Obj);
+    FlashImage* AddImage(const QString& FileName);
     // A new empty shape when Shape is nullptr; takes ownership otherwise.
-    TFlashShape* AddShape(TFlashShape* Shape = nullptr);
-    TFlashShape* AddRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
-    TFlashShape* AddEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
-    TFlashShape* AddCircle(int32_t X, int32_t Y, int32_t Radius);
+    FlashShape* AddShape(FlashShape* Shape = nullptr);
+    FlashShape* AddRectangle(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    FlashShape* AddEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+    FlashShape* AddCircle(int32_t X, int32_t Y, int32_t Radius);
     // A rectangle of the picture's size filled with the picture.
-    TFlashShape* AddImageShape(const QString& FileName);
-    TFlashButton* AddButton(bool TrackAsMenu, bool Advanced);
-    TFlashPlaceObject* PlaceObject(TFlashVisualObject* Obj, uint16_t Depth);
+    FlashShape* AddImageShape(const QString& FileName);
+    FlashButton* AddButton(bool TrackAsMenu, bool Advanced);
+    FlashPlaceObject* PlaceObject(FlashVisualObject* Obj, uint16_t Depth);
     // A RemoveObject of Obj at Depth, or a RemoveObject2 of Depth when Obj is nullptr.
-    void RemoveObject(uint16_t Depth, TFlashIDObject* Obj = nullptr);
+    void RemoveObject(uint16_t Depth, FlashIDObject* Obj = nullptr);
     // Closes Count frames (0 counts as 1).
     void ShowFrame(int Count = 1);
     void SetProtectPassword(const QString& Password);
@@ -62,17 +62,17 @@ public:
     bool CorrectImageFill() const { return correctImageFill_; }
 
     // The background colour, made on first use; any use writes a SetBackgroundColor tag.
-    TSWFRGB& BackgroundColor();
+    SWFRGB& BackgroundColor();
     bool HasBackgroundColor() const { return hasBackgroundColor_; }
-    SwfList<TBasedSWFObject>& ObjectList() { return objectList_; }
-    TFlashImageList& ImageList() { return imageList_; }
-    TFlashShapeList& ShapeList() { return shapeList_; }
-    TFlashButtonList& ButtonList() { return buttonList_; }
-    TSWFFileAttributes& FileAttributes();
+    SwfList<BasedSWFObject>& ObjectList() { return objectList_; }
+    FlashImageList& ImageList() { return imageList_; }
+    FlashShapeList& ShapeList() { return shapeList_; }
+    FlashButtonList& ButtonList() { return buttonList_; }
+    SWFFileAttributes& FileAttributes();
     bool HasMetadata() const { return fileAttributes_ && fileAttributes_->HasMetadata; }
 
     // An object (owned) and a frame label that the next ShowFrame adds before its tags.
-    void SetPendingObject(TBasedSWFObject* Obj);
+    void SetPendingObject(BasedSWFObject* Obj);
     void SetPendingFrameLabel(const QString& Label) { pendingFrameLabel_ = Label; }
 
     uint16_t NextCharacterId() const { return nextCharacterId_; }
@@ -90,28 +90,28 @@ public:
 
 private:
     // Numbers a new character and adds it to the object list.
-    void addCharacter(TFlashIDObject* Obj);
+    void addCharacter(FlashIDObject* Obj);
     // A new shape with these bounds, drawn from its top-left corner by Make.
-    TFlashShape* addOutline(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
-                            void (TFlashEdges::*Make)(int32_t Width, int32_t Height));
+    FlashShape* addOutline(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
+                            void (FlashEdges::*Make)(int32_t Width, int32_t Height));
     void setInsertFrame(int Frame);
     void appendShowFrame();
 
     uint8_t addMode_ = AddAppend;
     int insertIndex_ = -1;
-    std::unique_ptr<TSWFRGB> backgroundColor_;
+    std::unique_ptr<SWFRGB> backgroundColor_;
     bool hasBackgroundColor_ = false;
-    TFlashButtonList buttonList_;
-    TFlashImageList imageList_;
-    TFlashShapeList shapeList_;
+    FlashButtonList buttonList_;
+    FlashImageList imageList_;
+    FlashShapeList shapeList_;
     uint16_t nextCharacterId_ = 1;
     int currentFrame_ = 0;
-    std::unique_ptr<TBasedSWFObject> pendingObject_;
+    std::unique_ptr<BasedSWFObject> pendingObject_;
     QString pendingFrameLabel_;
     uint16_t maxDepth_ = 0;
-    SwfList<TBasedSWFObject> objectList_;
+    SwfList<BasedSWFObject> objectList_;
     QString protectPassword_;
     bool protect_ = false;
-    std::unique_ptr<TSWFFileAttributes> fileAttributes_;
+    std::unique_ptr<SWFFileAttributes> fileAttributes_;
     bool correctImageFill_ = true;
 };

@@ -2,15 +2,15 @@
 
 #include "swf/flash_movie.h"
 
-void TFlashObject::SetOwner(TFlashMovie* Movie)
+void FlashObject::SetOwner(FlashMovie* Movie)
 {
     owner_ = Movie;
     OwnerChanged();
 }
 
-void TFlashIDObject::Assign(const TBasedSWFObject& Source)
+void FlashIDObject::Assign(const BasedSWFObject& Source)
 {
-    const auto* s = dynamic_cast<const TFlashIDObject*>(&Source);
+    const auto* s = dynamic_cast<const FlashIDObject*>(&Source);
     if (!s)
         return;
     if (!Owner() && s->Owner())
@@ -18,16 +18,16 @@ void TFlashIDObject::Assign(const TBasedSWFObject& Source)
     SetCharacterId(s->GetCharacterId());
 }
 
-uint8_t TFlashVisualObject::CoordinateFactor() const
+uint8_t FlashVisualObject::CoordinateFactor() const
 {
     if (IgnoreMovieSettings || !Owner())
         return 1;
     return Owner()->CoordinateFactor();
 }
 
-void TFlashVisualObject::Assign(const TBasedSWFObject& Source)
+void FlashVisualObject::Assign(const BasedSWFObject& Source)
 {
-    TFlashIDObject::Assign(Source);
-    if (const auto* s = dynamic_cast<const TFlashVisualObject*>(&Source))
+    FlashIDObject::Assign(Source);
+    if (const auto* s = dynamic_cast<const FlashVisualObject*>(&Source))
         IgnoreMovieSettings = s->IgnoreMovieSettings;
 }

@@ -4,18 +4,18 @@
 #include "swf/swf_list.h"
 #include "swf/swf_object.h"
 
-class TFlashMovie;
+class FlashMovie;
 
-class TFlashObject : public TBasedSWFObject {
+class FlashObject : public BasedSWFObject {
 public:
-    explicit TFlashObject(TFlashMovie* Owner = nullptr) : owner_(Owner) {}
-    TFlashObject(const TFlashObject&) = delete;
-    TFlashObject& operator=(const TFlashObject&) = delete;
+    explicit FlashObject(FlashMovie* Owner = nullptr) : owner_(Owner) {}
+    FlashObject(const FlashObject&) = delete;
+    FlashObject& operator=(const FlashObject&) = delete;
 
-    TFlashMovie* Owner() const { return owner_; }
-    void SetOwner(TFlashMovie* Movie);
+    FlashMovie* Owner() const { return owner_; }
+    void SetOwner(FlashMovie* Movie);
 
-    void Assign(const TBasedSWFObject& Source) override {}
+    void Assign(const BasedSWFObject& Source) override {}
     uint8_t LibraryLevel() const override { return 1; }
 
 protected:
@@ -23,42 +23,42 @@ protected:
     virtual void OwnerChanged() {}
 
 private:
-    TFlashMovie* owner_;
+    FlashMovie* owner_;
 };
 
-class TFlashIDObject : public TFlashObject {
+class FlashIDObject : public FlashObject {
 public:
-    using TFlashObject::TFlashObject;
+    using FlashObject::FlashObject;
     virtual uint16_t GetCharacterId() const { return characterId_; }
     virtual void SetCharacterId(uint16_t Value) { characterId_ = Value; }
     // Takes the source's owner when it has none, then its character id.
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
 
 private:
     uint16_t characterId_ = 0;
 };
 
 // A character that can be placed on the display list: shapes and buttons.
-class TFlashVisualObject : public TFlashIDObject {
+class FlashVisualObject : public FlashIDObject {
 public:
-    using TFlashIDObject::TFlashIDObject;
+    using FlashIDObject::FlashIDObject;
     // Coordinates are taken as they are, whatever the movie's pixel setting.
     bool IgnoreMovieSettings = false;
     // 1 when IgnoreMovieSettings is set or there is no owner, else the owner's factor.
     uint8_t CoordinateFactor() const;
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
 };
 
-class TFlashButton;
-class TFlashImage;
-class TFlashShape;
+class FlashButton;
+class FlashImage;
+class FlashShape;
 
 // Lists that point into the movie's object list and own nothing.
 template <class T>
-class TFlashObjectList : public SwfList<T> {
+class FlashObjectList : public SwfList<T> {
 public:
-    TFlashObjectList() : SwfList<T>(false) {}
+    FlashObjectList() : SwfList<T>(false) {}
 };
-using TFlashButtonList = TFlashObjectList<TFlashButton>;
-using TFlashImageList = TFlashObjectList<TFlashImage>;
-using TFlashShapeList = TFlashObjectList<TFlashShape>;
+using FlashButtonList = FlashObjectList<FlashButton>;
+using FlashImageList = FlashObjectList<FlashImage>;
+using FlashShapeList = FlashObjectList<FlashShape>;

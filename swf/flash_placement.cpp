@@ -12,15 +12,15 @@ constexpr uint8_t NormalBlendMode = 1;
 
 }  // namespace
 
-TFlashPlaceObject::TFlashPlaceObject(TFlashMovie* Movie, TFlashVisualObject* Obj, uint16_t Depth)
-    : TFlashObject(Movie), placedObject_(Obj)
+FlashPlaceObject::FlashPlaceObject(FlashMovie* Movie, FlashVisualObject* Obj, uint16_t Depth)
+    : FlashObject(Movie), placedObject_(Obj)
 {
     placeTag_.Depth = Depth;
     if (Obj)
         placeTag_.SetCharacterId(Obj->GetCharacterId());
 }
 
-void TFlashPlaceObject::SetTranslate(int32_t X, int32_t Y)
+void FlashPlaceObject::SetTranslate(int32_t X, int32_t Y)
 {
     if (X == 0 && Y == 0 && !placeTag_.HasMatrixObject() && !placeTag_.Move)
         return;
@@ -28,28 +28,28 @@ void TFlashPlaceObject::SetTranslate(int32_t X, int32_t Y)
     placeTag_.Matrix().SetTranslate(X * factor, Y * factor);
 }
 
-void TFlashPlaceObject::Assign(const TBasedSWFObject& Source)
+void FlashPlaceObject::Assign(const BasedSWFObject& Source)
 {
-    const auto* s = dynamic_cast<const TFlashPlaceObject*>(&Source);
+    const auto* s = dynamic_cast<const FlashPlaceObject*>(&Source);
     if (!s)
         return;
     placedObject_ = s->placedObject_;
     placeTag_.Assign(s->placeTag_);
 }
 
-bool TFlashPlaceObject::needsPlaceObject3() const
+bool FlashPlaceObject::needsPlaceObject3() const
 {
     return placeTag_.BlendMode > NormalBlendMode || placeTag_.HasFilterList || placeTag_.HasCacheAsBitmap;
 }
 
-uint8_t TFlashPlaceObject::MinVersion() const
+uint8_t FlashPlaceObject::MinVersion() const
 {
     if (needsPlaceObject3())
         return PlaceObject3Version;
     return placeTag_.ClipActionsWritten() ? ClipActionsVersion : PlaceObject2Version;
 }
 
-void TFlashPlaceObject::WriteToStream(TBitsEngine& BE)
+void FlashPlaceObject::WriteToStream(BitsEngine& BE)
 {
     const bool asPlaceObject2 = !needsPlaceObject3();
     placeTag_.WriteAsPlaceObject2 = asPlaceObject2;

@@ -3,15 +3,15 @@
 #include "swf/display_list_tags.h"
 #include "swf/flash_object.h"
 
-class TFlashVisualObject;
+class FlashVisualObject;
 
-class TFlashPlaceObject : public TFlashObject {
+class FlashPlaceObject : public FlashObject {
 public:
-    TFlashPlaceObject(TFlashMovie* Movie, TFlashVisualObject* Obj, uint16_t Depth);
+    FlashPlaceObject(FlashMovie* Movie, FlashVisualObject* Obj, uint16_t Depth);
 
-    TFlashVisualObject* PlacedObject() const { return placedObject_; }
-    TSWFPlaceObject3& PlaceTag() { return placeTag_; }
-    const TSWFPlaceObject3& PlaceTag() const { return placeTag_; }
+    FlashVisualObject* PlacedObject() const { return placedObject_; }
+    SWFPlaceObject3& PlaceTag() { return placeTag_; }
+    const SWFPlaceObject3& PlaceTag() const { return placeTag_; }
     uint16_t Depth() const { return placeTag_.Depth; }
     uint16_t GetCharacterId() const { return placeTag_.CharacterId; }
 
@@ -21,14 +21,14 @@ public:
     void SetMove(bool Value) { placeTag_.Move = Value; }
     void SetRatio(uint16_t Value) { placeTag_.SetRatio(Value); }
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
     // A blend mode, a filter list or bitmap caching needs PlaceObject3.
     bool needsPlaceObject3() const;
 
-    TFlashVisualObject* placedObject_;
-    TSWFPlaceObject3 placeTag_;
+    FlashVisualObject* placedObject_;
+    SWFPlaceObject3 placeTag_;
 };

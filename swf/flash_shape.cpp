@@ -27,53 +27,53 @@ double FittedScale(int32_t shapeTwips, int pictureSize, double correction)
 
 }  // namespace
 
-TFlashShape::TFlashShape(TFlashMovie* Movie) : TFlashVisualObject(Movie), edges_(&EdgeRecords, Movie) {}
+FlashShape::FlashShape(FlashMovie* Movie) : FlashVisualObject(Movie), edges_(&EdgeRecords, Movie) {}
 
-void TFlashShape::SetBounds(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
+void FlashShape::SetBounds(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
     const int32_t f = CoordinateFactor();
     Bounds.SetRect(RectLTRB{Left * f, Top * f, Right * f, Bottom * f});
 }
 
-TSWFStyleChangeRecord* TFlashShape::LastStyleRecord() const
+SWFStyleChangeRecord* FlashShape::LastStyleRecord() const
 {
     for (int i = EdgeRecords.Count() - 1; i >= 0; --i)
-        if (auto* record = dynamic_cast<TSWFStyleChangeRecord*>(EdgeRecords[i]))
+        if (auto* record = dynamic_cast<SWFStyleChangeRecord*>(EdgeRecords[i]))
             return record;
     return nullptr;
 }
 
-TSWFStyleChangeRecord* TFlashShape::styleTarget() const
+SWFStyleChangeRecord* FlashShape::styleTarget() const
 {
     if (StyleOnLastRecord)
         return LastStyleRecord();
-    return EdgeRecords.IsEmpty() ? nullptr : dynamic_cast<TSWFStyleChangeRecord*>(EdgeRecords.First());
+    return EdgeRecords.IsEmpty() ? nullptr : dynamic_cast<SWFStyleChangeRecord*>(EdgeRecords.First());
 }
 
-void TFlashShape::selectStyle(uint16_t& selected, void (TSWFStyleChangeRecord::*select)(uint16_t), uint16_t Index)
+void FlashShape::selectStyle(uint16_t& selected, void (SWFStyleChangeRecord::*select)(uint16_t), uint16_t Index)
 {
-    TSWFStyleChangeRecord* record = styleTarget();
+    SWFStyleChangeRecord* record = styleTarget();
     selected = record ? Index : 0;
     if (record)
         (record->*select)(Index);
 }
 
-void TFlashShape::SetFillStyle0(uint16_t Index)
+void FlashShape::SetFillStyle0(uint16_t Index)
 {
-    selectStyle(fillStyle0Index_, &TSWFStyleChangeRecord::SetFillStyle0, Index);
+    selectStyle(fillStyle0Index_, &SWFStyleChangeRecord::SetFillStyle0, Index);
 }
 
-void TFlashShape::SetFillStyle1(uint16_t Index)
+void FlashShape::SetFillStyle1(uint16_t Index)
 {
-    selectStyle(fillStyle1Index_, &TSWFStyleChangeRecord::SetFillStyle1, Index);
+    selectStyle(fillStyle1Index_, &SWFStyleChangeRecord::SetFillStyle1, Index);
 }
 
-void TFlashShape::SetLineStyle(uint16_t Index)
+void FlashShape::SetLineStyle(uint16_t Index)
 {
-    selectStyle(lineStyleIndex_, &TSWFStyleChangeRecord::SetLineStyle, Index);
+    selectStyle(lineStyleIndex_, &SWFStyleChangeRecord::SetLineStyle, Index);
 }
 
-void TFlashShape::AddFillStyle(TSWFFillStyle* Fill)
+void FlashShape::AddFillStyle(SWFFillStyle* Fill)
 {
     int index = FillStyleList.IndexOf(Fill);
     if (index < 0) {
@@ -83,10 +83,10 @@ void TFlashShape::AddFillStyle(TSWFFillStyle* Fill)
     SetFillStyle1(uint16_t(index + 1));
 }
 
-TSWFLineStyle* TFlashShape::AddLineStyle(TSWFLineStyle* Style)
+SWFLineStyle* FlashShape::AddLineStyle(SWFLineStyle* Style)
 {
     if (!Style)
-        Style = new TSWFLineStyle();
+        Style = new SWFLineStyle();
     int index = LineStyleList.IndexOf(Style);
     if (index < 0) {
         LineStyleList.Add(Style);
@@ -96,45 +96,45 @@ TSWFLineStyle* TFlashShape::AddLineStyle(TSWFLineStyle* Style)
     return Style;
 }
 
-TFlashLineStyle& TFlashShape::GetDashPattern()
+FlashLineStyle& FlashShape::GetDashPattern()
 {
     if (!dashPattern_)
-        dashPattern_ = std::make_unique<TFlashLineStyle>();
+        dashPattern_ = std::make_unique<FlashLineStyle>();
     HasDashPattern = true;
     return *dashPattern_;
 }
 
-TSWFRGBA& TFlashShape::GetGapColor()
+SWFRGBA& FlashShape::GetGapColor()
 {
     if (!gapColor_)
-        gapColor_ = std::make_unique<TSWFRGBA>(true);
+        gapColor_ = std::make_unique<SWFRGBA>(true);
     NoGapColor = false;
     return *gapColor_;
 }
 
-int32_t TFlashShape::Width(bool Scaled) const
+int32_t FlashShape::Width(bool Scaled) const
 {
     const int32_t f = CoordinateFactor();
     const int32_t width = Bounds.Xmax() / f - Bounds.Xmin() / f;
     return Scaled ? width * f : width;
 }
 
-int32_t TFlashShape::Height(bool Scaled) const
+int32_t FlashShape::Height(bool Scaled) const
 {
     const int32_t f = CoordinateFactor();
     const int32_t height = Bounds.Ymax() / f - Bounds.Ymin() / f;
     return Scaled ? height * f : height;
 }
 
-TSWFImageFill* TFlashShape::SetImageFill(TFlashImage* Image, int FillKind, double ScaleX, double ScaleY)
+SWFImageFill* FlashShape::SetImageFill(FlashImage* Image, int FillKind, double ScaleX, double ScaleY)
 {
-    auto* fill = new TSWFImageFill();
+    auto* fill = new SWFImageFill();
     fill->BitmapId = Image->GetCharacterId();
     const bool correct = Owner() && Owner()->CorrectImageFill();
     const int32_t offset = correct ? FillCorrectionOffset : 0;
     const double correction = correct ? FillCorrectionScale : 0.0;
 
-    TSWFMatrix& matrix = fill->BitmapMatrix();
+    SWFMatrix& matrix = fill->BitmapMatrix();
     matrix.SetTranslate(Bounds.Xmin() - offset, Bounds.Ymin() - offset);
     switch (FillKind) {
     case ImageFillFitted:
@@ -155,7 +155,7 @@ TSWFImageFill* TFlashShape::SetImageFill(TFlashImage* Image, int FillKind, doubl
 
     // A bitmap must be defined before the first shape that shows it.
     if (Owner()) {
-        SwfList<TBasedSWFObject>& objects = Owner()->ObjectList();
+        SwfList<BasedSWFObject>& objects = Owner()->ObjectList();
         const int shapeIndex = objects.IndexOf(this);
         const int imageIndex = objects.IndexOf(Image);
         if (shapeIndex >= 0 && imageIndex > shapeIndex)
@@ -164,10 +164,10 @@ TSWFImageFill* TFlashShape::SetImageFill(TFlashImage* Image, int FillKind, doubl
     return fill;
 }
 
-void TFlashShape::Assign(const TBasedSWFObject& Source)
+void FlashShape::Assign(const BasedSWFObject& Source)
 {
-    TFlashVisualObject::Assign(Source);
-    const auto* s = dynamic_cast<const TFlashShape*>(&Source);
+    FlashVisualObject::Assign(Source);
+    const auto* s = dynamic_cast<const FlashShape*>(&Source);
     if (!s)
         return;
     SetFillStyle0(s->fillStyle0Index_);
@@ -176,18 +176,18 @@ void TFlashShape::Assign(const TBasedSWFObject& Source)
     HasAlpha = s->HasAlpha;
 }
 
-void TFlashShape::WriteToStream(TBitsEngine& BE)
+void FlashShape::WriteToStream(BitsEngine& BE)
 {
     uint16_t lineWidth = 0;
-    for (const TSWFLineStyle* style : LineStyleList)
+    for (const SWFLineStyle* style : LineStyleList)
         lineWidth = std::max(lineWidth, style->Width);
 
-    std::unique_ptr<TSWFDefineShape> tag;
+    std::unique_ptr<SWFDefineShape> tag;
     if (UseShape4) {
-        auto shape4 = std::make_unique<TSWFDefineShape4>();
-        for (const TSWFLineStyle* style : LineStyleList) {
-            auto* copy = shape4->LineStyles.Add(new TSWFLineStyle2());
-            if (dynamic_cast<const TSWFLineStyle2*>(style)) {
+        auto shape4 = std::make_unique<SWFDefineShape4>();
+        for (const SWFLineStyle* style : LineStyleList) {
+            auto* copy = shape4->LineStyles.Add(new SWFLineStyle2());
+            if (dynamic_cast<const SWFLineStyle2*>(style)) {
                 copy->Assign(*style);
             } else {
                 copy->Width = style->Width;
@@ -197,32 +197,32 @@ void TFlashShape::WriteToStream(TBitsEngine& BE)
         shape4->EdgeBounds.Assign(Bounds);
         tag = std::move(shape4);
     } else {
-        tag = std::make_unique<TSWFDefineShape3>();
+        tag = std::make_unique<SWFDefineShape3>();
         tag->TagID = HasAlpha ? TagDefineShape3 : TagDefineShape2;
         tag->LineStyles.SetOwnsObjects(false);
-        for (TSWFLineStyle* style : LineStyleList)
+        for (SWFLineStyle* style : LineStyleList)
             tag->LineStyles.Add(style);
     }
     tag->ShapeId = GetCharacterId();
     tag->HasAlpha = HasAlpha;
     tag->FillStyles.SetOwnsObjects(false);
-    for (TSWFFillStyle* fill : FillStyleList)
+    for (SWFFillStyle* fill : FillStyleList)
         tag->FillStyles.Add(fill);
     const int32_t half = lineWidth / 2;
-    tag->ShapeBounds.SetRec(TSWFRectRec{Bounds.Xmin() - half, Bounds.Xmax() + half, Bounds.Ymin() - half,
+    tag->ShapeBounds.SetRec(SWFRectRec{Bounds.Xmin() - half, Bounds.Xmax() + half, Bounds.Ymin() - half,
                                         Bounds.Ymax() + half});
     // A dashed outline is written from cut copies of the records, with a line style of its
     // own for drawn gaps.
-    std::unique_ptr<TSWFLineStyle> gapStyle;
+    std::unique_ptr<SWFLineStyle> gapStyle;
     if (HasDashPattern && dashPattern_ && !LineStyleList.IsEmpty()) {
         uint16_t gapIndex = 0;
         if (!NoGapColor) {
             // The DefineShape4 tag owns its line styles; the others only borrow them.
-            TSWFLineStyle* gap = nullptr;
+            SWFLineStyle* gap = nullptr;
             if (UseShape4) {
-                gap = tag->LineStyles.Add(new TSWFLineStyle2());
+                gap = tag->LineStyles.Add(new SWFLineStyle2());
             } else {
-                gapStyle = std::make_unique<TSWFLineStyle>();
+                gapStyle = std::make_unique<SWFLineStyle>();
                 gap = tag->LineStyles.Add(gapStyle.get());
             }
             gap->Width = lineWidth;
@@ -235,7 +235,7 @@ void TFlashShape::WriteToStream(TBitsEngine& BE)
         DashRecords(EdgeRecords, tag->Records, dashes, gapIndex);
     } else {
         tag->Records.SetOwnsObjects(false);
-        for (TSWFShapeRecord* record : EdgeRecords)
+        for (SWFShapeRecord* record : EdgeRecords)
             tag->Records.Add(record);
     }
     tag->WriteToStream(BE);

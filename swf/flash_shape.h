@@ -9,23 +9,23 @@
 
 #include <memory>
 
-class TFlashImage;
+class FlashImage;
 
 // How a picture fills a shape.
-enum TFlashImageFillKind : int {
+enum FlashImageFillKind : int {
     ImageFillClipped = 0,   // one picture pixel per ScaleX x ScaleY screen pixels, clipped
     ImageFillFitted = 1,    // the picture stretched over the shape's bounds
     ImageFillRepeated = 2,  // tiled at ScaleX x ScaleY
 };
 
-class TFlashShape : public TFlashVisualObject {
+class FlashShape : public FlashVisualObject {
 public:
-    explicit TFlashShape(TFlashMovie* Movie);
+    explicit FlashShape(FlashMovie* Movie);
 
-    SwfList<TSWFShapeRecord> EdgeRecords;
-    TSWFRect Bounds;  // twips
-    SwfList<TSWFFillStyle> FillStyleList;
-    SwfList<TSWFLineStyle> LineStyleList;
+    SwfList<SWFShapeRecord> EdgeRecords;
+    SWFRect Bounds;  // twips
+    SwfList<SWFFillStyle> FillStyleList;
+    SwfList<SWFLineStyle> LineStyleList;
     // Gaps of a dashed outline are left out (moves) rather than drawn in the gap colour.
     bool NoGapColor = true;
     bool HasDashPattern = false;
@@ -33,7 +33,7 @@ public:
     bool HasAlpha = false;
     bool UseShape4 = false;
 
-    TFlashEdges& Edges() { return edges_; }
+    FlashEdges& Edges() { return edges_; }
     uint16_t FillStyle0Index() const { return fillStyle0Index_; }
     uint16_t FillStyle1Index() const { return fillStyle1Index_; }
     uint16_t LineStyleIndex() const { return lineStyleIndex_; }
@@ -41,40 +41,40 @@ public:
     // The rectangle times the coordinate factor, corners ordered.
     void SetBounds(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
     // Appends Fill (owned from then on) unless present and makes it fill style 1.
-    void AddFillStyle(TSWFFillStyle* Fill);
+    void AddFillStyle(SWFFillStyle* Fill);
     // A default line style when Style is nullptr; appended unless present; made the line style.
-    TSWFLineStyle* AddLineStyle(TSWFLineStyle* Style = nullptr);
+    SWFLineStyle* AddLineStyle(SWFLineStyle* Style = nullptr);
     void SetFillStyle0(uint16_t Index);
     void SetFillStyle1(uint16_t Index);
     void SetLineStyle(uint16_t Index);
-    // Fills the shape with Image (see TFlashImageFillKind); the image is moved before the shape
+    // Fills the shape with Image (see FlashImageFillKind); the image is moved before the shape
     // in the movie when it stands after it. Returns the fill.
-    TSWFImageFill* SetImageFill(TFlashImage* Image, int FillKind, double ScaleX, double ScaleY);
+    SWFImageFill* SetImageFill(FlashImage* Image, int FillKind, double ScaleX, double ScaleY);
     // In the movie's coordinates, or in twips when Scaled.
     int32_t Width(bool Scaled) const;
     int32_t Height(bool Scaled) const;
-    TSWFStyleChangeRecord* LastStyleRecord() const;
+    SWFStyleChangeRecord* LastStyleRecord() const;
     // The dash pattern of the outline, made on first use; sets HasDashPattern.
-    TFlashLineStyle& GetDashPattern();
+    FlashLineStyle& GetDashPattern();
     // The colour the gaps of a dashed outline are drawn in, made on first use; clears
     // NoGapColor.
-    TSWFRGBA& GetGapColor();
+    SWFRGBA& GetGapColor();
 
-    void Assign(const TBasedSWFObject& Source) override;
+    void Assign(const BasedSWFObject& Source) override;
     uint8_t MinVersion() const override { return HasAlpha ? 3 : 2; }
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 protected:
     void OwnerChanged() override { edges_.SetMovie(Owner()); }
 
 private:
-    TSWFStyleChangeRecord* styleTarget() const;
+    SWFStyleChangeRecord* styleTarget() const;
     // Sets the style index on the style target; the index kept is 0 when there is none.
-    void selectStyle(uint16_t& selected, void (TSWFStyleChangeRecord::*select)(uint16_t), uint16_t Index);
+    void selectStyle(uint16_t& selected, void (SWFStyleChangeRecord::*select)(uint16_t), uint16_t Index);
 
-    TFlashEdges edges_;
-    std::unique_ptr<TFlashLineStyle> dashPattern_;
-    std::unique_ptr<TSWFRGBA> gapColor_;
+    FlashEdges edges_;
+    std::unique_ptr<FlashLineStyle> dashPattern_;
+    std::unique_ptr<SWFRGBA> gapColor_;
     uint16_t fillStyle0Index_ = 0;
     uint16_t fillStyle1Index_ = 0;
     uint16_t lineStyleIndex_ = 0;

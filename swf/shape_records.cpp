@@ -6,31 +6,31 @@ namespace {
 
 constexpr int NumBitsBias = 2;
 
-TSWFShapeRecord* NewRecord(uint8_t kind)
+SWFShapeRecord* NewRecord(uint8_t kind)
 {
     switch (kind) {
     case ShapeRecordStyleChange:
-        return new TSWFStyleChangeRecord();
+        return new SWFStyleChangeRecord();
     case ShapeRecordStraightEdge:
-        return new TSWFStraightEdgeRecord();
+        return new SWFStraightEdgeRecord();
     case ShapeRecordCurvedEdge:
-        return new TSWFCurvedEdgeRecord();
+        return new SWFCurvedEdgeRecord();
     default:
-        return new TSWFEndShapeRecord();
+        return new SWFEndShapeRecord();
     }
 }
 
 }  // namespace
 
-void TSWFStraightEdgeRecord::Assign(const TSWFShapeRecord& Source)
+void SWFStraightEdgeRecord::Assign(const SWFShapeRecord& Source)
 {
-    if (const auto* s = dynamic_cast<const TSWFStraightEdgeRecord*>(&Source)) {
+    if (const auto* s = dynamic_cast<const SWFStraightEdgeRecord*>(&Source)) {
         DeltaX = s->DeltaX;
         DeltaY = s->DeltaY;
     }
 }
 
-void TSWFStraightEdgeRecord::WriteToStream(TBitsEngine& BE)
+void SWFStraightEdgeRecord::WriteToStream(BitsEngine& BE)
 {
     if (DeltaX == 0 && DeltaY == 0)
         return;
@@ -49,44 +49,44 @@ void TSWFStraightEdgeRecord::WriteToStream(TBitsEngine& BE)
     BE.WriteBits(DeltaX == 0 ? DeltaY : DeltaX, numBits);
 }
 
-void TSWFStyleChangeRecord::SetFillStyle0(uint16_t Index)
+void SWFStyleChangeRecord::SetFillStyle0(uint16_t Index)
 {
     FillStyle0 = Index;
     StateFillStyle0 = true;
 }
 
-void TSWFStyleChangeRecord::SetFillStyle1(uint16_t Index)
+void SWFStyleChangeRecord::SetFillStyle1(uint16_t Index)
 {
     FillStyle1 = Index;
     StateFillStyle1 = true;
 }
 
-void TSWFStyleChangeRecord::SetLineStyle(uint16_t Index)
+void SWFStyleChangeRecord::SetLineStyle(uint16_t Index)
 {
     LineStyle = Index;
     StateLineStyle = true;
 }
 
-SwfList<TSWFFillStyle>& TSWFStyleChangeRecord::NewFillStyles()
+SwfList<SWFFillStyle>& SWFStyleChangeRecord::NewFillStyles()
 {
     if (!newFillStyles_)
-        newFillStyles_ = std::make_unique<SwfList<TSWFFillStyle>>();
+        newFillStyles_ = std::make_unique<SwfList<SWFFillStyle>>();
     StateNewStyles = true;
     return *newFillStyles_;
 }
 
-SwfList<TSWFLineStyle>& TSWFStyleChangeRecord::NewLineStyles()
+SwfList<SWFLineStyle>& SWFStyleChangeRecord::NewLineStyles()
 {
     if (!newLineStyles_)
-        newLineStyles_ = std::make_unique<SwfList<TSWFLineStyle>>();
+        newLineStyles_ = std::make_unique<SwfList<SWFLineStyle>>();
     StateNewStyles = true;
     return *newLineStyles_;
 }
 
-void TSWFStyleChangeRecord::Assign(const TSWFShapeRecord& Source)
+void SWFStyleChangeRecord::Assign(const SWFShapeRecord& Source)
 {
-    TSWFStraightEdgeRecord::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFStyleChangeRecord*>(&Source);
+    SWFStraightEdgeRecord::Assign(Source);
+    const auto* s = dynamic_cast<const SWFStyleChangeRecord*>(&Source);
     if (!s)
         return;
     NumFillBits = s->NumFillBits;
@@ -108,7 +108,7 @@ void TSWFStyleChangeRecord::Assign(const TSWFShapeRecord& Source)
     StateNewStyles = s->StateNewStyles;
 }
 
-void TSWFStyleChangeRecord::WriteToStream(TBitsEngine& BE)
+void SWFStyleChangeRecord::WriteToStream(BitsEngine& BE)
 {
     const bool changesStyle = StateFillStyle0 || StateFillStyle1 || StateLineStyle;
     // A record that changes no style always carries a move, so it never reads as an end record.
@@ -143,9 +143,9 @@ void TSWFStyleChangeRecord::WriteToStream(TBitsEngine& BE)
     BE.WriteBits(NumLineBits, 4);
 }
 
-void TSWFCurvedEdgeRecord::Assign(const TSWFShapeRecord& Source)
+void SWFCurvedEdgeRecord::Assign(const SWFShapeRecord& Source)
 {
-    if (const auto* s = dynamic_cast<const TSWFCurvedEdgeRecord*>(&Source)) {
+    if (const auto* s = dynamic_cast<const SWFCurvedEdgeRecord*>(&Source)) {
         AnchorDeltaX = s->AnchorDeltaX;
         AnchorDeltaY = s->AnchorDeltaY;
         ControlDeltaX = s->ControlDeltaX;
@@ -153,7 +153,7 @@ void TSWFCurvedEdgeRecord::Assign(const TSWFShapeRecord& Source)
     }
 }
 
-void TSWFCurvedEdgeRecord::WriteToStream(TBitsEngine& BE)
+void SWFCurvedEdgeRecord::WriteToStream(BitsEngine& BE)
 {
     if (AnchorDeltaX == 0 && AnchorDeltaY == 0 && ControlDeltaX == 0 && ControlDeltaY == 0)
         return;
@@ -168,20 +168,20 @@ void TSWFCurvedEdgeRecord::WriteToStream(TBitsEngine& BE)
     BE.WriteBits(AnchorDeltaY, numBits);
 }
 
-void CopyShapeRecords(const SwfList<TSWFShapeRecord>& Source, SwfList<TSWFShapeRecord>& Dest)
+void CopyShapeRecords(const SwfList<SWFShapeRecord>& Source, SwfList<SWFShapeRecord>& Dest)
 {
     if (Source.IsEmpty()) {
         Dest.Clear();
         return;
     }
-    for (const TSWFShapeRecord* record : Source) {
-        TSWFShapeRecord* copy = NewRecord(record->Kind);
+    for (const SWFShapeRecord* record : Source) {
+        SWFShapeRecord* copy = NewRecord(record->Kind);
         copy->Assign(*record);
         Dest.Add(copy);
     }
 }
 
-void ReadShapeRecords(TBitsEngine& BE, SwfList<TSWFShapeRecord>& Records, bool HasAlpha, bool LineStyle2,
+void ReadShapeRecords(BitsEngine& BE, SwfList<SWFShapeRecord>& Records, bool HasAlpha, bool LineStyle2,
                       uint8_t NumFillBits, uint8_t NumLineBits)
 {
     for (;;) {
@@ -189,7 +189,7 @@ void ReadShapeRecords(TBitsEngine& BE, SwfList<TSWFShapeRecord>& Records, bool H
             const bool straight = BE.ReadBit();
             const unsigned numBits = BE.ReadBits(4) + NumBitsBias;
             if (straight) {
-                auto* edge = Records.Add(new TSWFStraightEdgeRecord());
+                auto* edge = Records.Add(new SWFStraightEdgeRecord());
                 if (BE.ReadBit()) {
                     edge->DeltaX = BE.ReadSBits(numBits);
                     edge->DeltaY = BE.ReadSBits(numBits);
@@ -200,7 +200,7 @@ void ReadShapeRecords(TBitsEngine& BE, SwfList<TSWFShapeRecord>& Records, bool H
                 }
                 continue;
             }
-            auto* curve = Records.Add(new TSWFCurvedEdgeRecord());
+            auto* curve = Records.Add(new SWFCurvedEdgeRecord());
             curve->ControlDeltaX = BE.ReadSBits(numBits);
             curve->ControlDeltaY = BE.ReadSBits(numBits);
             curve->AnchorDeltaX = BE.ReadSBits(numBits);
@@ -209,10 +209,10 @@ void ReadShapeRecords(TBitsEngine& BE, SwfList<TSWFShapeRecord>& Records, bool H
         }
         const uint32_t flags = BE.ReadBits(5);
         if (flags == 0) {
-            Records.Add(new TSWFEndShapeRecord());
+            Records.Add(new SWFEndShapeRecord());
             return;
         }
-        auto* style = Records.Add(new TSWFStyleChangeRecord());
+        auto* style = Records.Add(new SWFStyleChangeRecord());
         style->HasAlpha = HasAlpha;
         style->NumFillBits = NumFillBits;
         style->NumLineBits = NumLineBits;

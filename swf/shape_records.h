@@ -12,36 +12,36 @@ enum : uint8_t {
     ShapeRecordCurvedEdge = 3,
 };
 
-class TSWFShapeRecord {
+class SWFShapeRecord {
 public:
-    explicit TSWFShapeRecord(uint8_t Kind) : Kind(Kind) {}
-    virtual ~TSWFShapeRecord() = default;
+    explicit SWFShapeRecord(uint8_t Kind) : Kind(Kind) {}
+    virtual ~SWFShapeRecord() = default;
     uint8_t Kind;
-    virtual void Assign(const TSWFShapeRecord& Source) {}
-    virtual void WriteToStream(TBitsEngine& BE) = 0;
+    virtual void Assign(const SWFShapeRecord& Source) {}
+    virtual void WriteToStream(BitsEngine& BE) = 0;
 };
 
-class TSWFEndShapeRecord : public TSWFShapeRecord {
+class SWFEndShapeRecord : public SWFShapeRecord {
 public:
-    TSWFEndShapeRecord() : TSWFShapeRecord(ShapeRecordEnd) {}
-    void WriteToStream(TBitsEngine& BE) override { BE.WriteBits(0, 6); }
+    SWFEndShapeRecord() : SWFShapeRecord(ShapeRecordEnd) {}
+    void WriteToStream(BitsEngine& BE) override { BE.WriteBits(0, 6); }
 };
 
-class TSWFStraightEdgeRecord : public TSWFShapeRecord {
+class SWFStraightEdgeRecord : public SWFShapeRecord {
 public:
-    TSWFStraightEdgeRecord(int32_t DX = 0, int32_t DY = 0) : TSWFShapeRecord(ShapeRecordStraightEdge), DeltaX(DX), DeltaY(DY) {}
+    SWFStraightEdgeRecord(int32_t DX = 0, int32_t DY = 0) : SWFShapeRecord(ShapeRecordStraightEdge), DeltaX(DX), DeltaY(DY) {}
     int32_t DeltaX;
     int32_t DeltaY;
-    void Assign(const TSWFShapeRecord& Source) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFShapeRecord& Source) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 protected:
-    explicit TSWFStraightEdgeRecord(uint8_t Kind, int) : TSWFShapeRecord(Kind), DeltaX(0), DeltaY(0) {}
+    explicit SWFStraightEdgeRecord(uint8_t Kind, int) : SWFShapeRecord(Kind), DeltaX(0), DeltaY(0) {}
 };
 
-class TSWFStyleChangeRecord : public TSWFStraightEdgeRecord {
+class SWFStyleChangeRecord : public SWFStraightEdgeRecord {
 public:
-    TSWFStyleChangeRecord() : TSWFStraightEdgeRecord(ShapeRecordStyleChange, 0) {}
+    SWFStyleChangeRecord() : SWFStraightEdgeRecord(ShapeRecordStyleChange, 0) {}
     // DeltaX and DeltaY are the move-to point.
     uint8_t NumFillBits = 0;
     uint8_t NumLineBits = 0;
@@ -59,36 +59,36 @@ public:
     void SetFillStyle1(uint16_t Index);
     void SetLineStyle(uint16_t Index);
     // The record's new style arrays, made on first use; each call sets StateNewStyles.
-    SwfList<TSWFFillStyle>& NewFillStyles();
-    SwfList<TSWFLineStyle>& NewLineStyles();
+    SwfList<SWFFillStyle>& NewFillStyles();
+    SwfList<SWFLineStyle>& NewLineStyles();
     bool HasNewFillStyles() const { return bool(newFillStyles_); }
     bool HasNewLineStyles() const { return bool(newLineStyles_); }
     int NewFillCount() const { return newFillStyles_ ? newFillStyles_->Count() : 0; }
     int NewLineCount() const { return newLineStyles_ ? newLineStyles_->Count() : 0; }
 
-    void Assign(const TSWFShapeRecord& Source) override;
+    void Assign(const SWFShapeRecord& Source) override;
     // Writes with the record's own NumFillBits and NumLineBits; with new styles it ends by
     // setting and writing the counts that hold after it.
-    void WriteToStream(TBitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    std::unique_ptr<SwfList<TSWFFillStyle>> newFillStyles_;
-    std::unique_ptr<SwfList<TSWFLineStyle>> newLineStyles_;
+    std::unique_ptr<SwfList<SWFFillStyle>> newFillStyles_;
+    std::unique_ptr<SwfList<SWFLineStyle>> newLineStyles_;
 };
 
-class TSWFCurvedEdgeRecord : public TSWFShapeRecord {
+class SWFCurvedEdgeRecord : public SWFShapeRecord {
 public:
-    TSWFCurvedEdgeRecord() : TSWFShapeRecord(ShapeRecordCurvedEdge) {}
+    SWFCurvedEdgeRecord() : SWFShapeRecord(ShapeRecordCurvedEdge) {}
     int32_t AnchorDeltaX = 0;
     int32_t AnchorDeltaY = 0;
     int32_t ControlDeltaX = 0;
     int32_t ControlDeltaY = 0;
-    void Assign(const TSWFShapeRecord& Source) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFShapeRecord& Source) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
 // Appends copies of Source's records to Dest; an empty Source clears Dest instead.
-void CopyShapeRecords(const SwfList<TSWFShapeRecord>& Source, SwfList<TSWFShapeRecord>& Dest);
+void CopyShapeRecords(const SwfList<SWFShapeRecord>& Source, SwfList<SWFShapeRecord>& Dest);
 // Reads records up to and with the end record, starting with the given index bit counts.
-void ReadShapeRecords(TBitsEngine& BE, SwfList<TSWFShapeRecord>& Records, bool HasAlpha, bool LineStyle2,
+void ReadShapeRecords(BitsEngine& BE, SwfList<SWFShapeRecord>& Records, bool HasAlpha, bool LineStyle2,
                       uint8_t NumFillBits, uint8_t NumLineBits);

@@ -10,7 +10,7 @@ namespace {
 constexpr int LongCountMark = 255;
 constexpr int FocalLimit = 255;
 
-void WriteColor(TBitsEngine& BE, const TSWFRGBA& color, bool withAlpha)
+void WriteColor(BitsEngine& BE, const SWFRGBA& color, bool withAlpha)
 {
     if (withAlpha)
         BE.WriteRGBA(color.GetRGBA());
@@ -18,17 +18,17 @@ void WriteColor(TBitsEngine& BE, const TSWFRGBA& color, bool withAlpha)
         BE.WriteRGB(color.GetRGB());
 }
 
-void ReadColor(TBitsEngine& BE, TSWFRGBA& color, bool withAlpha)
+void ReadColor(BitsEngine& BE, SWFRGBA& color, bool withAlpha)
 {
     if (withAlpha) {
         color.SetRGBA(BE.ReadRGBA());
         return;
     }
-    const TSWFRGBRec c = BE.ReadRGB();
+    const SWFRGBRec c = BE.ReadRGB();
     color.SetRGB(uint32_t(c.R) | (uint32_t(c.G) << 8) | (uint32_t(c.B) << 16));
 }
 
-void WriteCount(TBitsEngine& BE, int count)
+void WriteCount(BitsEngine& BE, int count)
 {
     if (count < LongCountMark) {
         BE.WriteByte(uint8_t(count));
@@ -38,7 +38,7 @@ void WriteCount(TBitsEngine& BE, int count)
     BE.WriteWord(uint16_t(count));
 }
 
-int ReadCount(TBitsEngine& BE)
+int ReadCount(BitsEngine& BE)
 {
     const int count = BE.ReadByte();
     return count == LongCountMark ? BE.ReadWord() : count;
@@ -48,83 +48,83 @@ int ReadCount(TBitsEngine& BE)
 
 // --- fills ---
 
-void TSWFFillStyle::Assign(const TSWFFillStyle& Source)
+void SWFFillStyle::Assign(const SWFFillStyle& Source)
 {
     HasAlpha = Source.HasAlpha;
     FillStyleType = Source.FillStyleType;
 }
 
-TSWFColorFill::TSWFColorFill() : color_(std::make_unique<TSWFRGBA>(false))
+SWFColorFill::SWFColorFill() : color_(std::make_unique<SWFRGBA>(false))
 {
     FillStyleType = FillSolid;
 }
 
-void TSWFColorFill::Assign(const TSWFFillStyle& Source)
+void SWFColorFill::Assign(const SWFFillStyle& Source)
 {
-    TSWFFillStyle::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFColorFill*>(&Source))
+    SWFFillStyle::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFColorFill*>(&Source))
         color_->Assign(*s->color_);
 }
 
-void TSWFColorFill::ReadFromStream(TBitsEngine& BE)
+void SWFColorFill::ReadFromStream(BitsEngine& BE)
 {
     ReadColor(BE, *color_, HasAlpha);
 }
 
-void TSWFColorFill::WriteToStream(TBitsEngine& BE)
+void SWFColorFill::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FillStyleType);
     WriteColor(BE, *color_, HasAlpha);
 }
 
-TSWFImageFill::TSWFImageFill()
+SWFImageFill::SWFImageFill()
 {
     FillStyleType = FillClippedBitmap;
 }
 
-void TSWFImageFill::Assign(const TSWFFillStyle& Source)
+void SWFImageFill::Assign(const SWFFillStyle& Source)
 {
-    TSWFFillStyle::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFImageFill*>(&Source)) {
+    SWFFillStyle::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFImageFill*>(&Source)) {
         BitmapId = s->BitmapId;
         bitmapMatrix_.Assign(s->bitmapMatrix_);
     }
 }
 
-void TSWFImageFill::ReadFromStream(TBitsEngine& BE)
+void SWFImageFill::ReadFromStream(BitsEngine& BE)
 {
     BitmapId = BE.ReadWord();
     bitmapMatrix_.SetRec(BE.ReadMatrix());
 }
 
-void TSWFImageFill::WriteToStream(TBitsEngine& BE)
+void SWFImageFill::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FillStyleType);
     BE.WriteWord(BitmapId);
     BE.WriteMatrix(bitmapMatrix_.GetRec());
 }
 
-TSWFBaseGradientFill::TSWFBaseGradientFill()
+SWFBaseGradientFill::SWFBaseGradientFill()
 {
     FillStyleType = FillLinearGradient;
     GradientColor(1);
     GradientColor(2);
 }
 
-TSWFRGBA& TSWFBaseGradientFill::GradientColor(int Index)
+SWFRGBA& SWFBaseGradientFill::GradientColor(int Index)
 {
     if (Index < 1 || Index > MaxGradientRecords)
         throw ProgramError(QStringLiteral("Gradient record %1 is outside 1 to %2").arg(Index).arg(MaxGradientRecords));
     auto& slot = colors_[size_t(Index - 1)];
     if (!slot)
-        slot = std::make_unique<TSWFRGBA>(false);
+        slot = std::make_unique<SWFRGBA>(false);
     return *slot;
 }
 
-void TSWFBaseGradientFill::Assign(const TSWFFillStyle& Source)
+void SWFBaseGradientFill::Assign(const SWFFillStyle& Source)
 {
-    TSWFFillStyle::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFBaseGradientFill*>(&Source);
+    SWFFillStyle::Assign(Source);
+    const auto* s = dynamic_cast<const SWFBaseGradientFill*>(&Source);
     if (!s)
         return;
     GradientCount = s->GradientCount;
@@ -136,7 +136,7 @@ void TSWFBaseGradientFill::Assign(const TSWFFillStyle& Source)
             GradientColor(int(i) + 1).Assign(*s->colors_[i]);
 }
 
-void TSWFBaseGradientFill::readGradient(TBitsEngine& BE)
+void SWFBaseGradientFill::readGradient(BitsEngine& BE)
 {
     const uint8_t head = BE.ReadByte();
     SpreadMode = head >> 6;
@@ -148,7 +148,7 @@ void TSWFBaseGradientFill::readGradient(TBitsEngine& BE)
     }
 }
 
-void TSWFBaseGradientFill::writeGradient(TBitsEngine& BE)
+void SWFBaseGradientFill::writeGradient(BitsEngine& BE)
 {
     BE.WriteByte(uint8_t((SpreadMode & 0x03) << 6 | (InterpolationMode & 0x03) << 4 | (GradientCount & 0x0F)));
     for (int i = 1; i <= std::min<int>(GradientCount, MaxGradientRecords); ++i) {
@@ -157,79 +157,79 @@ void TSWFBaseGradientFill::writeGradient(TBitsEngine& BE)
     }
 }
 
-void TSWFGradientFill::Assign(const TSWFFillStyle& Source)
+void SWFGradientFill::Assign(const SWFFillStyle& Source)
 {
-    TSWFBaseGradientFill::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFGradientFill*>(&Source))
+    SWFBaseGradientFill::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFGradientFill*>(&Source))
         gradientMatrix_.Assign(s->gradientMatrix_);
 }
 
-void TSWFGradientFill::ReadFromStream(TBitsEngine& BE)
+void SWFGradientFill::ReadFromStream(BitsEngine& BE)
 {
     gradientMatrix_.SetRec(BE.ReadMatrix());
     readGradient(BE);
 }
 
-void TSWFGradientFill::WriteToStream(TBitsEngine& BE)
+void SWFGradientFill::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FillStyleType);
     BE.WriteMatrix(gradientMatrix_.GetRec());
     writeGradient(BE);
 }
 
-TSWFFocalGradientFill::TSWFFocalGradientFill()
+SWFFocalGradientFill::SWFFocalGradientFill()
 {
     FillStyleType = FillFocalGradient;
 }
 
-void TSWFFocalGradientFill::SetFocalRatio(float Value)
+void SWFFocalGradientFill::SetFocalRatio(float Value)
 {
     FocalPoint = int16_t(std::clamp(Round(double(Value) * FocalLimit), -FocalLimit, FocalLimit));
 }
 
-float TSWFFocalGradientFill::GetFocalRatio() const
+float SWFFocalGradientFill::GetFocalRatio() const
 {
     return std::clamp(float(FocalPoint) / FocalLimit, -1.0f, 1.0f);
 }
 
-void TSWFFocalGradientFill::Assign(const TSWFFillStyle& Source)
+void SWFFocalGradientFill::Assign(const SWFFillStyle& Source)
 {
-    TSWFGradientFill::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFFocalGradientFill*>(&Source))
+    SWFGradientFill::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFFocalGradientFill*>(&Source))
         FocalPoint = s->FocalPoint;
 }
 
-void TSWFFocalGradientFill::ReadFromStream(TBitsEngine& BE)
+void SWFFocalGradientFill::ReadFromStream(BitsEngine& BE)
 {
-    TSWFGradientFill::ReadFromStream(BE);
+    SWFGradientFill::ReadFromStream(BE);
     FocalPoint = int16_t(BE.ReadWord());
 }
 
-void TSWFFocalGradientFill::WriteToStream(TBitsEngine& BE)
+void SWFFocalGradientFill::WriteToStream(BitsEngine& BE)
 {
-    TSWFGradientFill::WriteToStream(BE);
+    SWFGradientFill::WriteToStream(BE);
     BE.WriteWord(uint16_t(FocalPoint));
 }
 
-TSWFFillStyle* CreateFillStyle(uint8_t FillType)
+SWFFillStyle* CreateFillStyle(uint8_t FillType)
 {
-    TSWFFillStyle* fill = nullptr;
+    SWFFillStyle* fill = nullptr;
     switch (FillType) {
     case FillSolid:
-        fill = new TSWFColorFill();
+        fill = new SWFColorFill();
         break;
     case FillLinearGradient:
     case FillRadialGradient:
-        fill = new TSWFGradientFill();
+        fill = new SWFGradientFill();
         break;
     case FillFocalGradient:
-        fill = new TSWFFocalGradientFill();
+        fill = new SWFFocalGradientFill();
         break;
     case FillRepeatingBitmap:
     case FillClippedBitmap:
     case FillRepeatingBitmapHard:
     case FillClippedBitmapHard:
-        fill = new TSWFImageFill();
+        fill = new SWFImageFill();
         break;
     default:
         return nullptr;
@@ -240,33 +240,33 @@ TSWFFillStyle* CreateFillStyle(uint8_t FillType)
 
 // --- line styles ---
 
-TSWFLineStyle::TSWFLineStyle() : color_(std::make_unique<TSWFRGBA>(false)) {}
+SWFLineStyle::SWFLineStyle() : color_(std::make_unique<SWFRGBA>(false)) {}
 
-void TSWFLineStyle::Assign(const TSWFLineStyle& Source)
+void SWFLineStyle::Assign(const SWFLineStyle& Source)
 {
     Width = Source.Width;
     color_->Assign(*Source.color_);
     color_->SetHasAlpha(Source.color_->HasAlpha());
 }
 
-void TSWFLineStyle::ReadFromStream(TBitsEngine& BE)
+void SWFLineStyle::ReadFromStream(BitsEngine& BE)
 {
     Width = BE.ReadWord();
     ReadColor(BE, *color_, color_->HasAlpha());
 }
 
-void TSWFLineStyle::WriteToStream(TBitsEngine& BE)
+void SWFLineStyle::WriteToStream(BitsEngine& BE)
 {
     BE.WriteWord(Width);
     WriteColor(BE, *color_, color_->HasAlpha());
 }
 
-TSWFLineStyle2::TSWFLineStyle2()
+SWFLineStyle2::SWFLineStyle2()
 {
     Color().SetHasAlpha(true);
 }
 
-TSWFFillStyle* TSWFLineStyle2::GetFillStyle(int Type)
+SWFFillStyle* SWFLineStyle2::GetFillStyle(int Type)
 {
     if (Type < 0)
         return fill_.get();
@@ -279,10 +279,10 @@ TSWFFillStyle* TSWFLineStyle2::GetFillStyle(int Type)
     return fill_.get();
 }
 
-void TSWFLineStyle2::Assign(const TSWFLineStyle& Source)
+void SWFLineStyle2::Assign(const SWFLineStyle& Source)
 {
-    TSWFLineStyle::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFLineStyle2*>(&Source);
+    SWFLineStyle::Assign(Source);
+    const auto* s = dynamic_cast<const SWFLineStyle2*>(&Source);
     if (!s)
         return;
     HasFillFlag = s->HasFillFlag;
@@ -299,7 +299,7 @@ void TSWFLineStyle2::Assign(const TSWFLineStyle& Source)
         fill_->Assign(*s->fill_);
 }
 
-void TSWFLineStyle2::ReadFromStream(TBitsEngine& BE)
+void SWFLineStyle2::ReadFromStream(BitsEngine& BE)
 {
     Width = BE.ReadWord();
     StartCapStyle = uint8_t(BE.ReadBits(2));
@@ -318,13 +318,13 @@ void TSWFLineStyle2::ReadFromStream(TBitsEngine& BE)
         return;
     }
     const uint8_t type = BE.ReadByte();
-    TSWFFillStyle* fill = GetFillStyle(type);
+    SWFFillStyle* fill = GetFillStyle(type);
     if (!fill)
         throw FormatError(QStringLiteral("Unknown fill style type %1 in a line style").arg(type));
     fill->ReadFromStream(BE);
 }
 
-void TSWFLineStyle2::WriteToStream(TBitsEngine& BE)
+void SWFLineStyle2::WriteToStream(BitsEngine& BE)
 {
     BE.WriteWord(Width);
     BE.WriteBits(StartCapStyle, 2);
@@ -348,30 +348,30 @@ void TSWFLineStyle2::WriteToStream(TBitsEngine& BE)
 
 // --- arrays ---
 
-void WriteFillStyleArray(TBitsEngine& BE, const SwfList<TSWFFillStyle>& Styles, bool HasAlpha)
+void WriteFillStyleArray(BitsEngine& BE, const SwfList<SWFFillStyle>& Styles, bool HasAlpha)
 {
     WriteCount(BE, Styles.Count());
-    for (TSWFFillStyle* style : Styles) {
+    for (SWFFillStyle* style : Styles) {
         style->HasAlpha = HasAlpha;
         style->WriteToStream(BE);
     }
 }
 
-void WriteLineStyleArray(TBitsEngine& BE, const SwfList<TSWFLineStyle>& Styles, bool HasAlpha)
+void WriteLineStyleArray(BitsEngine& BE, const SwfList<SWFLineStyle>& Styles, bool HasAlpha)
 {
     WriteCount(BE, Styles.Count());
-    for (TSWFLineStyle* style : Styles) {
+    for (SWFLineStyle* style : Styles) {
         style->Color().SetHasAlpha(HasAlpha);
         style->WriteToStream(BE);
     }
 }
 
-void ReadFillStyleArray(TBitsEngine& BE, SwfList<TSWFFillStyle>& Styles, bool HasAlpha)
+void ReadFillStyleArray(BitsEngine& BE, SwfList<SWFFillStyle>& Styles, bool HasAlpha)
 {
     const int count = ReadCount(BE);
     for (int i = 0; i < count; ++i) {
         const uint8_t type = BE.ReadByte();
-        TSWFFillStyle* fill = CreateFillStyle(type);
+        SWFFillStyle* fill = CreateFillStyle(type);
         if (!fill)
             throw FormatError(QStringLiteral("Unknown fill style type %1").arg(type));
         Styles.Add(fill);
@@ -380,30 +380,30 @@ void ReadFillStyleArray(TBitsEngine& BE, SwfList<TSWFFillStyle>& Styles, bool Ha
     }
 }
 
-void ReadLineStyleArray(TBitsEngine& BE, SwfList<TSWFLineStyle>& Styles, bool HasAlpha, bool LineStyle2)
+void ReadLineStyleArray(BitsEngine& BE, SwfList<SWFLineStyle>& Styles, bool HasAlpha, bool LineStyle2)
 {
     const int count = ReadCount(BE);
     for (int i = 0; i < count; ++i) {
-        TSWFLineStyle* style = LineStyle2 ? new TSWFLineStyle2() : new TSWFLineStyle();
+        SWFLineStyle* style = LineStyle2 ? new SWFLineStyle2() : new SWFLineStyle();
         Styles.Add(style);
         style->Color().SetHasAlpha(HasAlpha);
         style->ReadFromStream(BE);
     }
 }
 
-void CopyFillStyles(const SwfList<TSWFFillStyle>& Source, SwfList<TSWFFillStyle>& Dest)
+void CopyFillStyles(const SwfList<SWFFillStyle>& Source, SwfList<SWFFillStyle>& Dest)
 {
-    for (const TSWFFillStyle* style : Source)
-        if (TSWFFillStyle* copy = CreateFillStyle(style->FillStyleType)) {
+    for (const SWFFillStyle* style : Source)
+        if (SWFFillStyle* copy = CreateFillStyle(style->FillStyleType)) {
             copy->Assign(*style);
             Dest.Add(copy);
         }
 }
 
-void CopyLineStyles(const SwfList<TSWFLineStyle>& Source, SwfList<TSWFLineStyle>& Dest)
+void CopyLineStyles(const SwfList<SWFLineStyle>& Source, SwfList<SWFLineStyle>& Dest)
 {
-    for (const TSWFLineStyle* style : Source) {
-        TSWFLineStyle* copy = dynamic_cast<const TSWFLineStyle2*>(style) ? new TSWFLineStyle2() : new TSWFLineStyle();
+    for (const SWFLineStyle* style : Source) {
+        SWFLineStyle* copy = dynamic_cast<const SWFLineStyle2*>(style) ? new SWFLineStyle2() : new SWFLineStyle();
         copy->Assign(*style);
         Dest.Add(copy);
     }

@@ -19,111 +19,111 @@ enum : uint8_t {
     FillClippedBitmapHard = 0x43,
 };
 
-class TSWFFillStyle {
+class SWFFillStyle {
 public:
-    virtual ~TSWFFillStyle() = default;
+    virtual ~SWFFillStyle() = default;
     bool HasAlpha = false;  // colours go out as RGBA
     uint8_t FillStyleType = FillSolid;
-    virtual void Assign(const TSWFFillStyle& Source);
+    virtual void Assign(const SWFFillStyle& Source);
     // Reads the fields after the type byte, which the array reader has taken already.
-    virtual void ReadFromStream(TBitsEngine& BE) = 0;
-    virtual void WriteToStream(TBitsEngine& BE) = 0;
+    virtual void ReadFromStream(BitsEngine& BE) = 0;
+    virtual void WriteToStream(BitsEngine& BE) = 0;
 };
 
-class TSWFColorFill : public TSWFFillStyle {
+class SWFColorFill : public SWFFillStyle {
 public:
-    TSWFColorFill();
-    TSWFRGBA& Color() { return *color_; }
-    const TSWFRGBA& Color() const { return *color_; }
-    void Assign(const TSWFFillStyle& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFColorFill();
+    SWFRGBA& Color() { return *color_; }
+    const SWFRGBA& Color() const { return *color_; }
+    void Assign(const SWFFillStyle& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    std::unique_ptr<TSWFRGBA> color_;
+    std::unique_ptr<SWFRGBA> color_;
 };
 
-class TSWFImageFill : public TSWFFillStyle {
+class SWFImageFill : public SWFFillStyle {
 public:
-    TSWFImageFill();
+    SWFImageFill();
     uint16_t BitmapId = 0;
-    TSWFMatrix& BitmapMatrix() { return bitmapMatrix_; }
-    const TSWFMatrix& BitmapMatrix() const { return bitmapMatrix_; }
-    void Assign(const TSWFFillStyle& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFMatrix& BitmapMatrix() { return bitmapMatrix_; }
+    const SWFMatrix& BitmapMatrix() const { return bitmapMatrix_; }
+    void Assign(const SWFFillStyle& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    TSWFMatrix bitmapMatrix_;
+    SWFMatrix bitmapMatrix_;
 };
 
 constexpr int MaxGradientRecords = 15;
 
-class TSWFBaseGradientFill : public TSWFFillStyle {
+class SWFBaseGradientFill : public SWFFillStyle {
 public:
-    TSWFBaseGradientFill();
+    SWFBaseGradientFill();
     uint8_t GradientCount = 0;      // records in use, 0 to 15
     uint8_t InterpolationMode = 0;  // 0 to 3
     uint8_t SpreadMode = 0;         // 0 to 3
     // Slot colour (Index 1 to 15), made when missing.
-    TSWFRGBA& GradientColor(int Index);
+    SWFRGBA& GradientColor(int Index);
     uint8_t Ratio(int Index) const { return ratios_.at(size_t(Index - 1)); }
     void SetRatio(int Index, uint8_t Ratio) { ratios_.at(size_t(Index - 1)) = Ratio; }
-    void Assign(const TSWFFillStyle& Source) override;
+    void Assign(const SWFFillStyle& Source) override;
 
 protected:
-    void readGradient(TBitsEngine& BE);
-    void writeGradient(TBitsEngine& BE);
+    void readGradient(BitsEngine& BE);
+    void writeGradient(BitsEngine& BE);
 
 private:
-    std::array<std::unique_ptr<TSWFRGBA>, MaxGradientRecords> colors_;
+    std::array<std::unique_ptr<SWFRGBA>, MaxGradientRecords> colors_;
     std::array<uint8_t, MaxGradientRecords> ratios_{};
 };
 
-class TSWFGradientFill : public TSWFBaseGradientFill {
+class SWFGradientFill : public SWFBaseGradientFill {
 public:
-    TSWFMatrix& GradientMatrix() { return gradientMatrix_; }
-    const TSWFMatrix& GradientMatrix() const { return gradientMatrix_; }
-    void Assign(const TSWFFillStyle& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFMatrix& GradientMatrix() { return gradientMatrix_; }
+    const SWFMatrix& GradientMatrix() const { return gradientMatrix_; }
+    void Assign(const SWFFillStyle& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    TSWFMatrix gradientMatrix_;
+    SWFMatrix gradientMatrix_;
 };
 
-class TSWFFocalGradientFill : public TSWFGradientFill {
+class SWFFocalGradientFill : public SWFGradientFill {
 public:
-    TSWFFocalGradientFill();
+    SWFFocalGradientFill();
     int16_t FocalPoint = 0;  // focal ratio times 255, -255..255
     void SetFocalRatio(float Value);
     float GetFocalRatio() const;
-    void Assign(const TSWFFillStyle& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFFillStyle& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
 // A new fill of that type (with FillStyleType set), nullptr for an unknown type.
-TSWFFillStyle* CreateFillStyle(uint8_t FillType);
+SWFFillStyle* CreateFillStyle(uint8_t FillType);
 
-class TSWFLineStyle {
+class SWFLineStyle {
 public:
-    TSWFLineStyle();
-    virtual ~TSWFLineStyle() = default;
+    SWFLineStyle();
+    virtual ~SWFLineStyle() = default;
     uint16_t Width = 0;  // twips
-    TSWFRGBA& Color() { return *color_; }
-    const TSWFRGBA& Color() const { return *color_; }
-    virtual void Assign(const TSWFLineStyle& Source);
-    virtual void ReadFromStream(TBitsEngine& BE);
-    virtual void WriteToStream(TBitsEngine& BE);
+    SWFRGBA& Color() { return *color_; }
+    const SWFRGBA& Color() const { return *color_; }
+    virtual void Assign(const SWFLineStyle& Source);
+    virtual void ReadFromStream(BitsEngine& BE);
+    virtual void WriteToStream(BitsEngine& BE);
 
 private:
-    std::unique_ptr<TSWFRGBA> color_;
+    std::unique_ptr<SWFRGBA> color_;
 };
 
-class TSWFLineStyle2 : public TSWFLineStyle {
+class SWFLineStyle2 : public SWFLineStyle {
 public:
-    TSWFLineStyle2();
+    SWFLineStyle2();
     bool HasFillFlag = false;
     uint8_t StartCapStyle = 0;  // 0 to 3
     uint8_t JoinStyle = 0;      // 0 to 3; 2 is a miter join
@@ -134,25 +134,25 @@ public:
     uint8_t EndCapStyle = 0;  // 0 to 3
     float MiterLimitFactor = 0;
 
-    TSWFFillStyle* FillType() const { return fill_.get(); }
+    SWFFillStyle* FillType() const { return fill_.get(); }
     // A negative type gives the current fill; otherwise a fill of that type (the current one
     // when it has it), with alpha; nullptr for an unknown type.
-    TSWFFillStyle* GetFillStyle(int FillType);
-    void Assign(const TSWFLineStyle& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFFillStyle* GetFillStyle(int FillType);
+    void Assign(const SWFLineStyle& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 private:
-    std::unique_ptr<TSWFFillStyle> fill_;
+    std::unique_ptr<SWFFillStyle> fill_;
 };
 
 constexpr uint8_t MiterJoin = 2;
 
 // Style arrays: a count (one byte below 255, else 255 and a UI16), then the styles, each taking
 // the holder's alpha choice first.
-void WriteFillStyleArray(TBitsEngine& BE, const SwfList<TSWFFillStyle>& Styles, bool HasAlpha);
-void WriteLineStyleArray(TBitsEngine& BE, const SwfList<TSWFLineStyle>& Styles, bool HasAlpha);
-void ReadFillStyleArray(TBitsEngine& BE, SwfList<TSWFFillStyle>& Styles, bool HasAlpha);
-void ReadLineStyleArray(TBitsEngine& BE, SwfList<TSWFLineStyle>& Styles, bool HasAlpha, bool LineStyle2);
-void CopyFillStyles(const SwfList<TSWFFillStyle>& Source, SwfList<TSWFFillStyle>& Dest);
-void CopyLineStyles(const SwfList<TSWFLineStyle>& Source, SwfList<TSWFLineStyle>& Dest);
+void WriteFillStyleArray(BitsEngine& BE, const SwfList<SWFFillStyle>& Styles, bool HasAlpha);
+void WriteLineStyleArray(BitsEngine& BE, const SwfList<SWFLineStyle>& Styles, bool HasAlpha);
+void ReadFillStyleArray(BitsEngine& BE, SwfList<SWFFillStyle>& Styles, bool HasAlpha);
+void ReadLineStyleArray(BitsEngine& BE, SwfList<SWFLineStyle>& Styles, bool HasAlpha, bool LineStyle2);
+void CopyFillStyles(const SwfList<SWFFillStyle>& Source, SwfList<SWFFillStyle>& Dest);
+void CopyLineStyles(const SwfList<SWFLineStyle>& Source, SwfList<SWFLineStyle>& Dest);

@@ -1,13 +1,13 @@
 #include "swf/shape_tags.h"
 
-TSWFDefineShape::TSWFDefineShape() : TSWFDefineShape(TagDefineShape, false) {}
+SWFDefineShape::SWFDefineShape() : SWFDefineShape(TagDefineShape, false) {}
 
-TSWFDefineShape::TSWFDefineShape(uint16_t Code, bool Alpha) : TSWFObject(Code), HasAlpha(Alpha) {}
+SWFDefineShape::SWFDefineShape(uint16_t Code, bool Alpha) : SWFObject(Code), HasAlpha(Alpha) {}
 
-void TSWFDefineShape::Assign(const TBasedSWFObject& Source)
+void SWFDefineShape::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFDefineShape*>(&Source);
+    SWFObject::Assign(Source);
+    const auto* s = dynamic_cast<const SWFDefineShape*>(&Source);
     if (!s)
         return;
     Records.Clear();
@@ -21,7 +21,7 @@ void TSWFDefineShape::Assign(const TBasedSWFObject& Source)
     ShapeId = s->ShapeId;
 }
 
-void TSWFDefineShape::ReadFromStream(TBitsEngine& BE)
+void SWFDefineShape::ReadFromStream(BitsEngine& BE)
 {
     HasAlpha = TagID == TagDefineShape3 || TagID == TagDefineShape4;
     const bool lineStyle2 = TagID == TagDefineShape4;
@@ -38,7 +38,7 @@ void TSWFDefineShape::ReadFromStream(TBitsEngine& BE)
     ReadShapeRecords(BE, Records, HasAlpha, lineStyle2, fillBits, lineBits);
 }
 
-void TSWFDefineShape::WriteTagBody(TBitsEngine& BE)
+void SWFDefineShape::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(ShapeId);
     BE.WriteRect(ShapeBounds.GetRec());
@@ -51,13 +51,13 @@ void TSWFDefineShape::WriteTagBody(TBitsEngine& BE)
     BE.WriteBits(lineBits, 4);
 
     if (Records.IsEmpty()) {
-        TSWFEndShapeRecord().WriteToStream(BE);
+        SWFEndShapeRecord().WriteToStream(BE);
         BE.FlushLastByte(true);
         return;
     }
     for (int i = 0; i < Records.Count(); ++i) {
-        TSWFShapeRecord* record = Records[i];
-        auto* style = dynamic_cast<TSWFStyleChangeRecord*>(record);
+        SWFShapeRecord* record = Records[i];
+        auto* style = dynamic_cast<SWFStyleChangeRecord*>(record);
         if (style) {
             style->HasAlpha = HasAlpha;
             style->NumFillBits = fillBits;
@@ -80,21 +80,21 @@ void TSWFDefineShape::WriteTagBody(TBitsEngine& BE)
         }
     }
     if (Records.Last()->Kind != ShapeRecordEnd)
-        TSWFEndShapeRecord().WriteToStream(BE);
+        SWFEndShapeRecord().WriteToStream(BE);
     BE.FlushLastByte(true);
 }
 
-void TSWFDefineShape4::Assign(const TBasedSWFObject& Source)
+void SWFDefineShape4::Assign(const BasedSWFObject& Source)
 {
-    TSWFDefineShape3::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFDefineShape4*>(&Source)) {
+    SWFDefineShape3::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFDefineShape4*>(&Source)) {
         EdgeBounds.Assign(s->EdgeBounds);
         UsesNonScalingStrokes = s->UsesNonScalingStrokes;
         UsesScalingStrokes = s->UsesScalingStrokes;
     }
 }
 
-void TSWFDefineShape4::ReadExtraHeader(TBitsEngine& BE)
+void SWFDefineShape4::ReadExtraHeader(BitsEngine& BE)
 {
     EdgeBounds.SetRec(BE.ReadRect());
     const uint8_t flags = BE.ReadByte();
@@ -102,11 +102,11 @@ void TSWFDefineShape4::ReadExtraHeader(TBitsEngine& BE)
     UsesScalingStrokes = flags & 0x01;
 }
 
-void TSWFDefineShape4::WriteExtraHeader(TBitsEngine& BE)
+void SWFDefineShape4::WriteExtraHeader(BitsEngine& BE)
 {
     BE.WriteRect(EdgeBounds.GetRec());
-    for (const TSWFLineStyle* style : LineStyles) {
-        const auto* style2 = dynamic_cast<const TSWFLineStyle2*>(style);
+    for (const SWFLineStyle* style : LineStyles) {
+        const auto* style2 = dynamic_cast<const SWFLineStyle2*>(style);
         if (style2 && (style2->NoHScaleFlag || style2->NoVScaleFlag))
             UsesNonScalingStrokes = true;
         else

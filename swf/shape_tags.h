@@ -9,45 +9,45 @@ constexpr uint16_t TagDefineShape2 = 22;
 constexpr uint16_t TagDefineShape3 = 32;
 constexpr uint16_t TagDefineShape4 = 83;
 
-class TSWFDefineShape : public TSWFObject {
+class SWFDefineShape : public SWFObject {
 public:
-    TSWFDefineShape();
+    SWFDefineShape();
 
     // The lists own their objects unless a lender switches that off.
-    SwfList<TSWFShapeRecord> Records;
-    SwfList<TSWFFillStyle> FillStyles;
+    SwfList<SWFShapeRecord> Records;
+    SwfList<SWFFillStyle> FillStyles;
     bool HasAlpha = false;
-    SwfList<TSWFLineStyle> LineStyles;
-    TSWFRect ShapeBounds;
+    SwfList<SWFLineStyle> LineStyles;
+    SWFRect ShapeBounds;
     uint16_t ShapeId = 0;
 
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
-    virtual void ReadExtraHeader(TBitsEngine& BE) {}
-    virtual void WriteExtraHeader(TBitsEngine& BE) {}
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
+    virtual void ReadExtraHeader(BitsEngine& BE) {}
+    virtual void WriteExtraHeader(BitsEngine& BE) {}
 
 protected:
-    explicit TSWFDefineShape(uint16_t Code, bool HasAlpha);
+    explicit SWFDefineShape(uint16_t Code, bool HasAlpha);
 };
 
-class TSWFDefineShape3 : public TSWFDefineShape {
+class SWFDefineShape3 : public SWFDefineShape {
 public:
-    TSWFDefineShape3() : TSWFDefineShape(TagDefineShape3, true) {}
+    SWFDefineShape3() : SWFDefineShape(TagDefineShape3, true) {}
     uint8_t MinVersion() const override { return 3; }
 
 protected:
-    using TSWFDefineShape::TSWFDefineShape;
+    using SWFDefineShape::SWFDefineShape;
 };
 
-class TSWFDefineShape4 : public TSWFDefineShape3 {
+class SWFDefineShape4 : public SWFDefineShape3 {
 public:
-    TSWFDefineShape4() : TSWFDefineShape3(TagDefineShape4, true) {}
-    TSWFRect EdgeBounds;
+    SWFDefineShape4() : SWFDefineShape3(TagDefineShape4, true) {}
+    SWFRect EdgeBounds;
     bool UsesNonScalingStrokes = false;
     bool UsesScalingStrokes = false;
     uint8_t MinVersion() const override { return 8; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadExtraHeader(TBitsEngine& BE) override;
-    void WriteExtraHeader(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadExtraHeader(BitsEngine& BE) override;
+    void WriteExtraHeader(BitsEngine& BE) override;
 };

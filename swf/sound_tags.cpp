@@ -5,24 +5,24 @@
 namespace {
 
 template <class T>
-const T* As(const TBasedSWFObject& o)
+const T* As(const BasedSWFObject& o)
 {
     return dynamic_cast<const T*>(&o);
 }
 
 }  // namespace
 
-uint8_t TSWFDefineSound::MinVersion() const
+uint8_t SWFDefineSound::MinVersion() const
 {
     if (SoundFormat == SoundFormatMP3 || SoundFormat == SoundFormatUncompressedLE)
         return 4;
     return SoundFormat == SoundFormatNellymoser ? 6 : 1;
 }
 
-void TSWFDefineSound::Assign(const TBasedSWFObject& Source)
+void SWFDefineSound::Assign(const BasedSWFObject& Source)
 {
-    TSWFDataObject::Assign(Source);
-    const auto* s = As<TSWFDefineSound>(Source);
+    SWFDataObject::Assign(Source);
+    const auto* s = As<SWFDefineSound>(Source);
     if (!s)
         return;
     SeekSamples = s->SeekSamples;
@@ -34,7 +34,7 @@ void TSWFDefineSound::Assign(const TBasedSWFObject& Source)
     SoundType = s->SoundType;
 }
 
-void TSWFDefineSound::ReadFromStream(TBitsEngine& BE)
+void SWFDefineSound::ReadFromStream(BitsEngine& BE)
 {
     SoundId = BE.ReadWord();
     SoundFormat = uint8_t(BE.ReadBits(4));
@@ -47,7 +47,7 @@ void TSWFDefineSound::ReadFromStream(TBitsEngine& BE)
     ReadData(BE);
 }
 
-void TSWFDefineSound::WriteTagBody(TBitsEngine& BE)
+void SWFDefineSound::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(SoundId);
     BE.WriteBits(SoundFormat, 4);
@@ -62,28 +62,28 @@ void TSWFDefineSound::WriteTagBody(TBitsEngine& BE)
 
 // --- StartSound ---
 
-void TSWFStartSound::SetInPoint(uint32_t Value)
+void SWFStartSound::SetInPoint(uint32_t Value)
 {
     InPoint = Value;
     HasInPoint = Value != 0;
 }
 
-void TSWFStartSound::SetOutPoint(uint32_t Value)
+void SWFStartSound::SetOutPoint(uint32_t Value)
 {
     OutPoint = Value;
     HasOutPoint = Value != 0;
 }
 
-void TSWFStartSound::SetLoopCount(uint16_t Value)
+void SWFStartSound::SetLoopCount(uint16_t Value)
 {
     LoopCount = Value;
     HasLoops = Value != 0;
 }
 
-void TSWFStartSound::Assign(const TBasedSWFObject& Source)
+void SWFStartSound::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = As<TSWFStartSound>(Source);
+    SWFObject::Assign(Source);
+    const auto* s = As<SWFStartSound>(Source);
     if (!s)
         return;
     HasEnvelope = s->HasEnvelope;
@@ -91,14 +91,14 @@ void TSWFStartSound::Assign(const TBasedSWFObject& Source)
     SetOutPoint(s->OutPoint);
     SetLoopCount(s->LoopCount);
     Envelope.Clear();
-    for (const TSWFSoundEnvelope* point : s->Envelope)
-        Envelope.Add(new TSWFSoundEnvelope(*point));
+    for (const SWFSoundEnvelope* point : s->Envelope)
+        Envelope.Add(new SWFSoundEnvelope(*point));
     SoundId = s->SoundId;
     SyncNoMultiple = s->SyncNoMultiple;
     SyncStop = s->SyncStop;
 }
 
-void TSWFStartSound::ReadSoundInfo(TBitsEngine& BE)
+void SWFStartSound::ReadSoundInfo(BitsEngine& BE)
 {
     const uint8_t flags = BE.ReadByte();
     SyncStop = flags & 0x20;
@@ -118,14 +118,14 @@ void TSWFStartSound::ReadSoundInfo(TBitsEngine& BE)
         return;
     const int points = BE.ReadByte();
     for (int i = 0; i < points; ++i) {
-        auto* point = Envelope.Add(new TSWFSoundEnvelope());
+        auto* point = Envelope.Add(new SWFSoundEnvelope());
         point->Pos44 = BE.ReadDWord();
         point->LeftLevel = BE.ReadWord();
         point->RightLevel = BE.ReadWord();
     }
 }
 
-void TSWFStartSound::WriteSoundInfo(TBitsEngine& BE)
+void SWFStartSound::WriteSoundInfo(BitsEngine& BE)
 {
     HasEnvelope = HasEnvelope && !Envelope.IsEmpty();
     BE.WriteByte(uint8_t((SyncStop ? 0x20 : 0) | (SyncNoMultiple ? 0x10 : 0) | (HasEnvelope ? 0x08 : 0) |
@@ -147,13 +147,13 @@ void TSWFStartSound::WriteSoundInfo(TBitsEngine& BE)
     }
 }
 
-void TSWFStartSound::ReadFromStream(TBitsEngine& BE)
+void SWFStartSound::ReadFromStream(BitsEngine& BE)
 {
     SoundId = BE.ReadWord();
     ReadSoundInfo(BE);
 }
 
-void TSWFStartSound::WriteTagBody(TBitsEngine& BE)
+void SWFStartSound::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(SoundId);
     WriteSoundInfo(BE);
@@ -161,10 +161,10 @@ void TSWFStartSound::WriteTagBody(TBitsEngine& BE)
 
 // --- stream heads and blocks ---
 
-void TSWFSoundStreamHead::Assign(const TBasedSWFObject& Source)
+void SWFSoundStreamHead::Assign(const BasedSWFObject& Source)
 {
-    TSWFObject::Assign(Source);
-    const auto* s = As<TSWFSoundStreamHead>(Source);
+    SWFObject::Assign(Source);
+    const auto* s = As<SWFSoundStreamHead>(Source);
     if (!s)
         return;
     LatencySeek = s->LatencySeek;
@@ -178,7 +178,7 @@ void TSWFSoundStreamHead::Assign(const TBasedSWFObject& Source)
     StreamSoundType = s->StreamSoundType;
 }
 
-void TSWFSoundStreamHead::ReadFromStream(TBitsEngine& BE)
+void SWFSoundStreamHead::ReadFromStream(BitsEngine& BE)
 {
     BE.ReadBits(4);
     PlaybackSoundRate = uint8_t(BE.ReadBits(2));
@@ -193,7 +193,7 @@ void TSWFSoundStreamHead::ReadFromStream(TBitsEngine& BE)
         LatencySeek = int16_t(BE.ReadWord());
 }
 
-void TSWFSoundStreamHead::WriteTagBody(TBitsEngine& BE)
+void SWFSoundStreamHead::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteBits(0, 4);
     BE.WriteBits(PlaybackSoundRate, 2);
@@ -208,17 +208,17 @@ void TSWFSoundStreamHead::WriteTagBody(TBitsEngine& BE)
         BE.WriteWord(uint16_t(LatencySeek));
 }
 
-uint8_t TSWFSoundStreamHead2::MinVersion() const
+uint8_t SWFSoundStreamHead2::MinVersion() const
 {
     if (StreamSoundCompression == SoundFormatMP3)
         return 4;
     return StreamSoundCompression == SoundFormatNellymoser ? 6 : 3;
 }
 
-void TSWFSoundStreamBlock::Assign(const TBasedSWFObject& Source)
+void SWFSoundStreamBlock::Assign(const BasedSWFObject& Source)
 {
-    TSWFDataObject::Assign(Source);
-    if (const auto* s = As<TSWFSoundStreamBlock>(Source)) {
+    SWFDataObject::Assign(Source);
+    if (const auto* s = As<SWFSoundStreamBlock>(Source)) {
         SampleCount = s->SampleCount;
         SeekSamples = s->SeekSamples;
         StreamSoundCompression = s->StreamSoundCompression;
@@ -227,7 +227,7 @@ void TSWFSoundStreamBlock::Assign(const TBasedSWFObject& Source)
 
 // The block itself does not say its compression: the reader sets StreamSoundCompression from
 // the stream head first.
-void TSWFSoundStreamBlock::ReadFromStream(TBitsEngine& BE)
+void SWFSoundStreamBlock::ReadFromStream(BitsEngine& BE)
 {
     if (StreamSoundCompression == SoundFormatMP3) {
         SampleCount = BE.ReadWord();
@@ -236,7 +236,7 @@ void TSWFSoundStreamBlock::ReadFromStream(TBitsEngine& BE)
     ReadData(BE);
 }
 
-void TSWFSoundStreamBlock::WriteTagBody(TBitsEngine& BE)
+void SWFSoundStreamBlock::WriteTagBody(BitsEngine& BE)
 {
     if (StreamSoundCompression == SoundFormatMP3) {
         BE.WriteWord(SampleCount);
@@ -245,23 +245,23 @@ void TSWFSoundStreamBlock::WriteTagBody(TBitsEngine& BE)
     WriteData(BE);
 }
 
-void TSWFVideoFrame::Assign(const TBasedSWFObject& Source)
+void SWFVideoFrame::Assign(const BasedSWFObject& Source)
 {
-    TSWFDataObject::Assign(Source);
-    if (const auto* s = As<TSWFVideoFrame>(Source)) {
+    SWFDataObject::Assign(Source);
+    if (const auto* s = As<SWFVideoFrame>(Source)) {
         FrameNum = s->FrameNum;
         StreamId = s->StreamId;
     }
 }
 
-void TSWFVideoFrame::ReadFromStream(TBitsEngine& BE)
+void SWFVideoFrame::ReadFromStream(BitsEngine& BE)
 {
     StreamId = BE.ReadWord();
     FrameNum = BE.ReadWord();
     ReadData(BE);
 }
 
-void TSWFVideoFrame::WriteTagBody(TBitsEngine& BE)
+void SWFVideoFrame::WriteTagBody(BitsEngine& BE)
 {
     BE.WriteWord(StreamId);
     BE.WriteWord(FrameNum);

@@ -16,9 +16,9 @@ constexpr uint8_t SoundFormatMP3 = 2;
 constexpr uint8_t SoundFormatUncompressedLE = 3;
 constexpr uint8_t SoundFormatNellymoser = 6;
 
-class TSWFDefineSound : public TSWFDataObject {
+class SWFDefineSound : public SWFDataObject {
 public:
-    TSWFDefineSound() : TSWFDataObject(TagDefineSound) {}
+    SWFDefineSound() : SWFDataObject(TagDefineSound) {}
     uint16_t SeekSamples = 0;
     uint8_t SoundFormat = 0;  // 0 to 15
     uint16_t SoundId = 0;
@@ -27,21 +27,21 @@ public:
     uint8_t SoundSize = 0;  // 0 or 1
     uint8_t SoundType = 0;  // 0 or 1
     uint8_t MinVersion() const override;
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFSoundEnvelope {
+class SWFSoundEnvelope {
 public:
     uint16_t LeftLevel = 0;
     uint32_t Pos44 = 0;  // position in 44 kHz samples
     uint16_t RightLevel = 0;
 };
 
-class TSWFStartSound : public TSWFObject {
+class SWFStartSound : public SWFObject {
 public:
-    TSWFStartSound() : TSWFObject(TagStartSound) {}
+    SWFStartSound() : SWFObject(TagStartSound) {}
     bool HasEnvelope = false;
     bool HasInPoint = false;
     bool HasLoops = false;
@@ -49,7 +49,7 @@ public:
     uint32_t InPoint = 0;
     uint16_t LoopCount = 0;
     uint32_t OutPoint = 0;
-    SwfList<TSWFSoundEnvelope> Envelope;
+    SwfList<SWFSoundEnvelope> Envelope;
     uint16_t SoundId = 0;
     bool SyncNoMultiple = false;
     bool SyncStop = false;
@@ -58,17 +58,17 @@ public:
     void SetInPoint(uint32_t Value);
     void SetOutPoint(uint32_t Value);
     void SetLoopCount(uint16_t Value);
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
     // The SOUNDINFO record alone (the body is the sound id and this record).
-    void ReadSoundInfo(TBitsEngine& BE);
-    void WriteSoundInfo(TBitsEngine& BE);
+    void ReadSoundInfo(BitsEngine& BE);
+    void WriteSoundInfo(BitsEngine& BE);
 };
 
-class TSWFSoundStreamHead : public TSWFObject {
+class SWFSoundStreamHead : public SWFObject {
 public:
-    TSWFSoundStreamHead() : TSWFObject(TagSoundStreamHead) {}
+    SWFSoundStreamHead() : SWFObject(TagSoundStreamHead) {}
     int16_t LatencySeek = 0;
     uint8_t PlaybackSoundRate = 0;
     uint8_t PlaybackSoundSize = 0;
@@ -79,38 +79,38 @@ public:
     uint8_t StreamSoundSize = 0;
     uint8_t StreamSoundType = 0;
     uint8_t MinVersion() const override { return StreamSoundCompression == SoundFormatMP3 ? 4 : 1; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 
 protected:
-    explicit TSWFSoundStreamHead(uint16_t Code) : TSWFObject(Code) {}
+    explicit SWFSoundStreamHead(uint16_t Code) : SWFObject(Code) {}
 };
 
-class TSWFSoundStreamHead2 : public TSWFSoundStreamHead {
+class SWFSoundStreamHead2 : public SWFSoundStreamHead {
 public:
-    TSWFSoundStreamHead2() : TSWFSoundStreamHead(TagSoundStreamHead2) {}
+    SWFSoundStreamHead2() : SWFSoundStreamHead(TagSoundStreamHead2) {}
     uint8_t MinVersion() const override;
 };
 
-class TSWFSoundStreamBlock : public TSWFDataObject {
+class SWFSoundStreamBlock : public SWFDataObject {
 public:
-    TSWFSoundStreamBlock() : TSWFDataObject(TagSoundStreamBlock) {}
+    SWFSoundStreamBlock() : SWFDataObject(TagSoundStreamBlock) {}
     uint16_t SampleCount = 0;
     uint16_t SeekSamples = 0;
     uint8_t StreamSoundCompression = 0;
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };
 
-class TSWFVideoFrame : public TSWFDataObject {
+class SWFVideoFrame : public SWFDataObject {
 public:
-    TSWFVideoFrame() : TSWFDataObject(TagVideoFrame) {}
+    SWFVideoFrame() : SWFDataObject(TagVideoFrame) {}
     uint16_t FrameNum = 0;
     uint16_t StreamId = 0;
     uint8_t MinVersion() const override { return 6; }
-    void Assign(const TBasedSWFObject& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteTagBody(TBitsEngine& BE) override;
+    void Assign(const BasedSWFObject& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteTagBody(BitsEngine& BE) override;
 };

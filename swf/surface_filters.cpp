@@ -16,12 +16,12 @@ constexpr uint8_t BlurPassesShift = 3;
 constexpr uint8_t FlagClamp = 2;
 constexpr uint8_t FlagPreserveAlpha = 1;
 
-void WriteColor(TBitsEngine& BE, const TSWFRGBA& color)
+void WriteColor(BitsEngine& BE, const SWFRGBA& color)
 {
     BE.WriteRGBA(color.GetRGBA());
 }
 
-void ReadColor(TBitsEngine& BE, TSWFRGBA& color)
+void ReadColor(BitsEngine& BE, SWFRGBA& color)
 {
     color.SetRGBA(BE.ReadRGBA());
 }
@@ -30,9 +30,9 @@ void ReadColor(TBitsEngine& BE, TSWFRGBA& color)
 
 // --- shared part of shadows, glows and bevels ---
 
-void TSWFLightFilter::Assign(const TSWFFilter& Source)
+void SWFLightFilter::Assign(const SWFFilter& Source)
 {
-    const auto* s = dynamic_cast<const TSWFLightFilter*>(&Source);
+    const auto* s = dynamic_cast<const SWFLightFilter*>(&Source);
     if (!s)
         return;
     BlurX = s->BlurX;
@@ -47,7 +47,7 @@ void TSWFLightFilter::Assign(const TSWFFilter& Source)
     Passes = s->Passes;
 }
 
-void TSWFLightFilter::readLight(TBitsEngine& BE)
+void SWFLightFilter::readLight(BitsEngine& BE)
 {
     BlurX = BE.ReadFixed();
     BlurY = BE.ReadFixed();
@@ -64,7 +64,7 @@ void TSWFLightFilter::readLight(TBitsEngine& BE)
     Passes = flags & (hasOnTop_ ? Passes4Mask : Passes5Mask);
 }
 
-void TSWFLightFilter::writeLight(TBitsEngine& BE) const
+void SWFLightFilter::writeLight(BitsEngine& BE) const
 {
     BE.WriteFixed(BlurX);
     BE.WriteFixed(BlurY);
@@ -80,25 +80,25 @@ void TSWFLightFilter::writeLight(TBitsEngine& BE) const
 
 // --- drop shadow ---
 
-TSWFDropShadowFilter::TSWFDropShadowFilter() : TSWFLightFilter(FilterDropShadow, true, false)
+SWFDropShadowFilter::SWFDropShadowFilter() : SWFLightFilter(FilterDropShadow, true, false)
 {
     DropShadowColor.SetA(255);
 }
 
-void TSWFDropShadowFilter::Assign(const TSWFFilter& Source)
+void SWFDropShadowFilter::Assign(const SWFFilter& Source)
 {
-    TSWFLightFilter::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFDropShadowFilter*>(&Source))
+    SWFLightFilter::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFDropShadowFilter*>(&Source))
         DropShadowColor.Assign(s->DropShadowColor);
 }
 
-void TSWFDropShadowFilter::ReadFromStream(TBitsEngine& BE)
+void SWFDropShadowFilter::ReadFromStream(BitsEngine& BE)
 {
     ReadColor(BE, DropShadowColor);
     readLight(BE);
 }
 
-void TSWFDropShadowFilter::WriteToStream(TBitsEngine& BE)
+void SWFDropShadowFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     WriteColor(BE, DropShadowColor);
@@ -107,9 +107,9 @@ void TSWFDropShadowFilter::WriteToStream(TBitsEngine& BE)
 
 // --- blur ---
 
-void TSWFBlurFilter::Assign(const TSWFFilter& Source)
+void SWFBlurFilter::Assign(const SWFFilter& Source)
 {
-    const auto* s = dynamic_cast<const TSWFBlurFilter*>(&Source);
+    const auto* s = dynamic_cast<const SWFBlurFilter*>(&Source);
     if (!s)
         return;
     BlurX = s->BlurX;
@@ -117,14 +117,14 @@ void TSWFBlurFilter::Assign(const TSWFFilter& Source)
     Passes = s->Passes;
 }
 
-void TSWFBlurFilter::ReadFromStream(TBitsEngine& BE)
+void SWFBlurFilter::ReadFromStream(BitsEngine& BE)
 {
     BlurX = BE.ReadFixed();
     BlurY = BE.ReadFixed();
     Passes = BE.ReadByte() >> BlurPassesShift;
 }
 
-void TSWFBlurFilter::WriteToStream(TBitsEngine& BE)
+void SWFBlurFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     BE.WriteFixed(BlurX);
@@ -134,20 +134,20 @@ void TSWFBlurFilter::WriteToStream(TBitsEngine& BE)
 
 // --- glow ---
 
-void TSWFGlowFilter::Assign(const TSWFFilter& Source)
+void SWFGlowFilter::Assign(const SWFFilter& Source)
 {
-    TSWFLightFilter::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFGlowFilter*>(&Source))
+    SWFLightFilter::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFGlowFilter*>(&Source))
         GlowColor.Assign(s->GlowColor);
 }
 
-void TSWFGlowFilter::ReadFromStream(TBitsEngine& BE)
+void SWFGlowFilter::ReadFromStream(BitsEngine& BE)
 {
     ReadColor(BE, GlowColor);
     readLight(BE);
 }
 
-void TSWFGlowFilter::WriteToStream(TBitsEngine& BE)
+void SWFGlowFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     WriteColor(BE, GlowColor);
@@ -156,23 +156,23 @@ void TSWFGlowFilter::WriteToStream(TBitsEngine& BE)
 
 // --- bevel ---
 
-void TSWFBevelFilter::Assign(const TSWFFilter& Source)
+void SWFBevelFilter::Assign(const SWFFilter& Source)
 {
-    TSWFLightFilter::Assign(Source);
-    if (const auto* s = dynamic_cast<const TSWFBevelFilter*>(&Source)) {
+    SWFLightFilter::Assign(Source);
+    if (const auto* s = dynamic_cast<const SWFBevelFilter*>(&Source)) {
         ShadowColor.Assign(s->ShadowColor);
         HighlightColor.Assign(s->HighlightColor);
     }
 }
 
-void TSWFBevelFilter::ReadFromStream(TBitsEngine& BE)
+void SWFBevelFilter::ReadFromStream(BitsEngine& BE)
 {
     ReadColor(BE, ShadowColor);
     ReadColor(BE, HighlightColor);
     readLight(BE);
 }
 
-void TSWFBevelFilter::WriteToStream(TBitsEngine& BE)
+void SWFBevelFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     WriteColor(BE, ShadowColor);
@@ -182,15 +182,15 @@ void TSWFBevelFilter::WriteToStream(TBitsEngine& BE)
 
 // --- gradient glow and gradient bevel ---
 
-TSWFGradientGlowFilter::TSWFGradientGlowFilter(uint8_t Id) : TSWFLightFilter(Id, true, true)
+SWFGradientGlowFilter::SWFGradientGlowFilter(uint8_t Id) : SWFLightFilter(Id, true, true)
 {
     GradientRatio[1] = 255;
 }
 
-void TSWFGradientGlowFilter::Assign(const TSWFFilter& Source)
+void SWFGradientGlowFilter::Assign(const SWFFilter& Source)
 {
-    TSWFLightFilter::Assign(Source);
-    const auto* s = dynamic_cast<const TSWFGradientGlowFilter*>(&Source);
+    SWFLightFilter::Assign(Source);
+    const auto* s = dynamic_cast<const SWFGradientGlowFilter*>(&Source);
     if (!s)
         return;
     NumColors = s->NumColors;
@@ -198,7 +198,7 @@ void TSWFGradientGlowFilter::Assign(const TSWFFilter& Source)
     GradientRatio = s->GradientRatio;
 }
 
-void TSWFGradientGlowFilter::ReadFromStream(TBitsEngine& BE)
+void SWFGradientGlowFilter::ReadFromStream(BitsEngine& BE)
 {
     const uint8_t count = BE.ReadByte();
     if (count > MaxFilterGradientColors)
@@ -213,7 +213,7 @@ void TSWFGradientGlowFilter::ReadFromStream(TBitsEngine& BE)
     readLight(BE);
 }
 
-void TSWFGradientGlowFilter::WriteToStream(TBitsEngine& BE)
+void SWFGradientGlowFilter::WriteToStream(BitsEngine& BE)
 {
     const int count = std::min<int>(NumColors, MaxFilterGradientColors);
     BE.WriteByte(FilterId);
@@ -227,9 +227,9 @@ void TSWFGradientGlowFilter::WriteToStream(TBitsEngine& BE)
 
 // --- convolution ---
 
-void TSWFConvolutionFilter::Assign(const TSWFFilter& Source)
+void SWFConvolutionFilter::Assign(const SWFFilter& Source)
 {
-    const auto* s = dynamic_cast<const TSWFConvolutionFilter*>(&Source);
+    const auto* s = dynamic_cast<const SWFConvolutionFilter*>(&Source);
     if (!s)
         return;
     MatrixX = s->MatrixX;
@@ -242,7 +242,7 @@ void TSWFConvolutionFilter::Assign(const TSWFFilter& Source)
     PreserveAlpha = s->PreserveAlpha;
 }
 
-void TSWFConvolutionFilter::ReadFromStream(TBitsEngine& BE)
+void SWFConvolutionFilter::ReadFromStream(BitsEngine& BE)
 {
     MatrixX = BE.ReadByte();
     MatrixY = BE.ReadByte();
@@ -257,7 +257,7 @@ void TSWFConvolutionFilter::ReadFromStream(TBitsEngine& BE)
     PreserveAlpha = flags & FlagPreserveAlpha;
 }
 
-void TSWFConvolutionFilter::WriteToStream(TBitsEngine& BE)
+void SWFConvolutionFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     BE.WriteByte(MatrixX);
@@ -273,19 +273,19 @@ void TSWFConvolutionFilter::WriteToStream(TBitsEngine& BE)
 
 // --- colour matrix ---
 
-void TSWFColorMatrixFilter::Assign(const TSWFFilter& Source)
+void SWFColorMatrixFilter::Assign(const SWFFilter& Source)
 {
-    if (const auto* s = dynamic_cast<const TSWFColorMatrixFilter*>(&Source))
+    if (const auto* s = dynamic_cast<const SWFColorMatrixFilter*>(&Source))
         Matrix = s->Matrix;
 }
 
-void TSWFColorMatrixFilter::ReadFromStream(TBitsEngine& BE)
+void SWFColorMatrixFilter::ReadFromStream(BitsEngine& BE)
 {
     for (float& value : Matrix)
         value = BE.ReadSingle();
 }
 
-void TSWFColorMatrixFilter::WriteToStream(TBitsEngine& BE)
+void SWFColorMatrixFilter::WriteToStream(BitsEngine& BE)
 {
     BE.WriteByte(FilterId);
     for (float value : Matrix)
@@ -294,58 +294,58 @@ void TSWFColorMatrixFilter::WriteToStream(TBitsEngine& BE)
 
 // --- the list ---
 
-TSWFFilter* CreateFilter(uint8_t FilterId)
+SWFFilter* CreateFilter(uint8_t FilterId)
 {
     switch (FilterId) {
     case FilterDropShadow:
-        return new TSWFDropShadowFilter();
+        return new SWFDropShadowFilter();
     case FilterBlur:
-        return new TSWFBlurFilter();
+        return new SWFBlurFilter();
     case FilterGlow:
-        return new TSWFGlowFilter();
+        return new SWFGlowFilter();
     case FilterBevel:
-        return new TSWFBevelFilter();
+        return new SWFBevelFilter();
     case FilterGradientGlow:
-        return new TSWFGradientGlowFilter();
+        return new SWFGradientGlowFilter();
     case FilterConvolution:
-        return new TSWFConvolutionFilter();
+        return new SWFConvolutionFilter();
     case FilterColorMatrix:
-        return new TSWFColorMatrixFilter();
+        return new SWFColorMatrixFilter();
     case FilterGradientBevel:
-        return new TSWFGradientBevelFilter();
+        return new SWFGradientBevelFilter();
     default:
         return nullptr;
     }
 }
 
-TSWFFilter* TSWFFilterList::AddFilter(uint8_t FilterId)
+SWFFilter* SWFFilterList::AddFilter(uint8_t FilterId)
 {
-    TSWFFilter* filter = CreateFilter(FilterId);
+    SWFFilter* filter = CreateFilter(FilterId);
     return filter ? Add(filter) : nullptr;
 }
 
-void TSWFFilterList::Assign(const TSWFFilterList& Source)
+void SWFFilterList::Assign(const SWFFilterList& Source)
 {
     Clear();
-    for (const TSWFFilter* filter : Source)
-        if (TSWFFilter* copy = AddFilter(filter->FilterId))
+    for (const SWFFilter* filter : Source)
+        if (SWFFilter* copy = AddFilter(filter->FilterId))
             copy->Assign(*filter);
 }
 
-void TSWFFilterList::WriteToStream(TBitsEngine& BE) const
+void SWFFilterList::WriteToStream(BitsEngine& BE) const
 {
     BE.WriteByte(uint8_t(Count()));
-    for (TSWFFilter* filter : *this)
+    for (SWFFilter* filter : *this)
         filter->WriteToStream(BE);
 }
 
-void TSWFFilterList::ReadFromStream(TBitsEngine& BE)
+void SWFFilterList::ReadFromStream(BitsEngine& BE)
 {
     Clear();
     const uint8_t count = BE.ReadByte();
     for (int i = 0; i < count; ++i) {
         const uint8_t id = BE.ReadByte();
-        TSWFFilter* filter = AddFilter(id);
+        SWFFilter* filter = AddFilter(id);
         if (!filter)
             throw FormatError(QStringLiteral("Unknown surface filter %1.").arg(id));
         filter->ReadFromStream(BE);

@@ -20,24 +20,24 @@ enum : uint8_t {
     FilterGradientBevel = 7,
 };
 
-class TSWFFilter {
+class SWFFilter {
 public:
-    explicit TSWFFilter(uint8_t FilterId) : FilterId(FilterId) {}
-    virtual ~TSWFFilter() = default;
-    TSWFFilter(const TSWFFilter&) = delete;
-    TSWFFilter& operator=(const TSWFFilter&) = delete;
+    explicit SWFFilter(uint8_t FilterId) : FilterId(FilterId) {}
+    virtual ~SWFFilter() = default;
+    SWFFilter(const SWFFilter&) = delete;
+    SWFFilter& operator=(const SWFFilter&) = delete;
 
     uint8_t FilterId;
-    virtual void Assign(const TSWFFilter& Source) {}
+    virtual void Assign(const SWFFilter& Source) {}
     // Reads the fields after the id byte, which the list reader has taken already.
-    virtual void ReadFromStream(TBitsEngine& BE) = 0;
+    virtual void ReadFromStream(BitsEngine& BE) = 0;
     // Writes the id byte and the fields.
-    virtual void WriteToStream(TBitsEngine& BE) = 0;
+    virtual void WriteToStream(BitsEngine& BE) = 0;
 };
 
 // The shared part of the shadow, glow and bevel filters: blur, optional angle and distance,
 // strength and the flag byte (with the on-top flag and four bits of passes, or five bits).
-class TSWFLightFilter : public TSWFFilter {
+class SWFLightFilter : public SWFFilter {
 public:
     float BlurX = 0, BlurY = 0, Angle = 0, Distance = 0;
     float Strength = 0;  // 8.8 fixed point in the file
@@ -46,116 +46,116 @@ public:
     bool CompositeSource = true;
     bool OnTop = false;
     uint8_t Passes = 0;
-    void Assign(const TSWFFilter& Source) override;
+    void Assign(const SWFFilter& Source) override;
 
 protected:
-    TSWFLightFilter(uint8_t Id, bool HasAngle, bool HasOnTop) : TSWFFilter(Id), hasAngle_(HasAngle), hasOnTop_(HasOnTop) {}
+    SWFLightFilter(uint8_t Id, bool HasAngle, bool HasOnTop) : SWFFilter(Id), hasAngle_(HasAngle), hasOnTop_(HasOnTop) {}
     // The fields after the colours.
-    void readLight(TBitsEngine& BE);
-    void writeLight(TBitsEngine& BE) const;
+    void readLight(BitsEngine& BE);
+    void writeLight(BitsEngine& BE) const;
 
 private:
     bool hasAngle_;
     bool hasOnTop_;
 };
 
-class TSWFDropShadowFilter : public TSWFLightFilter {
+class SWFDropShadowFilter : public SWFLightFilter {
 public:
-    TSWFDropShadowFilter();
-    TSWFRGBA DropShadowColor{true};
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFDropShadowFilter();
+    SWFRGBA DropShadowColor{true};
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
-class TSWFBlurFilter : public TSWFFilter {
+class SWFBlurFilter : public SWFFilter {
 public:
-    TSWFBlurFilter() : TSWFFilter(FilterBlur) {}
+    SWFBlurFilter() : SWFFilter(FilterBlur) {}
     float BlurX = 0, BlurY = 0;
     uint8_t Passes = 1;  // 5 bits
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
-class TSWFGlowFilter : public TSWFLightFilter {
+class SWFGlowFilter : public SWFLightFilter {
 public:
-    TSWFGlowFilter() : TSWFLightFilter(FilterGlow, false, false) {}
-    TSWFRGBA GlowColor{true};
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFGlowFilter() : SWFLightFilter(FilterGlow, false, false) {}
+    SWFRGBA GlowColor{true};
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
-class TSWFBevelFilter : public TSWFLightFilter {
+class SWFBevelFilter : public SWFLightFilter {
 public:
-    TSWFBevelFilter() : TSWFLightFilter(FilterBevel, true, true) {}
-    TSWFRGBA ShadowColor{true};
-    TSWFRGBA HighlightColor{true};
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    SWFBevelFilter() : SWFLightFilter(FilterBevel, true, true) {}
+    SWFRGBA ShadowColor{true};
+    SWFRGBA HighlightColor{true};
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
 constexpr int MaxFilterGradientColors = 15;
 
-class TSWFGradientGlowFilter : public TSWFLightFilter {
+class SWFGradientGlowFilter : public SWFLightFilter {
 public:
-    TSWFGradientGlowFilter() : TSWFGradientGlowFilter(FilterGradientGlow) {}
+    SWFGradientGlowFilter() : SWFGradientGlowFilter(FilterGradientGlow) {}
     // Colours with their ratios; two at creation, ratios 0 and 255; at most 15.
     uint8_t NumColors = 2;
     std::array<uint32_t, MaxFilterGradientColors> GradientColors{};  // packed RGBA
     std::array<uint8_t, MaxFilterGradientColors> GradientRatio{};
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 
 protected:
-    explicit TSWFGradientGlowFilter(uint8_t Id);
+    explicit SWFGradientGlowFilter(uint8_t Id);
 };
 
-class TSWFGradientBevelFilter : public TSWFGradientGlowFilter {
+class SWFGradientBevelFilter : public SWFGradientGlowFilter {
 public:
-    TSWFGradientBevelFilter() : TSWFGradientGlowFilter(FilterGradientBevel) {}
+    SWFGradientBevelFilter() : SWFGradientGlowFilter(FilterGradientBevel) {}
 };
 
-class TSWFConvolutionFilter : public TSWFFilter {
+class SWFConvolutionFilter : public SWFFilter {
 public:
-    TSWFConvolutionFilter() : TSWFFilter(FilterConvolution) {}
+    SWFConvolutionFilter() : SWFFilter(FilterConvolution) {}
     uint8_t MatrixX = 0, MatrixY = 0;
     float Divisor = 0, Bias = 0;
     // MatrixX x MatrixY values, row by row; missing ones go out as 0.
     std::vector<float> Matrix;
-    TSWFRGBA DefaultColor{true};
+    SWFRGBA DefaultColor{true};
     bool Clamp = false;
     bool PreserveAlpha = false;
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
 constexpr int ColorMatrixSize = 20;
 
-class TSWFColorMatrixFilter : public TSWFFilter {
+class SWFColorMatrixFilter : public SWFFilter {
 public:
-    TSWFColorMatrixFilter() : TSWFFilter(FilterColorMatrix) {}
+    SWFColorMatrixFilter() : SWFFilter(FilterColorMatrix) {}
     std::array<float, ColorMatrixSize> Matrix{};
-    void Assign(const TSWFFilter& Source) override;
-    void ReadFromStream(TBitsEngine& BE) override;
-    void WriteToStream(TBitsEngine& BE) override;
+    void Assign(const SWFFilter& Source) override;
+    void ReadFromStream(BitsEngine& BE) override;
+    void WriteToStream(BitsEngine& BE) override;
 };
 
 // A new filter of that id (0 to 7), nullptr for any other.
-TSWFFilter* CreateFilter(uint8_t FilterId);
+SWFFilter* CreateFilter(uint8_t FilterId);
 
-class TSWFFilterList : public SwfList<TSWFFilter> {
+class SWFFilterList : public SwfList<SWFFilter> {
 public:
     // Appends a new filter of that id and returns it (nullptr for an unknown id).
-    TSWFFilter* AddFilter(uint8_t FilterId);
+    SWFFilter* AddFilter(uint8_t FilterId);
     // A new filter of the same id for each of Source's, with its fields.
-    void Assign(const TSWFFilterList& Source);
+    void Assign(const SWFFilterList& Source);
     // The filter count (UI8), then every filter.
-    void WriteToStream(TBitsEngine& BE) const;
+    void WriteToStream(BitsEngine& BE) const;
     // Raises FormatError on an unknown filter id.
-    void ReadFromStream(TBitsEngine& BE);
+    void ReadFromStream(BitsEngine& BE);
 };

@@ -15,20 +15,20 @@ bool AlwaysLong(uint16_t tagID)
 
 }  // namespace
 
-void TSWFObject::Assign(const TBasedSWFObject& Source)
+void SWFObject::Assign(const BasedSWFObject& Source)
 {
-    if (const auto* s = dynamic_cast<const TSWFObject*>(&Source))
+    if (const auto* s = dynamic_cast<const SWFObject*>(&Source))
         BodySize = s->BodySize;
 }
 
-void TSWFObject::WriteToStream(TBitsEngine& BE)
+void SWFObject::WriteToStream(BitsEngine& BE)
 {
     if (TagID == TagEnd || TagID == TagShowFrame) {
         BE.WriteWord(uint16_t(TagID * 64));
         return;
     }
     MemoryStream body;
-    TBitsEngine bodyEngine(&body);
+    BitsEngine bodyEngine(&body);
     WriteTagBody(bodyEngine);
     BodySize = uint32_t(body.size());
     const bool longForm = BodySize >= LongFormFrom || AlwaysLong(TagID);
@@ -41,7 +41,7 @@ void TSWFObject::WriteToStream(TBitsEngine& BE)
         BE.WriteBytes(body.data());
 }
 
-SWFTagHeader ReadTagHeader(TBitsEngine& BE)
+SWFTagHeader ReadTagHeader(BitsEngine& BE)
 {
     const uint16_t word = BE.ReadWord();
     SWFTagHeader header;
@@ -52,11 +52,11 @@ SWFTagHeader ReadTagHeader(TBitsEngine& BE)
     return header;
 }
 
-SWFTagHeader ReadTag(TBitsEngine& BE, TSWFObject& Tag)
+SWFTagHeader ReadTag(BitsEngine& BE, SWFObject& Tag)
 {
     const SWFTagHeader header = ReadTagHeader(BE);
     MemoryStream body(BE.ReadBytes(header.Length));
-    TBitsEngine bodyEngine(&body);
+    BitsEngine bodyEngine(&body);
     Tag.TagID = header.TagID;
     Tag.BodySize = header.Length;
     Tag.ReadFromStream(bodyEngine);

@@ -39,25 +39,25 @@ bool CheckBit(uint16_t Value, int Bit)
     return Bit >= 1 && Bit <= 16 && (Value & (1u << (Bit - 1))) != 0;
 }
 
-TSWFRGBRec SWFRGB(uint8_t R, uint8_t G, uint8_t B)
+SWFRGBRec MakeSWFRGB(uint8_t R, uint8_t G, uint8_t B)
 {
-    return TSWFRGBRec{R, G, B};
+    return SWFRGBRec{R, G, B};
 }
 
-TSWFRGBRec SWFRGB(uint32_t Color)
+SWFRGBRec MakeSWFRGB(uint32_t Color)
 {
-    return TSWFRGBRec{uint8_t(Color & 0xFF), uint8_t((Color >> 8) & 0xFF), uint8_t((Color >> 16) & 0xFF)};
+    return SWFRGBRec{uint8_t(Color & 0xFF), uint8_t((Color >> 8) & 0xFF), uint8_t((Color >> 16) & 0xFF)};
 }
 
-uint32_t SWFRGBA(uint8_t R, uint8_t G, uint8_t B, uint8_t A)
+uint32_t MakeSWFRGBA(uint8_t R, uint8_t G, uint8_t B, uint8_t A)
 {
     return uint32_t(R) | (uint32_t(G) << 8) | (uint32_t(B) << 16) | (uint32_t(A) << 24);
 }
 
-TSWFRectRec SWFRect(const RectLTRB& Rect, bool Twips)
+SWFRectRec MakeSWFRect(const RectLTRB& Rect, bool Twips)
 {
     const int32_t f = Twips ? 20 : 1;
-    TSWFRectRec r;
+    SWFRectRec r;
     r.Xmin = std::min(Rect.Left, Rect.Right) * f;
     r.Xmax = std::max(Rect.Left, Rect.Right) * f;
     r.Ymin = std::min(Rect.Top, Rect.Bottom) * f;
@@ -65,10 +65,10 @@ TSWFRectRec SWFRect(const RectLTRB& Rect, bool Twips)
     return r;
 }
 
-TSWFMatrixRec SWFMatrix(bool HasScale, bool HasRotate, int32_t ScaleX, int32_t ScaleY, int32_t RotateSkew1,
+SWFMatrixRec MakeSWFMatrix(bool HasScale, bool HasRotate, int32_t ScaleX, int32_t ScaleY, int32_t RotateSkew1,
                         int32_t RotateSkew0, int32_t TranslateX, int32_t TranslateY)
 {
-    TSWFMatrixRec m;
+    SWFMatrixRec m;
     m.HasScale = HasScale;
     m.HasRotate = HasRotate;
     m.ScaleX = ScaleX;

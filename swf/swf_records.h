@@ -11,20 +11,20 @@ struct RectLTRB {
     int32_t Bottom = 0;
 };
 
-struct TSWFRectRec {
+struct SWFRectRec {
     int32_t Xmin = 0;
     int32_t Xmax = 0;
     int32_t Ymin = 0;
     int32_t Ymax = 0;
 };
 
-struct TSWFRGBRec {
+struct SWFRGBRec {
     uint8_t R = 0;
     uint8_t G = 0;
     uint8_t B = 0;
 };
 
-struct TSWFMatrixRec {
+struct SWFMatrixRec {
     bool HasScale = false;
     bool HasRotate = false;
     int32_t ScaleX = 0;      // 16.16 fixed point
@@ -35,7 +35,7 @@ struct TSWFMatrixRec {
     int32_t TranslateY = 0;
 };
 
-struct TSWFColorTransformRec {
+struct SWFColorTransformRec {
     int16_t RedAddTerm = 0;
     int16_t GreenAddTerm = 0;
     int16_t BlueAddTerm = 0;
@@ -58,13 +58,13 @@ int64_t MaxAbs(int64_t A, int64_t B);
 // Bit number Bit (1 = least significant) of a 16-bit value is set.
 bool CheckBit(uint16_t Value, int Bit);
 
-TSWFRGBRec SWFRGB(uint8_t R, uint8_t G, uint8_t B);
+SWFRGBRec MakeSWFRGB(uint8_t R, uint8_t G, uint8_t B);
 // From a colour value 0x00BBGGRR.
-TSWFRGBRec SWFRGB(uint32_t Color);
+SWFRGBRec MakeSWFRGB(uint32_t Color);
 // Packed RGBA: red in the low byte, alpha in the high byte.
-uint32_t SWFRGBA(uint8_t R, uint8_t G, uint8_t B, uint8_t A);
-TSWFRectRec SWFRect(const RectLTRB& Rect, bool Twips);
-TSWFMatrixRec SWFMatrix(bool HasScale, bool HasRotate, int32_t ScaleX, int32_t ScaleY, int32_t RotateSkew1,
+uint32_t MakeSWFRGBA(uint8_t R, uint8_t G, uint8_t B, uint8_t A);
+SWFRectRec MakeSWFRect(const RectLTRB& Rect, bool Twips);
+SWFMatrixRec MakeSWFMatrix(bool HasScale, bool HasRotate, int32_t ScaleX, int32_t ScaleY, int32_t RotateSkew1,
                         int32_t RotateSkew0, int32_t TranslateX, int32_t TranslateY);
 
 // 16.16 fixed point, cut toward zero.

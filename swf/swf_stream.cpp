@@ -18,9 +18,9 @@ const QByteArray CompressedSignature("CWS");
 
 }  // namespace
 
-TBasedSWFStream::TBasedSWFStream() = default;
+BasedSWFStream::BasedSWFStream() = default;
 
-TBasedSWFStream::TBasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate,
+BasedSWFStream::BasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate,
                                  bool PixelCoordinates)
 {
     SetPixelCoordinates(PixelCoordinates);
@@ -29,15 +29,15 @@ TBasedSWFStream::TBasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32
     SetFrameRate(FrameRate);
 }
 
-TBasedSWFStream::~TBasedSWFStream() = default;
+BasedSWFStream::~BasedSWFStream() = default;
 
-void TBasedSWFStream::SetPixelCoordinates(bool Value)
+void BasedSWFStream::SetPixelCoordinates(bool Value)
 {
     coordinateFactor_ = Value ? PixelFactor : 1;
     pixelCoordinates_ = Value;
 }
 
-void TBasedSWFStream::SetCompressed(bool Value)
+void BasedSWFStream::SetCompressed(bool Value)
 {
     compressed_ = Value;
     if (Value && version_ < CompressedMinVersion)
@@ -45,50 +45,50 @@ void TBasedSWFStream::SetCompressed(bool Value)
     HeaderChanged();
 }
 
-void TBasedSWFStream::SetVersion(uint8_t Value)
+void BasedSWFStream::SetVersion(uint8_t Value)
 {
     version_ = compressed_ && Value < CompressedMinVersion ? CompressedMinVersion : Value;
     HeaderChanged();
 }
 
-void TBasedSWFStream::SetFrameRate(float Value)
+void BasedSWFStream::SetFrameRate(float Value)
 {
     frameRate_ = SingleToWord(Value);
     HeaderChanged();
 }
 
-float TBasedSWFStream::GetFrameRate() const
+float BasedSWFStream::GetFrameRate() const
 {
     return WordToSingle(frameRate_);
 }
 
-MemoryStream& TBasedSWFStream::BodyStream()
+MemoryStream& BasedSWFStream::BodyStream()
 {
     if (!bodyStream_)
         bodyStream_ = std::make_unique<MemoryStream>();
     return *bodyStream_;
 }
 
-int TBasedSWFStream::HeaderSize() const
+int BasedSWFStream::HeaderSize() const
 {
     const int n = GetSignedBitsCount(MaxAbs(frameRect_.Left, frameRect_.Top, frameRect_.Right, frameRect_.Bottom), 1);
     return FixedHeaderBytes + (5 + 4 * n + 7) / 8;
 }
 
-void TBasedSWFStream::SaveToStream(QIODevice* Stream)
+void BasedSWFStream::SaveToStream(QIODevice* Stream)
 {
     const QByteArray& body = BodyStream().data();
     fileLength_ = uint32_t(body.size() + HeaderSize());
 
     // The header after its first eight bytes: frame rectangle, rate and count.
     MemoryStream rest;
-    TBitsEngine restEngine(&rest);
+    BitsEngine restEngine(&rest);
     restEngine.WriteRect(frameRect_);
     restEngine.WriteWord(frameRate_);
     restEngine.WriteWord(frameCount_);
 
     // The setters keep a compressed movie at CompressedMinVersion or later.
-    TBitsEngine out(Stream);
+    BitsEngine out(Stream);
     out.WriteBytes(compressed_ ? CompressedSignature : PlainSignature);
     out.WriteByte(version_);
     out.WriteDWord(fileLength_);
@@ -100,11 +100,11 @@ void TBasedSWFStream::SaveToStream(QIODevice* Stream)
     out.WriteBytes(body);
 }
 
-void TBasedSWFStream::writeCompressed(QIODevice* stream, const QByteArray& headerRest)
+void BasedSWFStream::writeCompressed(QIODevice* stream, const QByteArray& headerRest)
 {
     const QByteArray& body = BodyStream().data();
     const qint64 totalIn = headerRest.size() + body.size();
-    TBitsEngine out(stream);
+    BitsEngine out(stream);
     z_stream z{};
     if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
         throw ProgramError(QStringLiteral("The movie could not be compressed (zlib did not start)"));
@@ -137,7 +137,7 @@ void TBasedSWFStream::writeCompressed(QIODevice* stream, const QByteArray& heade
     deflateEnd(&z);
 }
 
-void TBasedSWFStream::SaveToFile(const QString& FileName)
+void BasedSWFStream::SaveToFile(const QString& FileName)
 {
     ReplacingFile file(FileName);
     SaveToStream(&file.device());

@@ -10,18 +10,18 @@
 
 class QIODevice;
 
-class TBasedSWFStream {
+class BasedSWFStream {
 public:
     // Kind of work a progress report is about.
     static constexpr uint8_t ProgressBuildingBody = 1;
     static constexpr uint8_t ProgressCompressing = 2;
-    using ProgressEvent = std::function<void(TBasedSWFStream* Sender, int Percent, uint8_t Kind)>;
+    using ProgressEvent = std::function<void(BasedSWFStream* Sender, int Percent, uint8_t Kind)>;
 
-    TBasedSWFStream();
-    TBasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate, bool PixelCoordinates);
-    virtual ~TBasedSWFStream();
-    TBasedSWFStream(const TBasedSWFStream&) = delete;
-    TBasedSWFStream& operator=(const TBasedSWFStream&) = delete;
+    BasedSWFStream();
+    BasedSWFStream(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, float FrameRate, bool PixelCoordinates);
+    virtual ~BasedSWFStream();
+    BasedSWFStream(const BasedSWFStream&) = delete;
+    BasedSWFStream& operator=(const BasedSWFStream&) = delete;
 
     // Called after the version, the compression or the frame rate changed.
     virtual void HeaderChanged() {}

@@ -20,9 +20,9 @@ int32_t ClampMult(int32_t v)
 
 }  // namespace
 
-// --- TSWFRect ---
+// --- SWFRect ---
 
-void TSWFRect::Normalize(bool X, bool Y)
+void SWFRect::Normalize(bool X, bool Y)
 {
     if (X && xmax_ < xmin_)
         std::swap(xmax_, xmin_);
@@ -30,31 +30,31 @@ void TSWFRect::Normalize(bool X, bool Y)
         std::swap(ymax_, ymin_);
 }
 
-void TSWFRect::SetXmin(int32_t v)
+void SWFRect::SetXmin(int32_t v)
 {
     xmin_ = v;
     Normalize(true, false);
 }
 
-void TSWFRect::SetXmax(int32_t v)
+void SWFRect::SetXmax(int32_t v)
 {
     xmax_ = v;
     Normalize(true, false);
 }
 
-void TSWFRect::SetYmin(int32_t v)
+void SWFRect::SetYmin(int32_t v)
 {
     ymin_ = v;
     Normalize(false, true);
 }
 
-void TSWFRect::SetYmax(int32_t v)
+void SWFRect::SetYmax(int32_t v)
 {
     ymax_ = v;
     Normalize(false, true);
 }
 
-void TSWFRect::SetRect(const RectLTRB& R)
+void SWFRect::SetRect(const RectLTRB& R)
 {
     xmin_ = R.Left;
     ymin_ = R.Top;
@@ -63,7 +63,7 @@ void TSWFRect::SetRect(const RectLTRB& R)
     Normalize();
 }
 
-void TSWFRect::SetRec(const TSWFRectRec& R)
+void SWFRect::SetRec(const SWFRectRec& R)
 {
     xmin_ = R.Xmin;
     xmax_ = R.Xmax;
@@ -72,17 +72,17 @@ void TSWFRect::SetRec(const TSWFRectRec& R)
     Normalize();
 }
 
-TSWFRectRec TSWFRect::GetRec() const
+SWFRectRec SWFRect::GetRec() const
 {
-    return TSWFRectRec{xmin_, xmax_, ymin_, ymax_};
+    return SWFRectRec{xmin_, xmax_, ymin_, ymax_};
 }
 
-RectLTRB TSWFRect::GetRect() const
+RectLTRB SWFRect::GetRect() const
 {
     return RectLTRB{xmin_, ymin_, xmax_, ymax_};
 }
 
-void TSWFRect::Assign(const TSWFRect& Source)
+void SWFRect::Assign(const SWFRect& Source)
 {
     xmin_ = Source.xmin_;
     xmax_ = Source.xmax_;
@@ -92,83 +92,83 @@ void TSWFRect::Assign(const TSWFRect& Source)
 
 // --- colours ---
 
-void TSWFRGB::SetRGB(uint32_t Color)
+void SWFRGB::SetRGB(uint32_t Color)
 {
-    const TSWFRGBRec rgb = SWFRGB(Color);
+    const SWFRGBRec rgb = MakeSWFRGB(Color);
     R = rgb.R;
     G = rgb.G;
     B = rgb.B;
 }
 
-void TSWFRGB::Assign(const TSWFRGB& Source)
+void SWFRGB::Assign(const SWFRGB& Source)
 {
     R = Source.R;
     G = Source.G;
     B = Source.B;
 }
 
-TSWFRGBA::TSWFRGBA(bool HasAlpha)
+SWFRGBA::SWFRGBA(bool HasAlpha)
 {
     SetHasAlpha(HasAlpha);
     if (HasAlpha)
         a_ = 0;
 }
 
-void TSWFRGBA::SetRGB(uint32_t Color)
+void SWFRGBA::SetRGB(uint32_t Color)
 {
-    TSWFRGB::SetRGB(Color);
+    SWFRGB::SetRGB(Color);
     a_ = 255;
 }
 
-void TSWFRGBA::Assign(const TSWFRGB& Source)
+void SWFRGBA::Assign(const SWFRGB& Source)
 {
-    if (const auto* rgba = dynamic_cast<const TSWFRGBA*>(&Source)) {
+    if (const auto* rgba = dynamic_cast<const SWFRGBA*>(&Source)) {
         SetRGBA(rgba->GetRGBA());
         return;
     }
-    TSWFRGB::Assign(Source);
+    SWFRGB::Assign(Source);
     a_ = 255;
 }
 
-void TSWFRGBA::SetHasAlpha(bool Value)
+void SWFRGBA::SetHasAlpha(bool Value)
 {
     hasAlpha_ = Value;
     if (!Value)
         a_ = 255;
 }
 
-void TSWFRGBA::SetA(uint8_t Value)
+void SWFRGBA::SetA(uint8_t Value)
 {
     a_ = Value;
     if (Value != 255)
         hasAlpha_ = true;
 }
 
-void TSWFRGBA::SetRGBA(uint32_t Value)
+void SWFRGBA::SetRGBA(uint32_t Value)
 {
-    TSWFRGB::SetRGB(Value);
+    SWFRGB::SetRGB(Value);
     SetA(uint8_t(Value >> 24));
 }
 
-uint32_t TSWFRGBA::GetRGBA() const
+uint32_t SWFRGBA::GetRGBA() const
 {
-    return SWFRGBA(R, G, B, a_);
+    return MakeSWFRGBA(R, G, B, a_);
 }
 
-// --- TSWFColorTransform ---
+// --- SWFColorTransform ---
 
-void TSWFColorTransform::SetAddR(int32_t Value) { AddR = ClampAdd(Value); HasAdd = true; }
-void TSWFColorTransform::SetAddG(int32_t Value) { AddG = ClampAdd(Value); HasAdd = true; }
-void TSWFColorTransform::SetAddB(int32_t Value) { AddB = ClampAdd(Value); HasAdd = true; }
-void TSWFColorTransform::SetAddA(int32_t Value) { AddA = ClampAdd(Value); HasAdd = true; HasAlpha = true; }
-void TSWFColorTransform::SetMultR(int32_t Value) { MultR = ClampMult(Value); HasMult = true; }
-void TSWFColorTransform::SetMultG(int32_t Value) { MultG = ClampMult(Value); HasMult = true; }
-void TSWFColorTransform::SetMultB(int32_t Value) { MultB = ClampMult(Value); HasMult = true; }
-void TSWFColorTransform::SetMultA(int32_t Value) { MultA = ClampMult(Value); HasMult = true; HasAlpha = true; }
+void SWFColorTransform::SetAddR(int32_t Value) { AddR = ClampAdd(Value); HasAdd = true; }
+void SWFColorTransform::SetAddG(int32_t Value) { AddG = ClampAdd(Value); HasAdd = true; }
+void SWFColorTransform::SetAddB(int32_t Value) { AddB = ClampAdd(Value); HasAdd = true; }
+void SWFColorTransform::SetAddA(int32_t Value) { AddA = ClampAdd(Value); HasAdd = true; HasAlpha = true; }
+void SWFColorTransform::SetMultR(int32_t Value) { MultR = ClampMult(Value); HasMult = true; }
+void SWFColorTransform::SetMultG(int32_t Value) { MultG = ClampMult(Value); HasMult = true; }
+void SWFColorTransform::SetMultB(int32_t Value) { MultB = ClampMult(Value); HasMult = true; }
+void SWFColorTransform::SetMultA(int32_t Value) { MultA = ClampMult(Value); HasMult = true; HasAlpha = true; }
 
-TSWFColorTransformRec TSWFColorTransform::GetRec() const
+SWFColorTransformRec SWFColorTransform::GetRec() const
 {
-    TSWFColorTransformRec r;
+    SWFColorTransformRec r;
     r.HasAlpha = HasAlpha;
     r.HasAddTerms = HasAdd;
     if (HasAdd) {
@@ -189,7 +189,7 @@ TSWFColorTransformRec TSWFColorTransform::GetRec() const
     return r;
 }
 
-void TSWFColorTransform::SetRec(const TSWFColorTransformRec& R)
+void SWFColorTransform::SetRec(const SWFColorTransformRec& R)
 {
     HasAlpha = R.HasAlpha;
     if (R.HasAddTerms) {
@@ -212,43 +212,43 @@ void TSWFColorTransform::SetRec(const TSWFColorTransformRec& R)
     }
 }
 
-void TSWFColorTransform::Assign(const TSWFColorTransform& Source)
+void SWFColorTransform::Assign(const SWFColorTransform& Source)
 {
     SetRec(Source.GetRec());
 }
 
-// --- TSWFMatrix ---
+// --- SWFMatrix ---
 
-void TSWFMatrix::SetScaleX(float Value)
+void SWFMatrix::SetScaleX(float Value)
 {
     ScaleX = SingleToFixed(Value);
     HasScale = true;
 }
 
-void TSWFMatrix::SetScaleY(float Value)
+void SWFMatrix::SetScaleY(float Value)
 {
     ScaleY = SingleToFixed(Value);
     HasScale = true;
 }
 
-void TSWFMatrix::SetScale(float X, float Y)
+void SWFMatrix::SetScale(float X, float Y)
 {
     SetScaleX(X);
     SetScaleY(Y);
 }
 
-void TSWFMatrix::SetTranslate(int32_t X, int32_t Y)
+void SWFMatrix::SetTranslate(int32_t X, int32_t Y)
 {
     TranslateX = X;
     TranslateY = Y;
 }
 
-TSWFMatrixRec TSWFMatrix::GetRec() const
+SWFMatrixRec SWFMatrix::GetRec() const
 {
-    return SWFMatrix(HasScale, HasRotate, ScaleX, ScaleY, RotateSkew1, RotateSkew0, TranslateX, TranslateY);
+    return MakeSWFMatrix(HasScale, HasRotate, ScaleX, ScaleY, RotateSkew1, RotateSkew0, TranslateX, TranslateY);
 }
 
-void TSWFMatrix::SetRec(const TSWFMatrixRec& R)
+void SWFMatrix::SetRec(const SWFMatrixRec& R)
 {
     HasScale = R.HasScale;
     HasRotate = R.HasRotate;
@@ -260,7 +260,7 @@ void TSWFMatrix::SetRec(const TSWFMatrixRec& R)
     TranslateY = R.TranslateY;
 }
 
-void TSWFMatrix::Assign(const TSWFMatrix& Source)
+void SWFMatrix::Assign(const SWFMatrix& Source)
 {
     SetRec(Source.GetRec());
 }

@@ -3,7 +3,7 @@
 // colour transform and matrix. They clamp and order their values instead of failing.
 #include "swf/swf_records.h"
 
-class TSWFRect {
+class SWFRect {
 public:
     int32_t Xmin() const { return xmin_; }
     int32_t Xmax() const { return xmax_; }
@@ -15,10 +15,10 @@ public:
     void SetYmax(int32_t v);
 
     void SetRect(const RectLTRB& R);
-    void SetRec(const TSWFRectRec& R);
-    TSWFRectRec GetRec() const;
+    void SetRec(const SWFRectRec& R);
+    SWFRectRec GetRec() const;
     RectLTRB GetRect() const;
-    void Assign(const TSWFRect& Source);
+    void Assign(const SWFRect& Source);
     // Swaps a pair whose maximum lies below its minimum.
     void Normalize(bool X = true, bool Y = true);
 
@@ -29,25 +29,25 @@ private:
     int32_t ymin_ = 0;
 };
 
-class TSWFRGB {
+class SWFRGB {
 public:
-    virtual ~TSWFRGB() = default;
+    virtual ~SWFRGB() = default;
     uint8_t B = 0;
     uint8_t G = 0;
     uint8_t R = 0;
     // From a colour value 0x00BBGGRR.
     virtual void SetRGB(uint32_t Color);
-    virtual void Assign(const TSWFRGB& Source);
-    TSWFRGBRec GetRGB() const { return SWFRGB(R, G, B); }
+    virtual void Assign(const SWFRGB& Source);
+    SWFRGBRec GetRGB() const { return MakeSWFRGB(R, G, B); }
 };
 
-class TSWFRGBA : public TSWFRGB {
+class SWFRGBA : public SWFRGB {
 public:
-    explicit TSWFRGBA(bool HasAlpha = false);
+    explicit SWFRGBA(bool HasAlpha = false);
     uint8_t A() const { return a_; }
     bool HasAlpha() const { return hasAlpha_; }
     void SetRGB(uint32_t Color) override;
-    void Assign(const TSWFRGB& Source) override;
+    void Assign(const SWFRGB& Source) override;
     // Without alpha the colour is opaque.
     void SetHasAlpha(bool Value);
     // A value other than 255 turns alpha on.
@@ -60,7 +60,7 @@ private:
     bool hasAlpha_ = false;
 };
 
-class TSWFColorTransform {
+class SWFColorTransform {
 public:
     int32_t AddA = 0, AddB = 0, AddG = 0, AddR = 0;  // -255..255
     bool HasAdd = false;
@@ -76,12 +76,12 @@ public:
     void SetMultG(int32_t Value);
     void SetMultB(int32_t Value);
     void SetMultA(int32_t Value);
-    TSWFColorTransformRec GetRec() const;
-    void SetRec(const TSWFColorTransformRec& R);
-    void Assign(const TSWFColorTransform& Source);
+    SWFColorTransformRec GetRec() const;
+    void SetRec(const SWFColorTransformRec& R);
+    void Assign(const SWFColorTransform& Source);
 };
 
-class TSWFMatrix {
+class SWFMatrix {
 public:
     bool HasScale = false;
     bool HasRotate = false;
@@ -93,7 +93,7 @@ public:
     void SetScaleY(float Value);
     void SetScale(float ScaleX, float ScaleY);
     void SetTranslate(int32_t X, int32_t Y);
-    TSWFMatrixRec GetRec() const;
-    void SetRec(const TSWFMatrixRec& R);
-    void Assign(const TSWFMatrix& Source);
+    SWFMatrixRec GetRec() const;
+    void SetRec(const SWFMatrixRec& R);
+    void Assign(const SWFMatrix& Source);
 };

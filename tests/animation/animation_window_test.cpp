@@ -29,7 +29,7 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
     SetSequenceText(1, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Player \\b 1\\b0  runs.\\par }");
     WriteParam("Speed", "", false, 5);
     WriteParam("Abrush", "", false, 3);
-    TForm12 form;
+    AnimationWindow form;
     QImage first, playing, text;
     QString plainText;
     int seqWhilePlaying = 0;
@@ -68,7 +68,7 @@ TEST_F(AnimationWindowTest, StrokesOnAStillAndTheFullScreenLayout)
 {
     BuildSamplePlay();
     WriteParam("Abrush", "", false, 9);  // red
-    TForm12 form;
+    AnimationWindow form;
     QRgb stroke = 0;
     bool panelShown = false;
     double scale = 0;
@@ -97,7 +97,7 @@ TEST_F(AnimationWindowTest, RefusesPlaysOfMoreThan75Sequences)
     for (int k = 1; k <= 76; ++k)
         AddPlainSequence(k);
     ScriptedMessages messages;
-    TForm12 form;
+    AnimationWindow form;
     QTimer::singleShot(2000, &form, [&] { form.reject(); });  // only if it failed to close itself
     form.Animate("Long");
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});

@@ -298,7 +298,7 @@ TEST_F(FlashExportTest, SymbolBackgroundsBlendIntoTheirFill)
     } cases[] = {{"Circle", false, 2}, {"Pylon", false, 1}, {"ball", false, 1},
                  {"Defense", false, 0}, {"Circle", true, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(SymbolBackgroundColor(c.type, 1, 2, c.blackAndWhite), TColor(c.expected)) << c.type;
+        EXPECT_EQ(SymbolBackgroundColor(c.type, 1, 2, c.blackAndWhite), BgrColor(c.expected)) << c.type;
     EXPECT_EQ(SymbolBackgroundColor("Circle", 1, -1, false), ColorBlack);
 }
 

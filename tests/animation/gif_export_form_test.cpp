@@ -41,7 +41,7 @@ protected:
 TEST_F(GifExportFormTest, WritesTheGifOfTheLoadedPlay)
 {
     BuildSamplePlay();
-    TGifExportForm form;
+    GifExportForm form;
     EXPECT_EQ(form.Export("Sample"), mrOk);
     EXPECT_FALSE(AnimationCancelled);
     EXPECT_EQ(form.Label1->text(), "Sample");
@@ -55,7 +55,7 @@ TEST_F(GifExportFormTest, WritesTheGifOfTheLoadedPlay)
 TEST_F(GifExportFormTest, CancelLeavesNoFileBehind)
 {
     BuildSamplePlay();
-    TGifExportForm form;
+    GifExportForm form;
     QTimer::singleShot(60, &form, [&] { form.BitBtn2->click(); });
     EXPECT_EQ(form.Export("Sample"), mrCancel);
     EXPECT_TRUE(AnimationCancelled);
@@ -68,7 +68,7 @@ TEST_F(GifExportFormTest, PlaysLongerThan75SequencesAreRefused)
     for (int k = 1; k <= 76; ++k)
         AddPlainSequence(k);
     ScriptedMessages messages;
-    TGifExportForm form;
+    GifExportForm form;
     EXPECT_NE(form.Export("Long"), mrOk);
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});
     EXPECT_FALSE(AnimationCancelled);

@@ -186,7 +186,7 @@ TEST_F(GifExportTest, MergingKeepsTheKeyAndPlayColoursAndAtMost254)
     QImage many(20, 20, QImage::Format_RGB32);
     for (int i = 0; i < 400; ++i)
         many.setPixel(i % 20, i / 20, qRgb(i % 256, (i * 7) % 256, (i / 2) % 256));
-    const TKleurList list = createkleurlijst(playColors, {many});
+    const ColourCountList list = CreateColourCounts(playColors, {many});
     EXPECT_LE(list.size(), MaxGifColors);
     ASSERT_GE(list.size(), 4);
     EXPECT_EQ(qRgb(list[0].red, list[0].green, list[0].blue), qRgb(255, 127, 0));
@@ -197,10 +197,10 @@ TEST_F(GifExportTest, MergingKeepsTheKeyAndPlayColoursAndAtMost254)
         EXPECT_GE(list[i - 1].count, list[i].count);
 
     // A few colours stay as met, unmerged; the nearest entry takes a pixel, the lower on a tie.
-    TKleurList few;
-    AddKleur(255, 127, 0, 1, few);
-    AddKleur(10, 10, 10, 1, few);
-    AddKleur(30, 10, 10, 1, few);
+    ColourCountList few;
+    AddColourCount(255, 127, 0, 1, few);
+    AddColourCount(10, 10, 10, 1, few);
+    AddColourCount(30, 10, 10, 1, few);
     GifPalette palette(few);
     EXPECT_EQ(palette.indexOf(qRgb(20, 10, 10)), 1);
     EXPECT_EQ(palette.indexOf(qRgb(29, 10, 10)), 2);
@@ -228,7 +228,7 @@ TEST_F(GifExportTest, SupersamplingFallsBackToASmallerFactorForTheRestOfTheExpor
 
 TEST_F(GifExportTest, CounterIsWhiteOnADarkField)
 {
-    struct Case { TColor outfield; bool white; };
+    struct Case { BgrColor outfield; bool white; };
     for (const Case c : {Case{0x101010, true}, Case{0xF0F0F0, false}}) {
         TearDown();
         SetUp();

@@ -50,7 +50,7 @@ TEST_F(PlayerBarTest, WritesTheThirteenBitmapsAndDeletesThemAgain)
 
 TEST_F(PlayerBarTest, ShadesFromWhiteToTheColourAndDarkensOverAndDown)
 {
-    struct Case { TColor colour; };
+    struct Case { BgrColor colour; };
     for (const Case c : {Case{0x2060C0}, Case{0x000000}, Case{0xF8F8F8}}) {
         SCOPED_TRACE(c.colour);
         const PlayerBarPictures p = PaintPlayerBar(c.colour);

@@ -39,7 +39,7 @@ protected:
 TEST_F(SwfExportFormTest, ExportsTheLoadedPlayAndClosesItself)
 {
     BuildSamplePlay();
-    TSWFExportForm form;
+    SWFExportForm form;
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(form.windowTitle(), "Export Flash");
     EXPECT_EQ(form.Label2->text(), "Creating fields");
@@ -54,7 +54,7 @@ TEST_F(SwfExportFormTest, PlaysLongerThan75SequencesAreRefused)
     for (int k = 1; k <= 76; ++k)
         AddPlainSequence(k);
     ScriptedMessages messages;
-    TSWFExportForm form;
+    SWFExportForm form;
     EXPECT_NE(form.ShowModal(), mrOk);
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});
     EXPECT_FALSE(QFile::exists(AnimationSettings.FileName));

@@ -9,7 +9,7 @@ class Data1Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data_ = std::make_unique<TData1>();
+        data_ = std::make_unique<PlayDatasets>();
         Data1 = data_.get();
     }
     void TearDown() override
@@ -19,5 +19,5 @@ protected:
     }
 
 private:
-    std::unique_ptr<TData1> data_;
+    std::unique_ptr<PlayDatasets> data_;
 };

@@ -104,7 +104,7 @@ protected:
     void switchToEmptyStore()
     {
         PlayRootDir = MakeTestDir("otherroot") + "/";
-        otherStore_ = std::make_unique<TInterface1>();
+        otherStore_ = std::make_unique<PlayStore>();
         Interface1 = otherStore_.get();
         window_.watch(*otherStore_);
         Interface1->FillPlayDataset();
@@ -125,5 +125,5 @@ protected:
     }
 
     ScriptedImportHost host_;
-    std::unique_ptr<TInterface1> otherStore_;
+    std::unique_ptr<PlayStore> otherStore_;
 };

@@ -2,7 +2,7 @@
 #include "data/first_run.h"
 #include "data/folders.h"
 #include "data/graphics_library.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
@@ -59,7 +59,7 @@ protected:
         ++builds;
         if (!graphicsRows)
             return;
-        TClientDataSet& table = Interface1->XMLGraphicDataSet1;
+        ClientDataSet& table = Interface1->XMLGraphicDataSet1;
         if (!table.Locate("Graphicnr;Type", {1, "Ball"})) {
             table.Append();
             table.FieldByName("Graphicnr").setAsInteger(1);
@@ -73,9 +73,9 @@ protected:
     void Start()
     {
         interface1.reset();
-        data1 = std::make_unique<TData1>();
+        data1 = std::make_unique<PlayDatasets>();
         Data1 = data1.get();
-        interface1 = std::make_unique<TInterface1>();
+        interface1 = std::make_unique<PlayStore>();
         Interface1 = interface1.get();
         ProgramFolder = ProgramFileFolder();
         TempDir = TempFolder();
@@ -110,8 +110,8 @@ protected:
     QString root;
     SavedFolderGlobals saved;
     FakeFolders folders;
-    std::unique_ptr<TData1> data1;
-    std::unique_ptr<TInterface1> interface1;
+    std::unique_ptr<PlayDatasets> data1;
+    std::unique_ptr<PlayStore> interface1;
     GraphicsLibraryBuilder previousBuilder;
     DefaultPrinterQuery previousPrinter;
     QString printer;
@@ -153,7 +153,7 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
         EXPECT_EQ(param(s.key), s.expected) << s.key;
 
     Stop();
-    TClientDataSet saved;
+    ClientDataSet saved;
     LoadDataFile(saved, dataDir() + "bparam.xml");
     EXPECT_EQ(saved.RecordCount(), DefaultSettingCount);
     struct stat info {};
@@ -255,7 +255,7 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     Stop();
 
     // A graphics file without rows is removed and made again: -1 + 2.
-    TClientDataSet empty;
+    ClientDataSet empty;
     DefineDataFileTable(empty, GraphicFileName);
     SaveDataFile(empty, dataDir() + "bgraphic.xml");
     Start();
@@ -347,7 +347,7 @@ TEST_F(FirstRunTest, ControlRowsWithBadKeysAreDroppedWithAMessageEach)
         {"DatabasePath", 0, "john", "pc1"},
         {"Data.Path", 1, "JOHN", "PC1"},
     };
-    TClientDataSet file;
+    ClientDataSet file;
     DefineDataFileTable(file, ControlFileName);
     for (const auto& r : rows) {
         file.Append();
@@ -377,19 +377,19 @@ TEST(DatasetFiles, TestfieldAcceptsOnlyLettersAndDigits)
     } cases[] = {{"", false}, {"abc123", true}, {"JOHN", true}, {"JOHN DOE", false},
                  {"jo.hn", false}, {"\xc3\xa9t\xc3\xa9", false}, {"stra\xc3\x9f" "e", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(TInterface1::testfield(QString::fromUtf8(c.text)), c.ok) << c.text;
+        EXPECT_EQ(PlayStore::testfield(QString::fromUtf8(c.text)), c.ok) << c.text;
 }
 
 TEST(DatasetFiles, FileOfTheWrongShapeCannotBeLoaded)
 {
-    TClientDataSet other;
+    ClientDataSet other;
     other.CreateDataSet({{"Type", FieldType::Text, 8, false}, {"Color", FieldType::Text, 10, false}});
     other.Append();
     other.FieldByName("Type").setAsString("Snap");
     other.Post();
     const QString path = MakeTestDir("shape") + "/bparam.xml";
     SaveDataFile(other, path);
-    TClientDataSet table;
+    ClientDataSet table;
     EXPECT_THROW(LoadDataFile(table, path), FormatError);
 
     CheckDataFile(path);

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the main window while data tests run: follows what the play store reports, as
 // the main window does, and records it.
-#include "data/interface1.h"
+#include "data/play_store.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,17 +9,17 @@
 
 class MainWindowDouble {
 public:
-    explicit MainWindowDouble(TInterface1& store) { watch(store); }
+    explicit MainWindowDouble(PlayStore& store) { watch(store); }
 
     // Follows another store too (a test that moves to a new store).
-    void watch(TInterface1& store)
+    void watch(PlayStore& store)
     {
-        QObject::connect(&store, &TInterface1::playRemoved, &receiver_,
+        QObject::connect(&store, &PlayStore::playRemoved, &receiver_,
                          [this](const QString& Playtype, const QString& Category, const QString& Drillname) {
                              removed.append(Playtype + "/" + Category + "/" + Drillname);
                          });
-        QObject::connect(&store, &TInterface1::wantedPlayDropped, &receiver_, [this] { ++wantedCleared; });
-        QObject::connect(&store, &TInterface1::collectionChanged, &receiver_, [this] { typebox(); });
+        QObject::connect(&store, &PlayStore::wantedPlayDropped, &receiver_, [this] { ++wantedCleared; });
+        QObject::connect(&store, &PlayStore::collectionChanged, &receiver_, [this] { typebox(); });
     }
 
     // The refill of the boxes.

@@ -7,7 +7,7 @@ class PlayAccess : public Data1Fixture {
 protected:
     static void addPlay(const QString& type, const QString& category, const QString& name, int quality = 0)
     {
-        TClientDataSet& plays = Data1->PlayDataSet1;
+        ClientDataSet& plays = Data1->PlayDataSet1;
         plays.Append();
         plays.FieldByName("Playtype").setAsString(type);
         plays.FieldByName("Category").setAsString(category);
@@ -107,7 +107,7 @@ TEST_F(PlayAccess, WritePlayInfoKeepsTheStoredKeyAndTheOtherFields)
     info.Credate = "not written";
     WritePlayInfo("offense", "zone", "pick", info);
 
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     EXPECT_EQ(plays.RecordCount(), 1);
     EXPECT_EQ(plays.FieldByName("Playtype").AsString(), "Offense");
     EXPECT_EQ(plays.FieldByName("Drillname").AsString(), "Pick");
@@ -147,7 +147,7 @@ TEST_F(PlayAccess, SequenceRoutines)
     for (const auto& s : shown)
         EXPECT_EQ(ShownSequenceNumber(s[0]), s[1]) << s[0];
 
-    TClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->SequenceDataSet1;
     ASSERT_TRUE(sequences.Locate("Sequence", {2}));
     sequences.Edit();
     sequences.FieldByName("Text").setAsString("text 2");
@@ -173,7 +173,7 @@ TEST_F(PlayAccess, ClearingIgnoresFilters)
 {
     AddSequence(1, 1, false);
     AddSequence(2, 2, true);
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     for (int i = 1; i <= 3; ++i) {
         parts.Append();
         parts.FieldByName("Drawingnr").setAsInteger(i);
@@ -188,7 +188,7 @@ TEST_F(PlayAccess, ClearingIgnoresFilters)
     EXPECT_EQ(SequenceCount(), 0);
     EXPECT_TRUE(parts.CloneCursor()->IsEmpty());
 
-    TClientDataSet& undo = Data1->UndoDataSet1;
+    ClientDataSet& undo = Data1->UndoDataSet1;
     undo.Append();
     undo.FieldByName("Drawingnr").setAsInteger(1);
     undo.FieldByName("Partnr").setAsInteger(1);

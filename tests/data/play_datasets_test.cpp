@@ -3,9 +3,9 @@
 
 namespace {
 
-using PlayDatasets = Data1Fixture;
+using PlayDatasetsTest = Data1Fixture;
 
-void addCategoryRow(TClientDataSet& table, const QString& category)
+void addCategoryRow(ClientDataSet& table, const QString& category)
 {
     table.Append();
     table.FieldByName("Playtype").setAsString("Offense");
@@ -16,10 +16,10 @@ void addCategoryRow(TClientDataSet& table, const QString& category)
     table.Post();
 }
 
-TEST_F(PlayDatasets, CategoryIsCutPerTable)
+TEST_F(PlayDatasetsTest, CategoryIsCutPerTable)
 {
     const QString thirty = "abcdefghijklmnopqrstuvwxyz1234";
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     plays.Append();
     plays.FieldByName("Playtype").setAsString("Offense");
     plays.FieldByName("Category").setAsString(thirty);
@@ -33,9 +33,9 @@ TEST_F(PlayDatasets, CategoryIsCutPerTable)
     EXPECT_EQ(Data1->UndoDataSet1.FieldByName("Category").AsString(), (thirty + thirty).left(50));
 }
 
-TEST_F(PlayDatasets, TablesStartOpenAndEmptyWithTheirOrders)
+TEST_F(PlayDatasetsTest, TablesStartOpenAndEmptyWithTheirOrders)
 {
-    const struct { TClientDataSet* table; QString order; } tables[] = {
+    const struct { ClientDataSet* table; QString order; } tables[] = {
         {&Data1->PlayDataSet1, ""},
         {&Data1->SequenceDataSet1, "Sequence"},
         {&Data1->PartsDataSet1, ""},
@@ -57,9 +57,9 @@ TEST_F(PlayDatasets, TablesStartOpenAndEmptyWithTheirOrders)
     EXPECT_EQ(Data1->UndoDataSet1.FieldCount(), 29);
 }
 
-TEST_F(PlayDatasets, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
+TEST_F(PlayDatasetsTest, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     parts.Append();
     parts.FieldByName("Drawingnr").setAsInteger(1);
     parts.FieldByName("Partnr").setAsInteger(1);
@@ -67,7 +67,7 @@ TEST_F(PlayDatasets, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
     EXPECT_THROW(parts.Post(), ProgramError);
     EXPECT_TRUE(parts.IsEmpty());
 
-    TClientDataSet& swf = Data1->SWFDataSet1;
+    ClientDataSet& swf = Data1->SWFDataSet1;
     swf.Append();
     swf.FieldByName("Objectnr").setAsInteger(1);
     swf.FieldByName("Objectname").setAsString("img");
@@ -78,9 +78,9 @@ TEST_F(PlayDatasets, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
     EXPECT_EQ(swf.FieldByName("y2").AsInteger(), 70000);
 }
 
-TEST_F(PlayDatasets, RequiredFieldsOfEachTable)
+TEST_F(PlayDatasetsTest, RequiredFieldsOfEachTable)
 {
-    const struct { TClientDataSet* table; QStringList required; } tables[] = {
+    const struct { ClientDataSet* table; QStringList required; } tables[] = {
         {&Data1->PlayDataSet1, {"Category", "Drillname"}},
         {&Data1->SequenceDataSet1, {"Sequence", "Animationonly", "Drawingnr"}},
         {&Data1->PartsDataSet1, {"Drawingnr", "Partnr"}},
@@ -99,9 +99,9 @@ TEST_F(PlayDatasets, RequiredFieldsOfEachTable)
     }
 }
 
-TEST_F(PlayDatasets, ReadingCopiesOfPartsKeepTheOrderOfAddingAfterLoading)
+TEST_F(PlayDatasetsTest, ReadingCopiesOfPartsKeepTheOrderOfAddingAfterLoading)
 {
-    TClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->PartsDataSet1;
     const int rows[][2] = {{2, 1}, {1, 2}, {1, 1}};
     for (const auto& r : rows) {
         parts.Append();
@@ -121,9 +121,9 @@ TEST_F(PlayDatasets, ReadingCopiesOfPartsKeepTheOrderOfAddingAfterLoading)
     EXPECT_EQ(parts.FieldByName("Partnr").AsInteger(), 1);
 }
 
-TEST_F(PlayDatasets, SwfCopiesReadInKeyOrder)
+TEST_F(PlayDatasetsTest, SwfCopiesReadInKeyOrder)
 {
-    TClientDataSet& swf = Data1->SWFDataSet1;
+    ClientDataSet& swf = Data1->SWFDataSet1;
     for (int nr : {3, 1, 2}) {
         swf.Append();
         swf.FieldByName("Objectnr").setAsInteger(nr);

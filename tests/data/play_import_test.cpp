@@ -115,7 +115,7 @@ TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
     Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
     // The fields the play info window does not edit; the store sets the change date itself.
     Interface1->FillPlayDataset();
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     plays.Edit();
     for (const char* field : {"Credate", "Drilltime"})
         plays.FieldByName(field).setAsString(filled(field, 20));

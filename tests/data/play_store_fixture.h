@@ -3,7 +3,7 @@
 // stand-in main window and recorded message boxes.
 #include "data/folders.h"
 #include "data/play_data_file.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data1_fixture.h"
 #include "main_window_double.h"
 #include "test_support.h"
@@ -53,7 +53,7 @@ protected:
         placeFile(relative, readBytes(FixturePath("play_store/" + fixture)));
     }
 
-    TInterface1 store_;
+    PlayStore store_;
     MainWindowDouble window_{store_};
     ScriptedMessages messages_;
 };

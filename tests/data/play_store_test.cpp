@@ -1,4 +1,4 @@
-#include "data/interface1.h"
+#include "data/play_store.h"
 
 #include "data/part_rows.h"
 #include "data/play_access.h"
@@ -25,7 +25,7 @@ void setPlayRow(const QString& type, const QString& category, const QString& nam
     info.Subcat1 = "Fast break";
     info.Createdby = QString::fromUtf8("Coach M\u00fcller");
     WritePlayInfo(type, category, name, info);
-    TClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->PlayDataSet1;
     ASSERT_TRUE(PlayExists(type, category, name));
     plays.Edit();
     plays.FieldByName("Intro").setAsString(QString::fromUtf8("Intro line one\nIntro line \u20ac2"));
@@ -350,7 +350,7 @@ TEST_F(PlayStoreTest, FileWhoseNameDiffersInCaseLoads)
     EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Old")));
 
     // A fresh store object (no scan yet) finds it by name as well.
-    TInterface1 fresh;
+    PlayStore fresh;
     EXPECT_EQ(fresh.PlayDataFilePath(Offense, "Old", "seven"), storePath("offense_old/SEVEN.dat"));
 }
 

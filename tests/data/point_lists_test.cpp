@@ -8,7 +8,7 @@ namespace {
 
 TEST(PointLists, AddAndFree)
 {
-    TPuntList points;
+    PlotPointList points;
     AddPunt(1, 2, points);
     AddPunt(-3, 4, points);
     ASSERT_EQ(points.size(), 2);
@@ -18,17 +18,17 @@ TEST(PointLists, AddAndFree)
     EXPECT_TRUE(points.isEmpty());
     FreePuntList(nullptr);
 
-    TLineList lines;
+    SegmentList lines;
     AddLine(1, 2, 3, 4, lines);
     EXPECT_EQ(lines[0].Y2, 4);
     FreeLineList(&lines);
     EXPECT_TRUE(lines.isEmpty());
 
-    TKleurList colours;
-    AddKleur(255, 128, 0, 12, colours);
+    ColourCountList colours;
+    AddColourCount(255, 128, 0, 12, colours);
     EXPECT_EQ(colours[0].green, 128);
     EXPECT_EQ(colours[0].count, 12);
-    FreeKleurList(&colours);
+    FreeColourCountList(&colours);
     EXPECT_TRUE(colours.isEmpty());
 }
 
@@ -48,7 +48,7 @@ TEST(PointLists, SnapToGridRoundsHalvesToTheEvenMultiple)
 
 TEST(PointLists, GrayColorAveragesAndIgnoresTheTopByte)
 {
-    const struct { TColor in, out; } cases[] = {
+    const struct { BgrColor in, out; } cases[] = {
         {0x0000FF, 0x555555},          // red: 85
         {0xFFFFFF, 0xFFFFFF},
         {0x000000, 0x000000},

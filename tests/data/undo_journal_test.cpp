@@ -56,7 +56,7 @@ protected:
     // Marks the rows of one step as undone.
     static void undoStep(int sequence, int undonr)
     {
-        TClientDataSet& undo = Data1->UndoDataSet1;
+        ClientDataSet& undo = Data1->UndoDataSet1;
         for (int sub = 1; undo.Locate("Playtype;Category;Drillname;Sequence;Undonr;Undosubnr",
                                       {T, C, N, sequence, undonr, sub});
              ++sub) {

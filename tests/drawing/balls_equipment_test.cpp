@@ -36,7 +36,7 @@ TEST_F(BallsAndEquipment, PylonSizesFollowTheirTableAtScaleOneAndScaleElsewhere)
     Canvas two(PlayWidth, PlayHeight);
     Draw(two, PartRow("Pylon", 100, 100, 0, 0, 0, 0, 0, 2, Red));
     EXPECT_EQ(PaintedBox(two), QRect(QPoint(105, 103), QPoint(117, 118)));
-    EXPECT_EQ(ColorsIn(two), (QSet<TColor>{ColorWhite, Red}));
+    EXPECT_EQ(ColorsIn(two), (QSet<BgrColor>{ColorWhite, Red}));
 
     Canvas small(PlayWidth, PlayHeight);
     Draw(small, PartRow("Pylon", 100, 100, 0, 0, 0, 0, 0, 2, Red), 0.75);
@@ -72,7 +72,7 @@ TEST_F(BallsAndEquipment, RackInBlackAndWhiteKeepsItsFillWithABlackOutline)
     // At scale 4 the basket's walls are wide enough to show their fill.
     Canvas picture(PlayWidth * 4, PlayHeight * 4);
     Draw(picture, PartRow("Rack", 100, 100, 0, 0, 0, 0, 0, 0, Green), 4);
-    const QSet<TColor> colours = ColorsIn(picture);
+    const QSet<BgrColor> colours = ColorsIn(picture);
     EXPECT_TRUE(colours.contains(Green));
     EXPECT_TRUE(colours.contains(ColorBlack));
 }
@@ -83,7 +83,7 @@ TEST_F(BallsAndEquipment, CoachAndCrossSignsGreyInBlackAndWhite)
     for (const char* type : {"Coach", "Cross", "Crossf"}) {
         Canvas picture(PlayWidth, PlayHeight);
         Draw(picture, PartRow(type, 100, 100, 0, 100, 0, 0, 0, 0, Red));
-        EXPECT_EQ(ColorsIn(picture), (QSet<TColor>{ColorWhite, GrayColor(Red)})) << type;
+        EXPECT_EQ(ColorsIn(picture), (QSet<BgrColor>{ColorWhite, GrayColor(Red)})) << type;
     }
     BlackAndWhite = false;
     Canvas thin(PlayWidth, PlayHeight), thick(PlayWidth, PlayHeight);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
+constexpr BgrColor White = 0xFFFFFF;
 
 int32_t Field32(const QByteArray& b, int at) { return qFromLittleEndian<int32_t>(b.constData() + at); }
 int Field16(const QByteArray& b, int at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
@@ -27,7 +27,7 @@ uchar Byte(const QByteArray& b, int at) { return uchar(b[at]); }
 
 // A bitmap of the given depth: 54-byte header, an optional 256-entry palette, rows padded.
 QByteArray MakeBmp(int bits, int width, int height, const std::function<void(uchar* row, int y)>& fill,
-                   const QList<TColor>& palette = {})
+                   const QList<BgrColor>& palette = {})
 {
     const int rowBytes = ((width * bits + 31) / 32) * 4;
     const int paletteBytes = bits == 8 ? 1024 : 0;
@@ -71,7 +71,7 @@ TEST(BitmapConverters, RowsArePaddedToFourBytes)
     QStringList list;
     for (int x = 0; x < 5; ++x)
         list << QString::number(10 * x);
-    const QList<TColor> palette256 = PaletteOfColorList(list, 256, start);
+    const QList<BgrColor> palette256 = PaletteOfColorList(list, 256, start);
     const QByteArray eight = ConvertBitmapToPalette(source, 24, 8, palette256, start, "src");
     EXPECT_EQ(Field32(eight, 10), 1078);
     EXPECT_EQ(Field16(eight, 28), 8);
@@ -84,7 +84,7 @@ TEST(BitmapConverters, RowsArePaddedToFourBytes)
         EXPECT_EQ(Byte(eight, 1078 + x), expected[x]);
     EXPECT_EQ(Byte(eight, 1078 + 5), 0) << "padding";
 
-    const QList<TColor> palette16 = PaletteOfColorList(list, 16, start);
+    const QList<BgrColor> palette16 = PaletteOfColorList(list, 16, start);
     const QByteArray four = ConvertBitmapToPalette(source, 24, 4, palette16, start, "src");
     EXPECT_EQ(Field32(four, 10), 118);
     EXPECT_EQ(four.size(), 118 + 2 * 4);
@@ -98,7 +98,7 @@ TEST(BitmapConverters, RowsArePaddedToFourBytes)
 TEST(BitmapConverters, PaletteFillsFromTheTopAndBlackGetsTheLowestEntryOfTheRange)
 {
     int start = 0;
-    const QList<TColor> palette = PaletteOfColorList({"255", "0", "16777215"}, 256, start);
+    const QList<BgrColor> palette = PaletteOfColorList({"255", "0", "16777215"}, 256, start);
     EXPECT_EQ(palette[255], 255);
     EXPECT_EQ(palette[254], 0);
     EXPECT_EQ(palette[253], White);
@@ -110,7 +110,7 @@ TEST(BitmapConverters, PaletteFillsFromTheTopAndBlackGetsTheLowestEntryOfTheRang
     EXPECT_EQ(NearestPaletteEntry(palette, start, 0xF0F0F0), 253);
     // Every distance 30000 or more: entry 0.
     int none = 0;
-    const QList<TColor> far = PaletteOfColorList({"0"}, 16, none);
+    const QList<BgrColor> far = PaletteOfColorList({"0"}, 16, none);
     EXPECT_EQ(NearestPaletteEntry(far, none, White), 0);
 }
 
@@ -133,7 +133,7 @@ TEST(BitmapConverters, SixteenBitPixelsAreFiveFiveFive)
 
 TEST(BitmapConverters, EightBitSourcesLookUpTheirPalette)
 {
-    QList<TColor> palette(256, 0);
+    QList<BgrColor> palette(256, 0);
     palette[7] = 0x123456;
     const QByteArray source = MakeBmp(8, 8, 2, [](uchar* row, int y) {
         for (int x = 0; x < 8; ++x)
@@ -145,7 +145,7 @@ TEST(BitmapConverters, EightBitSourcesLookUpTheirPalette)
     EXPECT_EQ(Byte(out, 56), 0x56) << "red";
     EXPECT_EQ(Byte(out, 54 + 24), 0);
     int start = 0;
-    const QList<TColor> list = PaletteOfColorList({QString::number(0x123456), "0"}, 256, start);
+    const QList<BgrColor> list = PaletteOfColorList({QString::number(0x123456), "0"}, 256, start);
     const QByteArray same = ConvertBitmapToPalette(source, 8, 8, list, start, "src");
     EXPECT_EQ(same.size(), 1078 + 2 * 8);
     EXPECT_EQ(Byte(same, 1078), 255);
@@ -227,7 +227,7 @@ TEST(BitmapConverters, HeaderColourCountDescribesThePaletteWritten)
     } outputs[] = {{8, 256}, {4, 16}};
     for (const auto& o : outputs) {
         int start = 0;
-        const QList<TColor> palette = PaletteOfColorList(ColourListOf(picture), o.entries, start);
+        const QList<BgrColor> palette = PaletteOfColorList(ColourListOf(picture), o.entries, start);
         const QByteArray out = ConvertBitmapToPalette(source, 8, o.bits, palette, start, "src");
         EXPECT_EQ(Field32(out, 10), 54 + 4 * o.entries) << o.bits;
         // 0: every entry of the depth is there, as the palette written holds them all.
@@ -247,7 +247,7 @@ TEST(BitmapConverters, EightToEightBitOutputIsReadByImageMagick)
         GTEST_SKIP() << "ImageMagick is not installed (scripts/install-deps.sh installs it)";
     const QImage picture = FifteenColourPicture();
     int start = 0;
-    const QList<TColor> palette = PaletteOfColorList(ColourListOf(picture), 256, start);
+    const QList<BgrColor> palette = PaletteOfColorList(ColourListOf(picture), 256, start);
     const QString dir = MakeTestDir("imagemagick") + "/";
     WritePictureBytes(dir + "x.bmp", ConvertBitmapToPalette(EncodeBmp(picture, 8), 8, 8, palette, start, "src"));
 

@@ -22,7 +22,7 @@ protected:
         LoadDefaultColors();
         savedField_ = {FieldColors, FieldColorsAtShow};
         savedApply_ = ApplyToSequence;
-        previousHook_ = SetColorDialogHook([this](TColor start, const QList<TColor>& custom) {
+        previousHook_ = SetColorDialogHook([this](BgrColor start, const QList<BgrColor>& custom) {
             dialogStart = start;
             dialogCustom = custom;
             return dialogAnswer;
@@ -42,9 +42,9 @@ protected:
     }
 
     // What the scripted colour dialog answers (nothing: cancelled) and what it was shown.
-    std::optional<TColor> dialogAnswer;
-    std::optional<TColor> dialogStart;
-    QList<TColor> dialogCustom;
+    std::optional<BgrColor> dialogAnswer;
+    std::optional<BgrColor> dialogStart;
+    QList<BgrColor> dialogCustom;
 
 private:
     std::array<Fieldtype, 2> savedField_{};
@@ -54,13 +54,13 @@ private:
 
 // The fixture with one dialog window of the type, made and shown by showForm() and active, so
 // that typed keys and focus changes reach it.
-template <class Form>
+template <class Window>
 class DialogFixture : public ColourDialogFixture {
 protected:
     // Prepare runs on the new window before it is shown.
-    void showForm(const std::function<void(Form&)>& prepare = {})
+    void showForm(const std::function<void(Window&)>& prepare = {})
     {
-        form = std::make_unique<Form>();
+        form = std::make_unique<Window>();
         if (prepare)
             prepare(*form);
         form->show();
@@ -72,7 +72,7 @@ protected:
         form.reset();
         ColourDialogFixture::TearDown();
     }
-    std::unique_ptr<Form> form;
+    std::unique_ptr<Window> form;
 };
 
 struct ParamValue {

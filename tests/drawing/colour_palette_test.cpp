@@ -18,7 +18,7 @@ TEST_F(ColourPaletteTest, CellsFramesAndGapsLieWhereTheClickRuleLooksForThem)
     Canvas palette(1, 1);
     DrawColourPalette(palette, DefaultList);
     ASSERT_EQ(palette.width(), PaletteSize);
-    struct Case { int x, y; TColor pixel; };
+    struct Case { int x, y; BgrColor pixel; };
     for (const Case& c : {Case{13, 13, 0x318EB0}, Case{40, 13, 0x438B13}, Case{67, 13, 0xD0FFF8}, Case{94, 13, 0x80EAA0},
                           Case{121, 13, ColorBlack}, Case{0, 5, 0x808080}, Case{24, 5, 0xF0FBFF}, Case{2, 2, 0x318EB0},
                           Case{22, 22, 0x318EB0}, Case{23, 10, 0xF0FBFF}, Case{25, 10, ButtonFaceColor()},
@@ -28,7 +28,7 @@ TEST_F(ColourPaletteTest, CellsFramesAndGapsLieWhereTheClickRuleLooksForThem)
 
 TEST_F(ColourPaletteTest, AClickOnAFrameLinePicksNothingAndAClickInACellPicksItsListColour)
 {
-    struct Case { int x, y; std::optional<TColor> picked; };
+    struct Case { int x, y; std::optional<BgrColor> picked; };
     for (const Case& c : {Case{13, 13, 0x318EB0}, Case{27, 13, std::nullopt}, Case{50, 13, std::nullopt},
                           Case{1, 10, std::nullopt}, Case{13, 26, std::nullopt}, Case{40, 13, 0x438B13},
                           Case{121, 13, ColorBlack}, Case{13, 40, ColorBlack}, Case{159, 159, std::nullopt}})
@@ -40,14 +40,14 @@ TEST_F(ColourPaletteTest, TheColourDialogOffersOnlyTheFirstSixteenColours)
     QStringList twenty;
     for (int i = 1; i <= 20; ++i)
         twenty << QString::number(i * 1000);
-    const QList<TColor> offered = CustomColours(twenty);
+    const QList<BgrColor> offered = CustomColours(twenty);
     ASSERT_EQ(offered.size(), 16);
     EXPECT_EQ(offered.front(), 1000);
     EXPECT_EQ(offered.back(), 16000);
 
     dialogAnswer = 0x123456;
-    TColor colour = 0x010203;
-    EXPECT_TRUE(ExecuteColorDialog(nullptr, colour, QList<TColor>(20, 7)));
+    BgrColor colour = 0x010203;
+    EXPECT_TRUE(ExecuteColorDialog(nullptr, colour, QList<BgrColor>(20, 7)));
     EXPECT_EQ(colour, 0x123456);
     EXPECT_EQ(dialogStart, 0x010203);
     EXPECT_EQ(dialogCustom.size(), 16);
@@ -71,7 +71,7 @@ TEST(FieldSlotChoice, APreviewPixelSelectsItsSlotOrTheNearestOne)
 {
     const Fieldtype field{Colors{true, 0x438B13, ""}, Colors{true, 0x318EB0, ""}, Colors{true, 0xD0FFF8, ""},
                           Colors{true, 0xD0FFF8, ""}};
-    struct Case { TColor pixel; QString label; };
+    struct Case { BgrColor pixel; QString label; };
     for (const Case& c : {Case{0x438B13, " Out field"}, Case{0x318EB1, " Inner field"}, Case{0x448C14, " Out field"},
                           Case{0xD0FFF8, " "}, Case{ColorWhite, "before"}, Case{ColorBlack, "before"}})
         EXPECT_EQ(SlotLabelForPixel(c.pixel, field, "before"), c.label) << std::hex << c.pixel;

@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
+constexpr BgrColor White = 0xFFFFFF;
+constexpr BgrColor Black = 0x000000;
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -29,7 +29,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-void WritePackPicture(const QString& path, TColor colour)
+void WritePackPicture(const QString& path, BgrColor colour)
 {
     QImage picture(37, 47, QImage::Format_RGB32);
     picture.fill(ToRgb(colour));
@@ -93,7 +93,7 @@ TEST_F(CourtPacks, ZoomNumberCountsDownFromTheRoundedScale)
 {
     WritePackPicture(ProgramFolder + "Pack7/Pack7-00-1.bmp", 0x000010);
     WritePackPicture(ProgramFolder + "Pack7/Pack7-00-2.bmp", 0x000020);
-    const struct { double scale; TColor colour; } cases[] = {
+    const struct { double scale; BgrColor colour; } cases[] = {
         {0.5, 0x000010}, {1.0, 0x000010}, {1.5, 0x000020}, {2.5, 0x000020}, {4.0, 0x000020}};
     for (const auto& c : cases)
         EXPECT_EQ(Draw(0, "Pack7", c.scale)->pixel(10, 10), c.colour) << "scale " << c.scale;
@@ -147,7 +147,7 @@ TEST_F(CourtPacks, EmptyPackNameIgnoresTheActivePackOfTheSettings)
 
 class Zones : public DrawingFixture {
 protected:
-    std::unique_ptr<Canvas> DrawField(int courtType, TColor outfield = 0, double scale = 1.0)
+    std::unique_ptr<Canvas> DrawField(int courtType, BgrColor outfield = 0, double scale = 1.0)
     {
         AddCourt(1, courtType, outfield);
         const QSize size = PlayPictureSize(scale);

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
-constexpr TColor Outfield = 0x438B13;
-constexpr TColor Infield = 0x318EB0;
+constexpr BgrColor White = 0xFFFFFF;
+constexpr BgrColor Black = 0x000000;
+constexpr BgrColor Outfield = 0x438B13;
+constexpr BgrColor Infield = 0x318EB0;
 
 class CourtTypes : public DrawingFixture {
 protected:
     // The field of a drawing holding only its court part, at a scale.
-    std::unique_ptr<Canvas> Render(int courtType, double scale, TColor outfield = 0, TColor infield = 0)
+    std::unique_ptr<Canvas> Render(int courtType, double scale, BgrColor outfield = 0, BgrColor infield = 0)
     {
         AddCourt(1, courtType, outfield, infield);
         const QSize size = PlayPictureSize(scale);
@@ -28,14 +28,14 @@ protected:
 };
 
 // The pixel of a play-space point at a scale.
-TColor At(const Canvas& c, int x, int y, double scale)
+BgrColor At(const Canvas& c, int x, int y, double scale)
 {
     return c.pixel(Round(x * scale), Round(y * scale));
 }
 
 struct Probe {
     int x, y;
-    TColor colour;
+    BgrColor colour;
     const char* what;
 };
 
@@ -195,7 +195,7 @@ TEST_F(CourtTypes, ColourFieldFillsStopAtTheirOutlinesAtEveryScale)
 {
     // Grass that a fill leaking through a gap in an arc or strip would turn into dirt, and dirt
     // that a fill stopping short would leave green; from the dialogs' previews up to supersampling.
-    const struct { int type; QPoint at; TColor colour; } probes[] = {
+    const struct { int type; QPoint at; BgrColor colour; } probes[] = {
         {3, {5, 460}, Outfield},  {3, {360, 460}, Outfield}, {3, {184, 300}, Outfield}, {3, {5, 5}, Outfield},
         {3, {184, 30}, Infield},  {4, {5, 460}, Outfield},   {4, {184, 30}, Outfield},  {4, {184, 200}, Outfield},
         {4, {184, 100}, Infield}, {5, {5, 460}, Outfield},   {5, {184, 150}, Outfield}, {5, {184, 240}, Infield},
@@ -248,7 +248,7 @@ TEST_F(CourtTypes, EveryDiamondAndPlateBoxDrawsItsLinesAtBothScales)
 {
     // Court type, its line colour, and points on its lines: second base, the middle of both
     // foul lines and the base path from first to second base.
-    const struct { int type; TColor line; QPoint second, rightFoul, leftFoul, path; } cases[] = {
+    const struct { int type; BgrColor line; QPoint second, rightFoul, leftFoul, path; } cases[] = {
         {0, Black, {184, 47}, {280, 300}, {88, 300}, {272, 131}},
         {1, Black, {184, 144}, {280, 300}, {88, 300}, {248, 205}},
         {2, Black, {184, 255}, {279, 311}, {90, 311}, {222, 291}},

@@ -32,7 +32,7 @@ TEST_F(CurvedLines, BasisIsTheUniformCubicBSpline)
     for (double t : {0.0, 0.25, 0.5, 0.9})
         EXPECT_NEAR(BSplineBasis(t - 2) + BSplineBasis(t - 1) + BSplineBasis(t) + BSplineBasis(t + 1), 1, 1e-12) << t;
     // With mirrored ends the spline starts on the chain's start.
-    const TPuntList points = ChainControlPoints({{10, 10}, {50, 80}, {90, 20}});
+    const PlotPointList points = ChainControlPoints({{10, 10}, {50, 80}, {90, 20}});
     const QPointF start = BSplinePoint(25, 5, 125, points);
     EXPECT_NEAR(start.x(), 10, 1e-9);
     EXPECT_NEAR(start.y(), 10, 1e-9);
@@ -40,7 +40,7 @@ TEST_F(CurvedLines, BasisIsTheUniformCubicBSpline)
 
 TEST_F(CurvedLines, SamplesGrowWithTheRoundedScale)
 {
-    const TPuntList points = ChainControlPoints({{10, 10}, {50, 80}, {90, 20}});
+    const PlotPointList points = ChainControlPoints({{10, 10}, {50, 80}, {90, 20}});
     EXPECT_EQ(CurveSampling(points, 1, 25).N, 125);
     EXPECT_EQ(CurveSampling(points, 0.75, 25).N, 125);
     EXPECT_EQ(CurveSampling(points, 2, 25).N, 250);

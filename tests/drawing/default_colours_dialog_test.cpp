@@ -11,14 +11,14 @@ namespace {
 
 constexpr QPoint GrassPixel{50, 150};
 constexpr QPoint DirtPixel{20, 20};
-constexpr TColor DefenseDefault = 0x80EAA0;
+constexpr BgrColor DefenseDefault = 0x80EAA0;
 
-class DefaultColoursDialog : public ColourDialogFixture {
+class DefaultColoursDialogTest : public ColourDialogFixture {
 protected:
     void SetUp() override
     {
         ColourDialogFixture::SetUp();
-        form = std::make_unique<TForm8>();
+        form = std::make_unique<DefaultColoursDialog>();
         form->show();
     }
     void TearDown() override
@@ -35,12 +35,12 @@ protected:
         }
         return values;
     }
-    std::unique_ptr<TForm8> form;
+    std::unique_ptr<DefaultColoursDialog> form;
 };
 
 }  // namespace
 
-TEST_F(DefaultColoursDialog, AFieldColourFromThePaletteIsShownAndStoredOnOk)
+TEST_F(DefaultColoursDialogTest, AFieldColourFromThePaletteIsShownAndStoredOnOk)
 {
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, DirtPixel);
     EXPECT_EQ(form->Edit1->text(), " Inner field");
@@ -59,7 +59,7 @@ TEST_F(DefaultColoursDialog, AFieldColourFromThePaletteIsShownAndStoredOnOk)
     EXPECT_EQ(ReadParamValue("Border"), (ParamValue{"", true, DefenseDefault}));
 }
 
-TEST_F(DefaultColoursDialog, CancelLeavesRecordsAndSettingsAsTheyWere)
+TEST_F(DefaultColoursDialogTest, CancelLeavesRecordsAndSettingsAsTheyWere)
 {
     const QStringList before = settings();
     const Fieldtype field = DefaultFieldColors;
@@ -78,7 +78,7 @@ TEST_F(DefaultColoursDialog, CancelLeavesRecordsAndSettingsAsTheyWere)
     EXPECT_EQ(settings(), before);
 }
 
-TEST_F(DefaultColoursDialog, PlayersPageTakesAnyColourForTheClickedSideAndFillsBoth)
+TEST_F(DefaultColoursDialogTest, PlayersPageTakesAnyColourForTheClickedSideAndFillsBoth)
 {
     form->PageControl1->setCurrentIndex(1);
     OffenseColors.Filled = false;
@@ -98,7 +98,7 @@ TEST_F(DefaultColoursDialog, PlayersPageTakesAnyColourForTheClickedSideAndFillsB
     EXPECT_EQ(form->PlayersPreview().pixel(64, 96), 0x0000FF);
 }
 
-TEST_F(DefaultColoursDialog, DefaultOnThePlayersPageKeepsTheSymbolCodesAndOkStoresIt)
+TEST_F(DefaultColoursDialogTest, DefaultOnThePlayersPageKeepsTheSymbolCodesAndOkStoresIt)
 {
     WriteParam("Offense", "3", false, 0x111111);
     WriteParam("Defense", "8", false, 0x222222);
@@ -112,7 +112,7 @@ TEST_F(DefaultColoursDialog, DefaultOnThePlayersPageKeepsTheSymbolCodesAndOkStor
     EXPECT_EQ(ReadParamValue("Defense"), (ParamValue{"8", true, DefenseDefault}));
 }
 
-TEST_F(DefaultColoursDialog, ResetGivesBackTheColoursOfTheShowing)
+TEST_F(DefaultColoursDialogTest, ResetGivesBackTheColoursOfTheShowing)
 {
     QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
     QTest::mouseClick(form->BitBtn7, Qt::LeftButton);

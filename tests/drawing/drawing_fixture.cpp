@@ -7,12 +7,12 @@
 #include <QDir>
 
 namespace {
-constexpr std::array<TColor, FieldSlotCount> DefaultSlots{0x438B13, 0x318EB0, 0xD0FFF8, 0xD0FFF8};
+constexpr std::array<BgrColor, FieldSlotCount> DefaultSlots{0x438B13, 0x318EB0, 0xD0FFF8, 0xD0FFF8};
 }
 
 void DrawingFixture::SetUp()
 {
-    data_ = std::make_unique<TData1>();
+    data_ = std::make_unique<PlayDatasets>();
     Data1 = data_.get();
     savedDefaults_ = DefaultFieldColors;
     for (int i = 0; i < FieldSlotCount; ++i)
@@ -31,13 +31,13 @@ void DrawingFixture::TearDown()
     data_.reset();
 }
 
-void DrawingFixture::AddCourt(int drawing, int courtType, TColor outfield, TColor infield, const QString& pack)
+void DrawingFixture::AddCourt(int drawing, int courtType, BgrColor outfield, BgrColor infield, const QString& pack)
 {
     AddPart(drawing, courtType, "Court", 0, 0, 0, 0, outfield, infield, 0, 0, -1, 0, 0, 0, pack, "", "", "");
 }
 
 void DrawingFixture::AddZone(int drawing, const QString& type, int x1, int y1, int x2, int y2, bool tinted,
-                             TColor tint, TColor border, const QString& fill, int dropRed, int dropGreen,
+                             BgrColor tint, BgrColor border, const QString& fill, int dropRed, int dropGreen,
                              int dropBlue)
 {
     AddPart(drawing, 0, type, x1, y1, x2, y2, dropRed, dropGreen, dropBlue, tint, border, 0, 1000, tinted ? 1 : 0,

@@ -16,16 +16,16 @@ protected:
 
     // Adds a "Court" part of the court type to the drawing, with field colours (0: default)
     // and a court pack name.
-    void AddCourt(int drawing, int courtType, TColor outfield = 0, TColor infield = 0,
+    void AddCourt(int drawing, int courtType, BgrColor outfield = 0, BgrColor infield = 0,
                   const QString& pack = QString());
     // Adds a zone part with the fields that zones use.
-    void AddZone(int drawing, const QString& type, int x1, int y1, int x2, int y2, bool tinted, TColor tint,
-                 TColor border = -1, const QString& fill = QString(), int dropRed = 0, int dropGreen = 0,
+    void AddZone(int drawing, const QString& type, int x1, int y1, int x2, int y2, bool tinted, BgrColor tint,
+                 BgrColor border = -1, const QString& fill = QString(), int dropRed = 0, int dropGreen = 0,
                  int dropBlue = 0);
     int PartCount(int drawing) const;
 
 private:
-    std::unique_ptr<TData1> data_;
+    std::unique_ptr<PlayDatasets> data_;
     Fieldtype savedDefaults_;
     double savedZoom_ = 1;
 };

@@ -133,7 +133,7 @@ TEST_F(ElementRendering, FacingArrowOnlyForSymbolsAndEquipment)
 TEST_F(ElementRendering, SmoothedPathForDiagonalShapesAtMiddleScales)
 {
     AntialiasElements = true;
-    const QSet<TColor> plainColours{ColorWhite, ColorBlack, 0xD0FFF8};
+    const QSet<BgrColor> plainColours{ColorWhite, ColorBlack, 0xD0FFF8};
     const struct { int rotation; double scale; bool smoothed; } cases[] = {
         {45, 1, true}, {45, 1.5, true}, {91, 1, false}, {45, 2.5, false}, {45, 0.8, false},
     };

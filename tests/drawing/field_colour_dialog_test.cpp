@@ -17,14 +17,14 @@ const Fieldtype Drawing{Colors{false, 0x1F8F2F, ""}, Colors{false, 0x2080C0, ""}
 const Fieldtype AllWhite{Colors{false, ColorWhite, ""}, Colors{false, ColorWhite, ""}, Colors{false, ColorWhite, ""},
                          Colors{false, ColorWhite, ""}};
 
-class FieldColourDialog : public ColourDialogFixture {
+class FieldColourDialogTest : public ColourDialogFixture {
 protected:
     void open(const Fieldtype& colours, bool blackAndWhite = false)
     {
         FieldColors = colours;
         FieldColorsAtShow = colours;
         BlackAndWhite = blackAndWhite;
-        form = std::make_unique<TForm23>();
+        form = std::make_unique<FieldColourDialog>();
         form->show();
     }
     void TearDown() override
@@ -36,12 +36,12 @@ protected:
     {
         return form->Edit1->isEnabled() && form->BitBtn3->isEnabled() && form->Image4->isEnabled();
     }
-    std::unique_ptr<TForm23> form;
+    std::unique_ptr<FieldColourDialog> form;
 };
 
 }  // namespace
 
-TEST_F(FieldColourDialog, AnAllWhiteFieldOpensAsBlackAndWhiteFieldAndUntickingGivesTheDefaults)
+TEST_F(FieldColourDialogTest, AnAllWhiteFieldOpensAsBlackAndWhiteFieldAndUntickingGivesTheDefaults)
 {
     open(AllWhite);
     EXPECT_TRUE(form->CheckBox1->isChecked());
@@ -52,7 +52,7 @@ TEST_F(FieldColourDialog, AnAllWhiteFieldOpensAsBlackAndWhiteFieldAndUntickingGi
     EXPECT_TRUE(colourControlsEnabled());
 }
 
-TEST_F(FieldColourDialog, OkHandsBackTheChoicesAndCancelPutsEverythingBack)
+TEST_F(FieldColourDialogTest, OkHandsBackTheChoicesAndCancelPutsEverythingBack)
 {
     ApplyToSequence = true;
     open(Drawing);
@@ -77,7 +77,7 @@ TEST_F(FieldColourDialog, OkHandsBackTheChoicesAndCancelPutsEverythingBack)
     EXPECT_FALSE(ApplyToSequence);  // the value of the last OK
 }
 
-TEST_F(FieldColourDialog, PreviewSelectsASlotAndThePaletteColoursItUnlessTaken)
+TEST_F(FieldColourDialogTest, PreviewSelectsASlotAndThePaletteColoursItUnlessTaken)
 {
     FieldColors = Drawing;
     FieldColorsAtShow = Drawing;
@@ -104,7 +104,7 @@ TEST_F(FieldColourDialog, PreviewSelectsASlotAndThePaletteColoursItUnlessTaken)
     EXPECT_EQ(FieldColors[0].Color, 0x00FF00);
 }
 
-TEST_F(FieldColourDialog, ResetRestoresColoursAndBoxesOfTheShowing)
+TEST_F(FieldColourDialogTest, ResetRestoresColoursAndBoxesOfTheShowing)
 {
     open(Drawing, true);
     EXPECT_TRUE(form->CheckBox2->isChecked());
@@ -117,7 +117,7 @@ TEST_F(FieldColourDialog, ResetRestoresColoursAndBoxesOfTheShowing)
     EXPECT_TRUE(form->Rules.DialogBlackAndWhite);
 }
 
-TEST_F(FieldColourDialog, DefaultGivesOneConsistentStateEvenOnAWhiteField)
+TEST_F(FieldColourDialogTest, DefaultGivesOneConsistentStateEvenOnAWhiteField)
 {
     open(AllWhite);
     QTest::mouseClick(form->BitBtn5, Qt::LeftButton);

@@ -4,7 +4,7 @@
 #include "data/first_run.h"
 #include "data/folders.h"
 #include "data/graphics_library.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "drawing/graphics_library_builder.h"
 #include "drawing/render_state.h"
 #include "platform/bmp_file.h"
@@ -22,7 +22,7 @@ protected:
         saved_ = {ProgramFolder, GraphicFileDir, ParamFileDir, ControlFileDir};
         const QString folder = MakeTestDir("library") + "/";
         ProgramFolder = GraphicFileDir = ParamFileDir = ControlFileDir = folder;
-        interface_ = std::make_unique<TInterface1>();
+        interface_ = std::make_unique<PlayStore>();
         Interface1 = interface_.get();
         previousPrinter_ = SetDefaultPrinterQuery([] { return QString(); });
         previousBuilder_ = SetGraphicsLibraryBuilder({});
@@ -42,15 +42,15 @@ protected:
     }
 
     // The graphics file as a fresh table.
-    std::unique_ptr<TClientDataSet> GraphicsFile()
+    std::unique_ptr<ClientDataSet> GraphicsFile()
     {
-        auto table = std::make_unique<TClientDataSet>();
+        auto table = std::make_unique<ClientDataSet>();
         DefineDataFileTable(*table, GraphicFileName);
         LoadDataFile(*table, GraphicFileDir + GraphicFileName);
         return table;
     }
 
-    QByteArray Picture(TClientDataSet& table, int nr, const QString& type)
+    QByteArray Picture(ClientDataSet& table, int nr, const QString& type)
     {
         EXPECT_TRUE(table.Locate("Graphicnr;Type", {nr, type})) << qPrintable(type) << " " << nr;
         return table.FieldByName("Graphic").AsBytes();
@@ -58,7 +58,7 @@ protected:
 
 private:
     std::array<QString, 4> saved_;
-    std::unique_ptr<TInterface1> interface_;
+    std::unique_ptr<PlayStore> interface_;
     DefaultPrinterQuery previousPrinter_;
     GraphicsLibraryBuilder previousBuilder_;
 };

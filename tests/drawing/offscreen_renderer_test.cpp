@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Black = 0x000000;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
+constexpr BgrColor White = 0xFFFFFF;
+constexpr BgrColor Black = 0x000000;
+constexpr BgrColor Red = 0x0000FF;
+constexpr BgrColor Blue = 0xFF0000;
 
-class OffscreenRenderer : public DrawingFixture {
+class OffscreenRendererTest : public DrawingFixture {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
         DrawingFixture::TearDown();
     }
 
-    void Line(const QString& type, int x1, int y1, int x2, int y2, TColor colour, int rotation = 0, int level = 6000)
+    void Line(const QString& type, int x1, int y1, int x2, int y2, BgrColor colour, int rotation = 0, int level = 6000)
     {
         AddPart(1, 0, type, x1, y1, x2, y2, 0, rotation, 1, colour, -1, 0, level, 0, "", "", "", "");
     }
@@ -80,7 +80,7 @@ protected:
         const QSize size = PlayPictureSize(scale);
         Canvas c(size.width(), size.height());
         bool done = false;
-        TForm17().getimage(c, "", "", 1, scale, done);
+        OffscreenRenderer().getimage(c, "", "", 1, scale, done);
         return c;
     }
 
@@ -89,11 +89,11 @@ private:
 };
 
 // Counts the pixels that are neither of the two colours along a row segment.
-int Intermediate(const Canvas& c, int y, int x0, int x1, TColor a, TColor b)
+int Intermediate(const Canvas& c, int y, int x0, int x1, BgrColor a, BgrColor b)
 {
     int n = 0;
     for (int x = x0; x < x1; ++x) {
-        const TColor p = c.pixel(x, y);
+        const BgrColor p = c.pixel(x, y);
         n += p != a && p != b;
     }
     return n;
@@ -119,7 +119,7 @@ private:
 
 }  // namespace
 
-TEST_F(OffscreenRenderer, DrawsRowsInTheOrderTheyWereAddedWhateverTheirLevels)
+TEST_F(OffscreenRendererTest, DrawsRowsInTheOrderTheyWereAddedWhateverTheirLevels)
 {
     AddCourt(1, 13);
     Line("ploop", 100, 100, 200, 100, Red, 0, 9000);
@@ -129,7 +129,7 @@ TEST_F(OffscreenRenderer, DrawsRowsInTheOrderTheyWereAddedWhateverTheirLevels)
     EXPECT_EQ(c.pixel(120, 100), Red);
 }
 
-TEST_F(OffscreenRenderer, CurvesAndShotsGoThroughTheCurveRenderer)
+TEST_F(OffscreenRendererTest, CurvesAndShotsGoThroughTheCurveRenderer)
 {
     AddCourt(1, 12);
     Line("ploop", 100, 100, 200, 160, Red, 1);
@@ -140,8 +140,8 @@ TEST_F(OffscreenRenderer, CurvesAndShotsGoThroughTheCurveRenderer)
     Canvas expected(369, 465);
     DrawCourt(expected, 12, 1, 1.0);
     // Four control points each: the mirrored ends about the segment's start and end.
-    const TPuntList curve{{0, 40}, {100, 100}, {200, 160}, {300, 220}};
-    const TPuntList shot{{0, 240}, {100, 300}, {200, 360}, {300, 420}};
+    const PlotPointList curve{{0, 40}, {100, 100}, {200, 160}, {300, 220}};
+    const PlotPointList shot{{0, 240}, {100, 300}, {200, 360}, {300, 420}};
     expected.pen.width = 1;
     DrawCurvedElement(expected, "ploop", curve, 0, 1, 1, 0, Red, 1.0, false);
     expected.pen.width = 1;
@@ -151,7 +151,7 @@ TEST_F(OffscreenRenderer, CurvesAndShotsGoThroughTheCurveRenderer)
     EXPECT_EQ(drawn.image(), expected.image());
 }
 
-TEST_F(OffscreenRenderer, ChainOfSeveralRowsIsOneCurveAndTheWalkGoesOnAfterIt)
+TEST_F(OffscreenRendererTest, ChainOfSeveralRowsIsOneCurveAndTheWalkGoesOnAfterIt)
 {
     AddCourt(1, 12);
     Line("loop", 50, 100, 100, 150, Red, 1);
@@ -165,7 +165,7 @@ TEST_F(OffscreenRenderer, ChainOfSeveralRowsIsOneCurveAndTheWalkGoesOnAfterIt)
     Canvas expected(369, 465);
     DrawCourt(expected, 12, 1, 1.0);
     // Every vertex once, the mirrored ends, and the colour of the chain's first row.
-    const TPuntList curve{{0, 50}, {50, 100}, {100, 150}, {150, 100}, {200, 150}, {250, 200}};
+    const PlotPointList curve{{0, 50}, {50, 100}, {100, 150}, {150, 100}, {200, 150}, {250, 200}};
     expected.pen.width = 1;
     DrawCurvedElement(expected, "ploop", curve, 0, 1, 1, 0, Red, 1.0, false);
     expected.pen.width = 1;
@@ -173,7 +173,7 @@ TEST_F(OffscreenRenderer, ChainOfSeveralRowsIsOneCurveAndTheWalkGoesOnAfterIt)
     EXPECT_EQ(drawn.image(), expected.image());
 }
 
-TEST_F(OffscreenRenderer, DegeneratePolygonDuringTheWalkIsRemovedAndNothingIsSkipped)
+TEST_F(OffscreenRendererTest, DegeneratePolygonDuringTheWalkIsRemovedAndNothingIsSkipped)
 {
     AddCourt(1, 13);
     AddZone(1, "poly", 10, 10, 20, 20, false, 0, -1, "255");
@@ -184,7 +184,7 @@ TEST_F(OffscreenRenderer, DegeneratePolygonDuringTheWalkIsRemovedAndNothingIsSki
     EXPECT_EQ(PartCount(1), 2);
 }
 
-TEST_F(OffscreenRenderer, SupersampledPictureIsSmootherWithTheSameSizeAndFlatColours)
+TEST_F(OffscreenRendererTest, SupersampledPictureIsSmootherWithTheSameSizeAndFlatColours)
 {
     AddSampleDrawing();
     const Canvas plain = Plain(1.0);
@@ -198,7 +198,7 @@ TEST_F(OffscreenRenderer, SupersampledPictureIsSmootherWithTheSameSizeAndFlatCol
         for (QPoint p : {QPoint(184, 300), QPoint(184, 30), QPoint(20, 420), QPoint(60, 40)})
             EXPECT_EQ(smooth.pixel(p.x(), p.y()), plain.pixel(p.x(), p.y())) << "factor " << factor << " at " << p.x() << "," << p.y();
         // The edge of the grass diamond gets tones between grass and dirt.
-        const TColor grass = plain.pixel(184, 300), dirt = plain.pixel(184, 30);
+        const BgrColor grass = plain.pixel(184, 300), dirt = plain.pixel(184, 30);
         EXPECT_EQ(Intermediate(plain, 150, 80, 100, grass, dirt), 0);
         EXPECT_GT(Intermediate(smooth, 150, 80, 100, grass, dirt), 0) << "factor " << factor;
         // One black pixel all round.
@@ -208,7 +208,7 @@ TEST_F(OffscreenRenderer, SupersampledPictureIsSmootherWithTheSameSizeAndFlatCol
     }
 }
 
-TEST_F(OffscreenRenderer, ReductionMatchesSuccessiveHalvingsOfTheLargeDrawing)
+TEST_F(OffscreenRendererTest, ReductionMatchesSuccessiveHalvingsOfTheLargeDrawing)
 {
     AddSampleDrawing();
     for (int factor : {1, 2}) {
@@ -225,7 +225,7 @@ TEST_F(OffscreenRenderer, ReductionMatchesSuccessiveHalvingsOfTheLargeDrawing)
 // The antialiased sample drawing as this program renders it, pinned byte for byte, so that work
 // on the speed of the rendering cannot change a pixel. Scale 0.75 makes sizes that do not halve
 // evenly (1107 columns at factor 4 over 554 at factor 2).
-TEST_F(OffscreenRenderer, AntialiasedSampleKeepsItsPixelsAtEveryFactor)
+TEST_F(OffscreenRendererTest, AntialiasedSampleKeepsItsPixelsAtEveryFactor)
 {
     AddSampleDrawing();
     const struct { int factor; double scale; const char* sha256; } cases[] = {
@@ -245,7 +245,7 @@ TEST_F(OffscreenRenderer, AntialiasedSampleKeepsItsPixelsAtEveryFactor)
 }
 
 // Every court type with a tinted and a solid zone, antialiased, pinned byte for byte as above.
-TEST_F(OffscreenRenderer, AntialiasedCourtTypesKeepTheirPixels)
+TEST_F(OffscreenRendererTest, AntialiasedCourtTypesKeepTheirPixels)
 {
     const char* sha256[LastCourtType + 1] = {
         "f30c75b78d70791dcc234748f116317cefb4e84698057ca5e48d414a8b722dc8",
@@ -277,7 +277,7 @@ TEST_F(OffscreenRenderer, AntialiasedCourtTypesKeepTheirPixels)
     }
 }
 
-TEST_F(OffscreenRenderer, SizeFollowsTheRoundedScaleAtEveryFactor)
+TEST_F(OffscreenRendererTest, SizeFollowsTheRoundedScaleAtEveryFactor)
 {
     AddCourt(1, 0);
     const struct { int factor; double scale; } cases[] = {{1, 0.75}, {8, 0.25}, {2, 0.5}, {3, 0.5}, {0, 0.5}};
@@ -293,7 +293,7 @@ TEST_F(OffscreenRenderer, SizeFollowsTheRoundedScaleAtEveryFactor)
     EXPECT_EQ(three.image(), two.image()) << "factor 3 renders as 2, never a cropped picture";
 }
 
-TEST_F(OffscreenRenderer, JobLowersTheFactorForGoodWhenAPictureIsTooLarge)
+TEST_F(OffscreenRendererTest, JobLowersTheFactorForGoodWhenAPictureIsTooLarge)
 {
     AddSampleDrawing();
     {

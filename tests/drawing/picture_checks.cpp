@@ -27,7 +27,7 @@ void ForEach(const Canvas& picture, const QRect& area, F f)
 QRect PaintedBox(const Canvas& picture, const QRect& area)
 {
     QRect box;
-    ForEach(picture, area, [&](int x, int y, TColor c) {
+    ForEach(picture, area, [&](int x, int y, BgrColor c) {
         if (c != ColorWhite)
             box |= QRect(x, y, 1, 1);
     });
@@ -37,21 +37,21 @@ QRect PaintedBox(const Canvas& picture, const QRect& area)
 int CountPainted(const Canvas& picture, const QRect& area)
 {
     int n = 0;
-    ForEach(picture, area, [&](int, int, TColor c) { n += c != ColorWhite; });
+    ForEach(picture, area, [&](int, int, BgrColor c) { n += c != ColorWhite; });
     return n;
 }
 
-int CountColor(const Canvas& picture, TColor color, const QRect& area)
+int CountColor(const Canvas& picture, BgrColor color, const QRect& area)
 {
     int n = 0;
-    ForEach(picture, area, [&](int, int, TColor c) { n += c == color; });
+    ForEach(picture, area, [&](int, int, BgrColor c) { n += c == color; });
     return n;
 }
 
-QSet<TColor> ColorsIn(const Canvas& picture, const QRect& area)
+QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area)
 {
-    QSet<TColor> colours;
-    ForEach(picture, area, [&](int, int, TColor c) { colours.insert(c); });
+    QSet<BgrColor> colours;
+    ForEach(picture, area, [&](int, int, BgrColor c) { colours.insert(c); });
     return colours;
 }
 

@@ -9,10 +9,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Green = 0x00FF00;
-constexpr TColor Blue = 0xFF0000;
-constexpr TColor Grey = 0xC0C0C0;
+constexpr BgrColor Red = 0x0000FF;
+constexpr BgrColor Green = 0x00FF00;
+constexpr BgrColor Blue = 0xFF0000;
+constexpr BgrColor Grey = 0xC0C0C0;
 
 // A part row; the arguments follow the fields in this order, the missing ones take defaults.
 struct PartRow {
@@ -38,8 +38,8 @@ void Draw(Canvas& picture, const PartRow& row, double scale = 1, bool ghost = fa
 // Pixels that are not white, and their bounding box.
 QRect PaintedBox(const Canvas& picture, const QRect& area = QRect());
 int CountPainted(const Canvas& picture, const QRect& area = QRect());
-int CountColor(const Canvas& picture, TColor color, const QRect& area = QRect());
-QSet<TColor> ColorsIn(const Canvas& picture, const QRect& area = QRect());
+int CountColor(const Canvas& picture, BgrColor color, const QRect& area = QRect());
+QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area = QRect());
 
 // Resets the globals every renderer reads, before and after each test.
 class DrawingTest : public ::testing::Test {

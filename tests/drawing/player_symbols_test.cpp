@@ -5,7 +5,7 @@
 
 namespace {
 
-Canvas DrawnSymbol(const PartRow& row, double scale = 1, bool ghost = false, TColor background = ColorWhite)
+Canvas DrawnSymbol(const PartRow& row, double scale = 1, bool ghost = false, BgrColor background = ColorWhite)
 {
     Canvas picture(Round(PlayWidth * scale), Round(PlayHeight * scale), background);
     Draw(picture, row, scale, ghost);
@@ -42,7 +42,7 @@ TEST_F(PlayerSymbols, LabelIsDrawnInTheOutlineColourInsideTheSymbol)
         const QRect inner(104, 104, 14, 14);
         EXPECT_GT(CountColor(labelled, Red, inner), CountColor(bare, Red, inner)) << type;
         // The cross is stroked in its own colour (0, black); the others are outlined in color2.
-        const QSet<TColor> expected{ColorWhite, Red, 0xD0FFF8, 0x80EAA0, QString(type) == "Ocross" ? ColorBlack : Red};
+        const QSet<BgrColor> expected{ColorWhite, Red, 0xD0FFF8, 0x80EAA0, QString(type) == "Ocross" ? ColorBlack : Red};
         EXPECT_TRUE((ColorsIn(labelled) - expected).isEmpty()) << type;
     }
     // A custom text is fitted inside the circle.
@@ -73,15 +73,15 @@ TEST_F(PlayerSymbols, SideColoursFillAndBlackAndWhiteTurnsThemWhite)
     BlackAndWhite = true;
     const Canvas bw = DrawnSymbol(PartRow("Circle", 100, 100, 0, 100, 0, 0, 0, 1, Blue, Red), 1, false, Green);
     EXPECT_EQ(bw.pixel(110, 104), ColorWhite);
-    EXPECT_EQ(ColorsIn(bw, SymbolBox) - QSet<TColor>{Green}, (QSet<TColor>{ColorWhite, ColorBlack}));
+    EXPECT_EQ(ColorsIn(bw, SymbolBox) - QSet<BgrColor>{Green}, (QSet<BgrColor>{ColorWhite, ColorBlack}));
 }
 
 TEST_F(PlayerSymbols, GhostsAreGreyStrokesWithoutFill)
 {
     for (const char* type : {"Circle", "Otriangl", "Osquare", "Ocross", "Ochair", "Dpop", "Ball", "Ballf", "Pylon", "Coach", "Cross"}) {
         const Canvas ghost = DrawnSymbol(PartRow(type, 100, 100, 0, 100, 0, 0, 2, 1, Red, Blue), 1, true, Green);
-        const QSet<TColor> grey{Grey};
-        EXPECT_EQ(ColorsIn(ghost) - QSet<TColor>{Green}, grey) << type;
+        const QSet<BgrColor> grey{Grey};
+        EXPECT_EQ(ColorsIn(ghost) - QSet<BgrColor>{Green}, grey) << type;
     }
 }
 

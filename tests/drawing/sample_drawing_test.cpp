@@ -91,13 +91,13 @@ TEST_F(SampleDrawing, GhostAndBlackAndWhitePicturesUseOnlyTheirColours)
 {
     Canvas ghost(PlayWidth, PlayHeight);
     DrawSample(ghost, 1, true);
-    EXPECT_EQ(ColorsIn(ghost), (QSet<TColor>{ColorWhite, Grey, 0x808080}));  // the text frame is darker
+    EXPECT_EQ(ColorsIn(ghost), (QSet<BgrColor>{ColorWhite, Grey, 0x808080}));  // the text frame is darker
     SavePng(ghost.image(), TestPictureDir() + "/sample-ghost.png");
 
     BlackAndWhite = true;
     Canvas bw(PlayWidth, PlayHeight);
     DrawSample(bw, 1);
-    for (TColor c : ColorsIn(bw))
+    for (BgrColor c : ColorsIn(bw))
         EXPECT_TRUE(RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c)) << std::hex << c;
     SavePng(bw.image(), TestPictureDir() + "/sample-bw.png");
 }

@@ -5,7 +5,7 @@
 // sequence to look at.
 #include "data/exchange_writer.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
@@ -55,7 +55,7 @@ void ball(int d, int s, int x, int y)
 }
 
 // A line through the points: one row per segment, the last typed with the end form.
-void line(int d, const QString& kind, const QList<QPoint>& points, TColor colour = 0)
+void line(int d, const QString& kind, const QList<QPoint>& points, BgrColor colour = 0)
 {
     for (int i = 0; i + 1 < points.size(); ++i) {
         const QString type = i + 2 == points.size() ? EndFormOfType(kind) : kind;
@@ -252,7 +252,7 @@ void buildSamplePlay(const SamplePlay& play)
     ClearSequencesAndParts();
     for (int s = 1; s <= play.steps.size(); ++s) {
         AddSequence(s, s, false);
-        TClientDataSet& sequences = Data1->SequenceDataSet1;
+        ClientDataSet& sequences = Data1->SequenceDataSet1;
         ASSERT_TRUE(sequences.Locate("Sequence", {s}));
         sequences.Edit();
         sequences.FieldByName("Text").setAsString(richText(play.steps[s - 1].text));
@@ -284,7 +284,7 @@ protected:
         DrawingFixture::TearDown();
     }
 
-    TInterface1 store_;
+    PlayStore store_;
     ScriptedMessages messages_;
     Colors savedOffense_, savedDefense_;
 };
@@ -341,7 +341,7 @@ TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
             const QSize size = PlayPictureSize(1);
             Canvas picture(size.width(), size.height());
             bool done = false;
-            TForm17().getimage(picture, play.key.Category, play.key.Drillname, s, 1, done);
+            OffscreenRenderer().getimage(picture, play.key.Category, play.key.Drillname, s, 1, done);
             EXPECT_GT(CountPainted(picture), 1000);
             KeepTestPicture(picture.image(), QString("sample-%1-%2").arg(play.key.Drillname).arg(s));
         }

@@ -122,11 +122,11 @@ TEST_F(StraightLines, GhostAndBlackAndWhiteColours)
 {
     Canvas ghost(PlayWidth, PlayHeight);
     Draw(ghost, PartRow("ploop", 50, 200, 150, 200, 0, 0, 0, 0, Red), 1, true);
-    EXPECT_EQ(ColorsIn(ghost), (QSet<TColor>{ColorWhite, Grey}));
+    EXPECT_EQ(ColorsIn(ghost), (QSet<BgrColor>{ColorWhite, Grey}));
 
     BlackAndWhite = true;
     Canvas grey(PlayWidth, PlayHeight);
     Draw(grey, PartRow("ppass", 50, 200, 150, 200, 0, 0, 0, 0, Red));
-    EXPECT_EQ(ColorsIn(grey), (QSet<TColor>{ColorWhite, GrayColor(Red)}));
+    EXPECT_EQ(ColorsIn(grey), (QSet<BgrColor>{ColorWhite, GrayColor(Red)}));
     EXPECT_EQ(GrayColor(Red), 0x555555);
 }

@@ -23,7 +23,7 @@ using TextElements = DrawingTest;
 
 TEST_F(TextElements, FrameAndFillAreEachOptional)
 {
-    const struct { int color2; int transparent; QSet<TColor> colours; } cases[] = {
+    const struct { int color2; int transparent; QSet<BgrColor> colours; } cases[] = {
         {Red, 0, {Green, Red, ColorWhite, Blue}},
         {-1, 0, {Green, ColorWhite, Blue}},
         {Red, 1, {Green, Red, Blue}},
@@ -77,6 +77,6 @@ TEST_F(TextElements, FontSizeSearchEndsForTextWithoutWidth)
 
 TEST_F(TextElements, GhostFrameIsDarkerGreyThanItsText)
 {
-    const QSet<TColor> colours = ColorsIn(DrawnText(TextRow("Pass"), 1, true));
-    EXPECT_EQ(colours, (QSet<TColor>{Green, 0x808080, Grey}));
+    const QSet<BgrColor> colours = ColorsIn(DrawnText(TextRow("Pass"), 1, true));
+    EXPECT_EQ(colours, (QSet<BgrColor>{Green, 0x808080, Grey}));
 }

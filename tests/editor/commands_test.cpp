@@ -124,18 +124,18 @@ protected:
     {
         MainWindowFixture::SetUp();
         QWidget* owner = form_.get();
-        windows_.push_back(std::unique_ptr<QWidget>(Form2 = new TForm2(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form8 = new TForm8(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form19 = new TForm19(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form23 = new TForm23(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(AboutBox = new TAboutBox(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form3 = new TForm3(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(PrintNewForm = new TPrintNewForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form12 = new TForm12(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form6 = new TForm6(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Backup = new TBackup(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(ExportCategoryForm = new TExportCategoryForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(Form10 = new TForm10(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(thePlayerSymbolsDialog = new PlayerSymbolsDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theDefaultColoursDialog = new DefaultColoursDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(thePlayInfoDialog = new PlayInfoDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theFieldColourDialog = new FieldColourDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theAboutBox = new AboutBox(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theClassicPrintForm = new ClassicPrintForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(thePrintNewForm = new PrintNewForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theAnimationWindow = new AnimationWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theMailWizard = new MailWizard(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theBackupWindow = new BackupWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(theExportCategoryForm = new ExportCategoryForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(thePreferencesWindow = new PreferencesWindow(owner)));
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -143,18 +143,18 @@ protected:
     void TearDown() override
     {
         windows_.clear();
-        Form2 = nullptr;
-        Form8 = nullptr;
-        Form19 = nullptr;
-        Form23 = nullptr;
-        AboutBox = nullptr;
-        Form3 = nullptr;
-        PrintNewForm = nullptr;
-        Form12 = nullptr;
-        Form6 = nullptr;
-        Backup = nullptr;
-        ExportCategoryForm = nullptr;
-        Form10 = nullptr;
+        thePlayerSymbolsDialog = nullptr;
+        theDefaultColoursDialog = nullptr;
+        thePlayInfoDialog = nullptr;
+        theFieldColourDialog = nullptr;
+        theAboutBox = nullptr;
+        theClassicPrintForm = nullptr;
+        thePrintNewForm = nullptr;
+        theAnimationWindow = nullptr;
+        theMailWizard = nullptr;
+        theBackupWindow = nullptr;
+        theExportCategoryForm = nullptr;
+        thePreferencesWindow = nullptr;
         MainWindowFixture::TearDown();
     }
 
@@ -167,7 +167,7 @@ protected:
 
 TEST_F(CommandsFixture, EveryMenuItemIsInTheTableAndNoDisabledEntryCanRun)
 {
-    const QList<TForm1::CommandEntry> table = form_->CommandTable();
+    const QList<MainWindow::CommandEntry> table = form_->CommandTable();
     QList<QAction*> listed;
     for (const auto& entry : table)
         listed.append(entry.item);
@@ -203,15 +203,15 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         QString window;
     };
     const QList<Case> cases = {
-        {form_->TabSheet1, form_->PlayInfo1, "TForm19"},     {form_->TabSheet1, form_->Print1, "TPrintNewForm"},
-        {form_->TabSheet2, form_->ChangeSymbols1, "TForm2"}, {form_->TabSheet2, form_->FieldColor1, "TForm23"},
-        {form_->TabSheet1, form_->Colors1, "TForm8"},        {form_->TabSheet1, form_->LinearAnimation1, "TForm12"},
-        {form_->TabSheet1, form_->About1, "TAboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
-        {form_->TabSheet1, form_->Sendplay1, "TForm6"},      {form_->TabSheet1, form_->BackupAll1, "TBackup"},
-        {form_->TabSheet2, form_->BackupCategory1, "TBackup"},
-        {form_->TabSheet1, form_->Html1, "TExportCategoryForm"},
-        {form_->TabSheet1, form_->Category2, "TExportCategoryForm"},
-        {form_->TabSheet3, form_->Preferences1, "TForm10"},
+        {form_->TabSheet1, form_->PlayInfo1, "PlayInfoDialog"},     {form_->TabSheet1, form_->Print1, "PrintNewForm"},
+        {form_->TabSheet2, form_->ChangeSymbols1, "PlayerSymbolsDialog"}, {form_->TabSheet2, form_->FieldColor1, "FieldColourDialog"},
+        {form_->TabSheet1, form_->Colors1, "DefaultColoursDialog"},        {form_->TabSheet1, form_->LinearAnimation1, "AnimationWindow"},
+        {form_->TabSheet1, form_->About1, "AboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
+        {form_->TabSheet1, form_->Sendplay1, "MailWizard"},      {form_->TabSheet1, form_->BackupAll1, "BackupWindow"},
+        {form_->TabSheet2, form_->BackupCategory1, "BackupWindow"},
+        {form_->TabSheet1, form_->Html1, "ExportCategoryForm"},
+        {form_->TabSheet1, form_->Category2, "ExportCategoryForm"},
+        {form_->TabSheet3, form_->Preferences1, "PreferencesWindow"},
     };
     for (const Case& c : cases) {
         showTab(c.tab);
@@ -220,7 +220,7 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
             << c.item->text().toStdString();
     }
     WriteParam("Oldprint", QString(), true, 0);
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Print1->trigger(); }), QStringList{"TForm3"});
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Print1->trigger(); }), QStringList{"ClassicPrintForm"});
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
 }
 
@@ -232,7 +232,7 @@ TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
     SymbolZoom = 100;
     KeepToolDown = false;
     ExportAntialias = 0;
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Preferences1->trigger(); }), QStringList{"TForm10"});
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Preferences1->trigger(); }), QStringList{"PreferencesWindow"});
     EXPECT_EQ(SymbolZoom, 77);
     EXPECT_TRUE(KeepToolDown);
     EXPECT_EQ(ExportAntialias, 8);
@@ -486,25 +486,25 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        windows_.push_back(std::unique_ptr<QWidget>(PluginForm = new TPluginForm(form_.get())));
+        windows_.push_back(std::unique_ptr<QWidget>(theCourtPackWindow = new CourtPackWindow(form_.get())));
         // One field layout, court type 0, for the preview.
-        TClientDataSet& graphics = Data1->GraphDataSet1;
+        ClientDataSet& graphics = Data1->GraphDataSet1;
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(0);
         graphics.FieldByName("Type").setAsString("Court");
         graphics.Post();
         fields_ = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
         fields_->First();
-        PluginForm->SetFieldList(fields_.get());
+        theCourtPackWindow->SetFieldList(fields_.get());
     }
     void TearDown() override
     {
-        PluginForm = nullptr;
+        theCourtPackWindow = nullptr;
         fields_.reset();
         CommandsFixture::TearDown();
     }
 
-    std::unique_ptr<TClientDataSet> fields_;
+    std::unique_ptr<ClientDataSet> fields_;
 
     // A descriptor with its second line, and the pack's folder unless told otherwise.
     void install(const QString& file, const QString& identifier, bool folder = true)
@@ -545,20 +545,20 @@ TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
     install("Pk7", "Pk7");
     install("Pk12", "Pk12");
     WriteParam("Plugin", "Pk", false, 7);
-    PluginForm->FormShow();
-    EXPECT_TRUE(PluginForm->RadioButton2->isChecked());
-    EXPECT_EQ(PluginForm->Combobox1->currentText(), "Pk - 7");
-    EXPECT_EQ(PluginForm->RichEdit1->toPlainText(), "Line one\nLine two");
+    theCourtPackWindow->FormShow();
+    EXPECT_TRUE(theCourtPackWindow->RadioButton2->isChecked());
+    EXPECT_EQ(theCourtPackWindow->Combobox1->currentText(), "Pk - 7");
+    EXPECT_EQ(theCourtPackWindow->RichEdit1->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(ParamFilled("Plugin"));
-    PluginForm->reject();
+    theCourtPackWindow->reject();
     EXPECT_FALSE(ParamFilled("Plugin"));
     EXPECT_EQ(ReadParamNumber("Plugin"), 7);
 
-    PluginForm->FormShow();
-    PluginForm->Combobox1->setCurrentIndex(0);
-    PluginForm->ComboBox1Change();
-    PluginForm->RadioButton1->setChecked(true);
-    PluginForm->BitBtn1Click();
+    theCourtPackWindow->FormShow();
+    theCourtPackWindow->Combobox1->setCurrentIndex(0);
+    theCourtPackWindow->ComboBox1Change();
+    theCourtPackWindow->RadioButton1->setChecked(true);
+    theCourtPackWindow->BitBtn1Click();
     EXPECT_EQ(ParamText("Plugin"), "Pk");
     EXPECT_EQ(ReadParamNumber("Plugin"), 12);
     EXPECT_TRUE(ParamFilled("Plugin"));
@@ -571,21 +571,21 @@ TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFiel
     red.fill(Qt::red);
     writePicture("Pk12", EncodeBmp(red, 24));
     WriteParam("Plugin", "Pk", true, 12);
-    PluginForm->FormShow();
-    const QImage shown = PluginForm->Preview().image();
+    theCourtPackWindow->FormShow();
+    const QImage shown = theCourtPackWindow->Preview().image();
     EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
 
     writePicture("Pk12", "BM not a picture");
-    PluginForm->FormShow();
-    const QImage drawn = PluginForm->Preview().image();
+    theCourtPackWindow->FormShow();
+    const QImage drawn = theCourtPackWindow->Preview().image();
     EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
-    PluginForm->reject();
+    theCourtPackWindow->reject();
 }
 
 TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
 {
-    windows_.push_back(std::unique_ptr<QWidget>(PrintQuickForm = new TPrintQuickForm(form_.get())));
+    windows_.push_back(std::unique_ptr<QWidget>(thePrintQuickForm = new PrintQuickForm(form_.get())));
     showTab(form_->TabSheet6);
     form_->File1Click();
     for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
@@ -594,13 +594,13 @@ TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
 
     showTab(form_->TabSheet1);
     ModalWindowsOpenedBy([&] { form_->AddPlayToList1->trigger(); });
-    EXPECT_EQ(form_->PlayListTab->StringGrid1->item(0, 3)->text(), "Run");
+    EXPECT_EQ(form_->playListTab->StringGrid1->item(0, 3)->text(), "Run");
     showTab(form_->TabSheet6);
     form_->File1Click();
     for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"TPrintQuickForm"});
-    PrintQuickForm = nullptr;
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"PrintQuickForm"});
+    thePrintQuickForm = nullptr;
 }
 
 TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
@@ -630,7 +630,7 @@ TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)
         QTimer closer;
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto* window = qobject_cast<TBackup*>(QApplication::activeModalWidget());
+            auto* window = qobject_cast<BackupWindow*>(QApplication::activeModalWidget());
             if (!window || !window->isVisible())
                 return;
             seen.append(QString("window %1 x %2").arg(window->width()).arg(window->height()));

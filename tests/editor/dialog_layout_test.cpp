@@ -59,10 +59,10 @@ void keepPicture(QWidget* form, const QString& name)
 
 class DialogLayout : public ColourDialogFixture {
 protected:
-    template <class Form>
-    void check(const QString& name, const std::function<void(Form&)>& prepare = {})
+    template <class Window>
+    void check(const QString& name, const std::function<void(Window&)>& prepare = {})
     {
-        Form form;
+        Window form;
         if (prepare)
             prepare(form);
         form.show();
@@ -90,31 +90,31 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
 {
     FieldColors = DefaultFieldColors;
     FieldColorsAtShow = DefaultFieldColors;
-    check<TForm8>("default_colours");
-    check<TForm8>("default_colours_players", [](TForm8& f) { f.PageControl1->setCurrentIndex(1); });
-    check<TForm23>("field_colour");
+    check<DefaultColoursDialog>("default_colours");
+    check<DefaultColoursDialog>("default_colours_players", [](DefaultColoursDialog& f) { f.PageControl1->setCurrentIndex(1); });
+    check<FieldColourDialog>("field_colour");
     EditedPart = part("Circle");
-    check<TForm21>("player");
+    check<PlayerDialog>("player");
     EditedPart = part("ppass");
-    check<TForm26>("line");
+    check<LineDialog>("line");
     EditedPart = part("ellipse");
-    check<TForm25>("zone_tinted");
+    check<ZoneDialog>("zone_tinted");
     EditedPart.transparent = 0;
     EditedPart.color2 = 255;
-    check<TForm25>("zone_solid");
+    check<ZoneDialog>("zone_solid");
     TextEditRequest = {};
     TextEditRequest.Text = "Pass to the\r\nshort stop";
     TextEditRequest.BorderColor = 255;
-    check<TForm14>("text");
+    check<TextDialog>("text");
     PlayInfo_type info;
     info.Subcat1 = "Attack";
     WritePlayInfo("Drill", "Attack", "Run one", info);
-    check<TForm19>("play_info", [](TForm19& f) { f.SetPlay("Drill", "Attack", "Run one"); });
-    check<TForm2>("player_symbols");
+    check<PlayInfoDialog>("play_info", [](PlayInfoDialog& f) { f.SetPlay("Drill", "Attack", "Run one"); });
+    check<PlayerSymbolsDialog>("player_symbols");
     const char* const preferenceTabs[] = {"preferences_font", "preferences_mail", "preferences_export",
                                           "preferences_misc"};
     for (int i = 0; i < 4; ++i) {
-        check<TForm10>(preferenceTabs[i], [i](TForm10& f) {
+        check<PreferencesWindow>(preferenceTabs[i], [i](PreferencesWindow& f) {
             f.PageControl1->setCurrentIndex(i);
             f.DatabaseGroup->show();
         });

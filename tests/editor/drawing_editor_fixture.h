@@ -5,7 +5,7 @@
 #include "data/undo_journal.h"
 #include "editor/drawing_editor.h"
 #include "editor/drawing_parts.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "main_window_fixture.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ protected:
     }
 
     DrawingEditor& editor() { return *form_->Editor; }
-    TImageExtra* surface() { return form_->Image2; }
+    PictureWidget* surface() { return form_->Image2; }
 
     void press(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {

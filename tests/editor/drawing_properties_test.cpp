@@ -35,9 +35,9 @@ TEST_F(DrawingEditorFixture, RightPressOnASegmentEditsTheWholeLineAsOneStep)
         AddPart(d, 0, type, x1, 300, x2, 300, 1, 0, 0, 0, -1, 0, 6000, 0, "", "", "", "");
     form_->showplay();
     whenDialogShows([] {
-        Form26->Rules.Part.color = 255;
-        Form26->Rules.Part.Type = "ppass";
-        Form26->BitBtn2->click();
+        theLineDialog->Rules.Part.color = 255;
+        theLineDialog->Rules.Part.Type = "ppass";
+        theLineDialog->BitBtn2->click();
     });
     click(110, 300, Qt::RightButton);
     const auto pass = partsOfType("pass"), end = partsOfType("ppass");
@@ -55,12 +55,12 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 {
     UpdatePart(drawingNr(), 2, 3, "Triangle", 110, 120, 0, 100, 2, 30, 0, 0, -1, 1, 4000, 0, "A", "Arial", "", "");
     const auto before = rows();
-    whenDialogShows([] { Form21->BitBtn8->click(); });
+    whenDialogShows([] { thePlayerDialog->BitBtn8->click(); });
     click(121, 131, Qt::RightButton);
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(steps(), 0);
 
-    whenDialogShows([] { Form21->BitBtn2->click(); });
+    whenDialogShows([] { thePlayerDialog->BitBtn2->click(); });
     click(121, 131, Qt::RightButton);
     PartFields player;
     ReadPart(drawingNr(), 2, player);
@@ -74,8 +74,8 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     form_->UpDown2->setValue(20);
     KeepToolDown = true;
     whenDialogShows([] {
-        Form14->Memo1->setPlainText("Hello");
-        Form14->OkButton->click();
+        theTextDialog->Memo1->setPlainText("Hello");
+        theTextDialog->OkButton->click();
     });
     form_->SpeedButton3->click();
     click(33, 47);
@@ -87,15 +87,15 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
     EXPECT_EQ(lastCommand(), "Add text");
 
-    whenDialogShows([] { Form14->CancelButton->click(); });
+    whenDialogShows([] { theTextDialog->CancelButton->click(); });
     form_->SpeedButton3->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
     EXPECT_TRUE(form_->ToolDown().isEmpty());
 
     whenDialogShows([] {
-        Form14->Memo1->clear();
-        Form14->OkButton->click();
+        theTextDialog->Memo1->clear();
+        theTextDialog->OkButton->click();
     });
     const QRect near(t.x1, t.y1, 10, 10);
     click(near.center().x(), near.center().y(), Qt::RightButton);
@@ -116,7 +116,7 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
             court.arrow, court.color, court.color2, court.tagnr, court.level, court.transparent, court.tekst,
             court.fontname, court.extra3, court.extra4);
     const int courtPart = AddedPartnr;
-    TClientDataSet& graphics = Data1->GraphDataSet1;
+    ClientDataSet& graphics = Data1->GraphDataSet1;
     for (int type : {0, 3}) {
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(type);
@@ -147,7 +147,7 @@ TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
     bool shown = false;
     whenDialogShows([&shown] {
         shown = true;
-        Form25->BitBtn8->click();
+        theZoneDialog->BitBtn8->click();
     });
     click(230, 320, Qt::RightButton);
     EXPECT_TRUE(shown);

@@ -30,9 +30,9 @@ void addLine(const QString& kind, const QList<QPoint>& points)
 }
 
 // The offense palette over a graphics library of numbered "Circle" symbols.
-void fillOffensePalette(TForm1& form)
+void fillOffensePalette(MainWindow& form)
 {
-    TClientDataSet& graphics = Data1->GraphDataSet1;
+    ClientDataSet& graphics = Data1->GraphDataSet1;
     for (int n = 1; n <= 23; ++n) {
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(n);
@@ -246,7 +246,7 @@ TEST_F(DrawingEditorFixture, DraggingAnEllipseCornerPastTheOtherKeepsTheCornersA
 TEST_F(DrawingEditorFixture, DroppedPaletteSymbolLandsUpAndLeftOfThePointer)
 {
     fillOffensePalette(*form_);
-    TClientDataSet& offense = *form_->ClientDataSet2;
+    ClientDataSet& offense = *form_->ClientDataSet2;
     const struct { int number; bool advances; } cases[] = {{5, true}, {22, true}, {23, false}};
     for (const auto& c : cases) {
         offense.First();

@@ -69,7 +69,7 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
     storePlay(Pick);
     storePlay(Roll);
     Interface1->FillPlayDataset();
-    TForm7 dialog;
+    ConflictDialog dialog;
     DialogPlaytype = Pick.Playtype;
     DialogCategory = Pick.Category;
     DialogDrillname = Pick.Drillname;
@@ -109,7 +109,7 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
 TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
 {
     Interface1->FillPlayDataset();
-    TForm7 dialog;
+    ConflictDialog dialog;
     DialogDrillname = "Pick";
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Skip replace play");
@@ -131,7 +131,7 @@ TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
     const QString file = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(file, Pick);
 
-    TLoadingForm window;
+    LoadingForm window;
     QStringList asked;
     window.SetConflictAsker([&](bool newName, bool all) {
         asked.append(QString("%1 %2").arg(newName).arg(all));
@@ -155,7 +155,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     storePlay(Laps);
     Interface1->FillPlayDataset();
     DocumentsDir = MakeTestDir("documents") + "/";
-    TBackup window;
+    BackupWindow window;
     BackupCategoryOnly = true;
     BackupReminder = false;
     WantedPlaytype = Pick.Playtype;
@@ -191,7 +191,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
 
 TEST_F(ExchangeWindows, BackupReminderNamesTheStartsAndItsBoxTurnsItOff)
 {
-    TBackup window;
+    BackupWindow window;
     BackupCategoryOnly = false;
     BackupReminder = true;
     StartCounter = 25;
@@ -215,13 +215,13 @@ class OpenHost : public OpenCommandHost {
 public:
     OpenTab tab = OpenTab::Overview;
     RichTextEdit editor;
-    TPlayListTab list;
+    PlayListTab list;
     OpenTab ActiveTab() override { return tab; }
     void StoreEditedText() override { ++textsStored; }
     void ReleaseTools() override {}
     PlayKey ShownPlay() override { return Pick; }
     RichTextEdit* SequenceTextEditor() override { return &editor; }
-    TPlayListTab* PlayListTab() override { return &list; }
+    PlayListTab* playListTab() override { return &list; }
     void OpenWantedPlay() override { openWantedPlay(); }
     int textsStored = 0;
     std::function<void()> openWantedPlay;
@@ -232,13 +232,13 @@ protected:
     void SetUp() override
     {
         ExchangeWindows::SetUp();
-        LoadingForm = &loading_;
+        theLoadingForm = &loading_;
         host_.openWantedPlay = [this] { window_.typebox(); };
         loading_.SetConflictAsker([](bool, bool) { ConflictAnswer = "SKIP"; });
     }
     void TearDown() override
     {
-        LoadingForm = nullptr;
+        theLoadingForm = nullptr;
         ExchangeWindows::TearDown();
     }
 
@@ -257,7 +257,7 @@ protected:
         return files;
     }
 
-    TLoadingForm loading_;
+    LoadingForm loading_;
     OpenHost host_;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TColor LineRed = 0x0000FF;
+constexpr BgrColor LineRed = 0x0000FF;
 
 playertype line(const QString& type, int thickness = 2)
 {
@@ -36,7 +36,7 @@ QList<int> lineRows(const Canvas& preview, int x)
     return rows;
 }
 
-class LineDialog : public DialogFixture<TForm26> {
+class LineDialogTest : public DialogFixture<LineDialog> {
 protected:
     void open(const playertype& part)
     {
@@ -63,7 +63,7 @@ TEST(LineDialogRules, KindSelectorStepsThroughTheFiveKindsAndStopsAtTheEnds)
     EXPECT_EQ(LineKindPosition("pfast"), 0);
 }
 
-TEST_F(LineDialog, AThicknessOfZeroShowsAsOneButCancelHandsBackTheRecordAsGiven)
+TEST_F(LineDialogTest, AThicknessOfZeroShowsAsOneButCancelHandsBackTheRecordAsGiven)
 {
     const playertype part = line("pfast", 0);
     open(part);
@@ -79,7 +79,7 @@ TEST_F(LineDialog, AThicknessOfZeroShowsAsOneButCancelHandsBackTheRecordAsGiven)
     EXPECT_EQ(EditedPart, part);
 }
 
-TEST_F(LineDialog, EveryControlReachesTheRecordOnOk)
+TEST_F(LineDialogTest, EveryControlReachesTheRecordOnOk)
 {
     open(line("ppass"));
     EXPECT_TRUE(form->CheckBox1->isChecked());
@@ -100,7 +100,7 @@ TEST_F(LineDialog, EveryControlReachesTheRecordOnOk)
     EXPECT_EQ(EditedPart, expected);
 }
 
-TEST_F(LineDialog, ThePreviewShowsTheStraightLineOnTheField)
+TEST_F(LineDialogTest, ThePreviewShowsTheStraightLineOnTheField)
 {
     open(line("ppass", 1));
     const Canvas& preview = form->Preview();
@@ -117,7 +117,7 @@ TEST_F(LineDialog, ThePreviewShowsTheStraightLineOnTheField)
     EXPECT_EQ(form->Preview().pixel(76, straight.front()), 0x438B13);
 }
 
-TEST_F(LineDialog, AShotLineIsDrawnByTheCurveRendererAsAStraightDoubleLine)
+TEST_F(LineDialogTest, AShotLineIsDrawnByTheCurveRendererAsAStraightDoubleLine)
 {
     open(line("pshot", 1));
     const QList<int> rows = lineRows(form->Preview(), 76);
@@ -126,7 +126,7 @@ TEST_F(LineDialog, AShotLineIsDrawnByTheCurveRendererAsAStraightDoubleLine)
     EXPECT_EQ(lineRows(form->Preview(), 60), rows);
 }
 
-TEST_F(LineDialog, DefaultKeepsTheKindAndGivesABlackStraightLineWithAnArrow)
+TEST_F(LineDialogTest, DefaultKeepsTheKindAndGivesABlackStraightLineWithAnArrow)
 {
     playertype part = line("pscreen", 4);
     part.arrow = 1;

@@ -4,7 +4,7 @@
 // recorded message boxes. The start-up runs when the test asks for it.
 #include "data/fake_folders.h"
 #include "data/folders.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
@@ -47,13 +47,13 @@ protected:
         folders_.shell.insert(CSIDL_PERSONAL, MakeTestDir("documents"));
         folders_.temp = MakeTestDir("temp") + "/";
         root_ = MakeTestDir("playroot") + "/";
-        data_ = std::make_unique<TData1>();
+        data_ = std::make_unique<PlayDatasets>();
         Data1 = data_.get();
-        interface_ = std::make_unique<TInterface1>();
+        interface_ = std::make_unique<PlayStore>();
         Interface1 = interface_.get();
         SplashMinimumMs = 0;
         resetNavigation();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);
         form_->Arguments = {"dadariru", "-d", root_};
     }
@@ -92,7 +92,7 @@ protected:
         for (int k = 1; k <= sequences.size(); ++k) {
             const TestSequence& s = sequences[k - 1];
             AddSequence(k, k, s.animationOnly);
-            TClientDataSet& rows = Data1->SequenceDataSet1;
+            ClientDataSet& rows = Data1->SequenceDataSet1;
             rows.Locate("Sequence", {k});
             rows.Edit();
             rows.FieldByName("Text").setAsString(s.text);
@@ -146,7 +146,7 @@ protected:
         QTimer firstPlay;
         firstPlay.setInterval(20);
         QObject::connect(&firstPlay, &QTimer::timeout, [] {
-            auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<NewPlayDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
             dialog->ComboBox1->setEditText("Zone");
@@ -179,12 +179,12 @@ protected:
     void restart()
     {
         form_.reset();
-        interface_ = std::make_unique<TInterface1>();
+        interface_ = std::make_unique<PlayStore>();
         Interface1 = interface_.get();
-        data_ = std::make_unique<TData1>();
+        data_ = std::make_unique<PlayDatasets>();
         Data1 = data_.get();
         resetNavigation();
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);
         form_->Arguments = {"dadariru", "-d", root_};
     }
@@ -200,7 +200,7 @@ protected:
     SavedFolderGlobals savedGlobals_;
     ScriptedMessages messages_;
     QString root_;
-    std::unique_ptr<TData1> data_;
-    std::unique_ptr<TInterface1> interface_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<PlayDatasets> data_;
+    std::unique_ptr<PlayStore> interface_;
+    std::unique_ptr<MainWindow> form_;
 };

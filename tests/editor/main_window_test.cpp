@@ -1,11 +1,11 @@
 #include "editor/application.h"
 #include "drawing/render_state.h"
 #include "animation/animation_window.h"
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/navigation_state.h"
 #include "data/play_datasets.h"
 #include "editor/about_box.h"
-#include "editor/info_form.h"
+#include "editor/info_notice.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
 #include "editor/text_dialog.h"
@@ -30,7 +30,7 @@ TEST(ProgramEntry, SecondInstanceIsToldAndRefused)
 
 TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 {
-    TForm1 form;
+    MainWindow form;
     EXPECT_EQ(form.windowTitle(), "Dadariru Marvolen");
     EXPECT_TRUE(FirstActivation);
     ASSERT_EQ(form.PageControl1->count(), 4);
@@ -59,20 +59,20 @@ TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
 {
     {
         ProgramWindows windows;
-        EXPECT_EQ(Form1, windows.form1.get());
-        EXPECT_EQ(Form14->parentWidget(), Form1);
+        EXPECT_EQ(theMainWindow, windows.form1.get());
+        EXPECT_EQ(theTextDialog->parentWidget(), theMainWindow);
         // The store's reports reach the main window.
         SelectWantedPlay = true;
         emit windows.interface1.get()->wantedPlayDropped();
         EXPECT_FALSE(SelectWantedPlay);
-        for (const void* made : {static_cast<const void*>(AboutBox), static_cast<const void*>(Infoform),
-                                 static_cast<const void*>(SplashForm), static_cast<const void*>(Form12),
-                                 static_cast<const void*>(Form3), static_cast<const void*>(Data1),
+        for (const void* made : {static_cast<const void*>(theAboutBox), static_cast<const void*>(theInfoNotice),
+                                 static_cast<const void*>(theSplashForm), static_cast<const void*>(theAnimationWindow),
+                                 static_cast<const void*>(theClassicPrintForm), static_cast<const void*>(Data1),
                                  static_cast<const void*>(Interface1)})
             EXPECT_NE(made, nullptr);
-        EXPECT_EQ(AboutBox->parentWidget(), Form1);
+        EXPECT_EQ(theAboutBox->parentWidget(), theMainWindow);
     }
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(theMainWindow, nullptr);
     EXPECT_EQ(Data1, nullptr);
-    EXPECT_EQ(SplashForm, nullptr);
+    EXPECT_EQ(theSplashForm, nullptr);
 }

@@ -82,7 +82,7 @@ protected:
 
 TEST_F(MenuStatesFixture, EveryItemOnEveryTabWithAnEmptyPlayList)
 {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     // On the Play List tab the File menu's play items give way to the list's own.
     checkTable({
         {f.New1, On, On, On, Off},
@@ -130,7 +130,7 @@ TEST_F(MenuStatesFixture, EveryItemOnEveryTabWithAnEmptyPlayList)
 
 TEST_F(MenuStatesFixture, TheListsOwnItemsFollowItsRows)
 {
-    TForm1& f = *form_;
+    MainWindow& f = *form_;
     f.AddPlayToList1->trigger();
     messages_.texts(); // the "added" note
     checkTable({

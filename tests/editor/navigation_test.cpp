@@ -60,7 +60,7 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     EXPECT_TRUE(PlayOpen);
     EXPECT_TRUE(StartupDone);
     EXPECT_TRUE(PlayListReady);
-    EXPECT_EQ(SplashForm, nullptr);
+    EXPECT_EQ(theSplashForm, nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 
     choose(form_->ComboBox3, "Play");
@@ -163,7 +163,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
 {
     // The empty collection asks for a first play, on one of the installed field layouts.
     RegisterGraphicsLibraryBuilder();
-    answerModal<TForm5>([](TForm5* dialog) {
+    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) {
         dialog->ComboBox1->setEditText("Zone");
         dialog->Edit1->setText("First");
         dialog->OkButton->click();
@@ -340,8 +340,8 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
 TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRestoresIt)
 {
     writePlay("Play", "Zone", "Moves", plainSequences(2));
-    TForm12 animation(form_.get());
-    Form12 = &animation;
+    AnimationWindow animation(form_.get());
+    theAnimationWindow = &animation;
     animation.Timer1->start(1000);
     startUp();
     EXPECT_FALSE(animation.Timer1->isActive());
@@ -353,7 +353,7 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
         animation.done(0);
     });
     form_->LinearAnimation1->trigger();
-    Form12 = nullptr;
+    theAnimationWindow = nullptr;
     EXPECT_FALSE(smoothingWhileShown);
     EXPECT_TRUE(AntialiasElements);
     AntialiasElements = false;
@@ -367,10 +367,10 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     ASSERT_EQ(CurrentDrillname, "First");
     ShowListPlay = true;
     PlayListReady = true;
-    form_->PlayListTab->AddToGrid("Play", "Zone", "Second");
+    form_->playListTab->AddToGrid("Play", "Zone", "Second");
     EXPECT_EQ(CurrentDrillname, "Second");
     EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
-    form_->PlayListTab->AddToGrid("Play", "Zone", "First");
+    form_->playListTab->AddToGrid("Play", "Zone", "First");
     ASSERT_EQ(CurrentDrillname, "First");
 
     // The file keeps its header, so the play stays listed, but its sequences are cut off.
@@ -385,7 +385,7 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
 
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].startsWith("The data of play Second is corrupt")) << messages_.texts()[0].toStdString();
-    const QTableWidget* grid = form_->PlayListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->StringGrid1;
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 3)->text(), "First");
     EXPECT_EQ(entries(form_->ComboBox2), QStringList{"First"});

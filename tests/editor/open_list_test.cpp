@@ -21,8 +21,8 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
     WriteTextLines(list, {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= Week",
                           "Play\tZone\tSecond", "Play\tZone\tFirst", "Nr plays = 2"});
 
-    TLoadingForm loading(form_.get());
-    LoadingForm = &loading;
+    LoadingForm loading(form_.get());
+    theLoadingForm = &loading;
     form_->PageControl1->setCurrentWidget(form_->TabSheet6);
     emit form_->File1->aboutToShow();
     ASSERT_TRUE(form_->OpenList1->isVisible());
@@ -30,9 +30,9 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
     const FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{list}; });
     form_->OpenList1->trigger();
     SetFileDialogHook(previous);
-    LoadingForm = nullptr;
+    theLoadingForm = nullptr;
 
-    const TPlayListTab& tab = *form_->PlayListTab;
+    const PlayListTab& tab = *form_->playListTab;
     EXPECT_EQ(tab.Edit4->text(), "Week");
     ASSERT_EQ(tab.StringGrid1->rowCount(), 2);
     EXPECT_EQ(tab.StringGrid1->item(0, NameColumn)->text(), "Second");

@@ -34,14 +34,14 @@ PlayInfo_type stored()
     return info;
 }
 
-class PlayInfoDialog : public DialogFixture<TForm19> {
+class PlayInfoDialogTest : public DialogFixture<PlayInfoDialog> {
 protected:
     void open(int quality, const QString& subcat2 = "Old stuff")
     {
         WritePlayInfo("Drill", "Attack", "Run one", playInfo("Attack", subcat2, "", quality));
         WritePlayInfo("Drill", "Defense", "Hold", playInfo("", "", "", 1));
         WritePlayInfo("Game", "Fun", "Tag", playInfo("", "", "", 1));
-        showForm([](TForm19& f) { f.SetPlay("Drill", "Attack", "Run one"); });
+        showForm([](PlayInfoDialog& f) { f.SetPlay("Drill", "Attack", "Run one"); });
     }
     QStringList entries(int list) const
     {
@@ -75,7 +75,7 @@ TEST(PlayInfoRules, SubcategoryListsKeepAStaleEntryAndEndInNone)
         EXPECT_EQ(PlayCountOfText(c.text), c.value) << c.text.toStdString();
 }
 
-TEST_F(PlayInfoDialog, OkUnchangedKeepsAStaleSubcategoryAndStoresNoneForAnEmptyOne)
+TEST_F(PlayInfoDialogTest, OkUnchangedKeepsAStaleSubcategoryAndStoresNoneForAnEmptyOne)
 {
     open(3);
     EXPECT_EQ(entries(0), (QStringList{"Attack", "Defense", "None"}));
@@ -95,7 +95,7 @@ TEST_F(PlayInfoDialog, OkUnchangedKeepsAStaleSubcategoryAndStoresNoneForAnEmptyO
                        expected.Createdby, expected.Nrplayers));
 }
 
-TEST_F(PlayInfoDialog, EveryControlReachesThePlayRow)
+TEST_F(PlayInfoDialogTest, EveryControlReachesThePlayRow)
 {
     open(0);
     EXPECT_EQ(form->QualityGroup->ticked(), 0);
@@ -121,7 +121,7 @@ TEST_F(PlayInfoDialog, EveryControlReachesThePlayRow)
     EXPECT_EQ(row.Subcat2, "None");
 }
 
-TEST_F(PlayInfoDialog, QualityZeroStaysAndATextNeverLeftIsNormalisedOnOk)
+TEST_F(PlayInfoDialogTest, QualityZeroStaysAndATextNeverLeftIsNormalisedOnOk)
 {
     open(0);
     typeInto(form->Counts[0], "250");
@@ -130,7 +130,7 @@ TEST_F(PlayInfoDialog, QualityZeroStaysAndATextNeverLeftIsNormalisedOnOk)
     EXPECT_EQ(stored().Quality, 0);
 }
 
-TEST_F(PlayInfoDialog, CancelAndEscapeWriteNothing)
+TEST_F(PlayInfoDialogTest, CancelAndEscapeWriteNothing)
 {
     open(2);
     const PlayInfo_type before = stored();

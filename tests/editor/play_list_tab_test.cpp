@@ -15,7 +15,7 @@ const PlayKey Pick{"Offense", "Zone", "Pick"};
 const PlayKey Roll{"Offense", "Zone", "Roll"};
 const PlayKey Laps{"Drill", "Warm up", "Laps"};
 
-class PlayListTab : public ExchangeFixture {
+class PlayListTabTest : public ExchangeFixture {
 protected:
     void SetUp() override
     {
@@ -24,10 +24,10 @@ protected:
         ShowListPlay = true;
         PlayListChanged = false;
         PlayListFile.clear();
-        tab_ = std::make_unique<TPlayListTab>();
+        tab_ = std::make_unique<PlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
-        QObject::connect(tab_.get(), &TPlayListTab::wantedPlayChanged, [this] { window_.typebox(); });
+        QObject::connect(tab_.get(), &PlayListTab::wantedPlayChanged, [this] { window_.typebox(); });
         tab_->ShowNotice = [this](const QString& a, const QString& b) { notices_.append(a + " / " + b); };
     }
     void TearDown() override
@@ -60,11 +60,11 @@ protected:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowPoint(to));
     }
 
-    std::unique_ptr<TPlayListTab> tab_;
+    std::unique_ptr<PlayListTab> tab_;
     QStringList notices_;
 };
 
-TEST_F(PlayListTab, AddingPlaysAndACategoryNeverAddsTwice)
+TEST_F(PlayListTabTest, AddingPlaysAndACategoryNeverAddsTwice)
 {
     tab_->Add1Click(Pick);
     {
@@ -86,7 +86,7 @@ TEST_F(PlayListTab, AddingPlaysAndACategoryNeverAddsTwice)
     EXPECT_TRUE(SelectWantedPlay);
 }
 
-TEST_F(PlayListTab, DraggingRowFiveOntoRowTwo)
+TEST_F(PlayListTabTest, DraggingRowFiveOntoRowTwo)
 {
     for (const QString name : {"A", "B", "C", "D", "E"})
         tab_->AddToGrid("T", "C", name);
@@ -105,7 +105,7 @@ TEST_F(PlayListTab, DraggingRowFiveOntoRowTwo)
     EXPECT_EQ(WantedDrillname, "C");
 }
 
-TEST_F(PlayListTab, HeaderClickSortsIgnoringCaseButNotByNumber)
+TEST_F(PlayListTabTest, HeaderClickSortsIgnoringCaseButNotByNumber)
 {
     for (const QString name : {"cherry", "Banana", "apple"})
         tab_->AddToGrid("T", "C", name);
@@ -121,7 +121,7 @@ TEST_F(PlayListTab, HeaderClickSortsIgnoringCaseButNotByNumber)
     EXPECT_EQ(column(3), (QStringList{"apple", "Banana", "cherry"}));
 }
 
-TEST_F(PlayListTab, ClearAsksFirstAndLeavesOneEmptyRow)
+TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
 {
     for (const QString name : {"A", "B", "C"})
         tab_->AddToGrid("T", "C", name);
@@ -146,7 +146,7 @@ TEST_F(PlayListTab, ClearAsksFirstAndLeavesOneEmptyRow)
     EXPECT_EQ(messages.texts().size(), 1);
 }
 
-TEST_F(PlayListTab, DeleteRenumbersAndRemovePlayTakesEveryRow)
+TEST_F(PlayListTabTest, DeleteRenumbersAndRemovePlayTakesEveryRow)
 {
     for (const QString name : {"A", "B", "A", "A", "C"})
         tab_->AddToGrid("T", "C", name);
@@ -162,7 +162,7 @@ TEST_F(PlayListTab, DeleteRenumbersAndRemovePlayTakesEveryRow)
     EXPECT_FALSE(PlayListChanged);
 }
 
-TEST_F(PlayListTab, LastListIsWrittenAtShutDownAndReadAtStart)
+TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
 {
     storePlay(Pick);
     storePlay(Laps);
@@ -177,7 +177,7 @@ TEST_F(PlayListTab, LastListIsWrittenAtShutDownAndReadAtStart)
                                                 "List name= Week1", "Drill\tWarm up\tLaps", "Offense\tZone\tPick",
                                                 "Nr plays = 2"}));
 
-    TPlayListTab next;
+    PlayListTab next;
     PlayListReady = false;
     next.LoadLastList();
     EXPECT_EQ(next.Edit4->text(), "Week1");
@@ -190,7 +190,7 @@ TEST_F(PlayListTab, LastListIsWrittenAtShutDownAndReadAtStart)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST_F(PlayListTab, SavingACompleteListKeepsTheShownPlay)
+TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
 {
     storePlay(Pick);
     storePlay(Roll);

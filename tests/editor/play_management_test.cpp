@@ -87,7 +87,7 @@ protected:
     // The next copy window gets this target and OK.
     static void answerCopyWindow(const QString& type, const QString& category, const QString& name)
     {
-        answerModal<TCopyplayform>([=](TCopyplayform* dialog) {
+        answerModal<CopyPlayDialog>([=](CopyPlayDialog* dialog) {
             if (!type.isEmpty()) {
                 dialog->ComboBox2->setCurrentText(type);
                 dialog->ComboBox2Change();
@@ -103,7 +103,7 @@ protected:
     // The next new play window gets this key and OK.
     static void answerNewPlay(const QString& type, const QString& category, const QString& name)
     {
-        answerModal<TForm5>([=](TForm5* dialog) {
+        answerModal<NewPlayDialog>([=](NewPlayDialog* dialog) {
             dialog->ComboBox2->setCurrentText(type);
             dialog->ComboBox2Change();
             dialog->ComboBox1->setEditText(category);
@@ -117,7 +117,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    TClientDataSet& layouts = *form_->ClientDataSet1;
+    ClientDataSet& layouts = *form_->ClientDataSet1;
     ASSERT_GT(layouts.RecordCount(), 1);
     layouts.First();
     for (int i = 0; i < layouts.RecordCount(); ++i) {
@@ -208,7 +208,7 @@ TEST_F(PlayManagement, NewPlayKeysAreCleanedAndCheckedInOrder)
 TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
 {
     bool abortOnly = false;
-    answerModal<TForm5>([&](TForm5* dialog) {
+    answerModal<NewPlayDialog>([&](NewPlayDialog* dialog) {
         abortOnly = dialog->AbortButton->isVisible() && !dialog->CancelButton->isVisible();
         dialog->AbortButton->click();
     });
@@ -228,7 +228,7 @@ TEST_F(PlayManagement, CopyRenumbersDrawingsIntoANewCategory)
     const int renumbered[] = {4, 9, 12};
     QList<QList<PartFields>> before;
     for (int k = 3; k >= 1; --k) {
-        TClientDataSet& parts = Data1->PartsDataSet1;
+        ClientDataSet& parts = Data1->PartsDataSet1;
         while (parts.Locate("Drawingnr", {k})) {
             parts.Edit();
             parts.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
@@ -262,9 +262,9 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
     ASSERT_EQ(CurrentDrillname, "First");
-    form_->PlayListTab->AddToGrid("Play", "Zone", "First");
-    form_->PlayListTab->AddToGrid("Play", "Zone", "Second");
-    answerModal<TCopyplayform>([](TCopyplayform* dialog) {
+    form_->playListTab->AddToGrid("Play", "Zone", "First");
+    form_->playListTab->AddToGrid("Play", "Zone", "Second");
+    answerModal<CopyPlayDialog>([](CopyPlayDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Rename play");
         dialog->Edit1->setText("second");
         dialog->OkButton->click();
@@ -284,7 +284,7 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
     EXPECT_EQ(form_->ComboBox2->currentText(), "First");
     // The play list's row follows the renamed play; the other row stays.
-    const QTableWidget* grid = form_->PlayListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->StringGrid1;
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 1)->text() + "|" + grid->item(0, 2)->text() + "|" + grid->item(0, 3)->text(),
               "Drill|Other zone|First");
@@ -324,7 +324,7 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
     ASSERT_EQ(CurrentPlaytype, "Template");
     EXPECT_FALSE(form_->BitBtn2->isHidden());
     QString title;
-    answerModal<TCopyplayform>([&](TCopyplayform* dialog) {
+    answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
         title = dialog->windowTitle();
         dialog->ComboBox2->setCurrentText("Play");
         dialog->ComboBox2Change();
@@ -353,7 +353,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     for (int part = 2; part <= 6; ++part)
         SetPartSelected(drawing, part, PartSelection::Selected);
 
-    answerModal<TSaveFormationForm>([](TSaveFormationForm* dialog) {
+    answerModal<SaveFormationDialog>([](SaveFormationDialog* dialog) {
         dialog->ComboBox1->setEditText("set");
         dialog->Edit1->setText("two");
         dialog->OkButton->click();
@@ -369,7 +369,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     form_->typebox();
     ASSERT_EQ(CurrentDrillname, "Second");
     PlayModified = false;
-    answerModal<TAddFormationForm>([](TAddFormationForm* dialog) {
+    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
         EXPECT_EQ(dialog->ListBox1->currentItem()->text(), "Two");
         dialog->OkButton->click();
     });
@@ -392,7 +392,7 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     startUp();
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
     PlayModified = false;
-    answerModal<TAddFormationForm>([](TAddFormationForm* dialog) { dialog->OkButton->click(); });
+    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->OkButton->click(); });
     form_->BitBtn8->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
     EXPECT_FALSE(PlayModified);
@@ -523,7 +523,7 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     AddPart(DrawingOfSequence(1), 0, "Circle", 70, 80, 0, 100, 0, 0, 0, 0, -1, 0, 4000, 0, "", "", "", "");
     PlayModified = true;
 
-    answerModal<TForm5>([](TForm5* dialog) { dialog->CancelButton->click(); });
+    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->CancelButton->click(); });
     emit form_->File1->aboutToShow();
     form_->New1->trigger();
     EXPECT_EQ(CurrentDrillname, "First");

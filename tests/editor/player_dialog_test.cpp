@@ -25,7 +25,7 @@ playertype symbol(const QString& type, int graphicnr = 6, int color = 0x0000FF)
     return p;
 }
 
-class PlayerDialog : public DialogFixture<TForm21> {
+class PlayerDialogTest : public DialogFixture<PlayerDialog> {
 protected:
     void open(const playertype& part)
     {
@@ -76,7 +76,7 @@ TEST(PlayerDialogRules, BoxesTakeTheirValuesWhenLeft)
     EXPECT_EQ(PlayerDialogRules::TypedRotation("361"), std::nullopt);
 }
 
-TEST_F(PlayerDialog, ASizeOutsideItsRangeShowsAsHundredButCancelHandsBackTheRecordAsGiven)
+TEST_F(PlayerDialogTest, ASizeOutsideItsRangeShowsAsHundredButCancelHandsBackTheRecordAsGiven)
 {
     playertype part = symbol("Circle");
     part.y2 = 0;
@@ -96,7 +96,7 @@ TEST_F(PlayerDialog, ASizeOutsideItsRangeShowsAsHundredButCancelHandsBackTheReco
     EXPECT_EQ(EditedPart.y2, 100);
 }
 
-TEST_F(PlayerDialog, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
+TEST_F(PlayerDialogTest, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
 {
     open(symbol("Circle", 6));
     EXPECT_EQ(form->Edit1->text(), "SS");
@@ -113,7 +113,7 @@ TEST_F(PlayerDialog, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
     EXPECT_EQ(EditedPart.tekst, "ABC");
 }
 
-TEST_F(PlayerDialog, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlwaysOnChairs)
+TEST_F(PlayerDialogTest, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlwaysOnChairs)
 {
     open(symbol("Circle"));
     EXPECT_FALSE(form->UpDown4->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(PlayerDialog, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlwaysOnCh
     EXPECT_EQ(form->Rules.Part.rotation, 180);
 }
 
-TEST_F(PlayerDialog, ThePaletteAndTheColourDialogsSetTheColours)
+TEST_F(PlayerDialogTest, ThePaletteAndTheColourDialogsSetTheColours)
 {
     open(symbol("Circle"));
     const QStringList colours = form->Image4->colours();
@@ -156,7 +156,7 @@ TEST_F(PlayerDialog, ThePaletteAndTheColourDialogsSetTheColours)
     EXPECT_EQ(dialogStart, 0);
     EXPECT_EQ(form->Rules.Part.color, 0x00FF00);
     dialogAnswer = 0x123456;
-    const QList<TColor> offered = CustomColours(form->Image4->colours());
+    const QList<BgrColor> offered = CustomColours(form->Image4->colours());
     form->Button2->click();
     EXPECT_EQ(dialogStart, ColorBlack);  // the number colour swatch shows black for "none"
     EXPECT_EQ(dialogCustom, offered);
@@ -165,7 +165,7 @@ TEST_F(PlayerDialog, ThePaletteAndTheColourDialogsSetTheColours)
     EXPECT_EQ(EditedPart.color2, 0x123456);
 }
 
-TEST_F(PlayerDialog, PreviewShowsTheSymbolInTheMiddleOfTheDial)
+TEST_F(PlayerDialogTest, PreviewShowsTheSymbolInTheMiddleOfTheDial)
 {
     playertype part = symbol("Circle", 6, 0x0000FF);
     part.tekst = "##";
@@ -179,7 +179,7 @@ TEST_F(PlayerDialog, PreviewShowsTheSymbolInTheMiddleOfTheDial)
     EXPECT_EQ(form->Preview().pixel(81, 81), 0x438B13);
 }
 
-TEST_F(PlayerDialog, DefaultGivesTheTypesDefaults)
+TEST_F(PlayerDialogTest, DefaultGivesTheTypesDefaults)
 {
     playertype part = symbol("Triangle");
     part.rotation = 45;

@@ -23,7 +23,7 @@ void fillGraphics()
 }
 
 // A palette of one type with its cursor on a player number.
-std::unique_ptr<TClientDataSet> symbolPalette(const QString& type, int current)
+std::unique_ptr<ClientDataSet> symbolPalette(const QString& type, int current)
 {
     auto palette = Data1->GraphDataSet1.CloneCursor();
     palette->setFilter(Condition::Equal("Type", type));
@@ -33,11 +33,11 @@ std::unique_ptr<TClientDataSet> symbolPalette(const QString& type, int current)
     return palette;
 }
 
-class PlayerSymbolsDialog : public DialogFixture<TForm2> {
+class PlayerSymbolsDialogTest : public DialogFixture<PlayerSymbolsDialog> {
 protected:
     void SetUp() override
     {
-        DialogFixture<TForm2>::SetUp();
+        DialogFixture<PlayerSymbolsDialog>::SetUp();
         fillGraphics();
     }
 };
@@ -53,11 +53,11 @@ TEST(PlayerSymbolsRules, PaletteTypeOfEachCodeWithFallbacks)
         EXPECT_EQ(PaletteTypeOfCode(c.side, c.code), c.type) << c.code.toStdString();
 }
 
-TEST_F(PlayerSymbolsDialog, OkStoresTheChosenShapesAndMovesThePalettesToTheSamePlayerNumber)
+TEST_F(PlayerSymbolsDialogTest, OkStoresTheChosenShapesAndMovesThePalettesToTheSamePlayerNumber)
 {
     auto offense = symbolPalette("Circle", 5);
     auto defense = symbolPalette("Triangle", 7);
-    showForm([&](TForm2& f) { f.SetSymbolPalettes(offense.get(), defense.get()); });
+    showForm([&](PlayerSymbolsDialog& f) { f.SetSymbolPalettes(offense.get(), defense.get()); });
     EXPECT_TRUE(form->OffenseButtons[0]->isChecked());
     EXPECT_TRUE(form->DefenseButtons[1]->isChecked());
     form->OffenseButtons[3]->click();                                        // chair
@@ -72,7 +72,7 @@ TEST_F(PlayerSymbolsDialog, OkStoresTheChosenShapesAndMovesThePalettesToTheSameP
     EXPECT_EQ(defense->FieldByName("Graphicnr").AsInteger(), 7);
 }
 
-TEST_F(PlayerSymbolsDialog, CancelAfterSeveralChangesLeavesRecordsAndSettings)
+TEST_F(PlayerSymbolsDialogTest, CancelAfterSeveralChangesLeavesRecordsAndSettings)
 {
     WriteParam("Offense", "5", false, 0x123456);
     showForm();
@@ -90,7 +90,7 @@ TEST_F(PlayerSymbolsDialog, CancelAfterSeveralChangesLeavesRecordsAndSettings)
     EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"5", false, 0x123456}));
 }
 
-TEST_F(PlayerSymbolsDialog, PreviewsShowTheFieldOrWhiteAndFrameTheTickedChoiceInBlack)
+TEST_F(PlayerSymbolsDialogTest, PreviewsShowTheFieldOrWhiteAndFrameTheTickedChoiceInBlack)
 {
     showForm();
     const Canvas& circle = form->PreviewOf(PlayerSide::Offense, 0);
@@ -107,11 +107,11 @@ TEST_F(PlayerSymbolsDialog, PreviewsShowTheFieldOrWhiteAndFrameTheTickedChoiceIn
     EXPECT_EQ(form->PreviewOf(PlayerSide::Defense, 3).pixel(4, 30), ColorWhite);
 }
 
-TEST_F(PlayerSymbolsDialog, AnUnknownOffenseCodeTicksNothingAndSelectsTheCirclePalette)
+TEST_F(PlayerSymbolsDialogTest, AnUnknownOffenseCodeTicksNothingAndSelectsTheCirclePalette)
 {
     WriteParam("Offense", "9", true, 0xD0FFF8);
     auto offense = symbolPalette("Ochair", 4);
-    showForm([&](TForm2& f) { f.SetSymbolPalettes(offense.get(), nullptr); });
+    showForm([&](PlayerSymbolsDialog& f) { f.SetSymbolPalettes(offense.get(), nullptr); });
     for (QRadioButton* b : form->OffenseButtons)
         EXPECT_FALSE(b->isChecked());
     QTest::mouseClick(form->OkButton, Qt::LeftButton);

@@ -36,7 +36,7 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
     // Symbols 1 to 4 of a type of each palette's own, numbered clear of what the library holds.
     const QStringList types = {"TestA", "TestB", "TestC"};
     constexpr int Base = 9000;
-    TClientDataSet& graphics = Data1->GraphDataSet1;
+    ClientDataSet& graphics = Data1->GraphDataSet1;
     for (const QString& type : types) {
         for (int n = 1; n <= 4; ++n) {
             graphics.Append();
@@ -45,7 +45,7 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
             graphics.Post();
         }
     }
-    std::unique_ptr<TClientDataSet>* palettes[] = {&form_->ClientDataSet2, &form_->ClientDataSet3,
+    std::unique_ptr<ClientDataSet>* palettes[] = {&form_->ClientDataSet2, &form_->ClientDataSet3,
                                                    &form_->ClientDataSet4};
     for (int p = 0; p < 3; ++p)
         *palettes[p] = FilteredCopy(graphics, Condition::Equal("Type", types[p]));

@@ -34,11 +34,11 @@ QString writePicture(const QString& path, QColor colour)
     return path;
 }
 
-class Preferences : public DialogFixture<TForm10> {
+class Preferences : public DialogFixture<PreferencesWindow> {
 protected:
     void SetUp() override
     {
-        DialogFixture<TForm10>::SetUp();
+        DialogFixture<PreferencesWindow>::SetUp();
         saved_ = {ProgramFolder, PlayRootDir};
         ProgramFolder = MakeTestDir("prefs-program") + "/";
         PlayRootDir = MakeTestDir("prefs-root") + "/";
@@ -64,7 +64,7 @@ protected:
     void TearDown() override
     {
         SetFileDialogHook(previousFiles_);
-        DialogFixture<TForm10>::TearDown();
+        DialogFixture<PreferencesWindow>::TearDown();
         ProgramFolder = saved_[0];
         PlayRootDir = saved_[1];
     }
@@ -381,8 +381,8 @@ TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)
 
 TEST_F(Preferences, MoreOpensTheMailServerSettings)
 {
-    TSMTPExtraForm settings;
-    SMTPExtraForm = &settings;
+    MailServerSettingsDialog settings;
+    theMailServerSettingsDialog = &settings;
     open();
     tab(PreferencesTab::MailIdentity);
     QString opened;
@@ -393,8 +393,8 @@ TEST_F(Preferences, MoreOpensTheMailServerSettings)
         }
     });
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    SMTPExtraForm = nullptr;
-    EXPECT_EQ(opened, "TSMTPExtraForm");
+    theMailServerSettingsDialog = nullptr;
+    EXPECT_EQ(opened, "MailServerSettingsDialog");
 }
 
 TEST_F(Preferences, HelpFollowsTheTabShowing)

@@ -1,6 +1,6 @@
 #include "drawing/colour_records.h"
 #include "drawing/part_chains.h"
-#include "editor/image_extra.h"
+#include "editor/picture_widget.h"
 #include "main_window_fixture.h"
 
 #include <QCheckBox>
@@ -19,10 +19,10 @@ PartFields segment(const QString& type, int x1, int y1, int x2, int y2)
     return row;
 }
 
-QList<QPoint> pointsOf(const TPuntList& list)
+QList<QPoint> pointsOf(const PlotPointList& list)
 {
     QList<QPoint> points;
-    for (const TPunt& p : list)
+    for (const PlotPoint& p : list)
         points.append(QPoint(p.X, p.Y));
     return points;
 }

@@ -1,6 +1,6 @@
 #include "editor/about_box.h"
-#include "editor/image_extra.h"
-#include "editor/info_form.h"
+#include "editor/picture_widget.h"
+#include "editor/info_notice.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(Infoform, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
-    TInfoform notice;
+    InfoNotice notice;
     InfoLine1 = "Play: Run";
     InfoLine2 = "Added to play list";
     QElapsedTimer shown;
@@ -31,9 +31,9 @@ TEST(Infoform, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     EXPECT_EQ(notice.windowTitle(), "Information");
 }
 
-TEST(Infoform, OkClosesItEarlier)
+TEST(theInfoNotice, OkClosesItEarlier)
 {
-    TInfoform notice;
+    InfoNotice notice;
     QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
     QElapsedTimer shown;
     shown.start();
@@ -41,9 +41,9 @@ TEST(Infoform, OkClosesItEarlier)
     EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
 }
 
-TEST(AboutBox, NamesTheProgramAndItsVersion)
+TEST(theAboutBox, NamesTheProgramAndItsVersion)
 {
-    TAboutBox about;
+    AboutBox about;
     QTimer::singleShot(20, [&] { about.accept(); });
     about.ShowModal();
     EXPECT_EQ(about.windowTitle(), "About");
@@ -53,9 +53,9 @@ TEST(AboutBox, NamesTheProgramAndItsVersion)
 
 TEST(ImageExtra, TellsWhenThePointerEntersAndLeaves)
 {
-    TImageExtra image(40, 30);
-    QSignalSpy entered(&image, &TImageExtra::OnMouseEnter);
-    QSignalSpy left(&image, &TImageExtra::OnMouseLeave);
+    PictureWidget image(40, 30);
+    QSignalSpy entered(&image, &PictureWidget::OnMouseEnter);
+    QSignalSpy left(&image, &PictureWidget::OnMouseLeave);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&image, &enter);
     QEvent leave(QEvent::Leave);

@@ -20,11 +20,11 @@ const QString SampleQuestion = "Do you want to load the sample plays?";
 TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAndShowsOne)
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
-    TLoadingForm loading(form_.get());
-    LoadingForm = &loading;
+    LoadingForm loading(form_.get());
+    theLoadingForm = &loading;
     messages_.answerNext(mrYes);
     startUp();
-    LoadingForm = nullptr;
+    theLoadingForm = nullptr;
 
     ASSERT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
@@ -40,10 +40,10 @@ TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), current + "/initbplays.bak"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(current);
-    TLoadingForm loading(form_.get());
-    LoadingForm = &loading;
+    LoadingForm loading(form_.get());
+    theLoadingForm = &loading;
     startUp();
-    LoadingForm = nullptr;
+    theLoadingForm = nullptr;
     QDir::setCurrent(before);
     EXPECT_FALSE(messages_.texts().contains(SampleQuestion));
 }
@@ -51,11 +51,11 @@ TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
 TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedAfterTheFirstStarts)
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
-    TLoadingForm loading(form_.get());
-    LoadingForm = &loading;
+    LoadingForm loading(form_.get());
+    theLoadingForm = &loading;
     messages_.answerNext(mrNo);
     startUp();
-    LoadingForm = nullptr;
+    theLoadingForm = nullptr;
     EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
     // Nothing imported: the only play is the first one the empty collection asked for.
     EXPECT_EQ(form_->ComboBox3->count(), 1);
@@ -72,8 +72,8 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     Interface1->SaveParamDataset();
     restart();
 
-    TBackup backup(form_.get());
-    Backup = &backup;
+    BackupWindow backup(form_.get());
+    theBackupWindow = &backup;
     bool shown = false;
     QTimer::singleShot(50, [&] {
         shown = backup.isVisible();
@@ -87,7 +87,7 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
         backup.reject();
     });
     startUp();
-    Backup = nullptr;
+    theBackupWindow = nullptr;
     EXPECT_EQ(StartCounter, 25);
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurrentDrillname, "First");
@@ -99,7 +99,7 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    form_->PlayListTab->Add1Click({"Play", "Zone", "Second"});
+    form_->playListTab->Add1Click({"Play", "Zone", "Second"});
     form_->close();
     const QString list = root_ + LastListFileName;
     ASSERT_TRUE(QFileInfo::exists(list));
@@ -107,13 +107,13 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
 
     restart();
     startUp();
-    EXPECT_TRUE(form_->PlayListTab->Rows().hasRow({"Play", "Zone", "Second"}));
-    EXPECT_EQ(form_->PlayListTab->Rows().count(), 1);
+    EXPECT_TRUE(form_->playListTab->Rows().hasRow({"Play", "Zone", "Second"}));
+    EXPECT_EQ(form_->playListTab->Rows().count(), 1);
     // "&New List..." on the Play List tab empties the list (its changes are not kept: No).
     form_->PageControl1->setCurrentWidget(form_->TabSheet6);
     messages_.answerNext(mrNo);
     form_->New1->trigger();
-    EXPECT_EQ(form_->PlayListTab->Rows().count(), 0);
+    EXPECT_EQ(form_->playListTab->Rows().count(), 0);
     form_->close();
     EXPECT_FALSE(QFileInfo::exists(list));
 }

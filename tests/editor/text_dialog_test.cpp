@@ -41,7 +41,7 @@ void ExpectListedOnceInItsPlace(const QComboBox* box, const QString& name)
         EXPECT_GE(items[at + 1], name);
 }
 
-class TextDialog : public DialogFixture<TForm14> {
+class TextDialogTest : public DialogFixture<TextDialog> {
 protected:
     void open(const FontType3& request)
     {
@@ -66,7 +66,7 @@ TEST(TextDialogRules, TheStoredTextLosesTrailingBlanksAndBreaksAndNeverHoldsTheL
     EXPECT_EQ(SizeListIndex({"  8", "10"}, 99), 0);
 }
 
-TEST_F(TextDialog, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
+TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
 {
     WriteParam("Fname1", "DejaVu Sans", false, 0);
     WriteParam("Fsize", "", false, 14);
@@ -90,7 +90,7 @@ TEST_F(TextDialog, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
     EXPECT_EQ(TextEditRequest.Text, "Go");
 }
 
-TEST_F(TextDialog, EveryControlReachesTheRequestOnOk)
+TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 {
     open(existingText());
     EXPECT_EQ(form->Memo1->toPlainText(), "Line one\nLine two");
@@ -122,7 +122,7 @@ TEST_F(TextDialog, EveryControlReachesTheRequestOnOk)
     EXPECT_EQ(r.Accepted, 1);
 }
 
-TEST_F(TextDialog, BackgroundAndBorderSwitchesKeepTheirColours)
+TEST_F(TextDialogTest, BackgroundAndBorderSwitchesKeepTheirColours)
 {
     FontType3 request = existingText();
     request.BorderColor = 0;
@@ -141,7 +141,7 @@ TEST_F(TextDialog, BackgroundAndBorderSwitchesKeepTheirColours)
     EXPECT_EQ(form->Rules.Request.NoBackground, 0);
 }
 
-TEST_F(TextDialog, DefaultResetAndCancel)
+TEST_F(TextDialogTest, DefaultResetAndCancel)
 {
     WriteParam("Fname1", "DejaVu Serif", false, 0);
     WriteParam("Fsize", "", false, 9);
@@ -164,7 +164,7 @@ TEST_F(TextDialog, DefaultResetAndCancel)
     EXPECT_EQ(TextEditRequest.Accepted, 0);
 }
 
-TEST_F(TextDialog, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
+TEST_F(TextDialogTest, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
 {
     FontType3 request = existingText();
     request.Text = "<b>Not bold</b>";
@@ -179,7 +179,7 @@ TEST_F(TextDialog, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainTex
     EXPECT_EQ(form->Memo1->toPlainText().size(), 255);
 }
 
-TEST_F(TextDialog, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnotherIsPicked)
+TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnotherIsPicked)
 {
     const struct {
         QString stored;

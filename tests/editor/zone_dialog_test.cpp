@@ -31,7 +31,7 @@ playertype zone(const QString& type)
 }
 
 // The length of the run of pixels of the colour that starts at the first such pixel of the row.
-int runAt(const Canvas& picture, int y, TColor colour)
+int runAt(const Canvas& picture, int y, BgrColor colour)
 {
     int x = 0;
     while (x < picture.width() && picture.pixel(x, y) != colour)
@@ -42,7 +42,7 @@ int runAt(const Canvas& picture, int y, TColor colour)
     return n;
 }
 
-class ZoneDialog : public DialogFixture<TForm25> {
+class ZoneDialogTest : public DialogFixture<ZoneDialog> {
 protected:
     void SetUp() override
     {
@@ -81,7 +81,7 @@ TEST(ZoneDialogRules, BorderSwitchedOffKeepsItsColourAndBlackComesBackAsOne)
     }
 }
 
-TEST_F(ZoneDialog, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBackUnchanged)
+TEST_F(ZoneDialogTest, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBackUnchanged)
 {
     const playertype part = zone("ellipse");
     open(part);
@@ -94,7 +94,7 @@ TEST_F(ZoneDialog, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBackUnc
     EXPECT_EQ(EditedPart, part);  // tint 0 stays 0: nothing for the editor to write
 }
 
-TEST_F(ZoneDialog, LockedBarsMoveTogetherAndUnlockedOnesAlone)
+TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
 {
     open(zone("ppoly"));
     EXPECT_EQ(form->windowTitle(), "Edit polygon");
@@ -112,7 +112,7 @@ TEST_F(ZoneDialog, LockedBarsMoveTogetherAndUnlockedOnesAlone)
     EXPECT_EQ(EditedPart.thickness, 0);
 }
 
-TEST_F(ZoneDialog, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
+TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
 {
     playertype part = zone("ellipse");
     part.color = 0x204060;
@@ -134,11 +134,11 @@ TEST_F(ZoneDialog, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
     EXPECT_EQ(EditedPart.color2, 0x0000FF);
 }
 
-TEST_F(ZoneDialog, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
+TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
 {
     Canvas field(ZonePreviewWidth, ZonePreviewHeight);
     DrawFieldPreview(field, FieldColors, 0.523);
-    const TColor plain = field.pixel(Inside.x(), Inside.y());
+    const BgrColor plain = field.pixel(Inside.x(), Inside.y());
     ASSERT_GT(RedOf(plain), 0);
 
     open(zone("ellipse"));
@@ -149,7 +149,7 @@ TEST_F(ZoneDialog, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain & 0xFFFF00);
 }
 
-TEST_F(ZoneDialog, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialogs)
+TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialogs)
 {
     open(zone("ellipse"));
     form->SolidCheckBox->click();
@@ -179,7 +179,7 @@ TEST_F(ZoneDialog, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialogs)
     EXPECT_EQ(EditedPart.color2, 0x0000FF);
 }
 
-TEST_F(ZoneDialog, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
+TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
 {
     BlackAndWhite = true;
     playertype part = zone("ellipse");
@@ -188,7 +188,7 @@ TEST_F(ZoneDialog, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
     part.extra3 = "abc";
     open(part);
     EXPECT_TRUE(form->GroupBox1->button(1)->isChecked());  // an extra3 that is no number
-    const QSet<TColor> expected{ColorWhite, ColorBlack, GrayColor(0x0000FF)};
+    const QSet<BgrColor> expected{ColorWhite, ColorBlack, GrayColor(0x0000FF)};
     for (int y = 0; y < ZonePreviewHeight; y += 7) {
         for (int x = 0; x < ZonePreviewWidth; x += 7)
             ASSERT_TRUE(expected.contains(form->Preview().pixel(x, y))) << x << "," << y;
@@ -196,7 +196,7 @@ TEST_F(ZoneDialog, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), GrayColor(0x0000FF));
 }
 
-TEST_F(ZoneDialog, DefaultGivesATintedZoneWithoutBorderAndKeepsTheFill)
+TEST_F(ZoneDialogTest, DefaultGivesATintedZoneWithoutBorderAndKeepsTheFill)
 {
     playertype part = zone("ppoly");
     part.transparent = 0;

@@ -40,7 +40,7 @@ protected:
         const auto found = list->findItems(text, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
-    TForm13 book;
+    AddressBook book;
 };
 
 } // namespace

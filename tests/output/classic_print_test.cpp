@@ -66,7 +66,7 @@ protected:
         form_.FormShow();
     }
 
-    TForm3 form_;
+    ClassicPrintForm form_;
     BasketSnapshot seen_;
     ReportPreviewHook previous_;
 };

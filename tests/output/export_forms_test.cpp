@@ -61,7 +61,7 @@ protected:
     }
 
     // Shows the window as the main window's command would, for Zone's Play A.
-    static void Open(TExportCategoryForm& form, int wholeCategory)
+    static void Open(ExportCategoryForm& form, int wholeCategory)
     {
         ExportWholeCategory = wholeCategory;
         form.SetCurrentPlay("Offense", "Zone", "Play A");
@@ -88,7 +88,7 @@ TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
 {
     for (int whole : {1, 0}) {
         ExportWholeCategory = whole;
-        TExportCategoryForm form;
+        ExportCategoryForm form;
         form.SetCurrentPlay("Offense", "Zone", "Play A");
         form.show();
         EXPECT_EQ(form.windowTitle(), whole ? "Export Category" : "Export Play");
@@ -128,7 +128,7 @@ TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
     QDir().mkpath(folder);
     for (bool onePage : {true, false}) {
         SCOPED_TRACE(onePage ? "one page" : "index");
-        TExportCategoryForm form;
+        ExportCategoryForm form;
         Open(form, 1);
         form.HeaderHtmlCheckBox1->setChecked(true);
         form.OnePageCheckBox1->setChecked(onePage);
@@ -151,7 +151,7 @@ TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
 
 TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 {
-    TExportCategoryForm form;
+    ExportCategoryForm form;
     Open(form, 1);
     const QString page = dir_ + "/old.html";
     WriteTextLines(page, {"earlier"});
@@ -166,7 +166,7 @@ TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 
 TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 {
-    TExportCategoryForm form;
+    ExportCategoryForm form;
     Open(form, 1);
     form.PageControl1->setCurrentWidget(form.PdfTab);
     // A folder nobody can write into, whoever runs the test: its place is taken by a file.
@@ -185,7 +185,7 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 
 TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
 {
-    TExportQuickListForm form;
+    ExportQuickListForm form;
     form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
     form.show();
     form.PageControl1->setCurrentWidget(form.PdfTab);
@@ -202,7 +202,7 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
 {
     const PrintPlay play = PlaysOf({"Play A"}).first();
     MailRequest("play_a", "jpg");
-    TForm18 form;
+    ExportProgressForm form;
     EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
     EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
     EXPECT_TRUE(QFileInfo(ExportRequest.FigFolder + "play_a2.jpg").isFile());
@@ -218,7 +218,7 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
 
 TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 {
-    TExportCategoryForm form;
+    ExportCategoryForm form;
     Open(form, 1);
     EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
     form.hide();
@@ -242,7 +242,7 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 
 TEST_F(ExportFormsTest, PlayWindowMakesTheFlashMovieWithinItsPage)
 {
-    TExportCategoryForm form;
+    ExportCategoryForm form;
     Open(form, 1);
     EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
     form.hide();
@@ -273,7 +273,7 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
     MailRequest("play_b", "gif");
     ExportRequest.HeaderImageFormat = "png";
     WriteParam("Gifhead", QString(), true, 0);
-    TForm18 form;
+    ExportProgressForm form;
     EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
     const QString html = ReadUtf8(ExportRequest.FileName);
     EXPECT_TRUE(html.contains("src=\"cid:play_b.gif\""));
@@ -284,7 +284,7 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
 
 TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 {
-    TExportCategoryForm form;
+    ExportCategoryForm form;
     Open(form, 1);
     const QString out = dir_ + "/out";
     QDir().mkpath(out);
@@ -301,8 +301,8 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 // document, text copy and pictures must be found by the message builder.
 TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
 {
-    TForm18 window;
-    Form18 = &window;
+    ExportProgressForm window;
+    theExportProgressForm = &window;
     WantedPlaytype = "Offense";
     WantedCategory = "Zone";
     WantedDrillname = "Play A";
@@ -322,5 +322,5 @@ TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
         EXPECT_EQ(pictures, c.attachments) << static_cast<int>(c.format) << " png " << c.png;
         EXPECT_FALSE(ExportRequest.Mail);
     }
-    Form18 = nullptr;
+    theExportProgressForm = nullptr;
 }

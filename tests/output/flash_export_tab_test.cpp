@@ -38,8 +38,8 @@ protected:
         SetColorDialogHook({});
         Data1Fixture::TearDown();
     }
-    static QImage Preview(const TFlashExportTab& tab) { return tab.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
-    static QImage Bar(TColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
+    static QImage Preview(const FlashExportTab& tab) { return tab.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Bar(BgrColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
 
     animationtype saved_;
     QString savedTemp_;
@@ -52,9 +52,9 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     WriteParam("Swfhtml", "", false, 0);
     WriteParam("Swffirst", "", false, 0);  // no value: the default shows
     WriteParam("Swfnorma", "", false, 20);
-    TFlashExportTab tab(nullptr, {});
+    FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
-    EXPECT_EQ(AnimationSettings.ButtonColor, TColor(0x123456));
+    EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x123456));
     EXPECT_FALSE(tab.Button1->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(12632256));  // silver while the movie has no bar
     EXPECT_FALSE(tab.Edit9->isEnabled());
@@ -76,20 +76,20 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
 TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
 {
     WriteParam("Swfbutto", "", false, 0x123456);
-    TFlashExportTab tab(nullptr, {});
+    FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
     int asked = 0;
-    SetColorDialogHook([&](TColor start, const QList<TColor>&) -> std::optional<TColor> {
+    SetColorDialogHook([&](BgrColor start, const QList<BgrColor>&) -> std::optional<BgrColor> {
         ++asked;
-        EXPECT_EQ(start, TColor(0x123456));
-        return TColor(0x00FF00);
+        EXPECT_EQ(start, BgrColor(0x123456));
+        return BgrColor(0x00FF00);
     });
     tab.Image1Click();
     EXPECT_EQ(asked, 0);
     tab.SwfButtonsCheckbox->click();
     tab.Button1->click();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(AnimationSettings.ButtonColor, TColor(0x00FF00));
+    EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x00FF00));
     EXPECT_EQ(Preview(tab), Bar(0x00FF00));
 }
 
@@ -97,7 +97,7 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
 {
     AddPlainSequence(1);
     AddSymbol(1, "Circle", 1, 100, 100, "1");
-    TFlashExportTab tab(nullptr, {});
+    FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
     tab.SwfButtonsCheckbox->setChecked(true);
     tab.SWFAntiAliasCheckbox->setChecked(true);
@@ -137,7 +137,7 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
     QString pageWritten;
     const QString movie = out_ + "/page/page.swf";
     QDir().mkpath(out_ + "/page");
-    TFlashExportTab tab(nullptr, [&](const QString& page, const FlashMovieMaker& makeMovie) {
+    FlashExportTab tab(nullptr, [&](const QString& page, const FlashMovieMaker& makeMovie) {
         pageWritten = page;
         makeMovie(movie);
     });
@@ -158,7 +158,7 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
 // window shows the tab too narrow and cuts off the bar and the page settings.
 TEST_F(FlashExportTabTest, TheTabAsksForRoomForEveryControl)
 {
-    TFlashExportTab tab(nullptr, {});
+    FlashExportTab tab(nullptr, {});
     const QRect room(QPoint(0, 0), tab.minimumSize());
     for (const QWidget* child : tab.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(room.contains(child->geometry())) << child->metaObject()->className();

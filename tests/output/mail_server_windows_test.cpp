@@ -1,8 +1,8 @@
 #include "data/data1_fixture.h"
 #include "data/settings_store.h"
-#include "output/info_form2.h"
+#include "output/mail_failure_notice.h"
 #include "output/mail_server_settings.h"
-#include "output/password_dlg.h"
+#include "output/password_dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +43,7 @@ TEST_F(MailServerWindows, PortIsStoredAsSetOnlyWhenItIsAnotherNumberThan25)
         {"5.8", false, 25, "25"},
         {"70000", false, 25, "25"},
     };
-    TSMTPExtraForm form;
+    MailServerSettingsDialog form;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         form.show();
@@ -63,7 +63,7 @@ TEST_F(MailServerWindows, PortIsStoredAsSetOnlyWhenItIsAnotherNumberThan25)
 TEST_F(MailServerWindows, UntickedAuthenticationKeepsTheUserNameButLogsInNoMore)
 {
     WriteParam("Youruse", "coach", true, 0);
-    TSMTPExtraForm form;
+    MailServerSettingsDialog form;
     form.show();
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.Edit2->text(), "coach");
@@ -78,7 +78,7 @@ TEST_F(MailServerWindows, UntickedAuthenticationKeepsTheUserNameButLogsInNoMore)
 
 TEST_F(MailServerWindows, PortFieldTakesOnlyNumericKeys)
 {
-    TSMTPExtraForm form;
+    MailServerSettingsDialog form;
     form.show();
     form.Edit1->clear();
     QTest::keyClicks(form.Edit1, "5a8-7");
@@ -87,7 +87,7 @@ TEST_F(MailServerWindows, PortFieldTakesOnlyNumericKeys)
 
 TEST(MailNotice, FillsOneLabelPerLineAndDropsTheTextAfterTheLastBreakWhenFewerThanFour)
 {
-    TInfoForm2 notice;
+    MailFailureNotice notice;
     InfoMessage2 = "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
                    "And mail preferences under the options menu.";
     notice.show();
@@ -110,7 +110,7 @@ TEST(MailNotice, FillsOneLabelPerLineAndDropsTheTextAfterTheLastBreakWhenFewerTh
 
 TEST(PasswordPrompt, PasswordIsTakenOnceAndACancelledPromptKeepsNothing)
 {
-    TPasswordDlg prompt;
+    PasswordDialog prompt;
     EXPECT_EQ(prompt.Password->echoMode(), QLineEdit::Password);
     prompt.show();
     prompt.Password->setText("s3cret");

@@ -5,9 +5,9 @@
 #include "data/settings_store.h"
 #include "local_smtp_server.h"
 #include "output/address_book.h"
-#include "output/info_form2.h"
+#include "output/mail_failure_notice.h"
 #include "output/mail_wizard.h"
-#include "output/password_dlg.h"
+#include "output/password_dialog.h"
 #include "platform/smtp_client.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ private:
     void answer()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* prompt = qobject_cast<TPasswordDlg*>(modal)) {
+        if (auto* prompt = qobject_cast<PasswordDialog*>(modal)) {
             ++prompts;
             if (password_.isEmpty()) {
                 prompt->reject();
@@ -61,7 +61,7 @@ private:
                 prompt->Password->setText(password_);
                 prompt->accept();
             }
-        } else if (auto* notice = qobject_cast<TInfoForm2*>(modal)) {
+        } else if (auto* notice = qobject_cast<MailFailureNotice*>(modal)) {
             notices += notice->Label1->text();
             notice->accept();
         }
@@ -136,10 +136,10 @@ protected:
         return files;
     }
 
-    TPasswordDlg prompt;
-    TInfoForm2 notice;
-    TForm13 book;
-    TForm6 wizard;
+    PasswordDialog prompt;
+    MailFailureNotice notice;
+    AddressBook book;
+    MailWizard wizard;
     QStringList exports;
 };
 

@@ -2,7 +2,7 @@
 // A play store of fixture plays for the print tests: each play has shown sequences with a
 // drawing (field, players, a pass) and a text, and may have an animation-only one. The
 // report is printed to PDF and read back with the PDF tools.
-#include "data/interface1.h"
+#include "data/play_store.h"
 #include "data/main_window_double.h"
 #include "data/data1_fixture.h"
 #include "output/print_layouts.h"
@@ -41,7 +41,7 @@ protected:
     static int FirstPageWith(const QString& pdf, const QString& name, int pages, int from = 2);
 
     QString dir_;
-    TInterface1 store_;
+    PlayStore store_;
     MainWindowDouble window_{store_};
     ScriptedMessages messages_;
     QList<PrintPlay> added_;

@@ -62,7 +62,7 @@ protected:
         AddPlay({Zone, "Play C", {Lines(40), "", Lines(5)}});
         AddPlay({Press, "Play E", {Lines(3)}});
     }
-    void Show(TPrintForm& form)
+    void Show(PrintForm& form)
     {
         form.RvSystem1.showStatus = false;
         form.FormShow();
@@ -76,7 +76,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
     const QString printed = dir_ + "/printer.pdf";
     SetTestPrinterFile(printed);
     WriteParam("Prconten", "", true, 0);
-    TPrintNewForm form;
+    PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play B");
     form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
     Show(form);
@@ -106,7 +106,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
 TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
 {
     PreviewCatcher preview;
-    TPrintNewForm form;
+    PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
     Show(form);
     EXPECT_TRUE(form.PreviewBox->isChecked());
@@ -131,7 +131,7 @@ TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
 
 TEST_F(PrintFormTest, ClosingStoresTheOptions)
 {
-    TPrintNewForm form;
+    PrintNewForm form;
     Show(form);
     form.RadioButton2->setChecked(true);
     form.UpDown1->setValue(1);
@@ -157,7 +157,7 @@ TEST_F(PrintFormTest, ClosingStoresTheOptions)
 
 TEST_F(PrintFormTest, ColumnCountTakesDigitsOnlyAndStaysWithinItsLimits)
 {
-    TPrintNewForm form;
+    PrintNewForm form;
     Show(form);
     form.UpDown1->setMaximum(3);
     form.Edit1->clear();
@@ -176,7 +176,7 @@ TEST_F(PrintFormTest, ColumnCountTakesDigitsOnlyAndStaysWithinItsLimits)
 
 TEST_F(PrintFormTest, EnablingRules)
 {
-    TPrintNewForm form;
+    PrintNewForm form;
     Show(form);
     form.RadioButton3->click();
     EXPECT_FALSE(form.NewPageCheckBox1->isEnabled());
@@ -192,7 +192,7 @@ TEST_F(PrintFormTest, EnablingRules)
 TEST_F(PrintFormTest, PaperTooSmallWarnsInEachPass)
 {
     PreviewCatcher preview;
-    TPrintNewForm form;
+    PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
     form.RvSystem1.noPrinterWidth = 4;
     Show(form);
@@ -210,7 +210,7 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             grid.setItem(r, c + 1, new QTableWidgetItem(rows[r][c]));
-    TPrintQuickForm form;
+    PrintQuickForm form;
     form.SetPlayList(PlayListRowsOf(&grid), " My list ");
     Show(form);
     EXPECT_EQ(form.HeaderEdit->text(), " My list ");
@@ -232,7 +232,7 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
 TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
 {
     PreviewCatcher preview;
-    TPrintQuickForm form;
+    PrintQuickForm form;
     form.SetPlayList({{"Offense", Zone, "Play A"}, {"Offense", Zone, "Play B"}, {"Offense", Press, "Play E"}},
                      "Weekly");
     WriteParam("Pqshwhea", "", true, 0);
@@ -250,10 +250,10 @@ TEST_F(PrintFormTest, WindowsCanBeLookedAt)
 {
     // PRINT_TEST_PDFS keeps a picture of each window to be looked at.
     const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
-    TPrintNewForm printNew;
-    TPrintQuickForm printQuick;
-    TForm3 classic;
-    TForm20 mode;
+    PrintNewForm printNew;
+    PrintQuickForm printQuick;
+    ClassicPrintForm classic;
+    PrintModeDialog mode;
     int index = 0;
     for (QWidget* window : std::initializer_list<QWidget*>{&printNew, &printQuick, &classic, &mode}) {
         window->show();
@@ -269,7 +269,7 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
 {
     const QString printed = dir_ + "/setup.pdf";
     SetTestPrinterFile(printed);
-    TPrintNewForm form;
+    PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
     form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
     Show(form);
@@ -301,7 +301,7 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
     EXPECT_EQ(lines.last().trimmed(), "2"); // the footer of the report's second page
 
     // Another print window finds the printer as the set-up left it.
-    TPrintQuickForm list;
+    PrintQuickForm list;
     QPrinter& printer = list.RvSystem1.Printer();
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.copyCount(), 2);

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr TColor Red = 0x0000FF;  // red sits in the low byte
-constexpr TColor Blue = 0xFF0000;
+constexpr BgrColor Red = 0x0000FF;  // red sits in the low byte
+constexpr BgrColor Blue = 0xFF0000;
 
 // The bounding box of the pixels that differ from white.
 QRect PaintedBox(const Canvas& c)
@@ -24,7 +24,7 @@ QRect PaintedBox(const Canvas& c)
     return box;
 }
 
-int CountColor(const Canvas& c, TColor color)
+int CountColor(const Canvas& c, BgrColor color)
 {
     int n = 0;
     for (int y = 0; y < c.height(); ++y)
@@ -34,8 +34,8 @@ int CountColor(const Canvas& c, TColor color)
 }
 
 // The plainest 4-connected fill, one pixel at a time, as the yardstick for Canvas::floodFill.
-void ReferenceFill(QImage& picture, const std::optional<QRegion>& clip, QPoint seed, TColor key, FillMode mode,
-                   TColor fill)
+void ReferenceFill(QImage& picture, const std::optional<QRegion>& clip, QPoint seed, BgrColor key, FillMode mode,
+                   BgrColor fill)
 {
     const QRgb keyRgb = ToRgb(key) & 0xFFFFFFu;
     std::vector<bool> seen(size_t(picture.width()) * picture.height(), false);
@@ -271,9 +271,9 @@ TEST(Canvas, FloodFillIsFourConnectedInBothModes)
 TEST(Canvas, FloodFillPaintsExactlyWhatThePixelByPixelFillPaints)
 {
     struct Colours {
-        TColor key;
+        BgrColor key;
         FillMode mode;
-        TColor brush;
+        BgrColor brush;
     };
     const Colours colourCases[] = {
         {ColorBlack, FillMode::Border, Red},         // part of the area already has the brush colour
@@ -351,11 +351,11 @@ TEST(Canvas, TextIsArialAtNinetySixDotsPerInchWithoutSmoothing)
     c.brush.style = BrushStyle::Clear;
     const QSize extent = c.textExtent("Play 42");
     c.textOut(10, 5, "Play 42");
-    QSet<TColor> colours;
+    QSet<BgrColor> colours;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
             colours.insert(c.pixel(x, y));
-    EXPECT_EQ(colours, (QSet<TColor>{ColorWhite, Red}));
+    EXPECT_EQ(colours, (QSet<BgrColor>{ColorWhite, Red}));
     const QRect box = PaintedBox(c);
     EXPECT_GE(box.left(), 10);
     EXPECT_LE(box.right(), 10 + extent.width());
@@ -463,11 +463,11 @@ TEST(Canvas, LargePictureCopiesAreIndependent)
 TEST(Canvas, FillIsOneColourUntilDrawnOn)
 {
     Canvas c(20, 10, Red);
-    EXPECT_EQ(c.uniformColor(), std::optional<TColor>(Red));
+    EXPECT_EQ(c.uniformColor(), std::optional<BgrColor>(Red));
     const QImage before = c.image();
     c.setClipRect(QRect(0, 0, 5, 5));
     c.fill(Blue);  // whatever the clip
-    EXPECT_EQ(c.uniformColor(), std::optional<TColor>(Blue));
+    EXPECT_EQ(c.uniformColor(), std::optional<BgrColor>(Blue));
     EXPECT_EQ(c.pixel(19, 9), Blue);
     EXPECT_EQ(FromRgb(before.pixel(19, 9)), Red);
     c.clearClip();
@@ -482,7 +482,7 @@ TEST(Canvas, FillIsOneColourUntilDrawnOn)
     const struct {
         void (*draw)(Canvas&);
         QPoint at;
-        TColor atColour, corner;
+        BgrColor atColour, corner;
     } cases[] = {
         {[](Canvas& d) { d.setPixel(1, 1, Red); }, {1, 1}, Red, Blue},
         {[](Canvas& d) { d.floodFill(1, 1, Red, FillMode::Border); }, {0, 0}, Red, Red},

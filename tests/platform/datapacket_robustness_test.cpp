@@ -14,9 +14,9 @@ constexpr int Variants = 3000;
 constexpr int ChecksumSize = 4;
 
 // A small table with a field of every type, one of them required, and an empty field.
-QByteArray SamplePacket(QByteArray (*write)(const TClientDataSet&))
+QByteArray SamplePacket(QByteArray (*write)(const ClientDataSet&))
 {
-    TClientDataSet table;
+    ClientDataSet table;
     table.setName("Robust");
     table.CreateDataSet({{"Name", FieldType::Text, 10, true},
                          {"On", FieldType::Boolean, 0, false},
@@ -57,7 +57,7 @@ QByteArray WithChecksum(QByteArray bytes)
 TEST(DatapacketRobustness, DamagedXmlDatapacketsReadOrRaiseFormatErrors)
 {
     ExpectReadOrProgramError({SamplePacket(XmlDatapacketBytes)}, Variants, 11, [](const QByteArray& bytes) {
-        TClientDataSet table;
+        ClientDataSet table;
         ReadXmlDatapacket(table, bytes, "damaged.xml");
     });
 }
@@ -67,11 +67,11 @@ TEST(DatapacketRobustness, DamagedBinaryDatapacketsReadOrRaiseFormatErrors)
     const QByteArray sample = SamplePacket(BinaryDatapacketBytes);
     ASSERT_EQ(WithChecksum(sample), sample);
     ExpectReadOrProgramError({sample}, Variants, 12, [](const QByteArray& bytes) {
-        TClientDataSet table;
+        ClientDataSet table;
         ReadBinaryDatapacket(table, bytes, "damaged.dat");
     });
     ExpectReadOrProgramError({sample}, Variants, 13, [](const QByteArray& bytes) {
-        TClientDataSet table;
+        ClientDataSet table;
         ReadBinaryDatapacket(table, WithChecksum(bytes), "damaged.dat");
     });
 }

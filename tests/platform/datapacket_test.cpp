@@ -15,7 +15,7 @@
 namespace {
 
 // A table with a field of every type, a few awkward values and empty fields.
-void fillSample(TClientDataSet& table)
+void fillSample(ClientDataSet& table)
 {
     table.setName("Sample");
     table.CreateDataSet({{"Type", FieldType::Text, 8, true},
@@ -59,7 +59,7 @@ void fillSample(TClientDataSet& table)
 }
 
 // The field definitions and every row as its field texts, in the order of the key "Type".
-QString dump(const TClientDataSet& table)
+QString dump(const ClientDataSet& table)
 {
     QStringList out;
     for (const FieldDef& d : table.FieldDefs())
@@ -69,7 +69,7 @@ QString dump(const TClientDataSet& table)
     for (rows->First(); !rows->Eof(); rows->Next()) {
         QStringList row;
         for (int i = 0; i < rows->FieldCount(); ++i) {
-            const TField f = rows->Fields(i);
+            const Field f = rows->Fields(i);
             row << (f.IsNull() ? "<null>" : f.DataType() == FieldType::Picture ? QString::fromLatin1(f.AsBytes().toHex()) : f.AsString());
         }
         out << row.join('|');
@@ -105,13 +105,13 @@ void expectWellFormedXml(const QString& path)
 
 TEST(XmlDatapacket, WrittenFileLoadsIntoAnIdenticalTableAndIsWellFormed)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     fillSample(table);
     const QString path = MakeTestDir("xml") + "/bparam.xml";
     SaveDatapacket(table, path);
     expectWellFormedXml(path);
 
-    TClientDataSet loaded;
+    ClientDataSet loaded;
     LoadDatapacket(loaded, path);
     EXPECT_EQ(dump(loaded).toStdString(), dump(table).toStdString());
 
@@ -122,7 +122,7 @@ TEST(XmlDatapacket, WrittenFileLoadsIntoAnIdenticalTableAndIsWellFormed)
     table.Post();
     SaveDatapacket(table, path);
     expectWellFormedXml(path);
-    TClientDataSet reloaded;
+    ClientDataSet reloaded;
     LoadDatapacket(reloaded, path);
     reloaded.First();
     EXPECT_EQ(reloaded.FieldByName("Htext").AsString(), QString("bell") + QString::fromUtf8("\U0001F600"));
@@ -130,7 +130,7 @@ TEST(XmlDatapacket, WrittenFileLoadsIntoAnIdenticalTableAndIsWellFormed)
 
 TEST(XmlDatapacket, LayoutFollowsTheDatapacketForm)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     fillSample(table);
     const QString xml = QString::fromUtf8(XmlDatapacketBytes(table));
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\"")) << xml.left(80).toStdString();
@@ -161,7 +161,7 @@ TEST(XmlDatapacket, ReaderIgnoresLetterCaseAndUnknownAttributes)
         "</fields><params LCID=\"1033\"/></MetaData>"
         "<RowData><row RowState=\"4\" type=\"Snap\" FILLED=\"true\" color=\"15\" unknown=\"x\"/>"
         "<ROW Type=\"Speed\"/></RowData></datapacket>";
-    TClientDataSet table;
+    ClientDataSet table;
     ReadXmlDatapacket(table, xml, "test.xml");
     ASSERT_EQ(table.RecordCount(), 2);
     table.First();
@@ -188,7 +188,7 @@ TEST(XmlDatapacket, DamagedPacketsRaiseFormatErrorsNamingTheSource)
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
-        TClientDataSet table;
+        ClientDataSet table;
         try {
             ReadXmlDatapacket(table, text, "/x/bparam.xml");
             ADD_FAILURE() << "no error";
@@ -200,7 +200,7 @@ TEST(XmlDatapacket, DamagedPacketsRaiseFormatErrorsNamingTheSource)
 
 TEST(BinaryDatapacket, RoundTripsEveryFieldType)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     fillSample(table);
     const QString path = MakeTestDir("cds") + "/bcontrol.cds";
     SaveDatapacket(table, path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -209,14 +209,14 @@ TEST(BinaryDatapacket, RoundTripsEveryFieldType)
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(ReadFileBytes(path).startsWith("DMDP"));
 
-    TClientDataSet loaded;
+    ClientDataSet loaded;
     LoadDatapacket(loaded, path);
     EXPECT_EQ(dump(loaded).toStdString(), dump(table).toStdString());
 }
 
 TEST(BinaryDatapacket, DamageIsRecognised)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     fillSample(table);
     const QByteArray good = BinaryDatapacketBytes(table);
     QByteArray flipped = good;
@@ -225,14 +225,14 @@ TEST(BinaryDatapacket, DamageIsRecognised)
     otherVersion[4] = 9;
     const QByteArray cases[] = {QByteArray(), good.left(good.size() - 1), flipped, otherVersion, "DMDP garbage!"};
     for (const QByteArray& bytes : cases) {
-        TClientDataSet loaded;
+        ClientDataSet loaded;
         EXPECT_THROW(ReadBinaryDatapacket(loaded, bytes, "bcontrol.cds"), FormatError);
     }
 }
 
 TEST(DatapacketFiles, MissingFoldersAndFilesRaiseIoErrors)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     fillSample(table);
     const QString dir = MakeTestDir("keep");
     EXPECT_THROW(SaveDatapacket(table, dir + "/missing-folder/bparam.xml"), IoError);

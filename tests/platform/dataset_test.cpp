@@ -32,7 +32,7 @@ protected:
     }
 
     // The values of one field over a cursor, first to last.
-    static QStringList column(TClientDataSet& cursor, const QString& field)
+    static QStringList column(ClientDataSet& cursor, const QString& field)
     {
         QStringList out;
         for (cursor.First(); !cursor.Eof(); cursor.Next())
@@ -40,7 +40,7 @@ protected:
         return out;
     }
 
-    TClientDataSet table;
+    ClientDataSet table;
 };
 
 TEST_F(DataSetTest, TextLongerThanItsFieldIsCutMemoIsNot)
@@ -77,7 +77,7 @@ TEST_F(DataSetTest, SmallIntOutsideItsRangeRefusesTheRowAndAddsNone)
             EXPECT_THROW(table.Post(), ProgramError) << c.value;
         }
         EXPECT_EQ(table.RecordCount(), c.stored ? 1 : 0) << c.value;
-        EXPECT_EQ(table.state(), TClientDataSet::State::Browse);
+        EXPECT_EQ(table.state(), ClientDataSet::State::Browse);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(DataSetTest, FilterComparisonsFollowTheFieldType)
         {Condition::Less("x1", 100), {"1"}},                            // empty numbers match nothing
         {!Condition::Equal("Drawingnr", 1), {"3"}},
         {Condition::Equal("Drawingnr", "x"), {}},                       // no number: no match
-        {Condition::Custom([](const TRecord& r) { return r.AsString("Type").startsWith("p"); }), {"1", "2"}},
+        {Condition::Custom([](const Record& r) { return r.AsString("Type").startsWith("p"); }), {"1", "2"}},
     };
     table.setFiltered(true);
     for (const auto& c : cases) {
@@ -283,7 +283,7 @@ TEST_F(DataSetTest, EditOfARowDeletedThroughAnotherCursorIsRefused)
     table.First();
     table.Delete();
     EXPECT_THROW(copy->Post(), ProgramError);
-    EXPECT_EQ(copy->state(), TClientDataSet::State::Browse);
+    EXPECT_EQ(copy->state(), ClientDataSet::State::Browse);
     EXPECT_EQ(column(table, "Type"), QStringList{"b"});
 }
 
@@ -404,7 +404,7 @@ TEST_F(DataSetTest, FieldsConvertBetweenTheirForms)
 
 TEST(DataSetTimeStamp, IsKeptAsLocalTimeOfTheSameInstant)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     table.CreateDataSet({{"TST", FieldType::TimeStamp}});
     const QDateTime utc(QDate(2024, 1, 31), QTime(13, 45, 7, 120), Qt::UTC);
     table.Append();
@@ -432,7 +432,7 @@ TEST_F(DataSetTest, CannotRedefineATableThatHasCopies)
 // The ordered search must find the same row as a plain scan, whatever the letter case.
 TEST(DataSetLocate, OrderedSearchAgreesWithAScan)
 {
-    TClientDataSet ordered;
+    ClientDataSet ordered;
     ordered.CreateDataSet({{"Playtype", FieldType::Text, 25}, {"Category", FieldType::Text, 25},
                            {"Drillname", FieldType::Text, 50}, {"Nr", FieldType::Integer}});
     QRandomGenerator random(7);

@@ -5,7 +5,7 @@
 
 TEST(HlsColorTest, ConvertsBothWaysOnThe240Scale)
 {
-    struct Case { TColor colour; int h, l, s; };
+    struct Case { BgrColor colour; int h, l, s; };
     const Case cases[] = {
         {MakeColor(255, 255, 255), 160, 240, 0},
         {MakeColor(0, 0, 0), 160, 0, 0},
@@ -21,13 +21,13 @@ TEST(HlsColorTest, ConvertsBothWaysOnThe240Scale)
         EXPECT_EQ(hls.lightness, c.l);
         EXPECT_EQ(hls.saturation, c.s);
     }
-    for (const TColor colour : {MakeColor(255, 0, 0), MakeColor(0, 0, 255), MakeColor(255, 255, 255), MakeColor(0, 0, 0)}) {
+    for (const BgrColor colour : {MakeColor(255, 0, 0), MakeColor(0, 0, 255), MakeColor(255, 255, 255), MakeColor(0, 0, 0)}) {
         const HlsColor hls = ColorRGBToHLS(colour);
         EXPECT_EQ(ColorHLSToRGB(hls.hue, hls.lightness, hls.saturation), colour);
     }
     // A colour near a given one: the same hue and saturation at another lightness.
     const HlsColor blue = ColorRGBToHLS(MakeColor(32, 96, 192));
-    const TColor lighter = ColorHLSToRGB(blue.hue, blue.lightness + 40, blue.saturation);
+    const BgrColor lighter = ColorHLSToRGB(blue.hue, blue.lightness + 40, blue.saturation);
     EXPECT_NEAR(ColorRGBToHLS(lighter).lightness, blue.lightness + 40, 1);
     EXPECT_NEAR(ColorRGBToHLS(lighter).hue, blue.hue, 2);
 }

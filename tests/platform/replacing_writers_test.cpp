@@ -32,7 +32,7 @@ QImage smallPicture(QRgb colour)
 
 void saveTable(const QString& path, const QString& value)
 {
-    TClientDataSet table;
+    ClientDataSet table;
     table.setName("Params");
     table.CreateDataSet({{"Type", FieldType::Text, 8, true}, {"Htext", FieldType::Text, 255, false}});
     table.Append();

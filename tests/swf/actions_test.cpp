@@ -6,22 +6,22 @@
 
 namespace {
 
-QByteArray ListBytes(const TSWFActionList& list)
+QByteArray ListBytes(const SWFActionList& list)
 {
-    return Written([&](TBitsEngine& be) { WriteActionList(be, list); });
+    return Written([&](BitsEngine& be) { WriteActionList(be, list); });
 }
 
 }  // namespace
 
 TEST(ActionRecords, RecordsTheExportsWrite)
 {
-    TSWFActionList list;
-    list.Add(new TSWFActionPlay());
-    list.Add(new TSWFActionStop());
-    auto* push = list.Add(new TSWFActionPush());
+    SWFActionList list;
+    list.Add(new SWFActionPlay());
+    list.Add(new SWFActionStop());
+    auto* push = list.Add(new SWFActionPush());
     push->AddValue(QVariant::fromValue<uint16_t>(5));
-    list.Add(new TSWFActionGotoFrame2());
-    auto* url = list.Add(new TSWFActionGetUrl());
+    list.Add(new SWFActionGotoFrame2());
+    auto* url = list.Add(new SWFActionGetUrl());
     url->URL = QString::fromUtf8("http://x.nl/é");
     EXPECT_EQ(Hex(ListBytes(list)),
               "06 07 96 05 00 07 05 00 00 00 9F 01 00 00 "
@@ -30,42 +30,42 @@ TEST(ActionRecords, RecordsTheExportsWrite)
 
 TEST(ActionRecords, EmptyBodiesStillCarryTheirLength)
 {
-    TSWFActionList list;
-    list.Add(new TSWFActionCall());
-    list.Add(new TSWFActionPush());
+    SWFActionList list;
+    list.Add(new SWFActionCall());
+    list.Add(new SWFActionPush());
     EXPECT_EQ(Hex(ListBytes(list)), "9E 00 00 96 00 00 00");
     EXPECT_EQ(list[0]->GetFullSize(), 3);
 }
 
 TEST(ActionRecords, WaitForFrame2CarriesItsSkipCount)
 {
-    TSWFDoAction tag;
-    tag.Actions().Add(new TSWFActionWaitForFrame2())->SkipCount = 5;
+    SWFDoAction tag;
+    tag.Actions().Add(new SWFActionWaitForFrame2())->SkipCount = 5;
     const QByteArray bytes = WriteTag(tag);
     EXPECT_EQ(Hex(TagBody(bytes)), "8D 01 00 05 00");
-    const auto back = ReadBack<TSWFDoAction>(bytes);
+    const auto back = ReadBack<SWFDoAction>(bytes);
     ASSERT_EQ(back->Actions().Count(), 1);
-    EXPECT_EQ(dynamic_cast<TSWFActionWaitForFrame2*>(back->Actions()[0])->SkipCount, 5);
-    TSWFActionWaitForFrame2 copy;
+    EXPECT_EQ(dynamic_cast<SWFActionWaitForFrame2*>(back->Actions()[0])->SkipCount, 5);
+    SWFActionWaitForFrame2 copy;
     copy.Assign(*back->Actions()[0]);
     EXPECT_EQ(copy.SkipCount, 5);
 }
 
 TEST(ActionPush, ValueTypesAndVersion)
 {
-    TSWFActionPush push;
+    SWFActionPush push;
     push.AddValue(5);
     push.AddValue(QVariant::fromValue(nullptr));
     push.AddValue(1.0);
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { push.WriteToStream(be); })),
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { push.WriteToStream(be); })),
               "96 0F 00 07 05 00 00 00 02 06 00 00 F0 3F 00 00 00 00");
     EXPECT_EQ(push.MinVersion(), 5);
 
-    TSWFActionPush textAndFloat;
+    SWFActionPush textAndFloat;
     textAndFloat.AddValue(QStringLiteral("a"));
     textAndFloat.AddValue(1.5f);
     EXPECT_EQ(textAndFloat.MinVersion(), 4);
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { textAndFloat.WriteToStream(be); })),
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { textAndFloat.WriteToStream(be); })),
               "96 08 00 00 61 00 01 00 00 C0 3F");
 
     const struct { QVariant value; const char* bytes; } cases[] = {
@@ -77,96 +77,96 @@ TEST(ActionPush, ValueTypesAndVersion)
         {qint64(-1), "07 FF FF FF FF"},
     };
     for (const auto& c : cases) {
-        TSWFActionPush one;
+        SWFActionPush one;
         one.AddValue(c.value);
-        const QByteArray bytes = Written([&](TBitsEngine& be) { one.WriteToStream(be); });
+        const QByteArray bytes = Written([&](BitsEngine& be) { one.WriteToStream(be); });
         EXPECT_EQ(Hex(bytes.mid(3)), c.bytes) << c.value.toString().toStdString();
     }
 
-    TSWFActionPush registers;
+    SWFActionPush registers;
     registers.ValueInfo(registers.AddValue(3)).SetValueType(PushRegister);
     registers.ValueInfo(registers.AddValue(300)).SetValueType(PushConstant16);
     registers.ValueInfo(registers.AddValue(QVariantList())).SetValueType(PushKeepType);  // unwritable: skipped
     EXPECT_FALSE(registers.ValueInfo(2).IsValid);
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { registers.WriteToStream(be); })), "96 05 00 04 03 09 2C 01");
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { registers.WriteToStream(be); })), "96 05 00 04 03 09 2C 01");
 }
 
 TEST(ActionMarkers, ForwardAndBackwardOffsets)
 {
     // If jumping over one Play to a forward marker, then Stop.
-    TSWFActionList forward;
-    auto* branch = forward.Add(new TSWFActionIf());
-    forward.Add(new TSWFActionPlay());
-    TSWFOffsetMarker* target = branch->OffsetMarker();
+    SWFActionList forward;
+    auto* branch = forward.Add(new SWFActionIf());
+    forward.Add(new SWFActionPlay());
+    SWFOffsetMarker* target = branch->OffsetMarker();
     target->IsBackward = false;
     forward.Add(target);
-    forward.Add(new TSWFActionStop());
+    forward.Add(new SWFActionStop());
     EXPECT_EQ(Hex(ListBytes(forward)), "9D 02 00 01 00 06 07 00");
     // Writing again gives the same bytes.
     EXPECT_EQ(Hex(ListBytes(forward)), "9D 02 00 01 00 06 07 00");
 
     // A backward marker, Play, then Jump back to the marker.
-    TSWFActionList backward;
-    auto* jump = new TSWFActionJump();
+    SWFActionList backward;
+    auto* jump = new SWFActionJump();
     backward.Add(jump->OffsetMarker());
-    backward.Add(new TSWFActionPlay());
+    backward.Add(new SWFActionPlay());
     backward.Add(jump);
     EXPECT_EQ(Hex(ListBytes(backward)), "06 99 02 00 FA FF 00");
 
     // A forward marker that is never reached leaves the placeholder.
-    TSWFActionList unreached;
-    auto* lonely = unreached.Add(new TSWFActionJump());
+    SWFActionList unreached;
+    auto* lonely = unreached.Add(new SWFActionJump());
     lonely->OffsetMarker()->IsBackward = false;
     EXPECT_EQ(Hex(ListBytes(unreached)), "99 02 00 00 00 00");
 
     // A stored number is written as it is.
-    TSWFActionList fixed;
-    fixed.Add(new TSWFActionJump())->SetBranchOffset(-3);
+    SWFActionList fixed;
+    fixed.Add(new SWFActionJump())->SetBranchOffset(-3);
     EXPECT_EQ(Hex(ListBytes(fixed)), "99 02 00 FD FF 00");
 }
 
 TEST(ActionMarkers, BlockSizesOfFunctionsWithAndTry)
 {
-    TSWFActionList list;
-    auto* function = list.Add(new TSWFActionDefineFunction());
+    SWFActionList list;
+    auto* function = list.Add(new SWFActionDefineFunction());
     function->FunctionName = "f";
     function->Params << "a";
-    list.Add(new TSWFActionPlay());
-    list.Add(new TSWFActionStop());
-    TSWFOffsetMarker* end = function->OffsetMarker();
+    list.Add(new SWFActionPlay());
+    list.Add(new SWFActionStop());
+    SWFOffsetMarker* end = function->OffsetMarker();
     end->IsBackward = false;
     list.Add(end);
     EXPECT_EQ(Hex(ListBytes(list)), "9B 08 00 66 00 01 00 61 00 02 00 06 07 00");
 
     // Try { Play } catch { Stop Stop } with the catch name "e".
-    TSWFActionList tryList;
-    auto* tryAction = tryList.Add(new TSWFActionTry());
+    SWFActionList tryList;
+    auto* tryAction = tryList.Add(new SWFActionTry());
     tryAction->CatchBlock = true;
     tryAction->CatchName = "e";
-    tryList.Add(new TSWFActionPlay());
+    tryList.Add(new SWFActionPlay());
     tryList.Add(tryAction->TryMarker());
-    tryList.Add(new TSWFActionStop());
-    tryList.Add(new TSWFActionStop());
+    tryList.Add(new SWFActionStop());
+    tryList.Add(new SWFActionStop());
     tryList.Add(tryAction->CatchMarker());
     EXPECT_EQ(Hex(ListBytes(tryList)), "8F 09 00 01 01 00 02 00 00 00 65 00 06 07 07 00");
 }
 
 TEST(ActionLists, CopyRelinksMarkersAndKeepsTheBytes)
 {
-    TSWFActionList source;
-    auto* branch = source.Add(new TSWFActionIf());
-    source.Add(new TSWFActionPlay());
-    source.Add(new TSWFActionPlay());
-    TSWFOffsetMarker* target = branch->OffsetMarker();
+    SWFActionList source;
+    auto* branch = source.Add(new SWFActionIf());
+    source.Add(new SWFActionPlay());
+    source.Add(new SWFActionPlay());
+    SWFOffsetMarker* target = branch->OffsetMarker();
     target->IsBackward = false;
     source.Add(target);
-    auto* push = source.Add(new TSWFActionPush());
+    auto* push = source.Add(new SWFActionPush());
     push->AddValue(QStringLiteral("x"));
 
-    TSWFActionList copy;
+    SWFActionList copy;
     CopyActionList(source, copy);
     ASSERT_EQ(copy.Count(), 5);
-    auto* copiedBranch = dynamic_cast<TSWFActionIf*>(copy[0]);
+    auto* copiedBranch = dynamic_cast<SWFActionIf*>(copy[0]);
     ASSERT_TRUE(copiedBranch);
     EXPECT_EQ(copiedBranch->ExistingMarker(), copy[3]);
     EXPECT_EQ(Hex(ListBytes(copy)), Hex(ListBytes(source)));
@@ -182,7 +182,7 @@ TEST(ActionLists, FactoryKnowsEveryCodeAndNoOther)
         {0x88, 5}, {0x8A, 3}, {0x8B, 3}, {0x8C, 3}, {0x8D, 4}, {0x8E, 7}, {0x8F, 7}, {0x94, 5}, {0x96, 4},
         {0x99, 4}, {0x9A, 4}, {0x9B, 5}, {0x9D, 4}, {0x9E, 4}, {0x9F, 4}, {0xFE, 4}, {0xFF, 3}};
     for (const auto& k : known) {
-        std::unique_ptr<TSWFAction> action(GenerateSWFAction(k.code));
+        std::unique_ptr<SWFAction> action(GenerateSWFAction(k.code));
         ASSERT_TRUE(action) << int(k.code);
         EXPECT_EQ(action->ActionCode, k.code);
         EXPECT_EQ(action->MinVersion(), k.version) << int(k.code);
@@ -191,20 +191,20 @@ TEST(ActionLists, FactoryKnowsEveryCodeAndNoOther)
 
 TEST(DoAction, EmptyListAndVersion)
 {
-    TSWFDoAction empty;
+    SWFDoAction empty;
     EXPECT_EQ(Hex(WriteTag(empty)), "01 03 00");
     EXPECT_EQ(empty.MinVersion(), 3);
-    EXPECT_TRUE(ReadBack<TSWFDoAction>(WriteTag(empty))->Actions().IsEmpty());
-    empty.Actions().Add(new TSWFActionStrictEquals());
+    EXPECT_TRUE(ReadBack<SWFDoAction>(WriteTag(empty))->Actions().IsEmpty());
+    empty.Actions().Add(new SWFActionStrictEquals());
     EXPECT_EQ(empty.MinVersion(), 6);
 
     // Over a list that stays its owner's.
-    TSWFActionList own;
-    own.Add(new TSWFActionStop());
+    SWFActionList own;
+    own.Add(new SWFActionStop());
     {
-        TSWFDoAction borrowed(&own);
+        SWFDoAction borrowed(&own);
         EXPECT_EQ(Hex(WriteTag(borrowed)), "02 03 07 00");
-        const auto back = ReadBack<TSWFDoAction>(WriteTag(borrowed));
+        const auto back = ReadBack<SWFDoAction>(WriteTag(borrowed));
         ASSERT_EQ(back->Actions().Count(), 1);
         EXPECT_EQ(back->Actions()[0]->ActionCode, 0x07);
     }
@@ -213,31 +213,31 @@ TEST(DoAction, EmptyListAndVersion)
 
 TEST(DoAction, EveryActionReadsBackToTheSameValues)
 {
-    TSWFDoAction tag;
-    TSWFActionList& a = tag.Actions();
-    a.Add(new TSWFActionGotoFrame())->Frame = 513;
-    auto* url = a.Add(new TSWFActionGetUrl());
+    SWFDoAction tag;
+    SWFActionList& a = tag.Actions();
+    a.Add(new SWFActionGotoFrame())->Frame = 513;
+    auto* url = a.Add(new SWFActionGetUrl());
     url->URL = QString::fromUtf8("http://é");
     url->Target = "_blank";
-    a.Add(new TSWFActionStoreRegister())->RegisterNumber = 3;
-    a.Add(new TSWFActionConstantPool())->ConstantPool = QStringList{"a", "bc"};
-    auto* wait = a.Add(new TSWFActionWaitForFrame());
+    a.Add(new SWFActionStoreRegister())->RegisterNumber = 3;
+    a.Add(new SWFActionConstantPool())->ConstantPool = QStringList{"a", "bc"};
+    auto* wait = a.Add(new SWFActionWaitForFrame());
     wait->Frame = 2;
     wait->SkipCount = 9;
-    a.Add(new TSWFActionSetTarget())->TargetName = "t";
-    a.Add(new TSWFActionGoToLabel())->FrameLabel = "lbl";
-    auto* f2 = a.Add(new TSWFActionDefineFunction2());
+    a.Add(new SWFActionSetTarget())->TargetName = "t";
+    a.Add(new SWFActionGoToLabel())->FrameLabel = "lbl";
+    auto* f2 = a.Add(new SWFActionDefineFunction2());
     f2->FunctionName = "g";
     f2->AddParam("p", 2);
     f2->RegisterCount = 4;
     f2->PreloadThis = f2->PreloadGlobal = f2->SuppressSuper = true;
     f2->SetCodeSize(0);
-    auto* tryAction = a.Add(new TSWFActionTry());
+    auto* tryAction = a.Add(new SWFActionTry());
     tryAction->CatchInRegister = true;
     tryAction->CatchRegister = 7;
     tryAction->SetTrySize(0);
-    a.Add(new TSWFActionWith())->SetSize(0);
-    auto* push = a.Add(new TSWFActionPush());
+    a.Add(new SWFActionWith())->SetSize(0);
+    auto* push = a.Add(new SWFActionPush());
     push->AddValue(QStringLiteral("s"));
     push->AddValue(2.5f);
     push->AddValue(QVariant::fromValue(nullptr));
@@ -245,37 +245,37 @@ TEST(DoAction, EveryActionReadsBackToTheSameValues)
     push->AddValue(true);
     push->AddValue(-0.25);
     push->AddValue(-7);
-    a.Add(new TSWFActionJump())->SetBranchOffset(0);
-    auto* url2 = a.Add(new TSWFActionGetURL2());
+    a.Add(new SWFActionJump())->SetBranchOffset(0);
+    auto* url2 = a.Add(new SWFActionGetURL2());
     url2->LoadTargetFlag = true;
     url2->SendVarsMethod = 2;
-    auto* f = a.Add(new TSWFActionDefineFunction());
+    auto* f = a.Add(new SWFActionDefineFunction());
     f->FunctionName = "h";
     f->Params << "x" << "y";
     f->SetCodeSize(0);
-    a.Add(new TSWFActionIf())->SetBranchOffset(0);
-    auto* goto2 = a.Add(new TSWFActionGotoFrame2());
+    a.Add(new SWFActionIf())->SetBranchOffset(0);
+    auto* goto2 = a.Add(new SWFActionGotoFrame2());
     goto2->PlayFlag = true;
     goto2->SceneBiasFlag = true;
     goto2->SceneBias = 300;
-    a.Add(new TSWFActionNextFrame());
-    a.Add(new TSWFActionBitURShift());
+    a.Add(new SWFActionNextFrame());
+    a.Add(new SWFActionBitURShift());
 
     const QByteArray bytes = WriteTag(tag);
-    const auto back = ReadBack<TSWFDoAction>(bytes);
-    const TSWFActionList& b = back->Actions();
+    const auto back = ReadBack<SWFDoAction>(bytes);
+    const SWFActionList& b = back->Actions();
     ASSERT_EQ(b.Count(), a.Count());
     for (int i = 0; i < a.Count(); ++i)
         EXPECT_EQ(b[i]->ActionCode, a[i]->ActionCode) << i;
-    EXPECT_EQ(dynamic_cast<TSWFActionGotoFrame*>(b[0])->Frame, 513);
-    EXPECT_EQ(dynamic_cast<TSWFActionGetUrl*>(b[1])->URL, url->URL);
-    EXPECT_EQ(dynamic_cast<TSWFActionGetUrl*>(b[1])->Target, "_blank");
-    EXPECT_EQ(dynamic_cast<TSWFActionStoreRegister*>(b[2])->RegisterNumber, 3);
-    EXPECT_EQ(dynamic_cast<TSWFActionConstantPool*>(b[3])->ConstantPool, (QStringList{"a", "bc"}));
-    EXPECT_EQ(dynamic_cast<TSWFActionWaitForFrame*>(b[4])->SkipCount, 9);
-    EXPECT_EQ(dynamic_cast<TSWFActionSetTarget*>(b[5])->TargetName, "t");
-    EXPECT_EQ(dynamic_cast<TSWFActionGoToLabel*>(b[6])->FrameLabel, "lbl");
-    const auto* f2b = dynamic_cast<TSWFActionDefineFunction2*>(b[7]);
+    EXPECT_EQ(dynamic_cast<SWFActionGotoFrame*>(b[0])->Frame, 513);
+    EXPECT_EQ(dynamic_cast<SWFActionGetUrl*>(b[1])->URL, url->URL);
+    EXPECT_EQ(dynamic_cast<SWFActionGetUrl*>(b[1])->Target, "_blank");
+    EXPECT_EQ(dynamic_cast<SWFActionStoreRegister*>(b[2])->RegisterNumber, 3);
+    EXPECT_EQ(dynamic_cast<SWFActionConstantPool*>(b[3])->ConstantPool, (QStringList{"a", "bc"}));
+    EXPECT_EQ(dynamic_cast<SWFActionWaitForFrame*>(b[4])->SkipCount, 9);
+    EXPECT_EQ(dynamic_cast<SWFActionSetTarget*>(b[5])->TargetName, "t");
+    EXPECT_EQ(dynamic_cast<SWFActionGoToLabel*>(b[6])->FrameLabel, "lbl");
+    const auto* f2b = dynamic_cast<SWFActionDefineFunction2*>(b[7]);
     EXPECT_EQ(f2b->FunctionName, "g");
     ASSERT_EQ(f2b->Params.size(), 1u);
     EXPECT_EQ(f2b->Params[0].Register, 2);
@@ -283,10 +283,10 @@ TEST(DoAction, EveryActionReadsBackToTheSameValues)
     EXPECT_EQ(f2b->RegisterCount, 4);
     EXPECT_TRUE(f2b->PreloadThis && f2b->PreloadGlobal && f2b->SuppressSuper);
     EXPECT_FALSE(f2b->PreloadRoot || f2b->SuppressThis);
-    const auto* tryB = dynamic_cast<TSWFActionTry*>(b[8]);
+    const auto* tryB = dynamic_cast<SWFActionTry*>(b[8]);
     EXPECT_TRUE(tryB->CatchInRegister);
     EXPECT_EQ(tryB->CatchRegister, 7);
-    const auto* pushB = dynamic_cast<TSWFActionPush*>(b[10]);
+    const auto* pushB = dynamic_cast<SWFActionPush*>(b[10]);
     ASSERT_EQ(pushB->ValueCount(), 7);
     EXPECT_EQ(pushB->Value(0).toString(), "s");
     EXPECT_FLOAT_EQ(pushB->Value(1).toFloat(), 2.5f);
@@ -295,12 +295,12 @@ TEST(DoAction, EveryActionReadsBackToTheSameValues)
     EXPECT_TRUE(pushB->Value(4).toBool());
     EXPECT_DOUBLE_EQ(pushB->Value(5).toDouble(), -0.25);
     EXPECT_EQ(pushB->Value(6).toInt(), -7);
-    const auto* url2b = dynamic_cast<TSWFActionGetURL2*>(b[12]);
+    const auto* url2b = dynamic_cast<SWFActionGetURL2*>(b[12]);
     EXPECT_TRUE(url2b->LoadTargetFlag);
     EXPECT_FALSE(url2b->LoadVariablesFlag);
     EXPECT_EQ(url2b->SendVarsMethod, 2);
-    EXPECT_EQ(dynamic_cast<TSWFActionDefineFunction*>(b[13])->Params, (QStringList{"x", "y"}));
-    const auto* goto2b = dynamic_cast<TSWFActionGotoFrame2*>(b[15]);
+    EXPECT_EQ(dynamic_cast<SWFActionDefineFunction*>(b[13])->Params, (QStringList{"x", "y"}));
+    const auto* goto2b = dynamic_cast<SWFActionGotoFrame2*>(b[15]);
     EXPECT_TRUE(goto2b->PlayFlag);
     EXPECT_EQ(goto2b->SceneBias, 300);
     // The read list writes the same bytes again.
@@ -309,24 +309,24 @@ TEST(DoAction, EveryActionReadsBackToTheSameValues)
 
 TEST(DoAction, BranchOffsetsAndUnknownCodesReadBack)
 {
-    TSWFDoAction tag;
-    auto* branch = tag.Actions().Add(new TSWFActionIf());
-    tag.Actions().Add(new TSWFActionPlay());
-    TSWFOffsetMarker* marker = branch->OffsetMarker();
+    SWFDoAction tag;
+    auto* branch = tag.Actions().Add(new SWFActionIf());
+    tag.Actions().Add(new SWFActionPlay());
+    SWFOffsetMarker* marker = branch->OffsetMarker();
     marker->IsBackward = false;
     tag.Actions().Add(marker);
-    auto* raw = tag.Actions().Add(new TSWFActionByteCode());
+    auto* raw = tag.Actions().Add(new SWFActionByteCode());
     raw->Data = FromHex("16 80 01 00 AA");  // an unknown code and a code of 0x80 with a body
     const QByteArray bytes = WriteTag(tag);
     EXPECT_EQ(Hex(TagBody(bytes)), "9D 02 00 01 00 06 16 80 01 00 AA 00");
-    const auto back = ReadBack<TSWFDoAction>(bytes);
+    const auto back = ReadBack<SWFDoAction>(bytes);
     ASSERT_EQ(back->Actions().Count(), 4);
-    EXPECT_EQ(dynamic_cast<TSWFActionIf*>(back->Actions()[0])->BranchOffset(), 1);
-    EXPECT_EQ(Hex(dynamic_cast<TSWFActionByteCode*>(back->Actions()[2])->Data), "16");
-    EXPECT_EQ(Hex(dynamic_cast<TSWFActionByteCode*>(back->Actions()[3])->Data), "80 01 00 AA");
+    EXPECT_EQ(dynamic_cast<SWFActionIf*>(back->Actions()[0])->BranchOffset(), 1);
+    EXPECT_EQ(Hex(dynamic_cast<SWFActionByteCode*>(back->Actions()[2])->Data), "16");
+    EXPECT_EQ(Hex(dynamic_cast<SWFActionByteCode*>(back->Actions()[3])->Data), "80 01 00 AA");
 
     // Without parsing the whole body is one byte-code action.
-    const auto rawBack = ReadBack<TSWFDoAction>(bytes, [](TSWFDoAction& t) { t.ParseActions = false; });
+    const auto rawBack = ReadBack<SWFDoAction>(bytes, [](SWFDoAction& t) { t.ParseActions = false; });
     ASSERT_EQ(rawBack->Actions().Count(), 1);
-    EXPECT_EQ(dynamic_cast<TSWFActionByteCode*>(rawBack->Actions()[0])->Data, TagBody(bytes));
+    EXPECT_EQ(dynamic_cast<SWFActionByteCode*>(rawBack->Actions()[0])->Data, TagBody(bytes));
 }

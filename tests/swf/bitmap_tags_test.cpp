@@ -74,34 +74,34 @@ TEST(JpegSize, LeavesTheSizeAloneWhenItFindsNone)
 
 TEST(BitmapTags, JpegDataIsFramed)
 {
-    TSWFDefineBitsJPEG2 whole;
+    SWFDefineBitsJPEG2 whole;
     whole.CharacterId = 3;
     whole.Data = FromHex("FF D8 01 02 FF D9");
     const QByteArray bytes = WriteTag(whole);
     EXPECT_EQ(Hex(TagBody(bytes)), "03 00 FF D9 FF D8 FF D8 01 02 FF D9");
     EXPECT_EQ(whole.MinVersion(), 2);
-    const auto back = ReadBack<TSWFDefineBitsJPEG2>(bytes);
+    const auto back = ReadBack<SWFDefineBitsJPEG2>(bytes);
     EXPECT_EQ(back->CharacterId, 3);
     EXPECT_EQ(back->Data, whole.Data);
 
-    TSWFDefineBits scan;
+    SWFDefineBits scan;
     scan.CharacterId = 1;
     scan.Data = FromHex("11 22");
     const QByteArray scanBytes = WriteTag(scan);
     EXPECT_EQ(Hex(TagBody(scanBytes)), "01 00 FF D8 11 22 FF D9");
-    EXPECT_EQ(ReadBack<TSWFDefineBits>(scanBytes)->Data, scan.Data);
+    EXPECT_EQ(ReadBack<SWFDefineBits>(scanBytes)->Data, scan.Data);
 
     // An event writes the data itself.
-    TSWFDefineBitsJPEG2 streamed;
-    streamed.OnDataWrite = [](TSWFObject&, TBitsEngine& be) { be.WriteBytes(FromHex("AA BB")); };
+    SWFDefineBitsJPEG2 streamed;
+    streamed.OnDataWrite = [](SWFObject&, BitsEngine& be) { be.WriteBytes(FromHex("AA BB")); };
     EXPECT_EQ(Hex(TagBody(WriteTag(streamed))), "00 00 AA BB");
-    EXPECT_EQ(ReadBack<TSWFDefineBitsJPEG2>(WriteTag(streamed))->Data, FromHex("AA BB"));
+    EXPECT_EQ(ReadBack<SWFDefineBitsJPEG2>(WriteTag(streamed))->Data, FromHex("AA BB"));
 }
 
 TEST(BitmapTags, Jpeg3OffsetCountsTheJpegBytes)
 {
     const QByteArray plane = FromHex("00 80 FF 10 20 30");
-    TSWFDefineBitsJPEG3 tag;
+    SWFDefineBitsJPEG3 tag;
     tag.CharacterId = 7;
     tag.Data = FromHex("FF D8 01 02 03 FF D9");
     tag.AlphaData = Compress(plane);
@@ -111,7 +111,7 @@ TEST(BitmapTags, Jpeg3OffsetCountsTheJpegBytes)
     EXPECT_EQ(Hex(body.mid(6, 11)), "FF D9 FF D8 FF D8 01 02 03 FF D9");
     EXPECT_EQ(Inflate(body.mid(17)), plane);
 
-    const auto back = ReadBack<TSWFDefineBitsJPEG3>(WriteTag(tag));
+    const auto back = ReadBack<SWFDefineBitsJPEG3>(WriteTag(tag));
     EXPECT_EQ(back->CharacterId, 7);
     EXPECT_EQ(back->Data, tag.Data);
     EXPECT_EQ(Inflate(back->AlphaData), plane);
@@ -120,7 +120,7 @@ TEST(BitmapTags, Jpeg3OffsetCountsTheJpegBytes)
 TEST(BitmapTags, LosslessHeaders)
 {
     const QByteArray pixels = FromHex("FF 01 02 03 FF 04 05 06");
-    TSWFDefineBitsLossless truecolour;
+    SWFDefineBitsLossless truecolour;
     truecolour.CharacterId = 2;
     truecolour.BitmapFormat = Bitmap32Bit;
     truecolour.BitmapWidth = 2;
@@ -130,13 +130,13 @@ TEST(BitmapTags, LosslessHeaders)
     EXPECT_EQ(Hex(bytes.left(13)), Hex(FromHex("3F 05") + QByteArray(1, char(7 + truecolour.Data.size())) +
                                         FromHex("00 00 00 02 00 05 02 00 01 00")));
     EXPECT_EQ(Inflate(bytes.mid(13)), pixels);
-    const auto back = ReadBack<TSWFDefineBitsLossless>(bytes);
+    const auto back = ReadBack<SWFDefineBitsLossless>(bytes);
     EXPECT_EQ(back->BitmapFormat, Bitmap32Bit);
     EXPECT_EQ(back->BitmapWidth, 2);
     EXPECT_EQ(back->BitmapHeight, 1);
     EXPECT_EQ(Inflate(back->Data), pixels);
 
-    TSWFDefineBitsLossless2 mapped;
+    SWFDefineBitsLossless2 mapped;
     mapped.BitmapFormat = BitmapColorMapped;
     mapped.BitmapColorTableSize = 15;
     mapped.BitmapWidth = 4;
@@ -146,7 +146,7 @@ TEST(BitmapTags, LosslessHeaders)
     EXPECT_EQ(Hex(mappedBytes.left(2)), "3F 09");
     EXPECT_EQ(Hex(TagBody(mappedBytes).left(8)), "00 00 03 04 00 04 00 0F");
     EXPECT_EQ(mapped.MinVersion(), 3);
-    const auto mappedBack = ReadBack<TSWFDefineBitsLossless2>(mappedBytes);
+    const auto mappedBack = ReadBack<SWFDefineBitsLossless2>(mappedBytes);
     EXPECT_EQ(mappedBack->BitmapColorTableSize, 15);
     EXPECT_EQ(mappedBack->Data, mapped.Data);
 }

@@ -5,22 +5,22 @@
 TEST(BitsEngine, PacksBitFieldsMostSignificantFirst)
 {
     // Five bits 10110 and three bits 011 make one byte and leave nothing pending.
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) {
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) {
                   be.WriteBits(0b10110, 5);
                   be.WriteBits(0b011, 3);
               })),
               "B3");
     // Bits = 0 writes nothing and keeps the pending bits.
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) {
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) {
                   be.WriteBits(0b1, 1);
                   be.WriteBits(0xFFFF, 0);
                   be.WriteBits(0b0000001, 7);
               })),
               "81");
     // A negative value goes out in two's complement in its width.
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteBits(uint32_t(-2), 4); })), "E0");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteBits(uint32_t(-2), 4); })), "E0");
     // 32 bits with 7 pending.
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) {
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) {
                   be.WriteBits(0x7F, 7);
                   be.WriteBits(0xFFFFFFFF, 32);
               })),
@@ -30,7 +30,7 @@ TEST(BitsEngine, PacksBitFieldsMostSignificantFirst)
 TEST(BitsEngine, ByteIsPackedWhenBitsArePending)
 {
     MemoryStream stream;
-    TBitsEngine be(&stream);
+    BitsEngine be(&stream);
     be.WriteBits(0b101, 3);
     be.WriteByte(0xAB);
     EXPECT_EQ(Hex(stream.data()), "B5");
@@ -42,13 +42,13 @@ TEST(BitsEngine, ByteIsPackedWhenBitsArePending)
 
 TEST(BitsEngine, WordsAndDoubleWordsAreAlignedFirst)
 {
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) {
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) {
                   be.WriteBits(0b111, 3);
                   be.WriteWord(0x1234);
                   be.WriteDWord(0x89ABCDEF);
               })),
               "E0 34 12 EF CD AB 89");
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) {
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) {
                   be.WriteBits(0b1, 1);
                   be.FlushLastByte(false);
                   be.WriteByte(0x22);
@@ -58,41 +58,41 @@ TEST(BitsEngine, WordsAndDoubleWordsAreAlignedFirst)
 
 TEST(BitsEngine, WritesTextsAsUtf8)
 {
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteString("ab"); })), "61 62 00");
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteString(QString::fromUtf8("é€"), true); })),
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteString("ab"); })), "61 62 00");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteString(QString::fromUtf8("é€"), true); })),
               "C3 A9 E2 82 AC 00");
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteString("ab", false); })), "61 62");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteString("ab", false); })), "61 62");
 }
 
 TEST(BitsEngine, FrameRectangleAndZeroRecords)
 {
-    const TSWFRectRec frame{0, 7380, 0, 9900};
-    const QByteArray bytes = Written([&](TBitsEngine& be) { be.WriteRect(frame); });
+    const SWFRectRec frame{0, 7380, 0, 9900};
+    const QByteArray bytes = Written([&](BitsEngine& be) { be.WriteRect(frame); });
     EXPECT_EQ(Hex(bytes), "78 00 03 9A 80 00 13 56 00");
     MemoryStream in(bytes);
-    TBitsEngine reader(&in);
-    const TSWFRectRec back = reader.ReadRect();
+    BitsEngine reader(&in);
+    const SWFRectRec back = reader.ReadRect();
     EXPECT_EQ(back.Xmax, 7380);
     EXPECT_EQ(back.Ymax, 9900);
 
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteRect(TSWFRectRec{}); })), "00");
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteMatrix(TSWFMatrixRec{}); })), "00");
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteColorTransform(TSWFColorTransformRec{}); })), "00");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteRect(SWFRectRec{}); })), "00");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteMatrix(SWFMatrixRec{}); })), "00");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteColorTransform(SWFColorTransformRec{}); })), "00");
     // The platform rectangle is ordered first.
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteRect(RectLTRB{7380, 9900, 0, 0}); })),
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteRect(RectLTRB{7380, 9900, 0, 0}); })),
               "78 00 03 9A 80 00 13 56 00");
 }
 
 TEST(BitsEngine, MatrixWithTranslationOnly)
 {
-    const TSWFMatrixRec m = SWFMatrix(false, false, 0, 0, 0, 0, 0, 9300);
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { be.WriteMatrix(m); })), "1E 00 01 22 A0");
+    const SWFMatrixRec m = MakeSWFMatrix(false, false, 0, 0, 0, 0, 0, 9300);
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { be.WriteMatrix(m); })), "1E 00 01 22 A0");
 }
 
 TEST(BitsEngine, MatrixAndColorTransformReadBack)
 {
-    const TSWFMatrixRec m = SWFMatrix(true, true, 0x10000, -0x8000, 123, -456, -20, 65535);
-    TSWFColorTransformRec cx;
+    const SWFMatrixRec m = MakeSWFMatrix(true, true, 0x10000, -0x8000, 123, -456, -20, 65535);
+    SWFColorTransformRec cx;
     cx.HasAlpha = true;
     cx.HasAddTerms = true;
     cx.HasMultTerms = true;
@@ -102,15 +102,15 @@ TEST(BitsEngine, MatrixAndColorTransformReadBack)
     cx.RedMultTerm = 256;
     cx.BlueMultTerm = 3;
     cx.AlphaMultTerm = 128;
-    const QByteArray bytes = Written([&](TBitsEngine& be) {
+    const QByteArray bytes = Written([&](BitsEngine& be) {
         be.WriteBits(0b1, 1);  // records begin wherever the bit position stands
         be.WriteMatrix(m);
         be.WriteColorTransform(cx);
     });
     MemoryStream in(bytes);
-    TBitsEngine r(&in);
+    BitsEngine r(&in);
     r.ReadBits(1);
-    const TSWFMatrixRec mb = r.ReadMatrix();
+    const SWFMatrixRec mb = r.ReadMatrix();
     EXPECT_TRUE(mb.HasScale && mb.HasRotate);
     EXPECT_EQ(mb.ScaleX, 0x10000);
     EXPECT_EQ(mb.ScaleY, -0x8000);
@@ -118,7 +118,7 @@ TEST(BitsEngine, MatrixAndColorTransformReadBack)
     EXPECT_EQ(mb.RotateSkew0, -456);
     EXPECT_EQ(mb.TranslateX, -20);
     EXPECT_EQ(mb.TranslateY, 65535);
-    const TSWFColorTransformRec cb = r.ReadColorTransform(true);
+    const SWFColorTransformRec cb = r.ReadColorTransform(true);
     EXPECT_EQ(cb.RedAddTerm, -255);
     EXPECT_EQ(cb.GreenAddTerm, 7);
     EXPECT_EQ(cb.AlphaAddTerm, 100);
@@ -130,12 +130,12 @@ TEST(BitsEngine, MatrixAndColorTransformReadBack)
 
 TEST(BitsEngine, ColorTransformWithoutAlphaLeavesAlphaTermsOut)
 {
-    TSWFColorTransformRec cx;
+    SWFColorTransformRec cx;
     cx.HasAddTerms = true;
     cx.RedAddTerm = 1;
     cx.GreenAddTerm = -1;
     cx.AlphaAddTerm = 200;  // ignored without alpha: the width stays 2
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { be.WriteColorTransform(cx); })), "89 C0");
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { be.WriteColorTransform(cx); })), "89 C0");
 }
 
 TEST(SwfRecords, BitCountsAndFixedPoint)
@@ -148,18 +148,18 @@ TEST(SwfRecords, BitCountsAndFixedPoint)
     EXPECT_EQ(GetBitsCount(0x80000000u), 0);
     EXPECT_EQ(SingleToWord(12.0f), 0x0C00);
     EXPECT_EQ(SingleToWord(29.97f), 0x1DF8);
-    EXPECT_EQ(Hex(Written([](TBitsEngine& be) { be.WriteWord(SingleToWord(29.97f)); })), "F8 1D");
+    EXPECT_EQ(Hex(Written([](BitsEngine& be) { be.WriteWord(SingleToWord(29.97f)); })), "F8 1D");
     EXPECT_FLOAT_EQ(WordToSingle(0x0C80), 12.5f);
     EXPECT_EQ(SingleToFixed(1.0f), 0x10000);
     EXPECT_EQ(SingleToFixed(-0.5f), -32768);
     EXPECT_FLOAT_EQ(FixedToSingle(0x18000), 1.5f);
     EXPECT_TRUE(CheckBit(0x0004, 3));
     EXPECT_FALSE(CheckBit(0x0004, 2));
-    EXPECT_EQ(SWFRGBA(1, 2, 3, 4), 0x04030201u);
-    const TSWFRGBRec red = SWFRGB(0x000000FFu);
+    EXPECT_EQ(MakeSWFRGBA(1, 2, 3, 4), 0x04030201u);
+    const SWFRGBRec red = MakeSWFRGB(0x000000FFu);
     EXPECT_EQ(red.R, 255);
     EXPECT_EQ(red.B, 0);
-    const TSWFRectRec r = SWFRect(RectLTRB{10, 5, 2, 1}, true);
+    const SWFRectRec r = MakeSWFRect(RectLTRB{10, 5, 2, 1}, true);
     EXPECT_EQ(r.Xmin, 40);
     EXPECT_EQ(r.Xmax, 200);
     EXPECT_EQ(r.Ymin, 20);
@@ -168,20 +168,20 @@ TEST(SwfRecords, BitCountsAndFixedPoint)
 
 TEST(BitsEngine, ReadsPrimitivesBack)
 {
-    const QByteArray bytes = Written([](TBitsEngine& be) {
+    const QByteArray bytes = Written([](BitsEngine& be) {
         be.WriteSingle(1.25f);
         be.WriteFixed(-2.5f);
-        be.WriteRGB(SWFRGB(1, 2, 3));
-        be.WriteRGBA(SWFRGBA(4, 5, 6, 7));
+        be.WriteRGB(MakeSWFRGB(1, 2, 3));
+        be.WriteRGBA(MakeSWFRGBA(4, 5, 6, 7));
         be.WriteString(QString::fromUtf8("Zoë"));
         be.WriteBits(uint32_t(-3), 5);
     });
     MemoryStream in(bytes);
-    TBitsEngine r(&in);
+    BitsEngine r(&in);
     EXPECT_FLOAT_EQ(r.ReadSingle(), 1.25f);
     EXPECT_FLOAT_EQ(r.ReadFixed(), -2.5f);
     EXPECT_EQ(r.ReadRGB().G, 2);
-    EXPECT_EQ(r.ReadRGBA(), SWFRGBA(4, 5, 6, 7));
+    EXPECT_EQ(r.ReadRGBA(), MakeSWFRGBA(4, 5, 6, 7));
     EXPECT_EQ(r.ReadString(), QString::fromUtf8("Zoë"));
     EXPECT_EQ(r.ReadSBits(5), -3);
     EXPECT_THROW(r.ReadWord(), FormatError);

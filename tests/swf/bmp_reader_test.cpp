@@ -52,7 +52,7 @@ QByteArray Palette(int entries, uint8_t alpha = 0)
     return p;
 }
 
-void Load(TBMPReader& reader, const QByteArray& file)
+void Load(BMPReader& reader, const QByteArray& file)
 {
     QBuffer buffer;
     buffer.setData(file);
@@ -60,7 +60,7 @@ void Load(TBMPReader& reader, const QByteArray& file)
     reader.LoadFromStream(&buffer);
 }
 
-QByteArray Row(const TBMPReader& reader, int y)
+QByteArray Row(const BMPReader& reader, int y)
 {
     return QByteArray(reinterpret_cast<const char*>(reader.ScanLine(y)), reader.RowStride());
 }
@@ -72,7 +72,7 @@ TEST(BMPReader, RowLayoutByBitCount)
     const struct { int width; uint16_t bits; int stride; int padding; } cases[] = {
         {3, 8, 4, 1}, {3, 24, 12, 3}, {33, 1, 8, 3}, {3, 32, 12, 0}, {5, 4, 4, 1}, {3, 16, 8, 2}};
     for (const auto& c : cases) {
-        TBMPReader reader;
+        BMPReader reader;
         const int stride = c.stride;
         Load(reader, Bmp(c.width, 2, c.bits, c.bits <= 8 ? Palette(1 << c.bits) : QByteArray(),
                          QByteArray(2 * stride, '\x11')));
@@ -86,13 +86,13 @@ TEST(BMPReader, RowLayoutByBitCount)
 TEST(BMPReader, RowsComeTopFirstThroughScanLine)
 {
     // Bottom-up: the file's first row is the picture's bottom row.
-    TBMPReader bottomUp;
+    BMPReader bottomUp;
     Load(bottomUp, Bmp(2, 2, 8, Palette(256, 255), FromHex("01 02 00 00 03 04 00 00")));
     EXPECT_EQ(Hex(Row(bottomUp, 0).left(2)), "03 04");
     EXPECT_EQ(Hex(Row(bottomUp, 1).left(2)), "01 02");
     EXPECT_EQ(bottomUp.Rows()[0][0], 1);  // memory order
 
-    TBMPReader topDown;
+    BMPReader topDown;
     Load(topDown, Bmp(2, -2, 8, Palette(256, 255), FromHex("01 02 00 00 03 04 00 00")));
     EXPECT_EQ(Hex(Row(topDown, 0).left(2)), "01 02");
     EXPECT_EQ(topDown.Height(), -2);
@@ -100,20 +100,20 @@ TEST(BMPReader, RowsComeTopFirstThroughScanLine)
 
 TEST(BMPReader, PaletteAlphaRule)
 {
-    TBMPReader allZero;
+    BMPReader allZero;
     Load(allZero, Bmp(1, 1, 8, Palette(256, 0), FromHex("00 00 00 00")));
     EXPECT_EQ(allZero.TransparentIndex, -1);
     EXPECT_EQ(allZero.Palette()[17].rgbReserved, 255);
 
     QByteArray mixed = Palette(4, 255);
     mixed[2 * 4 + 3] = 0;  // entry 2 transparent
-    TBMPReader real;
+    BMPReader real;
     Load(real, Bmp(1, 1, 8, mixed, FromHex("00 00 00 00"), BiRgb, 4));
     EXPECT_EQ(real.TransparentIndex, 2);
     EXPECT_EQ(real.Palette()[2].rgbReserved, 0);
     EXPECT_EQ(real.Palette()[1].rgbReserved, 255);
 
-    TBMPReader fourBit;
+    BMPReader fourBit;
     Load(fourBit, Bmp(1, 1, 4, Palette(16, 0), FromHex("00 00 00 00")));
     EXPECT_EQ(fourBit.Palette()[15].rgbReserved, 255);
 }
@@ -121,7 +121,7 @@ TEST(BMPReader, PaletteAlphaRule)
 TEST(BMPReader, CountColorsPacksThePalette)
 {
     // Width 3, rows 0 5 9 and 9 9 0: three colours.
-    TBMPReader reader;
+    BMPReader reader;
     Load(reader, Bmp(3, 2, 8, Palette(256, 255), FromHex("00 05 09 00 09 09 00 00")));
     EXPECT_EQ(reader.CountColors(), 3);
     EXPECT_EQ(reader.PaletteSize(), 3);
@@ -131,21 +131,21 @@ TEST(BMPReader, CountColorsPacksThePalette)
     EXPECT_EQ(Hex(Row(reader, 1).left(3)), "00 01 02");
     EXPECT_EQ(Hex(Row(reader, 0).left(3)), "02 02 00");
 
-    TBMPReader nibbles;
+    BMPReader nibbles;
     Load(nibbles, Bmp(3, 1, 4, Palette(16, 0), FromHex("3C 30 00 00")));
     EXPECT_EQ(nibbles.CountColors(), 2);
     EXPECT_EQ(Hex(Row(nibbles, 0).left(2)), "01 00");
     EXPECT_EQ(nibbles.Palette()[1].rgbBlue, 12);
 
-    TBMPReader onlyOne;
+    BMPReader onlyOne;
     Load(onlyOne, Bmp(2, 1, 8, Palette(256, 255), FromHex("01 01 00 00")));
     EXPECT_EQ(onlyOne.CountColors(), 2);
 
-    TBMPReader mono;
+    BMPReader mono;
     Load(mono, Bmp(9, 1, 1, Palette(2), FromHex("FF 80 00 00")));
     EXPECT_EQ(mono.CountColors(), 1);
 
-    TBMPReader rgb;
+    BMPReader rgb;
     Load(rgb, Bmp(2, 1, 24, QByteArray(), FromHex("01 02 03 01 02 03 00 00")));
     EXPECT_EQ(rgb.CountColors(), 1);
 }
@@ -155,7 +155,7 @@ TEST(BMPReader, RunLengthDataIsDecodedWithinTheBitmap)
     // RLE8, 4 x 3: a run of 3, end of line; a literal of 3 (padded), end of line; a move right
     // by 1 and down by 1 that leaves the picture, then the end of the bitmap.
     const QByteArray rle8 = FromHex("03 07 00 00 00 03 01 02 03 00 00 00 00 02 01 01 05 09 00 01");
-    TBMPReader reader;
+    BMPReader reader;
     Load(reader, Bmp(4, 3, 8, Palette(256, 255), rle8, BiRle8));
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(reader.Rows()[0]), 4)), "07 07 07 00");
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(reader.Rows()[1]), 4)), "01 02 03 00");
@@ -164,14 +164,14 @@ TEST(BMPReader, RunLengthDataIsDecodedWithinTheBitmap)
     // Hostile data: runs far wider than the rows, moves past the last row, a literal that
     // runs off the data. Nothing is written outside the pixel rows.
     const QByteArray hostile = FromHex("FF 01 00 00 FF 02 00 02 FF FF 04 03 00 FE 01 02");
-    TBMPReader bounded;
+    BMPReader bounded;
     Load(bounded, Bmp(2, 2, 8, Palette(256, 255), hostile, BiRle8));
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(bounded.Rows()[0]), 4)), "01 01 00 00");
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(bounded.Rows()[1]), 4)), "02 02 00 00");
 
     // RLE4, 5 x 1: a run of 3 pixels alternating 1 and 2, then a literal of 3, 4 and 5, whose
     // last pixel lies past the row and is dropped.
-    TBMPReader fourBit;
+    BMPReader fourBit;
     Load(fourBit, Bmp(5, 1, 4, Palette(16), FromHex("03 12 00 03 34 50 00 01"), BiRle4));
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(fourBit.Rows()[0]), 3)), "12 13 40");
 }
@@ -201,10 +201,10 @@ TEST(BMPReader, RefusesHeadersItCannotTake)
         {"cut short", Bmp(1, 1, 24, QByteArray(), pixel).left(30)},
     };
     for (const auto& c : cases) {
-        TBMPReader reader;
+        BMPReader reader;
         EXPECT_THROW(Load(reader, c.file), FormatError) << c.name;
     }
-    TBMPReader reader;
+    BMPReader reader;
     EXPECT_THROW(reader.LoadFromFile(MakeTestDir("bmp") + "/missing.bmp"), IoError);
 
     // A size refused while the rows are made is reported with the file it came from.
@@ -231,7 +231,7 @@ TEST(BMPReader, HeaderClaimingPixelsTheFileLacksIsRefused)
         {32767, 8192, 1, Palette(2)},
     };
     for (const auto& c : claims) {
-        TBMPReader reader;
+        BMPReader reader;
         try {
             Load(reader, Bmp(c.width, c.height, c.bits, c.palette, QByteArray()));
             ADD_FAILURE() << c.width << " x " << c.height << " x " << c.bits << " was read";
@@ -248,7 +248,7 @@ TEST(BMPReader, DimensionsAreCheckedBeforeAnythingIsComputedFromThem)
         {INT32_MAX, INT32_MAX, 32}, {INT32_MAX, 1, 32}, {40000, 1, 24}, {1, INT32_MIN, 24}, {-5, 7, 8},
     };
     for (const auto& c : claims) {
-        TBMPReader reader;
+        BMPReader reader;
         try {
             Load(reader, Bmp(c.width, c.height, c.bits, QByteArray(), QByteArray()));
             ADD_FAILURE() << c.width << " x " << c.height << " was read";
@@ -278,7 +278,7 @@ TEST(BMPReader, RunLengthPictureIsBoundedByWhatItsDataCanReach)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " from " + Hex(c.data));
-        TBMPReader reader;
+        BMPReader reader;
         try {
             Load(reader, Bmp(c.width, c.height, 8, Palette(16), c.data, BiRle8));
             EXPECT_TRUE(c.read);
@@ -289,7 +289,7 @@ TEST(BMPReader, RunLengthPictureIsBoundedByWhatItsDataCanReach)
         }
     }
     // The move reaches row 255, where its run of five pixels lands.
-    TBMPReader moved;
+    BMPReader moved;
     Load(moved, Bmp(8, 300, 8, Palette(16), moveDown, BiRle8));
     EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(moved.Rows()[255]), 8)), "07 07 07 07 07 00 00 00");
 }
@@ -324,7 +324,7 @@ TEST(BMPReader, CoreHeaderAndBitFields)
     PutU16(core, 1);
     PutU16(core, 1);
     core += FromHex("10 20 30 40 50 60") + FromHex("40 00 00 00");
-    TBMPReader reader;
+    BMPReader reader;
     Load(reader, core);
     EXPECT_EQ(reader.Width(), 2);
     EXPECT_EQ(reader.BitCount(), 1);
@@ -334,7 +334,7 @@ TEST(BMPReader, CoreHeaderAndBitFields)
 
     // 16 bits with 5-6-5 masks.
     const QByteArray masks = FromHex("00 F8 00 00 E0 07 00 00 1F 00 00 00");
-    TBMPReader fields;
+    BMPReader fields;
     Load(fields, Bmp(2, 1, 16, masks, FromHex("FF FF 00 00"), BiBitFields));
     EXPECT_EQ(fields.RedBits(), 5);
     EXPECT_EQ(fields.GreenBits(), 6);
@@ -346,16 +346,16 @@ TEST(BMPReader, CoreHeaderAndBitFields)
 TEST(BMPReader, AlphaIsCopiedPictureRowByPictureRow)
 {
     // A top-down 32-bit picture and a bottom-up 8-bit mask of the same size.
-    TBMPReader picture;
+    BMPReader picture;
     Load(picture, Bmp(2, -2, 32, QByteArray(), QByteArray(16, '\x10')));
-    TBMPReader mask;
+    BMPReader mask;
     Load(mask, Bmp(2, 2, 8, Palette(256, 255), FromHex("30 40 00 00 10 20 00 00")));
     picture.CopyAlphaFrom(mask);
     EXPECT_EQ(Hex(Row(picture, 0)), "10 10 10 10 10 10 10 20");
     EXPECT_EQ(Hex(Row(picture, 1)), "10 10 10 30 10 10 10 40");
 
     // A mask of another size changes nothing.
-    TBMPReader small;
+    BMPReader small;
     Load(small, Bmp(1, 1, 8, Palette(256, 255), FromHex("FF 00 00 00")));
     picture.CopyAlphaFrom(small);
     EXPECT_EQ(Hex(Row(picture, 0)), "10 10 10 10 10 10 10 20");
@@ -364,7 +364,7 @@ TEST(BMPReader, AlphaIsCopiedPictureRowByPictureRow)
 TEST(BMPReader, SetFormatOverGivenPixels)
 {
     std::vector<uint8_t> pixels(2 * 8, 0xAB);
-    TBMPReader reader;
+    BMPReader reader;
     reader.SetFormat(pixels.data(), 2, 2, 32, 0, 0, 0);
     EXPECT_EQ(reader.Rows()[1], pixels.data() + 8);
     EXPECT_EQ(reader.Header().bmiHeader.biCompression, BiRgb);
@@ -383,7 +383,7 @@ TEST(BMPReader, LoadsFromAFile)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(Bmp(1, 1, 24, QByteArray(), FromHex("01 02 03 00")));
     file.close();
-    TBMPReader reader;
+    BMPReader reader;
     reader.LoadFromFile(path);
     EXPECT_EQ(reader.Rows()[0][2], 3);
 }
@@ -396,7 +396,7 @@ TEST(BMPReader, LongerHeaderFormsReadLikeThePictureReader)
     for (uint32_t headerSize : {108u, 124u}) {
         SCOPED_TRACE(headerSize);
         const QByteArray fields = BmpWithHeader(headerSize, 2, 1, 32, masks, QByteArray(), pixels32, BiBitFields);
-        TBMPReader reader;
+        BMPReader reader;
         Load(reader, fields);
         EXPECT_EQ(Hex(QByteArray(reinterpret_cast<const char*>(reader.Palette()), 12)), Hex(masks));
         EXPECT_EQ(reader.RedBits(), 10);
@@ -409,16 +409,16 @@ TEST(BMPReader, LongerHeaderFormsReadLikeThePictureReader)
 
         const QByteArray palette = Palette(256, 0xFF);
         const QByteArray indexed = BmpWithHeader(headerSize, 3, 1, 8, QByteArray(), palette, FromHex("03 01 02 00"), BiRgb);
-        TBMPReader paletted;
+        BMPReader paletted;
         Load(paletted, indexed);
         const QImage decoded = DecodeBmp(indexed, "indexed.bmp");
         for (int x = 0; x < 3; ++x) {
-            const TRGBQuad q = paletted.Palette()[paletted.ScanLine(0)[x]];
+            const RGBQuad q = paletted.Palette()[paletted.ScanLine(0)[x]];
             EXPECT_EQ(qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue), decoded.pixel(x, 0)) << x;
         }
     }
     // 16 bits with 5-6-5 masks inside a 124-byte header.
-    TBMPReader fields565;
+    BMPReader fields565;
     Load(fields565, BmpWithHeader(124, 2, 1, 16, FromHex("00 F8 00 00 E0 07 00 00 1F 00 00 00"), QByteArray(),
                                   FromHex("FF FF 00 00"), BiBitFields));
     EXPECT_EQ(fields565.RedBits(), 5);

@@ -6,9 +6,9 @@
 
 namespace {
 
-TSWFButtonRecord* AddUpRecord(TSWFBasedButton& button)
+SWFButtonRecord* AddUpRecord(SWFBasedButton& button)
 {
-    auto* record = button.ButtonRecords.Add(new TSWFButtonRecord(3));
+    auto* record = button.ButtonRecords.Add(new SWFButtonRecord(3));
     record->States = ButtonStateUp | ButtonStateHitTest;
     record->Depth = 1;
     return record;
@@ -18,17 +18,17 @@ TSWFButtonRecord* AddUpRecord(TSWFBasedButton& button)
 
 TEST(ButtonTags, WorkedExampleOfDefineButton2)
 {
-    TSWFDefineButton2 button;
+    SWFDefineButton2 button;
     button.ButtonId = 5;
     AddUpRecord(button);
-    auto* cond = button.Actions.Add(new TSWFButtonCondAction());
+    auto* cond = button.Actions.Add(new SWFButtonCondAction());
     cond->Conditions = CondOverDownToOverUp;
-    cond->Add(new TSWFActionStop());
+    cond->Add(new SWFActionStop());
     const QByteArray bytes = WriteTag(button);
     EXPECT_EQ(Hex(TagBody(bytes)), "05 00 00 0A 00 09 03 00 01 00 00 00 00 00 00 08 00 07 00");
     EXPECT_EQ(button.MinVersion(), 3);
 
-    const auto back = ReadBack<TSWFDefineButton2>(bytes);
+    const auto back = ReadBack<SWFDefineButton2>(bytes);
     EXPECT_EQ(back->ButtonId, 5);
     ASSERT_EQ(back->ButtonRecords.Count(), 1);
     EXPECT_EQ(back->ButtonRecords[0]->States, ButtonStateUp | ButtonStateHitTest);
@@ -40,20 +40,20 @@ TEST(ButtonTags, WorkedExampleOfDefineButton2)
 
 TEST(ButtonTags, WorkedExampleOfDefineButton)
 {
-    TSWFDefineButton button;
+    SWFDefineButton button;
     button.ButtonId = 5;
     AddUpRecord(button);
-    button.Actions.Add(new TSWFActionStop());
+    button.Actions.Add(new SWFActionStop());
     const QByteArray bytes = WriteTag(button);
     EXPECT_EQ(Hex(TagBody(bytes)), "05 00 09 03 00 01 00 00 00 07 00");
-    const auto back = ReadBack<TSWFDefineButton>(bytes);
+    const auto back = ReadBack<SWFDefineButton>(bytes);
     EXPECT_EQ(back->Actions.Count(), 1);
     EXPECT_EQ(back->ButtonRecords.Count(), 1);
 }
 
 TEST(ButtonTags, ButtonWithoutConditionActionsEndsAfterItsRecords)
 {
-    TSWFDefineButton2 button;
+    SWFDefineButton2 button;
     button.ButtonId = 2;
     button.TrackAsMenu = true;
     AddUpRecord(button);
@@ -62,19 +62,19 @@ TEST(ButtonTags, ButtonWithoutConditionActionsEndsAfterItsRecords)
 
 TEST(ButtonTags, OnlyTheLastConditionActionHasSizeZero)
 {
-    TSWFDefineButton2 button;
+    SWFDefineButton2 button;
     AddUpRecord(button);
-    auto* first = button.Actions.Add(new TSWFButtonCondAction());
+    auto* first = button.Actions.Add(new SWFButtonCondAction());
     first->Conditions = CondIdleToOverUp;
-    first->Add(new TSWFActionPlay());
-    auto* second = button.Actions.Add(new TSWFButtonCondAction());
+    first->Add(new SWFActionPlay());
+    auto* second = button.Actions.Add(new SWFButtonCondAction());
     second->Conditions = CondOverDownToOverUp;
-    second->Add(new TSWFActionStop());
+    second->Add(new SWFActionStop());
     const QByteArray body = TagBody(WriteTag(button));
     // Size 6: its own two bytes, the condition and key bytes, Play and the end flag.
     EXPECT_EQ(Hex(body.right(12)), "06 00 01 00 06 00 00 00 08 00 07 00");
 
-    const auto back = ReadBack<TSWFDefineButton2>(WriteTag(button));
+    const auto back = ReadBack<SWFDefineButton2>(WriteTag(button));
     ASSERT_EQ(back->Actions.Count(), 2);
     EXPECT_EQ(back->Actions[1]->Conditions, CondOverDownToOverUp);
 }
@@ -93,13 +93,13 @@ TEST(ButtonTags, ConditionAndKeyBytes)
         {CondIdleToOverDown | CondOutDownToIdle, 0, "C0 00"},
     };
     for (const Case& c : cases) {
-        TSWFDefineButton2 button;
-        auto* cond = button.Actions.Add(new TSWFButtonCondAction());
+        SWFDefineButton2 button;
+        auto* cond = button.Actions.Add(new SWFButtonCondAction());
         cond->Conditions = c.conditions;
         cond->KeyPress = c.key;
         const QByteArray bytes = WriteTag(button);
         EXPECT_EQ(Hex(TagBody(bytes).mid(8, 2)), c.bytes) << c.conditions;
-        const auto back = ReadBack<TSWFDefineButton2>(bytes);
+        const auto back = ReadBack<SWFDefineButton2>(bytes);
         EXPECT_EQ(back->Actions[0]->Conditions, c.conditions);
         EXPECT_EQ(back->Actions[0]->KeyPress, c.key);
     }
@@ -107,16 +107,16 @@ TEST(ButtonTags, ConditionAndKeyBytes)
 
 TEST(ButtonTags, ActionEndFlagIsAlwaysWritten)
 {
-    TSWFDefineButton button;
-    auto* raw = button.Actions.Add(new TSWFActionByteCode());
+    SWFDefineButton button;
+    auto* raw = button.Actions.Add(new SWFActionByteCode());
     raw->Data = FromHex("07 00");
     EXPECT_EQ(Hex(TagBody(WriteTag(button)).right(3)), "07 00 00");
 }
 
 TEST(ButtonTags, RecordWithScaleFiltersAndBlendMode)
 {
-    TSWFDefineButton2 button;
-    TSWFButtonRecord* record = AddUpRecord(button);
+    SWFDefineButton2 button;
+    SWFButtonRecord* record = AddUpRecord(button);
     record->States = ButtonStateOver;
     record->GetMatrix().SetScale(1.0f, 1.0f);
     record->Filters().AddFilter(FilterBlur);
@@ -126,20 +126,20 @@ TEST(ButtonTags, RecordWithScaleFiltersAndBlendMode)
     // Flags: blend mode, filter list, Over; the matrix scale 1.0 in 18-bit fields.
     EXPECT_EQ(Hex(TagBody(bytes).mid(5, 5)), "34 03 00 01 00");
 
-    const auto back = ReadBack<TSWFDefineButton2>(bytes);
-    TSWFButtonRecord* read = back->ButtonRecords[0];
+    const auto back = ReadBack<SWFDefineButton2>(bytes);
+    SWFButtonRecord* read = back->ButtonRecords[0];
     EXPECT_EQ(read->BlendMode, 2);
     EXPECT_EQ(read->GetMatrix().ScaleX, 0x10000);
     EXPECT_EQ(read->Filters().Count(), 1);
 
-    TSWFDefineButton2 copy;
+    SWFDefineButton2 copy;
     copy.Assign(button);
     EXPECT_EQ(WriteTag(copy), bytes);
 }
 
 TEST(ButtonTags, ButtonSoundSlots)
 {
-    TSWFDefineButtonSound sound;
+    SWFDefineButtonSound sound;
     sound.ButtonId = 4;
     EXPECT_FALSE(sound.HasAnySound());
     EXPECT_EQ(Hex(TagBody(WriteTag(sound))), "04 00 00 00 00 00 00 00 00 00");
@@ -151,7 +151,7 @@ TEST(ButtonTags, ButtonSoundSlots)
     // Slots in the order OverUpToIdle, IdleToOverUp, OverUpToOverDown, OverDownToOverUp; a set
     // slot is the sound id and its SOUNDINFO (an empty flags byte).
     EXPECT_EQ(Hex(TagBody(bytes)), "04 00 00 00 00 00 00 00 09 00 00");
-    const auto back = ReadBack<TSWFDefineButtonSound>(bytes);
+    const auto back = ReadBack<SWFDefineButtonSound>(bytes);
     EXPECT_TRUE(back->HasOverDownToOverUp);
     EXPECT_FALSE(back->HasOverUpToIdle);
     EXPECT_EQ(back->SoundOverDownToOverUp().SoundId, 9);

@@ -32,12 +32,12 @@ TEST(MD5Crypt, ShortSaltIsMadeAtRandom)
 
 TEST(ProtectTag, EmptyAndWithPassword)
 {
-    TSWFProtect empty;
+    SWFProtect empty;
     EXPECT_EQ(Hex(WriteTag(empty)), "00 06");
-    EXPECT_TRUE(ReadBack<TSWFProtect>(WriteTag(empty))->Hash.isEmpty());
+    EXPECT_TRUE(ReadBack<SWFProtect>(WriteTag(empty))->Hash.isEmpty());
     EXPECT_EQ(empty.MinVersion(), 2);
 
-    TSWFProtect tag;
+    SWFProtect tag;
     tag.Password = "Dadariru";
     EXPECT_EQ(tag.MinVersion(), 5);
     const QByteArray bytes = WriteTag(tag);
@@ -51,7 +51,7 @@ TEST(ProtectTag, EmptyAndWithPassword)
     EXPECT_EQ(MD5Crypt("Dadariru", hash.mid(3, 2)), hash);
     EXPECT_EQ(tag.Hash, hash);
 
-    const auto back = ReadBack<TSWFProtect>(bytes);
+    const auto back = ReadBack<SWFProtect>(bytes);
     EXPECT_EQ(back->Hash, hash);
 
     // Every write draws a new salt; all hashes verify.
@@ -66,36 +66,36 @@ TEST(ProtectTag, EmptyAndWithPassword)
 
 TEST(ProtectTag, StoredHashIsWrittenAsItIs)
 {
-    TSWFProtect tag;
+    SWFProtect tag;
     tag.Hash = "$1$ab$xEx657EhOs.9k9LKGxuaM1";
     const QByteArray bytes = WriteTag(tag);
     EXPECT_EQ(TagBody(bytes), QByteArray("\0\0$1$ab$xEx657EhOs.9k9LKGxuaM1\0", 31));
-    EXPECT_EQ(ReadBack<TSWFProtect>(bytes)->Hash, tag.Hash);
+    EXPECT_EQ(ReadBack<SWFProtect>(bytes)->Hash, tag.Hash);
 }
 
 TEST(ControlTags, FrameLabelWithAndWithoutAnchor)
 {
-    TSWFFrameLabel label("start");
+    SWFFrameLabel label("start");
     EXPECT_EQ(Hex(WriteTag(label)), "C6 0A 73 74 61 72 74 00");
     EXPECT_EQ(label.MinVersion(), 3);
     label.NamedAnchor = true;
     const QByteArray bytes = WriteTag(label);
     EXPECT_EQ(Hex(bytes), "C7 0A 73 74 61 72 74 00 01");
     EXPECT_EQ(label.MinVersion(), 6);
-    const auto back = ReadBack<TSWFFrameLabel>(bytes);
+    const auto back = ReadBack<SWFFrameLabel>(bytes);
     EXPECT_EQ(back->Name, "start");
     EXPECT_TRUE(back->NamedAnchor);
-    EXPECT_FALSE(ReadBack<TSWFFrameLabel>(WriteTag(*std::make_unique<TSWFFrameLabel>("x")))->NamedAnchor);
+    EXPECT_FALSE(ReadBack<SWFFrameLabel>(WriteTag(*std::make_unique<SWFFrameLabel>("x")))->NamedAnchor);
 }
 
 TEST(ControlTags, BackgroundFileAttributesAndMetadata)
 {
-    TSWFSetBackgroundColor background;
+    SWFSetBackgroundColor background;
     EXPECT_EQ(Hex(WriteTag(background)), "43 02 00 00 00");  // black until set
     background.BackgroundColor().SetRGB(0x00336699);
     const QByteArray bg = WriteTag(background);
     EXPECT_EQ(Hex(bg), "43 02 99 66 33");
-    EXPECT_EQ(ReadBack<TSWFSetBackgroundColor>(bg)->BackgroundColor().R, 0x99);
+    EXPECT_EQ(ReadBack<SWFSetBackgroundColor>(bg)->BackgroundColor().R, 0x99);
 
     // The flags at their published places: 0x10 metadata, 0x01 network; never 0x08, which
     // marks ActionScript 3 and makes players skip the frame actions.
@@ -104,25 +104,25 @@ TEST(ControlTags, BackgroundFileAttributesAndMetadata)
         {false, true, "44 11 01 00 00 00"}, {true, true, "44 11 11 00 00 00"},
     };
     for (const auto& f : flags) {
-        TSWFFileAttributes attributes;
+        SWFFileAttributes attributes;
         attributes.HasMetadata = f.metadata;
         attributes.UseNetwork = f.network;
         const QByteArray fa = WriteTag(attributes);
         EXPECT_EQ(Hex(fa), f.hex);
         EXPECT_EQ(attributes.MinVersion(), 8);
-        const auto faBack = ReadBack<TSWFFileAttributes>(fa);
+        const auto faBack = ReadBack<SWFFileAttributes>(fa);
         EXPECT_EQ(faBack->HasMetadata, f.metadata) << f.hex;
         EXPECT_EQ(faBack->UseNetwork, f.network) << f.hex;
     }
-    EXPECT_FALSE(ReadBack<TSWFFileAttributes>(QByteArray::fromHex("4411 08000000"))->HasMetadata);
+    EXPECT_FALSE(ReadBack<SWFFileAttributes>(QByteArray::fromHex("4411 08000000"))->HasMetadata);
 
-    TSWFMetadata metadata;
+    SWFMetadata metadata;
     metadata.Metadata = QString::fromUtf8("<a>é</a>");
     const QByteArray md = WriteTag(metadata);
     EXPECT_EQ(TagBody(md), QByteArray("<a>\xC3\xA9</a>\0", 10));
-    EXPECT_EQ(ReadBack<TSWFMetadata>(md)->Metadata, metadata.Metadata);
+    EXPECT_EQ(ReadBack<SWFMetadata>(md)->Metadata, metadata.Metadata);
 
-    TSWFMetadata copy;
+    SWFMetadata copy;
     copy.Assign(metadata);
     EXPECT_EQ(copy.Metadata, metadata.Metadata);
 }

@@ -13,10 +13,10 @@ using namespace flashtest;
 
 namespace {
 
-QByteArray ActionBytes(const TSWFActionList& list)
+QByteArray ActionBytes(const SWFActionList& list)
 {
-    return Written([&](TBitsEngine& be) {
-        for (TSWFAction* action : list)
+    return Written([&](BitsEngine& be) {
+        for (SWFAction* action : list)
             action->WriteToStream(be);
     });
 }
@@ -26,15 +26,15 @@ QByteArray ActionBytes(const TSWFActionList& list)
 TEST(FlashButton, ClickActionsGoIntoOneReleaseCondition)
 {
     auto movie = PixelMovie();
-    TFlashShape* circle = movie->AddCircle(0, 0, 13);
-    TFlashButton* button = movie->AddButton(false, true);
+    FlashShape* circle = movie->AddCircle(0, 0, 13);
+    FlashButton* button = movie->AddButton(false, true);
     button->AddRecord(circle, ButtonStateUp | ButtonStateHitTest, 1);
-    TFlashActionScript& first = button->OnClickActions();
+    FlashActionScript& first = button->OnClickActions();
     first.Play();
-    TFlashActionScript& second = button->OnClickActions();
+    FlashActionScript& second = button->OnClickActions();
     second.Play();
     EXPECT_EQ(&first, &second);
-    auto& tag = static_cast<TSWFDefineButton2&>(button->ButtonTag());
+    auto& tag = static_cast<SWFDefineButton2&>(button->ButtonTag());
     ASSERT_EQ(tag.Actions.Count(), 1);
     EXPECT_EQ(tag.Actions[0]->Conditions, CondOverDownToOverUp);
     EXPECT_EQ(Hex(ActionBytes(*tag.Actions[0])), "06 06");
@@ -46,12 +46,12 @@ TEST(FlashButton, ClickActionsGoIntoOneReleaseCondition)
 TEST(FlashButton, RecordsOfAnAdvancedButtonCarryAnEmptyColourTransform)
 {
     auto movie = PixelMovie();
-    TFlashShape* circle = movie->AddCircle(0, 0, 13);
-    TFlashButton* button = movie->AddButton(false, true);
-    TSWFButtonRecord* record = button->AddRecord(circle, ButtonStateOver, 1);
+    FlashShape* circle = movie->AddCircle(0, 0, 13);
+    FlashButton* button = movie->AddButton(false, true);
+    SWFButtonRecord* record = button->AddRecord(circle, ButtonStateOver, 1);
     EXPECT_TRUE(record->HasColorTransform);
     record->GetMatrix().SetScale(1.0f, 1.0f);
-    const QByteArray tag = Written([&](TBitsEngine& be) { button->WriteToStream(be); });
+    const QByteArray tag = Written([&](BitsEngine& be) { button->WriteToStream(be); });
     // No condition actions: ActionOffset 0; the record: Over, character 1, depth 1, the matrix
     // with scale 1.0 and the colour transform 00; then the end flag.
     EXPECT_EQ(Hex(TagBody(tag)), "02 00 00 00 00 04 01 00 01 00 C9 00 00 40 00 00 00 00");
@@ -60,11 +60,11 @@ TEST(FlashButton, RecordsOfAnAdvancedButtonCarryAnEmptyColourTransform)
 TEST(FlashButton, PlainButtonRunsItsOwnActionsOnClick)
 {
     auto movie = PixelMovie();
-    TFlashButton* button = movie->AddButton(false, false);
+    FlashButton* button = movie->AddButton(false, false);
     EXPECT_EQ(button->FindCondAction(3, true), nullptr);
     EXPECT_THROW(button->AddCondAction(CondOverDownToOverUp), ProgramError);
     button->OnClickActions().Stop();
-    const QByteArray tag = Written([&](TBitsEngine& be) { button->WriteToStream(be); });
+    const QByteArray tag = Written([&](BitsEngine& be) { button->WriteToStream(be); });
     EXPECT_EQ(Hex(tag), "C5 01 01 00 00 07 00");
     EXPECT_EQ(button->MinVersion(), 3);
 }
@@ -72,7 +72,7 @@ TEST(FlashButton, PlainButtonRunsItsOwnActionsOnClick)
 TEST(FlashButton, ButtonSoundFollowsTheButtonOnlyWhenSet)
 {
     auto movie = PixelMovie();
-    TFlashButton* button = movie->AddButton(false, true);
+    FlashButton* button = movie->AddButton(false, true);
     const auto written = [&] { return Walk(SavedBytes(*movie)); };
     EXPECT_EQ(Codes(written()), (std::vector<int>{34, 0}));
     button->ButtonSound().SoundIdleToOverUp().SoundId = 7;
@@ -84,10 +84,10 @@ TEST(FlashButton, ButtonSoundFollowsTheButtonOnlyWhenSet)
 TEST(FlashPlacement, TranslationMakesAMatrixOnlyWhenNeeded)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
-    TFlashPlaceObject* still = movie->PlaceObject(shape, 2);
+    FlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
+    FlashPlaceObject* still = movie->PlaceObject(shape, 2);
     still->SetTranslate(0, 0);
-    TFlashPlaceObject* moved = movie->PlaceObject(shape, 3);
+    FlashPlaceObject* moved = movie->PlaceObject(shape, 3);
     moved->SetTranslate(19, 480);
     EXPECT_EQ(still->Depth(), 2);
     EXPECT_EQ(moved->GetCharacterId(), 1);
@@ -95,14 +95,14 @@ TEST(FlashPlacement, TranslationMakesAMatrixOnlyWhenNeeded)
     const WalkedMovie m = Walk(SavedBytes(*movie));
     ASSERT_EQ(Codes(m), (std::vector<int>{22, 26, 26, 1, 0}));
     EXPECT_EQ(Hex(m.tags[1].body), "02 02 00 01 00");
-    const auto back = ReadBack<TSWFPlaceObject2>(Written([&](TBitsEngine& be) { moved->WriteToStream(be); }));
+    const auto back = ReadBack<SWFPlaceObject2>(Written([&](BitsEngine& be) { moved->WriteToStream(be); }));
     EXPECT_EQ(back->Matrix().TranslateX, 380);
     EXPECT_EQ(back->Matrix().TranslateY, 9600);
     EXPECT_EQ(moved->MinVersion(), 3);
     EXPECT_EQ(moved->PlaceTag().SWFVersion, 5);
 
     // A placement that moves a character keeps its matrix, even at (0, 0).
-    TFlashPlaceObject* move = movie->PlaceObject(nullptr, 3);
+    FlashPlaceObject* move = movie->PlaceObject(nullptr, 3);
     move->SetMove(true);
     move->SetTranslate(0, 0);
     EXPECT_TRUE(move->PlaceTag().HasMatrix);
@@ -111,20 +111,20 @@ TEST(FlashPlacement, TranslationMakesAMatrixOnlyWhenNeeded)
 TEST(FlashPlacement, PlaceObject3FeaturesNeedVersion8)
 {
     auto movie = PixelMovie();
-    TFlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 1, 1), 1);
+    FlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 1, 1), 1);
     placement->PlaceTag().SurfaceFilters().AddFilter(FilterBlur);
     EXPECT_EQ(placement->MinVersion(), 8);
-    const QByteArray tag = Written([&](TBitsEngine& be) { placement->WriteToStream(be); });
+    const QByteArray tag = Written([&](BitsEngine& be) { placement->WriteToStream(be); });
     MemoryStream stream(tag);
-    TBitsEngine engine(&stream);
+    BitsEngine engine(&stream);
     EXPECT_EQ(ReadTagHeader(engine).TagID, TagPlaceObject3);
 }
 
 TEST(FlashPlacement, ClipActionsFollowTheFileVersionWhenWrittenAsPlaceObject2)
 {
     auto movie = PixelMovie();
-    TFlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 1, 1), 1);
-    placement->PlaceTag().ClipActions().AddRecord(ClipEventLoad, 0)->Add(new TSWFActionStop());
+    FlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 1, 1), 1);
+    placement->PlaceTag().ClipActions().AddRecord(ClipEventLoad, 0)->Add(new SWFActionStop());
     const WalkedMovie m = Walk(SavedBytes(*movie));
     EXPECT_EQ(m.version, 5);
     ASSERT_EQ(Codes(m), (std::vector<int>{22, 26, 1, 0}));
@@ -136,21 +136,21 @@ TEST(FlashPlacement, ClipActionsFollowTheFileVersionWhenWrittenAsPlaceObject2)
 TEST(FlashActionScript, ActionBytes)
 {
     auto movie = PixelMovie();
-    TFlashActionScript script(movie.get());
+    FlashActionScript script(movie.get());
     script.GotoAndStop(5);
     EXPECT_EQ(Hex(ActionBytes(*script.ActionList())), "96 05 00 07 05 00 00 00 9F 01 00 00");
 
-    TFlashActionScript merged(movie.get());
+    FlashActionScript merged(movie.get());
     merged.Push(QVariant(1));
     merged.GotoAndStop(5);
     ASSERT_EQ(merged.ActionList()->Count(), 2);
     EXPECT_EQ(Hex(ActionBytes(*merged.ActionList()).left(3)), "96 0A 00");
 
-    TFlashActionScript url(movie.get());
+    FlashActionScript url(movie.get());
     url.GetUrl(QStringLiteral("http://a.b/"), QString());
     EXPECT_EQ(Hex(ActionBytes(*url.ActionList())), "83 0D 00 68 74 74 70 3A 2F 2F 61 2E 62 2F 00 00");
 
-    TFlashActionScript scene(movie.get());
+    FlashActionScript scene(movie.get());
     scene.GotoFrame2(true, 2);
     EXPECT_EQ(Hex(ActionBytes(*scene.ActionList())), "9F 03 00 03 02 00");
     EXPECT_EQ(scene.MinVersion(), 4);
@@ -160,7 +160,7 @@ TEST(FlashActionScript, ActionBytes)
 TEST(FlashActionScript, AloneItIsADoActionTagInTheMovie)
 {
     auto movie = PixelMovie();
-    auto* script = new TFlashActionScript(movie.get());
+    auto* script = new FlashActionScript(movie.get());
     script->Stop();
     movie->AddObject(script);
     movie->ShowFrame(1);

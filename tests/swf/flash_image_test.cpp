@@ -14,9 +14,9 @@ using namespace flashtest;
 
 namespace {
 
-QByteArray ImageTag(TFlashImage& image)
+QByteArray ImageTag(FlashImage& image)
 {
-    return Written([&](TBitsEngine& be) { image.WriteToStream(be); });
+    return Written([&](BitsEngine& be) { image.WriteToStream(be); });
 }
 
 // A 10 x 2 picture of 24 bits: blue x, green y, red 200.
@@ -31,7 +31,7 @@ TEST(FlashImage, ExtensionDecidesTheFormat)
 {
     const QString dir = MakeTestDir("image-ext");
     auto movie = PixelMovie();
-    TFlashImage* jpeg = movie->AddImage(WriteJpeg(dir, "p.Jpeg", 8, 6));
+    FlashImage* jpeg = movie->AddImage(WriteJpeg(dir, "p.Jpeg", 8, 6));
     EXPECT_TRUE(jpeg->AsJPEG);
     EXPECT_EQ(jpeg->DataState, ImageDataJpegFile);
     EXPECT_EQ(jpeg->Width(), 8);
@@ -59,11 +59,11 @@ TEST(FlashImage, TwentyFourBitPictureBecomesOpaqueARGB)
 {
     const QString dir = MakeTestDir("image-24");
     auto movie = PixelMovie();
-    TFlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", Bmp24()));
+    FlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", Bmp24()));
     const QByteArray tag = ImageTag(*image);
     // DefineBitsLossless always has the long header.
     EXPECT_EQ(Hex(tag.left(2)), "3F 05");
-    const auto back = ReadBack<TSWFDefineBitsLossless>(tag);
+    const auto back = ReadBack<SWFDefineBitsLossless>(tag);
     EXPECT_EQ(back->CharacterId, 1);
     EXPECT_EQ(back->BitmapFormat, Bitmap32Bit);
     EXPECT_EQ(back->BitmapWidth, 10);
@@ -80,10 +80,10 @@ TEST(FlashImage, ColourMappedRowsArePaddedToFourBytes)
     const QString dir = MakeTestDir("image-8");
     auto movie = PixelMovie();
     const QByteArray file = Bmp(10, 2, 8, GreyPalette(4, 0), [](int x, int) { return Bytes({x % 4}); });
-    TFlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", file));
+    FlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", file));
     EXPECT_EQ(image->ColorCount, 4);
     EXPECT_FALSE(image->HasAlpha);
-    const auto back = ReadBack<TSWFDefineBitsLossless>(ImageTag(*image));
+    const auto back = ReadBack<SWFDefineBitsLossless>(ImageTag(*image));
     EXPECT_EQ(back->TagID, TagDefineBitsLossless);
     EXPECT_EQ(back->BitmapFormat, BitmapColorMapped);
     EXPECT_EQ(back->BitmapColorTableSize, 3);
@@ -100,10 +100,10 @@ TEST(FlashImage, TransparentPaletteEntryGivesLossless2)
     QByteArray palette = GreyPalette(3, 255);
     palette[3 + 4] = 0;  // entry 1 is transparent
     const QByteArray file = Bmp(4, 1, 8, palette, [](int x, int) { return Bytes({x % 3}); });
-    TFlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", file));
+    FlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", file));
     EXPECT_TRUE(image->HasAlpha);
     EXPECT_EQ(image->MinVersion(), 3);
-    const auto back = ReadBack<TSWFDefineBitsLossless2>(ImageTag(*image));
+    const auto back = ReadBack<SWFDefineBitsLossless2>(ImageTag(*image));
     EXPECT_EQ(back->TagID, TagDefineBitsLossless2);
     const QByteArray data = Inflate(back->Data);
     EXPECT_EQ(Hex(data.left(12)), "00 00 00 FF 00 00 00 00 02 02 02 FF");
@@ -128,8 +128,8 @@ TEST(FlashImage, ThirtyTwoBitAlphaIsHonouredOnlyWhenAsked)
     for (const Case& c : cases) {
         auto movie = PixelMovie();
         movie->UseBitmapAlpha = c.useBitmapAlpha;
-        TFlashImage* image = movie->AddImage(c.path);
-        const auto back = ReadBack<TSWFDefineBitsLossless2>(ImageTag(*image));
+        FlashImage* image = movie->AddImage(c.path);
+        const auto back = ReadBack<SWFDefineBitsLossless2>(ImageTag(*image));
         EXPECT_EQ(back->TagID, TagDefineBitsLossless2);
         EXPECT_EQ(Hex(Inflate(back->Data)), c.pixels) << c.useBitmapAlpha;
     }
@@ -144,13 +144,13 @@ TEST(FlashImage, JpegWithAlphaPlane)
     const QByteArray jpegBytes = jpegFile.readAll();
 
     auto movie = PixelMovie();
-    TFlashImage* image = movie->AddImage(jpegPath);
+    FlashImage* image = movie->AddImage(jpegPath);
     image->LoadAlphaFromFile(WriteFile(
         dir, "a.bmp", Bmp(4, 3, 8, GreyPalette(256, 0), [](int x, int y) { return Bytes({x + 4 * y}); })));
     EXPECT_TRUE(image->HasAlpha);
     const QByteArray tag = ImageTag(*image);
     const QByteArray body = TagBody(tag);
-    EXPECT_EQ(ReadBack<TSWFDefineBitsJPEG3>(tag)->TagID, TagDefineBitsJPEG3);
+    EXPECT_EQ(ReadBack<SWFDefineBitsJPEG3>(tag)->TagID, TagDefineBitsJPEG3);
     // The offset of the alpha data counts the JPEG data with the four codes before it.
     EXPECT_EQ(U32(body, 2), uint32_t(jpegBytes.size() + 4));
     EXPECT_EQ(Hex(body.mid(6, 6)), "FF D9 FF D8 FF D8");
@@ -159,19 +159,19 @@ TEST(FlashImage, JpegWithAlphaPlane)
     EXPECT_EQ(image->MinVersion(), 3);
 
     // A 4-bit alpha picture gives its nibbles, high one first.
-    TFlashImage* nibbles = movie->AddImage(jpegPath);
+    FlashImage* nibbles = movie->AddImage(jpegPath);
     nibbles->LoadAlphaFromFile(WriteFile(dir, "n.bmp", Bmp(4, 3, 4, GreyPalette(16, 0), [](int x, int y) {
                                              return x % 2 == 0 ? Bytes({(x + y) << 4 | (x + y + 1)}) : QByteArray();
                                          })));
     EXPECT_EQ(Hex(nibbles->AlphaData()), "00 01 02 03 01 02 03 04 02 03 04 05");
 
     // An alpha picture of another size is ignored.
-    TFlashImage* other = movie->AddImage(jpegPath);
+    FlashImage* other = movie->AddImage(jpegPath);
     other->LoadAlphaFromFile(WriteFile(dir, "b.bmp", Bmp(5, 3, 8, GreyPalette(256, 0), [](int, int) {
                                            return Bytes({1});
                                        })));
     EXPECT_FALSE(other->HasAlpha);
-    EXPECT_EQ(ReadBack<TSWFDefineBitsJPEG2>(ImageTag(*other))->TagID, TagDefineBitsJPEG2);
+    EXPECT_EQ(ReadBack<SWFDefineBitsJPEG2>(ImageTag(*other))->TagID, TagDefineBitsJPEG2);
 }
 
 TEST(FlashImage, ProgressiveJpegIsEncodedAgainAsBaseline)
@@ -184,7 +184,7 @@ TEST(FlashImage, ProgressiveJpegIsEncodedAgainAsBaseline)
     ASSERT_EQ(w, 0) << "the test picture is not progressive";
 
     auto movie = PixelMovie();
-    TFlashImage* image = movie->AddImage(path);
+    FlashImage* image = movie->AddImage(path);
     EXPECT_EQ(image->DataState, ImageDataJpegReencoded);
     EXPECT_EQ(image->Width(), 12);
     EXPECT_EQ(image->Height(), 7);
@@ -195,7 +195,7 @@ TEST(FlashImage, ProgressiveJpegIsEncodedAgainAsBaseline)
     EXPECT_EQ(Hex(TagBody(ImageTag(*image)).mid(2, 6)), "FF D9 FF D8 FF D8");
 
     // Without conversion the file is kept as it is, of unknown size, until conversion is asked.
-    TFlashImage kept(movie.get(), QString());
+    FlashImage kept(movie.get(), QString());
     kept.SetConvertProgressive(false);
     kept.LoadFromFile(path);
     EXPECT_EQ(kept.DataState, ImageDataJpegFile);
@@ -224,7 +224,7 @@ TEST(FlashImage, JpegCutShortIsRefusedNamingTheFile)
     }
     EXPECT_EQ(movie->ImageList().Count(), 0);
     // Bytes after the end marker do no harm.
-    TFlashImage* trailing = movie->AddImage(WriteFile(dir, "trailing.jpg", whole + "extra"));
+    FlashImage* trailing = movie->AddImage(WriteFile(dir, "trailing.jpg", whole + "extra"));
     EXPECT_EQ(trailing->DataState, ImageDataJpegFile);
 }
 
@@ -254,18 +254,18 @@ TEST(FlashImage, LoadHandlerCanTakeOverTheLoading)
     const QString path = WriteFile(dir, "p.bmp", Bmp24());
     auto movie = PixelMovie();
     QStringList asked;
-    movie->OnLoadImage = [&](TFlashImage& image, const QString& fileName, bool& load) {
+    movie->OnLoadImage = [&](FlashImage& image, const QString& fileName, bool& load) {
         asked << fileName;
         load = false;
         image.GetReader().LoadFromFile(path);
         image.TakeReaderFormat();
     };
-    TFlashImage* image = movie->AddImage(dir + "/other.xyz");
+    FlashImage* image = movie->AddImage(dir + "/other.xyz");
     EXPECT_EQ(asked, QStringList{dir + "/other.xyz"});
     EXPECT_EQ(image->Width(), 10);
-    EXPECT_EQ(ReadBack<TSWFDefineBitsLossless>(ImageTag(*image))->BitmapWidth, 10);
+    EXPECT_EQ(ReadBack<SWFDefineBitsLossless>(ImageTag(*image))->BitmapWidth, 10);
 
-    TFlashImage empty(movie.get(), QString());
+    FlashImage empty(movie.get(), QString());
     EXPECT_THROW(ImageTag(empty), ProgramError);
 }
 
@@ -273,8 +273,8 @@ TEST(FlashImage, AssignCopiesPixelsAndData)
 {
     const QString dir = MakeTestDir("image-assign");
     auto movie = PixelMovie();
-    TFlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", Bmp24()));
-    TFlashImage copy(nullptr, QString());
+    FlashImage* image = movie->AddImage(WriteFile(dir, "p.bmp", Bmp24()));
+    FlashImage copy(nullptr, QString());
     copy.Assign(*image);
     EXPECT_EQ(copy.GetCharacterId(), image->GetCharacterId());
     EXPECT_EQ(copy.Owner(), movie.get());

@@ -61,35 +61,35 @@ ExportPictures WritePictures(const QString& dir)
 }
 
 // Builds the movie in the order of the export's calls.
-std::unique_ptr<TFlashMovie> BuildExportMovie(const ExportPictures& p)
+std::unique_ptr<FlashMovie> BuildExportMovie(const ExportPictures& p)
 {
-    auto movie = std::make_unique<TFlashMovie>(0, 0, 7380, 9900, 12, false);
+    auto movie = std::make_unique<FlashMovie>(0, 0, 7380, 9900, 12, false);
     movie->SetCompressed(true);
     movie->SetPixelCoordinates(true);
     movie->SetVersion(7);
 
-    TFlashImage* bar = movie->AddImage(p.bar);
-    TFlashImage* buttonImages[3][3];
+    FlashImage* bar = movie->AddImage(p.bar);
+    FlashImage* buttonImages[3][3];
     for (int b = 0; b < 3; ++b)
         for (int s = 0; s < 3; ++s)
             buttonImages[b][s] = movie->AddImage(p.buttons[b][s]);
 
-    TFlashShape* barShape = movie->AddRectangle(0, 0, 369, 30);
+    FlashShape* barShape = movie->AddRectangle(0, 0, 369, 30);
     barShape->SetImageFill(bar, ImageFillFitted, 1.0, 1.0);
     movie->PlaceObject(barShape, 0)->SetTranslate(0, 465);
 
     const int xs[3] = {19, 49, 79};
     for (int b = 0; b < 3; ++b) {
-        TFlashShape* circles[3];
+        FlashShape* circles[3];
         for (int s = 0; s < 3; ++s) {
             circles[s] = movie->AddCircle(0, 0, 13);
             circles[s]->SetImageFill(buttonImages[b][s], ImageFillClipped, 1.0, 1.0);
         }
-        TFlashButton* button = movie->AddButton(false, true);
+        FlashButton* button = movie->AddButton(false, true);
         button->AddRecord(circles[0], ButtonStateUp | ButtonStateHitTest, 1);
         button->AddRecord(circles[1], ButtonStateOver, 1)->GetMatrix().SetScale(1.0f, 1.0f);
         button->AddRecord(circles[2], ButtonStateDown, 1)->GetMatrix().SetScale(1.0f, 1.0f);
-        TFlashActionScript& click = button->OnClickActions();
+        FlashActionScript& click = button->OnClickActions();
         if (b == 0)
             click.Play();
         else if (b == 1)
@@ -99,12 +99,12 @@ std::unique_ptr<TFlashMovie> BuildExportMovie(const ExportPictures& p)
         movie->PlaceObject(button, uint16_t(b + 1))->SetTranslate(xs[b], 480);
     }
 
-    TFlashImage* court = movie->AddImage(p.court);
-    TFlashShape* courtShape = movie->AddRectangle(0, 0, 369, 465);
+    FlashImage* court = movie->AddImage(p.court);
+    FlashShape* courtShape = movie->AddRectangle(0, 0, 369, 465);
     courtShape->SetImageFill(court, ImageFillFitted, 1.0, 1.0);
-    TFlashImage* player = movie->AddImage(p.player);
+    FlashImage* player = movie->AddImage(p.player);
     player->LoadAlphaFromFile(p.playerAlpha);
-    TFlashShape* playerShape = movie->AddRectangle(0, 0, 20, 16);
+    FlashShape* playerShape = movie->AddRectangle(0, 0, 20, 16);
     playerShape->SetImageFill(player, ImageFillFitted, 1.0, 1.0);
 
     movie->PlaceObject(courtShape, 10);
@@ -141,7 +141,7 @@ std::unique_ptr<T> Parse(const WalkedTag& tag, std::function<void(T&)> prepare =
 void ExpectPlacement(const WalkedTag& tag, int depth, int character, int x, int y)
 {
     ASSERT_EQ(tag.code, TagPlaceObject2);
-    const auto place = Parse<TSWFPlaceObject2>(tag);
+    const auto place = Parse<SWFPlaceObject2>(tag);
     EXPECT_EQ(place->Depth, depth);
     EXPECT_EQ(place->CharacterId, character);
     EXPECT_FALSE(place->Move);
@@ -156,14 +156,14 @@ void ExpectPlacement(const WalkedTag& tag, int depth, int character, int x, int 
 void ExpectBitmapFill(const WalkedTag& tag, int shapeId, int bitmapId, int width, int height)
 {
     ASSERT_EQ(tag.code, TagDefineShape2);
-    const auto shape = Parse<TSWFDefineShape3>(tag);
+    const auto shape = Parse<SWFDefineShape3>(tag);
     EXPECT_EQ(shape->ShapeId, shapeId);
-    const TSWFRectRec b = shape->ShapeBounds.GetRec();
+    const SWFRectRec b = shape->ShapeBounds.GetRec();
     EXPECT_EQ(b.Xmax - b.Xmin, 20 * width);
     EXPECT_EQ(b.Ymax - b.Ymin, 20 * height);
     ASSERT_EQ(shape->FillStyles.Count(), 1);
     EXPECT_EQ(shape->LineStyles.Count(), 0);
-    const auto* fill = dynamic_cast<const TSWFImageFill*>(shape->FillStyles[0]);
+    const auto* fill = dynamic_cast<const SWFImageFill*>(shape->FillStyles[0]);
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->FillStyleType, FillClippedBitmap);
     EXPECT_EQ(fill->BitmapId, bitmapId);
@@ -218,14 +218,14 @@ TEST(FlashMovieExport, WholeMovieReadsBackTagByTag)
     EXPECT_EQ(QByteArray(crypt(Password, hash.constData())), hash);
 
     // Lossless bitmaps.
-    const auto barBitmap = Parse<TSWFDefineBitsLossless>(m.tags[1]);
+    const auto barBitmap = Parse<SWFDefineBitsLossless>(m.tags[1]);
     EXPECT_EQ(barBitmap->CharacterId, 1);
     EXPECT_EQ(barBitmap->BitmapFormat, Bitmap32Bit);
     EXPECT_EQ(barBitmap->BitmapWidth, 369);
     EXPECT_EQ(barBitmap->BitmapHeight, 30);
     EXPECT_EQ(Inflate(barBitmap->Data).size(), 369 * 30 * 4);
     for (int i = 2; i <= 10; ++i) {
-        const auto bitmap = Parse<TSWFDefineBitsLossless>(m.tags[size_t(i)]);
+        const auto bitmap = Parse<SWFDefineBitsLossless>(m.tags[size_t(i)]);
         EXPECT_EQ(bitmap->CharacterId, i);
         EXPECT_EQ(bitmap->BitmapWidth, 26);
     }
@@ -241,21 +241,21 @@ TEST(FlashMovieExport, WholeMovieReadsBackTagByTag)
         const size_t at = size_t(13 + 5 * b);
         const int firstCircle = 12 + 4 * b;
         for (int s = 0; s < 3; ++s) {
-            const auto circle = Parse<TSWFDefineShape3>(m.tags[at + size_t(s)]);
+            const auto circle = Parse<SWFDefineShape3>(m.tags[at + size_t(s)]);
             EXPECT_EQ(circle->ShapeId, firstCircle + s);
-            const auto* fill = dynamic_cast<const TSWFImageFill*>(circle->FillStyles[0]);
+            const auto* fill = dynamic_cast<const SWFImageFill*>(circle->FillStyles[0]);
             ASSERT_NE(fill, nullptr);
             EXPECT_EQ(fill->BitmapId, 2 + 3 * b + s);
             EXPECT_EQ(fill->BitmapMatrix().ScaleX, 20 * 65536);
             EXPECT_EQ(circle->Records.Count(), 10);
         }
-        const auto button = Parse<TSWFDefineButton2>(m.tags[at + 3]);
+        const auto button = Parse<SWFDefineButton2>(m.tags[at + 3]);
         EXPECT_EQ(button->ButtonId, firstCircle + 3);
         EXPECT_FALSE(button->TrackAsMenu);
         ASSERT_EQ(button->ButtonRecords.Count(), 3);
         const uint8_t states[3] = {ButtonStateUp | ButtonStateHitTest, ButtonStateOver, ButtonStateDown};
         for (int s = 0; s < 3; ++s) {
-            TSWFButtonRecord* record = button->ButtonRecords[s];
+            SWFButtonRecord* record = button->ButtonRecords[s];
             EXPECT_EQ(record->States, states[s]);
             EXPECT_EQ(record->CharacterId, firstCircle + s);
             EXPECT_EQ(record->Depth, 1);
@@ -264,8 +264,8 @@ TEST(FlashMovieExport, WholeMovieReadsBackTagByTag)
         }
         ASSERT_EQ(button->Actions.Count(), 1);
         EXPECT_EQ(button->Actions[0]->Conditions, CondOverDownToOverUp);
-        const QByteArray actionBytes = Written([&](TBitsEngine& be) {
-            for (TSWFAction* action : *button->Actions[0])
+        const QByteArray actionBytes = Written([&](BitsEngine& be) {
+            for (SWFAction* action : *button->Actions[0])
                 action->WriteToStream(be);
         });
         EXPECT_EQ(Hex(actionBytes), actions[b]);
@@ -273,14 +273,14 @@ TEST(FlashMovieExport, WholeMovieReadsBackTagByTag)
     }
 
     // The field picture, kept as the JPEG file it was.
-    const auto court = Parse<TSWFDefineBitsJPEG2>(m.tags[28]);
+    const auto court = Parse<SWFDefineBitsJPEG2>(m.tags[28]);
     EXPECT_EQ(court->CharacterId, 24);
     EXPECT_EQ(court->Data, ReadFileBytes(pictures.court));
     EXPECT_EQ(Hex(m.tags[28].body.mid(2, 4)), "FF D9 FF D8");
     ExpectBitmapFill(m.tags[29], 25, 24, 369, 465);
 
     // The player picture with its alpha plane.
-    const auto player = Parse<TSWFDefineBitsJPEG3>(m.tags[30]);
+    const auto player = Parse<SWFDefineBitsJPEG3>(m.tags[30]);
     EXPECT_EQ(player->CharacterId, 26);
     EXPECT_EQ(player->Data, ReadFileBytes(pictures.player));
     const QByteArray alpha = Inflate(player->AlphaData);
@@ -331,7 +331,7 @@ TEST(FlashMovieExport, SavingReplacesTheOldFileOnlyWhenComplete)
     ASSERT_FALSE(WriteFile(dir, "play.swf", old).isEmpty());
 
     // A body of noise, so that the compressed file is large enough to report its progress.
-    TFlashMovie movie(0, 0, 369, 495, 12, true);
+    FlashMovie movie(0, 0, 369, 495, 12, true);
     movie.SetCompressed(true);
     QRandomGenerator random(7);
     movie.AddImage(WriteFile(dir, "noise.bmp", Bmp(300, 300, 24, QByteArray(), [&](int, int) {
@@ -341,8 +341,8 @@ TEST(FlashMovieExport, SavingReplacesTheOldFileOnlyWhenComplete)
     movie.ShowFrame(1);
     movie.MakeStream();
 
-    movie.OnProgress = [](TBasedSWFStream*, int, uint8_t kind) {
-        if (kind == TBasedSWFStream::ProgressCompressing)
+    movie.OnProgress = [](BasedSWFStream*, int, uint8_t kind) {
+        if (kind == BasedSWFStream::ProgressCompressing)
             throw IoError(QStringLiteral("play.swf"), QStringLiteral("Disk full"));
     };
     EXPECT_THROW(movie.SaveToFile(path), IoError);
@@ -365,8 +365,8 @@ TEST(FlashMovieExport, SavingReplacesTheOldFileOnlyWhenComplete)
 
 TEST(FlashMovieExport, WalkerFindsCharactersPlacedBeforeTheirDefinition)
 {
-    TFlashMovie movie(0, 0, 369, 495, 12, true);
-    TFlashShape* shape = movie.AddRectangle(0, 0, 10, 10);
+    FlashMovie movie(0, 0, 369, 495, 12, true);
+    FlashShape* shape = movie.AddRectangle(0, 0, 10, 10);
     movie.PlaceObject(shape, 1);
     movie.ShowFrame(1);
     WalkedMovie good = BuildAndWalk(movie);

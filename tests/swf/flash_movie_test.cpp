@@ -16,7 +16,7 @@ using Codes_t = std::vector<int>;
 namespace {
 
 // A pixel movie written compressed, at version 7.
-std::unique_ptr<TFlashMovie> CompressedPixelMovie()
+std::unique_ptr<FlashMovie> CompressedPixelMovie()
 {
     auto movie = PixelMovie();
     movie->SetCompressed(true);
@@ -38,9 +38,9 @@ TEST(FlashMovie, CharactersAreNumberedInAddOrder)
     const QString dir = MakeTestDir("movie-ids");
     const QString picture = Bmp24(dir, "a.bmp", 4, 2);
     auto movie = CompressedPixelMovie();
-    TFlashImage* images[] = {movie->AddImage(picture), movie->AddImage(picture), movie->AddImage(picture)};
-    TFlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
-    TFlashButton* button = movie->AddButton(false, true);
+    FlashImage* images[] = {movie->AddImage(picture), movie->AddImage(picture), movie->AddImage(picture)};
+    FlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
+    FlashButton* button = movie->AddButton(false, true);
     EXPECT_EQ(images[0]->GetCharacterId(), 1);
     EXPECT_EQ(images[2]->GetCharacterId(), 3);
     EXPECT_EQ(shape->GetCharacterId(), 4);
@@ -59,7 +59,7 @@ TEST(FlashMovie, CharactersAreNumberedInAddOrder)
 TEST(FlashMovie, FramesAndRemovals)
 {
     auto movie = CompressedPixelMovie();
-    TFlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
+    FlashShape* shape = movie->AddRectangle(0, 0, 10, 10);
     movie->ShowFrame(0);
     EXPECT_EQ(movie->FrameCount(), 1);
     movie->ShowFrame(3);
@@ -136,7 +136,7 @@ TEST(FlashMovie, LaterVersionsTurnTheFillCorrectionOff)
 TEST(FlashMovie, VersionIsRaisedToWhatTheTagsNeed)
 {
     auto movie = CompressedPixelMovie();
-    TFlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 10, 10), 1);
+    FlashPlaceObject* placement = movie->PlaceObject(movie->AddRectangle(0, 0, 10, 10), 1);
     placement->PlaceTag().BlendMode = 2;
     placement->PlaceTag().HasBlendMode = true;
     EXPECT_EQ(placement->MinVersion(), 8);
@@ -152,8 +152,8 @@ TEST(FlashMovie, ProgressIsReportedPerObject)
     movie->AddRectangle(0, 0, 10, 10);
     movie->ShowFrame(1);
     std::vector<int> percents;
-    movie->OnProgress = [&](TBasedSWFStream*, int percent, uint8_t kind) {
-        if (kind == TBasedSWFStream::ProgressBuildingBody)
+    movie->OnProgress = [&](BasedSWFStream*, int percent, uint8_t kind) {
+        if (kind == BasedSWFStream::ProgressBuildingBody)
             percents.push_back(percent);
     };
     movie->MakeStream();
@@ -164,7 +164,7 @@ TEST(FlashMovie, PendingLabelAndObjectGoBeforeTheNextFrame)
 {
     auto movie = CompressedPixelMovie();
     movie->SetPendingFrameLabel(QStringLiteral("start"));
-    auto* remove = new TSWFRemoveObject2();
+    auto* remove = new SWFRemoveObject2();
     remove->Depth = 2;
     movie->SetPendingObject(remove);
     movie->ShowFrame(1);
@@ -180,13 +180,13 @@ TEST(FlashMovie, InsertModesPutObjectsIntoEarlierFrames)
     movie->ShowFrame(1);
     // Mode 2 puts new objects before the ShowFrame nearest before the insertion point, which
     // stands at the start of the current frame: so into the frame before it.
-    movie->SetAddMode(TFlashMovie::AddBeforeFrame);
+    movie->SetAddMode(FlashMovie::AddBeforeFrame);
     movie->RemoveObject(3);
-    movie->SetAddMode(TFlashMovie::AddAppend);
+    movie->SetAddMode(FlashMovie::AddAppend);
     movie->RemoveObject(4);
     std::vector<int> depths;
-    for (TBasedSWFObject* obj : movie->ObjectList())
-        if (auto* r = dynamic_cast<TSWFRemoveObject2*>(obj))
+    for (BasedSWFObject* obj : movie->ObjectList())
+        if (auto* r = dynamic_cast<SWFRemoveObject2*>(obj))
             depths.push_back(r->Depth);
         else
             depths.push_back(0);
@@ -201,7 +201,7 @@ TEST(FlashMovie, MoveResourcesBringsBitmapsIntoAnEarlierFrame)
     movie->RemoveObject(1);
     movie->ShowFrame(1);
     movie->RemoveObject(2);
-    TFlashImage* image = movie->AddImage(picture);
+    FlashImage* image = movie->AddImage(picture);
     movie->ShowFrame(1);
     movie->MoveResources(1, 1, 0);
     EXPECT_EQ(movie->ObjectList().IndexOf(image), 0);

@@ -13,18 +13,18 @@ namespace {
 
 // Records as text: "S(x,y)" for a style change with a move, "S" without, "L(dx,dy)",
 // "C(cx,cy;ax,ay)", "E".
-std::string RecordsText(const TFlashShape& shape)
+std::string RecordsText(const FlashShape& shape)
 {
     std::string text;
-    for (const TSWFShapeRecord* record : shape.EdgeRecords) {
+    for (const SWFShapeRecord* record : shape.EdgeRecords) {
         if (!text.empty())
             text += ' ';
-        if (const auto* s = dynamic_cast<const TSWFStyleChangeRecord*>(record)) {
+        if (const auto* s = dynamic_cast<const SWFStyleChangeRecord*>(record)) {
             text += s->StateMoveTo ? "S(" + std::to_string(s->DeltaX) + "," + std::to_string(s->DeltaY) + ")" : "S";
-        } else if (const auto* c = dynamic_cast<const TSWFCurvedEdgeRecord*>(record)) {
+        } else if (const auto* c = dynamic_cast<const SWFCurvedEdgeRecord*>(record)) {
             text += "C(" + std::to_string(c->ControlDeltaX) + "," + std::to_string(c->ControlDeltaY) + ";" +
                     std::to_string(c->AnchorDeltaX) + "," + std::to_string(c->AnchorDeltaY) + ")";
-        } else if (const auto* l = dynamic_cast<const TSWFStraightEdgeRecord*>(record)) {
+        } else if (const auto* l = dynamic_cast<const SWFStraightEdgeRecord*>(record)) {
             text += "L(" + std::to_string(l->DeltaX) + "," + std::to_string(l->DeltaY) + ")";
         } else {
             text += "E";
@@ -45,8 +45,8 @@ QString Picture(const QString& dir, int width, int height)
 TEST(FlashShape, RectangleInPixelCoordinates)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddRectangle(0, 0, 369, 30);
-    const TSWFRectRec b = shape->Bounds.GetRec();
+    FlashShape* shape = movie->AddRectangle(0, 0, 369, 30);
+    const SWFRectRec b = shape->Bounds.GetRec();
     EXPECT_EQ(b.Xmin, 0);
     EXPECT_EQ(b.Xmax, 7380);
     EXPECT_EQ(b.Ymax, 600);
@@ -58,38 +58,38 @@ TEST(FlashShape, RectangleInPixelCoordinates)
 TEST(FlashShape, CircleIsEightCurvesFromTheRightMiddle)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddCircle(0, 0, 13);
-    const TSWFRectRec b = shape->Bounds.GetRec();
+    FlashShape* shape = movie->AddCircle(0, 0, 13);
+    const SWFRectRec b = shape->Bounds.GetRec();
     EXPECT_EQ(b.Xmin, -260);
     EXPECT_EQ(b.Ymax, 260);
     EXPECT_EQ(RecordsText(*shape), "S(260,0) C(0,107;-76,76) C(-76,76;-107,0) C(-107,0;-76,-76) C(-76,-76;0,-107) "
                                    "C(0,-107;76,-76) C(76,-76;107,0) C(107,0;76,76) C(76,76;0,107) E");
-    EXPECT_EQ(shape->Edges().Pen, (TFlashPoint{260, 0}));
+    EXPECT_EQ(shape->Edges().Pen, (FlashPoint{260, 0}));
     EXPECT_FALSE(shape->Edges().IgnoreMovieSettings);
 }
 
 TEST(FlashShape, LongLinesAreSplitAndEmptyOnesDropped)
 {
-    TFlashMovie movie(0, 0, 7380, 9900, 12, false);
-    TFlashShape* shape = movie.AddShape();
-    TFlashEdges& edges = shape->Edges();
+    FlashMovie movie(0, 0, 7380, 9900, 12, false);
+    FlashShape* shape = movie.AddShape();
+    FlashEdges& edges = shape->Edges();
     EXPECT_EQ(edges.LineDelta(0, 0), nullptr);
     edges.LineDelta(200000, 0);
     edges.LineDelta(70001, -3);
     EXPECT_EQ(RecordsText(*shape), "S L(50000,0) L(50000,0) L(50000,0) L(50000,0) L(35000,-2) L(35001,-1)");
-    EXPECT_EQ(edges.Pen, (TFlashPoint{270001, -3}));
+    EXPECT_EQ(edges.Pen, (FlashPoint{270001, -3}));
 }
 
 TEST(FlashShape, DegenerateCurvesBecomeLines)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddShape();
-    TFlashEdges& edges = shape->Edges();
+    FlashShape* shape = movie->AddShape();
+    FlashEdges& edges = shape->Edges();
     EXPECT_EQ(edges.CurveDelta(0, 0, 3, 4), nullptr);
     EXPECT_EQ(edges.CurveDelta(1, 0, 2, 0), nullptr);
     EXPECT_NE(edges.CurveDelta(1, 1, 2, 0), nullptr);
     EXPECT_EQ(RecordsText(*shape), "S L(60,80) L(60,0) C(20,20;40,0)");
-    EXPECT_EQ(edges.Pen, (TFlashPoint{180, 100}));
+    EXPECT_EQ(edges.Pen, (FlashPoint{180, 100}));
 }
 
 TEST(FlashShape, FittedImageFillWithAndWithoutCorrection)
@@ -99,12 +99,12 @@ TEST(FlashShape, FittedImageFillWithAndWithoutCorrection)
     for (const uint8_t version : {uint8_t(7), uint8_t(8)}) {
         auto movie = PixelMovie();
         movie->SetVersion(version);
-        TFlashImage* image = movie->AddImage(picture);
-        TFlashShape* shape = movie->AddRectangle(0, 0, 369, 30);
-        TSWFImageFill* fill = shape->SetImageFill(image, ImageFillFitted, 1, 1);
+        FlashImage* image = movie->AddImage(picture);
+        FlashShape* shape = movie->AddRectangle(0, 0, 369, 30);
+        SWFImageFill* fill = shape->SetImageFill(image, ImageFillFitted, 1, 1);
         EXPECT_EQ(fill->FillStyleType, FillClippedBitmap);
         EXPECT_EQ(fill->BitmapId, image->GetCharacterId());
-        const TSWFMatrix& m = fill->BitmapMatrix();
+        const SWFMatrix& m = fill->BitmapMatrix();
         // 20.003662109375 in 16.16 fixed point with the correction, exactly 20 without.
         EXPECT_EQ(m.ScaleX, version == 7 ? 20 * 65536 + 240 : 20 * 65536) << int(version);
         EXPECT_EQ(m.ScaleY, m.ScaleX);
@@ -118,13 +118,13 @@ TEST(FlashShape, ClippedAndRepeatedFillsScaleByTwentyPerPixel)
 {
     const QString dir = MakeTestDir("shape-fill-kinds");
     auto movie = PixelMovie();
-    TFlashImage* image = movie->AddImage(Picture(dir, 26, 26));
-    TFlashShape* shape = movie->AddCircle(0, 0, 13);
-    TSWFImageFill* clipped = shape->SetImageFill(image, ImageFillClipped, 1, 1);
+    FlashImage* image = movie->AddImage(Picture(dir, 26, 26));
+    FlashShape* shape = movie->AddCircle(0, 0, 13);
+    SWFImageFill* clipped = shape->SetImageFill(image, ImageFillClipped, 1, 1);
     EXPECT_EQ(clipped->FillStyleType, FillClippedBitmap);
     EXPECT_EQ(clipped->BitmapMatrix().ScaleX, 20 * 65536);
     EXPECT_EQ(clipped->BitmapMatrix().TranslateX, -265);
-    TSWFImageFill* repeated = shape->SetImageFill(image, ImageFillRepeated, 0.5, 2);
+    SWFImageFill* repeated = shape->SetImageFill(image, ImageFillRepeated, 0.5, 2);
     EXPECT_EQ(repeated->FillStyleType, FillRepeatingBitmap);
     EXPECT_EQ(repeated->BitmapMatrix().ScaleX, 10 * 65536);
     EXPECT_EQ(repeated->BitmapMatrix().ScaleY, 40 * 65536);
@@ -135,8 +135,8 @@ TEST(FlashShape, BitmapIsMovedBeforeTheShapeThatShowsIt)
 {
     const QString dir = MakeTestDir("shape-order");
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddRectangle(0, 0, 4, 4);
-    TFlashImage* image = movie->AddImage(Picture(dir, 4, 4));
+    FlashShape* shape = movie->AddRectangle(0, 0, 4, 4);
+    FlashImage* image = movie->AddImage(Picture(dir, 4, 4));
     shape->SetImageFill(image, ImageFillFitted, 1, 1);
     EXPECT_EQ(movie->ObjectList().IndexOf(image), 0);
     EXPECT_EQ(movie->ObjectList().IndexOf(shape), 1);
@@ -149,16 +149,16 @@ TEST(FlashShape, BitmapIsMovedBeforeTheShapeThatShowsIt)
 TEST(FlashShape, WrittenTagBoundsAndCode)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddRectangle(0, 0, 100, 50);
+    FlashShape* shape = movie->AddRectangle(0, 0, 100, 50);
     WalkedMovie m = BuildAndWalk(*movie);
     ASSERT_EQ(m.tags.size(), 2u);
     EXPECT_EQ(m.tags[0].code, TagDefineShape2);
 
     auto* line = shape->AddLineStyle();
     line->Width = 40;
-    const auto written = [&] { return Written([&](TBitsEngine& be) { shape->WriteToStream(be); }); };
-    const auto back = ReadBack<TSWFDefineShape3>(written());
-    const TSWFRectRec bounds = back->ShapeBounds.GetRec();
+    const auto written = [&] { return Written([&](BitsEngine& be) { shape->WriteToStream(be); }); };
+    const auto back = ReadBack<SWFDefineShape3>(written());
+    const SWFRectRec bounds = back->ShapeBounds.GetRec();
     EXPECT_EQ(bounds.Xmin, -20);
     EXPECT_EQ(bounds.Xmax, 2020);
     EXPECT_EQ(bounds.Ymax, 1020);
@@ -166,30 +166,30 @@ TEST(FlashShape, WrittenTagBoundsAndCode)
 
     shape->HasAlpha = true;
     EXPECT_EQ(shape->MinVersion(), 3);
-    EXPECT_EQ(ReadBack<TSWFDefineShape3>(written())->TagID, TagDefineShape3);
+    EXPECT_EQ(ReadBack<SWFDefineShape3>(written())->TagID, TagDefineShape3);
     shape->UseShape4 = true;
-    EXPECT_EQ(ReadBack<TSWFDefineShape4>(written())->TagID, TagDefineShape4);
+    EXPECT_EQ(ReadBack<SWFDefineShape4>(written())->TagID, TagDefineShape4);
 }
 
 namespace {
 
 // The records of the shape tag the shape writes, read back.
-std::unique_ptr<TSWFDefineShape3> WrittenShape(TFlashShape& shape)
+std::unique_ptr<SWFDefineShape3> WrittenShape(FlashShape& shape)
 {
-    return ReadBack<TSWFDefineShape3>(Written([&](TBitsEngine& be) { shape.WriteToStream(be); }));
+    return ReadBack<SWFDefineShape3>(Written([&](BitsEngine& be) { shape.WriteToStream(be); }));
 }
 
-std::string TagRecordsText(const TSWFDefineShape& tag)
+std::string TagRecordsText(const SWFDefineShape& tag)
 {
     std::string text;
-    for (const TSWFShapeRecord* record : tag.Records) {
+    for (const SWFShapeRecord* record : tag.Records) {
         if (!text.empty())
             text += ' ';
-        if (const auto* s = dynamic_cast<const TSWFStyleChangeRecord*>(record)) {
+        if (const auto* s = dynamic_cast<const SWFStyleChangeRecord*>(record)) {
             text += s->StateMoveTo ? "M(" + std::to_string(s->DeltaX) + "," + std::to_string(s->DeltaY) + ")" : "S";
             if (s->StateLineStyle)
                 text += "ls" + std::to_string(s->LineStyle);
-        } else if (const auto* l = dynamic_cast<const TSWFStraightEdgeRecord*>(record)) {
+        } else if (const auto* l = dynamic_cast<const SWFStraightEdgeRecord*>(record)) {
             text += "L(" + std::to_string(l->DeltaX) + "," + std::to_string(l->DeltaY) + ")";
         } else if (record->Kind == ShapeRecordCurvedEdge) {
             text += "C";
@@ -205,7 +205,7 @@ std::string TagRecordsText(const TSWFDefineShape& tag)
 TEST(FlashShape, DashedLineWithMovesForGaps)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddShape();
+    FlashShape* shape = movie->AddShape();
     shape->AddLineStyle()->Width = 20;
     shape->Edges().LineDelta(50, 0);
     shape->Edges().EndShape();
@@ -220,7 +220,7 @@ TEST(FlashShape, DashedLineWithMovesForGaps)
 TEST(FlashShape, DashedLineWithGapColour)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddShape();
+    FlashShape* shape = movie->AddShape();
     shape->AddLineStyle()->Width = 20;
     shape->Edges().LineDelta(20, 0);
     shape->GetDashPattern().Dashes = {10, 5};
@@ -237,15 +237,15 @@ TEST(FlashShape, DashedLineWithGapColour)
 TEST(FlashShape, DashedCircleFollowsTheCurve)
 {
     auto movie = PixelMovie();
-    TFlashShape* shape = movie->AddCircle(0, 0, 13);
+    FlashShape* shape = movie->AddCircle(0, 0, 13);
     shape->AddLineStyle()->Width = 20;
     shape->GetDashPattern().Dashes = {5, 5};
     const auto tag = WrittenShape(*shape);
     int runs = 0;
     bool inRun = false;
     int x = 0, y = 0;
-    for (const TSWFShapeRecord* record : tag->Records) {
-        if (const auto* s = dynamic_cast<const TSWFStyleChangeRecord*>(record)) {
+    for (const SWFShapeRecord* record : tag->Records) {
+        if (const auto* s = dynamic_cast<const SWFStyleChangeRecord*>(record)) {
             if (s->StateMoveTo) {
                 x = s->DeltaX;
                 y = s->DeltaY;
@@ -258,10 +258,10 @@ TEST(FlashShape, DashedCircleFollowsTheCurve)
         if (!inRun)
             ++runs;
         inRun = true;
-        if (const auto* c = dynamic_cast<const TSWFCurvedEdgeRecord*>(record)) {
+        if (const auto* c = dynamic_cast<const SWFCurvedEdgeRecord*>(record)) {
             x += c->ControlDeltaX + c->AnchorDeltaX;
             y += c->ControlDeltaY + c->AnchorDeltaY;
-        } else if (const auto* l = dynamic_cast<const TSWFStraightEdgeRecord*>(record)) {
+        } else if (const auto* l = dynamic_cast<const SWFStraightEdgeRecord*>(record)) {
             x += l->DeltaX;
             y += l->DeltaY;
         }

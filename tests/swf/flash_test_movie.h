@@ -9,12 +9,12 @@
 namespace flashtest {
 
 // A movie in pixel coordinates of the size the exports use.
-inline std::unique_ptr<TFlashMovie> PixelMovie()
+inline std::unique_ptr<FlashMovie> PixelMovie()
 {
-    return std::make_unique<TFlashMovie>(0, 0, 369, 495, 12, true);
+    return std::make_unique<FlashMovie>(0, 0, 369, 495, 12, true);
 }
 
-inline QByteArray SavedBytes(TFlashMovie& movie)
+inline QByteArray SavedBytes(FlashMovie& movie)
 {
     movie.MakeStream();
     QBuffer buffer;
@@ -23,7 +23,7 @@ inline QByteArray SavedBytes(TFlashMovie& movie)
     return buffer.data();
 }
 
-inline WalkedMovie BuildAndWalk(TFlashMovie& movie)
+inline WalkedMovie BuildAndWalk(FlashMovie& movie)
 {
     return Walk(SavedBytes(movie));
 }

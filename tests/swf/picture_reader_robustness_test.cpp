@@ -69,7 +69,7 @@ void LoadBitmap(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    TBMPReader reader;
+    BMPReader reader;
     reader.LoadFromStream(&buffer);
     for (int y = 0; y < reader.RowCount(); ++y)
         reader.ScanLine(y);

@@ -6,10 +6,10 @@
 namespace {
 
 // A tag whose body is a given run of bytes.
-class BytesTag : public TSWFObject {
+class BytesTag : public SWFObject {
 public:
-    BytesTag(uint16_t code, int size) : TSWFObject(code), body(size, '\x5A') {}
-    void WriteTagBody(TBitsEngine& BE) override { BE.WriteBytes(body); }
+    BytesTag(uint16_t code, int size) : SWFObject(code), body(size, '\x5A') {}
+    void WriteTagBody(BitsEngine& BE) override { BE.WriteBytes(body); }
     QByteArray body;
 };
 
@@ -17,8 +17,8 @@ public:
 
 TEST(SwfTagHeader, ShortAndLongForms)
 {
-    TSWFObject end(TagEnd);
-    TSWFObject showFrame(TagShowFrame);
+    SWFObject end(TagEnd);
+    SWFObject showFrame(TagShowFrame);
     EXPECT_EQ(Hex(WriteTag(end)), "00 00");
     EXPECT_EQ(Hex(WriteTag(showFrame)), "40 00");
 
@@ -43,14 +43,14 @@ TEST(SwfTagHeader, ShortAndLongForms)
 
 TEST(SwfValues, RectangleKeepsItsPairsOrdered)
 {
-    TSWFRect r;
+    SWFRect r;
     r.SetRect(RectLTRB{100, 5, 10, 50});
     EXPECT_EQ(r.Xmin(), 10);
     EXPECT_EQ(r.Xmax(), 100);
     r.SetYmax(-7);
     EXPECT_EQ(r.Ymin(), -7);
     EXPECT_EQ(r.Ymax(), 5);
-    TSWFRect copy;
+    SWFRect copy;
     copy.Assign(r);
     EXPECT_EQ(copy.GetRect().Left, 10);
     EXPECT_EQ(copy.GetRec().Ymin, -7);
@@ -58,7 +58,7 @@ TEST(SwfValues, RectangleKeepsItsPairsOrdered)
 
 TEST(SwfValues, ColorTransformClampsItsTerms)
 {
-    TSWFColorTransform cx;
+    SWFColorTransform cx;
     cx.SetAddR(300);
     cx.SetMultR(-5);
     EXPECT_EQ(cx.AddR, 255);
@@ -68,16 +68,16 @@ TEST(SwfValues, ColorTransformClampsItsTerms)
     cx.SetMultB(999);
     EXPECT_EQ(cx.MultB, 256);
 
-    TSWFColorTransform alphaOnly;
+    SWFColorTransform alphaOnly;
     alphaOnly.AddR = 9;  // not set through a setter: not reported
     alphaOnly.SetAddA(-20);
     EXPECT_TRUE(alphaOnly.HasAdd);
     EXPECT_TRUE(alphaOnly.HasAlpha);
-    const TSWFColorTransformRec rec = alphaOnly.GetRec();
+    const SWFColorTransformRec rec = alphaOnly.GetRec();
     EXPECT_TRUE(rec.HasAddTerms);
     EXPECT_FALSE(rec.HasMultTerms);
     EXPECT_EQ(rec.AlphaAddTerm, -20);
-    TSWFColorTransform copy;
+    SWFColorTransform copy;
     copy.Assign(alphaOnly);
     EXPECT_EQ(copy.AddA, -20);
     EXPECT_TRUE(copy.HasAlpha);
@@ -85,37 +85,37 @@ TEST(SwfValues, ColorTransformClampsItsTerms)
 
 TEST(SwfValues, ColoursFromColourValues)
 {
-    TSWFRGB red;
+    SWFRGB red;
     red.SetRGB(255);
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { be.WriteRGB(red.GetRGB()); })), "FF 00 00");
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { be.WriteRGB(red.GetRGB()); })), "FF 00 00");
 
-    TSWFRGBA c(true);
+    SWFRGBA c(true);
     EXPECT_EQ(c.A(), 0);  // made with alpha: transparent
-    TSWFRGBA opaque(false);
+    SWFRGBA opaque(false);
     EXPECT_EQ(opaque.A(), 255);
-    opaque.SetRGBA(SWFRGBA(1, 2, 3, 255));
+    opaque.SetRGBA(MakeSWFRGBA(1, 2, 3, 255));
     EXPECT_FALSE(opaque.HasAlpha());
-    opaque.SetRGBA(SWFRGBA(1, 2, 3, 128));
+    opaque.SetRGBA(MakeSWFRGBA(1, 2, 3, 128));
     EXPECT_TRUE(opaque.HasAlpha());
-    EXPECT_EQ(opaque.GetRGBA(), SWFRGBA(1, 2, 3, 128));
+    EXPECT_EQ(opaque.GetRGBA(), MakeSWFRGBA(1, 2, 3, 128));
     opaque.SetHasAlpha(false);
     EXPECT_EQ(opaque.A(), 255);
 
-    TSWFRGBA fromPlain(true);
+    SWFRGBA fromPlain(true);
     fromPlain.Assign(red);
-    EXPECT_EQ(fromPlain.GetRGBA(), SWFRGBA(255, 0, 0, 255));
+    EXPECT_EQ(fromPlain.GetRGBA(), MakeSWFRGBA(255, 0, 0, 255));
 }
 
 TEST(SwfValues, MatrixScaleAndTranslate)
 {
-    TSWFMatrix m;
-    EXPECT_EQ(Hex(Written([&](TBitsEngine& be) { be.WriteMatrix(m.GetRec()); })), "00");
+    SWFMatrix m;
+    EXPECT_EQ(Hex(Written([&](BitsEngine& be) { be.WriteMatrix(m.GetRec()); })), "00");
     m.SetScale(1.0f, 0.5f);
     m.SetTranslate(380, 9600);
     EXPECT_TRUE(m.HasScale);
     EXPECT_EQ(m.ScaleX, 0x10000);
     EXPECT_EQ(m.ScaleY, 0x8000);
-    TSWFMatrix copy;
+    SWFMatrix copy;
     copy.Assign(m);
     EXPECT_EQ(copy.TranslateY, 9600);
     EXPECT_EQ(copy.ScaleY, 0x8000);

@@ -10,23 +10,23 @@
 namespace {
 
 // A movie whose body is a given run of bytes followed by the End tag.
-class BodyMovie : public TBasedSWFStream {
+class BodyMovie : public BasedSWFStream {
 public:
-    using TBasedSWFStream::TBasedSWFStream;
+    using BasedSWFStream::BasedSWFStream;
     int FrameObjectIndex(int) override { return 0; }
     void MakeStream() override
     {
         BodyStream().Clear();
-        TBitsEngine be(&BodyStream());
+        BitsEngine be(&BodyStream());
         be.WriteBytes(tags);
-        TSWFObject end(TagEnd);
+        SWFObject end(TagEnd);
         end.WriteToStream(be);
     }
     void MoveResources(int, int, int) override {}
     QByteArray tags;
 };
 
-QByteArray Saved(TBasedSWFStream& movie)
+QByteArray Saved(BasedSWFStream& movie)
 {
     MemoryStream out;
     movie.SaveToStream(&out);
@@ -109,9 +109,9 @@ TEST(SwfStream, CompressionReportsProgressUpToAHundred)
     movie.tags = noise;
     movie.MakeStream();
     QList<int> reports;
-    movie.OnProgress = [&](TBasedSWFStream* sender, int percent, uint8_t kind) {
+    movie.OnProgress = [&](BasedSWFStream* sender, int percent, uint8_t kind) {
         EXPECT_EQ(sender, &movie);
-        EXPECT_EQ(kind, TBasedSWFStream::ProgressCompressing);
+        EXPECT_EQ(kind, BasedSWFStream::ProgressCompressing);
         reports.append(percent);
     };
     const QByteArray file = Saved(movie);

@@ -26,25 +26,25 @@ inline QByteArray FromHex(const char* text)
 }
 
 // Everything a writer routine puts out through a fresh bit writer (pending bits completed).
-inline QByteArray Written(const std::function<void(TBitsEngine&)>& write)
+inline QByteArray Written(const std::function<void(BitsEngine&)>& write)
 {
     MemoryStream stream;
-    TBitsEngine engine(&stream);
+    BitsEngine engine(&stream);
     write(engine);
     engine.FlushLastByte(true);
     return stream.data();
 }
 
-inline QByteArray WriteTag(TSWFObject& tag)
+inline QByteArray WriteTag(SWFObject& tag)
 {
-    return Written([&](TBitsEngine& be) { tag.WriteToStream(be); });
+    return Written([&](BitsEngine& be) { tag.WriteToStream(be); });
 }
 
 // The tag's body only (its header taken off).
 inline QByteArray TagBody(const QByteArray& tagBytes)
 {
     MemoryStream stream(tagBytes);
-    TBitsEngine engine(&stream);
+    BitsEngine engine(&stream);
     const SWFTagHeader header = ReadTagHeader(engine);
     return engine.ReadBytes(header.Length);
 }
@@ -58,7 +58,7 @@ std::unique_ptr<T> ReadBack(const QByteArray& tagBytes, std::function<void(T&)> 
     if (prepare)
         prepare(*tag);
     MemoryStream stream(tagBytes);
-    TBitsEngine engine(&stream);
+    BitsEngine engine(&stream);
     ReadTag(engine, *tag);
     EXPECT_EQ(stream.pos(), stream.size());
     return tag;

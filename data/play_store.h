@@ -15,18 +15,18 @@ extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
 extern const QString ParamFileName;   // "bparam.xml", in ParamFileDir
 extern const QString ControlFileName; // "bcontrol.cds", in ControlFileDir
 
-class TInterface1 : public QObject {
+class PlayStore : public QObject {
     Q_OBJECT
 
 public:
-    TInterface1();
-    TInterface1(const TInterface1&) = delete;
-    TInterface1& operator=(const TInterface1&) = delete;
+    PlayStore();
+    PlayStore(const PlayStore&) = delete;
+    PlayStore& operator=(const PlayStore&) = delete;
 
     // The tables bound to the dataset files, and the files they are bound to.
-    TClientDataSet XMLGraphicDataSet1;
-    TClientDataSet XMLParamDataSet1;
-    TClientDataSet CDSControlDataSet1;
+    ClientDataSet XMLGraphicDataSet1;
+    ClientDataSet XMLParamDataSet1;
+    ClientDataSet CDSControlDataSet1;
     QString XMLGraphicFile;
     QString XMLParamFile;
     QString CDSControlFile;
@@ -115,14 +115,14 @@ private:
 };
 
 // The single instance, made at start-up.
-extern TInterface1* Interface1;
+extern PlayStore* Interface1;
 
 // Empties the table and gives it the fields and unique index of a dataset file
 // (by its file name: the graphics, settings or control file).
-void DefineDataFileTable(TClientDataSet& table, const QString& fileName);
+void DefineDataFileTable(ClientDataSet& table, const QString& fileName);
 // Loads a dataset file into the table (XML or binary by its name) and checks that it has the
 // fields of its kind. IoError or FormatError naming the file when it cannot be used.
-void LoadDataFile(TClientDataSet& table, const QString& Path);
+void LoadDataFile(ClientDataSet& table, const QString& Path);
 // Saves the table as a dataset file in the form its name asks for; the control file is made
 // readable and writable by its owner only.
-void SaveDataFile(const TClientDataSet& table, const QString& Path);
+void SaveDataFile(const ClientDataSet& table, const QString& Path);

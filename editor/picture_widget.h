@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
-class TImageExtra : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
 public:
     // A control of the given size with a white picture of that size.
-    TImageExtra(int width, int height, QWidget* parent = nullptr);
+    PictureWidget(int width, int height, QWidget* parent = nullptr);
 
     // The picture shown, stretched to the control when the sizes differ.
     Canvas Picture;

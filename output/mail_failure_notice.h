@@ -14,11 +14,11 @@ extern QString InfoMessage2;
 // The separator of the notice's lines.
 inline const QString InfoLineBreak = QStringLiteral("\n\r");
 
-class TInfoForm2 : public TForm {
+class MailFailureNotice : public Form {
     Q_OBJECT
 public:
-    explicit TInfoForm2(QWidget* parent = nullptr);
-    ~TInfoForm2() override;
+    explicit MailFailureNotice(QWidget* parent = nullptr);
+    ~MailFailureNotice() override;
 
     void FormShow();
     void Timer1Timer();
@@ -37,4 +37,4 @@ protected:
     void hideEvent(QHideEvent* event) override;
 };
 
-extern TInfoForm2* InfoForm2;
+extern MailFailureNotice* theMailFailureNotice;

@@ -1,4 +1,4 @@
-#include "output/info_form2.h"
+#include "output/mail_failure_notice.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QTimer>
 
 QString InfoMessage2;
-TInfoForm2* InfoForm2 = nullptr;
+MailFailureNotice* theMailFailureNotice = nullptr;
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int IconSize = 32;
 
 } // namespace
 
-TInfoForm2::TInfoForm2(QWidget* parent) : TForm(parent)
+MailFailureNotice::MailFailureNotice(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Information");
     resize(300, 128);
@@ -37,30 +37,30 @@ TInfoForm2::TInfoForm2(QWidget* parent) : TForm(parent)
     layout->addWidget(Button1, 5, 0, 1, 2, Qt::AlignHCenter);
     Timer1 = new QTimer(this);
     Timer1->setInterval(FrontIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TInfoForm2::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MailFailureNotice::Timer1Timer);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    InfoForm2 = this;
+    theMailFailureNotice = this;
 }
 
-TInfoForm2::~TInfoForm2()
+MailFailureNotice::~MailFailureNotice()
 {
-    if (InfoForm2 == this)
-        InfoForm2 = nullptr;
+    if (theMailFailureNotice == this)
+        theMailFailureNotice = nullptr;
 }
 
-void TInfoForm2::showEvent(QShowEvent* event)
+void MailFailureNotice::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     FormShow();
 }
 
-void TInfoForm2::hideEvent(QHideEvent* event)
+void MailFailureNotice::hideEvent(QHideEvent* event)
 {
     Timer1->stop();
-    TForm::hideEvent(event);
+    Form::hideEvent(event);
 }
 
-void TInfoForm2::FormShow()
+void MailFailureNotice::FormShow()
 {
     QLabel* labels[] = {Label1, Label2, Label3, Label4};
     int i = 1;
@@ -75,7 +75,7 @@ void TInfoForm2::FormShow()
     Timer1->start();
 }
 
-void TInfoForm2::Timer1Timer()
+void MailFailureNotice::Timer1Timer()
 {
     raise();
     activateWindow();

@@ -7,11 +7,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TPasswordDlg : public TForm {
+class PasswordDialog : public Form {
     Q_OBJECT
 public:
-    explicit TPasswordDlg(QWidget* parent = nullptr);
-    ~TPasswordDlg() override;
+    explicit PasswordDialog(QWidget* parent = nullptr);
+    ~PasswordDialog() override;
 
     // The typed password; the edit is wiped, so the next send asks again.
     QString TakePassword();
@@ -25,4 +25,4 @@ protected:
     void done(int result) override;
 };
 
-extern TPasswordDlg* PasswordDlg;
+extern PasswordDialog* thePasswordDialog;

@@ -1,4 +1,4 @@
-#include "editor/info_form.h"
+#include "editor/info_notice.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -9,7 +9,7 @@
 
 QString InfoLine1;
 QString InfoLine2;
-TInfoform* Infoform = nullptr;
+InfoNotice* theInfoNotice = nullptr;
 
 namespace {
 constexpr int InfoformWidth = 212;
@@ -17,7 +17,7 @@ constexpr int InfoformHeight = 95;
 constexpr int IconSize = 32;
 }
 
-TInfoform::TInfoform(QWidget* parent) : TForm(parent)
+InfoNotice::InfoNotice(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Information");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -41,26 +41,26 @@ TInfoform::TInfoform(QWidget* parent) : TForm(parent)
     Timer1->setSingleShot(true);
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(InfoformDisplayMs);
-    connect(Timer1, &QTimer::timeout, this, &TInfoform::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &InfoNotice::Timer1Timer);
 }
 
-void TInfoform::showEvent(QShowEvent* event)
+void InfoNotice::showEvent(QShowEvent* event)
 {
-    TForm::showEvent(event);
+    Form::showEvent(event);
     Timer1->stop();
     Label1->setText(InfoLine1);
     Label2->setText(InfoLine2);
     Timer1->start();
 }
 
-bool TInfoform::event(QEvent* event)
+bool InfoNotice::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         raise();
-    return TForm::event(event);
+    return Form::event(event);
 }
 
-void TInfoform::Timer1Timer()
+void InfoNotice::Timer1Timer()
 {
     Timer1->stop();
     accept();

@@ -13,10 +13,10 @@ extern QString InfoLine2;
 // How long the notice stays without a click.
 constexpr int InfoformDisplayMs = 1200;
 
-class TInfoform : public TForm {
+class InfoNotice : public Form {
     Q_OBJECT
 public:
-    explicit TInfoform(QWidget* parent = nullptr);
+    explicit InfoNotice(QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr; // left part
     QLabel* Label2 = nullptr; // centred
@@ -30,4 +30,4 @@ private:
     void Timer1Timer();
 };
 
-extern TInfoform* Infoform;
+extern InfoNotice* theInfoNotice;

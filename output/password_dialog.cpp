@@ -1,4 +1,4 @@
-#include "output/password_dlg.h"
+#include "output/password_dialog.h"
 
 #include "platform/smtp_client.h"
 
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TPasswordDlg* PasswordDlg = nullptr;
+PasswordDialog* thePasswordDialog = nullptr;
 
-TPasswordDlg::TPasswordDlg(QWidget* parent) : TForm(parent)
+PasswordDialog::PasswordDialog(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Password");
     resize(233, 93);
@@ -26,27 +26,27 @@ TPasswordDlg::TPasswordDlg(QWidget* parent) : TForm(parent)
     layout->addWidget(CancelBtn, 2, 1);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    PasswordDlg = this;
+    thePasswordDialog = this;
 }
 
-TPasswordDlg::~TPasswordDlg()
+PasswordDialog::~PasswordDialog()
 {
     Password->clear();
-    if (PasswordDlg == this)
-        PasswordDlg = nullptr;
+    if (thePasswordDialog == this)
+        thePasswordDialog = nullptr;
 }
 
-QString TPasswordDlg::TakePassword()
+QString PasswordDialog::TakePassword()
 {
     QString password = Password->text();
     Password->clear();
     return password;
 }
 
-void TPasswordDlg::done(int result)
+void PasswordDialog::done(int result)
 {
     // A cancelled prompt keeps nothing of what was typed.
     if (result != Accepted)
         Password->clear();
-    TForm::done(result);
+    Form::done(result);
 }
