@@ -93,7 +93,7 @@ int AnimPartTable::PartCount(int k) const
 
 void AnimPartTable::fillSequence(int k)
 {
-    auto rows = Data1->PartsDataSet1.CloneCursor();
+    auto rows = Data1->partTable.CloneCursor();
     rows->setIndexFieldNames("Drawingnr;level;Partnr");
     rows->setFilter(OfDrawing(DrawingOfSequence(k)));
     rows->setFiltered(true);
@@ -198,7 +198,7 @@ void AnimPartTable::get_courts(CourtChoice Choice)
     for (int k = 1; k <= N; ++k) {
         const int d = DrawingOfSequence(k);
         CourtEntry& entry = courts_[k];
-        auto rows = FilteredCopy(Data1->PartsDataSet1, OfDrawing(d));
+        auto rows = FilteredCopy(Data1->partTable, OfDrawing(d));
         bool courtFound = false;
         for (; !rows->Eof(); rows->Next()) {
             const QString type = rows->FieldByName("Type").AsString().toLower();

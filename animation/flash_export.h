@@ -1,7 +1,7 @@
 #pragma once
 // The Flash export of the loaded play, without any window: the field of each sequence (made
 // again only where it changes), the still of each shown sequence, the sequence counters and the
-// symbol pictures are written into the private temporary folder and listed in SWFDataSet1; the
+// symbol pictures are written into the private temporary folder and listed in swfObjectTable; the
 // movie is then assembled from that list; the pictures and the list are gone afterwards.
 #include "animation/anim_part_table.h"
 #include "animation/animation_settings.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The Flash movie of an export, built from the object list (SWFDataSet1) and the pictures it
+// The Flash movie of an export, built from the object list (swfObjectTable) and the pictures it
 // names in the temporary folder: an optional player bar, then for each sequence its still
 // (sketch, counter and symbols) and the symbols gliding to the next sequence over its field;
 // compressed, protected, and written whole over the movie file.

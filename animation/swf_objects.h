@@ -1,5 +1,5 @@
 #pragma once
-// The object list of a Flash export (SWFDataSet1) read as records: the pictures made for the
+// The object list of a Flash export (swfObjectTable) read as records: the pictures made for the
 // movie and, per sequence, where each is shown and where it moves to.
 #include <QString>
 #include <optional>

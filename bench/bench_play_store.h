@@ -61,7 +61,7 @@ inline void buildTypicalPlay(const QString& type, const QString& category, const
     WritePlayInfo(type, category, name, info);
     for (int k = 1; k <= sequences; ++k) {
         AddSequence(k, k, false);
-        ClientDataSet& rows = Data1->SequenceDataSet1;
+        ClientDataSet& rows = Data1->sequenceTable;
         rows.Locate("Sequence", {k});
         rows.Edit();
         rows.FieldByName("Text").setAsString(typicalText(k));

@@ -64,7 +64,7 @@ int scrambleStep(int count)
 bool measure(int count)
 {
     PlayDatasets data;
-    ClientDataSet& plays = data.PlayDataSet1;
+    ClientDataSet& plays = data.playTable;
     plays.setUniqueKey(PlayKeyOrder);
     QElapsedTimer timer;
 

@@ -41,7 +41,7 @@ void StorePlays(QList<PrintPlay>& plays)
         WritePlayInfo("Offense", "Motion", name, PlayInfo_type{});
         for (int s = 1; s <= SequencesPerPlay; ++s) {
             AddSequence(s, s, false);
-            ClientDataSet& sequences = Data1->SequenceDataSet1;
+            ClientDataSet& sequences = Data1->sequenceTable;
             sequences.Locate("Sequence", {s});
             sequences.Edit();
             sequences.FieldByName("Text").setAsString(SequenceTextOf(p, s));

@@ -122,12 +122,12 @@ void SaveDataFile(const ClientDataSet& table, const QString& Path)
 
 PlayStore::PlayStore()
 {
-    XMLGraphicDataSet1.setName("XMLGraphicDataSet1");
-    XMLParamDataSet1.setName("XMLParamDataSet1");
-    CDSControlDataSet1.setName("CDSControlDataSet1");
-    DefineDataFileTable(XMLGraphicDataSet1, GraphicFileName);
-    DefineDataFileTable(XMLParamDataSet1, ParamFileName);
-    DefineDataFileTable(CDSControlDataSet1, ControlFileName);
+    graphicsFileTable.setName("XMLGraphicDataSet1");
+    settingsFileTable.setName("XMLParamDataSet1");
+    userValuesFileTable.setName("CDSControlDataSet1");
+    DefineDataFileTable(graphicsFileTable, GraphicFileName);
+    DefineDataFileTable(settingsFileTable, ParamFileName);
+    DefineDataFileTable(userValuesFileTable, ControlFileName);
 }
 
 void PlayStore::SetDatasets()
@@ -135,21 +135,21 @@ void PlayStore::SetDatasets()
     XMLGraphicFile = GraphicFileDir + GraphicFileName;
     XMLParamFile = ParamFileDir + ParamFileName;
     CDSControlFile = ControlFileDir + ControlFileName;
-    LoadDataFile(XMLGraphicDataSet1, XMLGraphicFile);
-    LoadDataFile(XMLParamDataSet1, XMLParamFile);
-    LoadDataFile(CDSControlDataSet1, CDSControlFile);
+    LoadDataFile(graphicsFileTable, XMLGraphicFile);
+    LoadDataFile(settingsFileTable, XMLParamFile);
+    LoadDataFile(userValuesFileTable, CDSControlFile);
 }
 
 void PlayStore::FillParamDataset()
 {
-    LoadDataFile(XMLParamDataSet1, XMLParamFile);
-    copyAllRows(XMLParamDataSet1, Data1->ParamDataSet1, ParamFields);
+    LoadDataFile(settingsFileTable, XMLParamFile);
+    copyAllRows(settingsFileTable, Data1->settingTable, ParamFields);
 }
 
 void PlayStore::FillControlDataset()
 {
-    LoadDataFile(CDSControlDataSet1, CDSControlFile);
-    auto rows = CDSControlDataSet1.CloneCursor();
+    LoadDataFile(userValuesFileTable, CDSControlFile);
+    auto rows = userValuesFileTable.CloneCursor();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int chunk = rows->FieldByName("TypeCount").AsInteger();
         const bool valid = testfield(rows->FieldByName("Type").AsString())
@@ -160,28 +160,28 @@ void PlayStore::FillControlDataset()
             MessageDlg(BadControlRowMessage, MsgDlgType::Information, mbOK);
             continue;
         }
-        copyFields(*rows, Data1->ControlDataSet1, ControlFields);
+        copyFields(*rows, Data1->userValueTable, ControlFields);
     }
 }
 
 void PlayStore::FillGraphDataset()
 {
-    LoadDataFile(XMLGraphicDataSet1, XMLGraphicFile);
-    copyAllRows(XMLGraphicDataSet1, Data1->GraphDataSet1, GraphicFields);
+    LoadDataFile(graphicsFileTable, XMLGraphicFile);
+    copyAllRows(graphicsFileTable, Data1->graphicTable, GraphicFields);
 }
 
 void PlayStore::SaveParamDataset()
 {
-    DefineDataFileTable(XMLParamDataSet1, ParamFileName);
-    copyAllRows(Data1->ParamDataSet1, XMLParamDataSet1, ParamFields);
-    SaveDataFile(XMLParamDataSet1, XMLParamFile);
+    DefineDataFileTable(settingsFileTable, ParamFileName);
+    copyAllRows(Data1->settingTable, settingsFileTable, ParamFields);
+    SaveDataFile(settingsFileTable, XMLParamFile);
 }
 
 void PlayStore::SaveControlDataset()
 {
-    DefineDataFileTable(CDSControlDataSet1, ControlFileName);
-    copyAllRows(Data1->ControlDataSet1, CDSControlDataSet1, ControlFields);
-    SaveDataFile(CDSControlDataSet1, CDSControlFile);
+    DefineDataFileTable(userValuesFileTable, ControlFileName);
+    copyAllRows(Data1->userValueTable, userValuesFileTable, ControlFields);
+    SaveDataFile(userValuesFileTable, CDSControlFile);
 }
 
 bool PlayStore::testfield(const QString& Text)

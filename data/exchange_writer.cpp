@@ -166,7 +166,7 @@ void WriteBackupFile(const QString& path, const QList<PlayKey>& plays, bool keep
 QList<PlayKey> CollectionPlays(const QString& Playtype, const QString& Category)
 {
     QList<PlayKey> plays;
-    auto rows = Data1->PlayDataSet1.CloneCursor();
+    auto rows = Data1->playTable.CloneCursor();
     rows->setIndexFieldNames(PlayKeyOrder);
     if (!Category.isEmpty())
         rows->setFilter(Condition::Equal("Playtype", Playtype) && Condition::Equal("Category", Category));

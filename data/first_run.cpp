@@ -117,7 +117,7 @@ void InitParams()
     QString text;
     bool filled = false;
     int starts = 0;
-    if (Data1->ParamDataSet1.Locate("Type", {CounterKey})) {
+    if (Data1->settingTable.Locate("Type", {CounterKey})) {
         ReadParam(CounterKey, text, filled, starts);
         WriteParam(CounterKey, QString(), true, starts + 1);
     } else {

@@ -4,7 +4,7 @@
 // sits above this library; it registers the routine that builds them.
 #include <functional>
 
-// Builds the built-in graphics into the graphics file (PlayStore::XMLGraphicDataSet1) and
+// Builds the built-in graphics into the graphics file (PlayStore::graphicsFileTable) and
 // saves that file.
 using GraphicsLibraryBuilder = std::function<void()>;
 

@@ -28,19 +28,19 @@ void RestoreRows(ClientDataSet& table, const TableRows& rows)
 }
 
 LoadedPlayRows::LoadedPlayRows()
-    : sequences(CopyRows(Data1->SequenceDataSet1)), parts(CopyRows(Data1->PartsDataSet1))
+    : sequences(CopyRows(Data1->sequenceTable)), parts(CopyRows(Data1->partTable))
 {
 }
 
 void LoadedPlayRows::Restore() const
 {
-    RestoreRows(Data1->SequenceDataSet1, sequences);
-    RestoreRows(Data1->PartsDataSet1, parts);
+    RestoreRows(Data1->sequenceTable, sequences);
+    RestoreRows(Data1->partTable, parts);
 }
 
 void InsertPartRow(int Drawingnr, int Partnr, const PartFields& Part, int Selected)
 {
-    ClientDataSet& parts = Data1->PartsDataSet1;
+    ClientDataSet& parts = Data1->partTable;
     parts.setFiltered(false);
     parts.Insert();
     parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);

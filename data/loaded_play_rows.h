@@ -16,7 +16,7 @@ void RestoreRows(ClientDataSet& table, const TableRows& rows);
 
 class LoadedPlayRows {
 public:
-    // Copies SequenceDataSet1 and PartsDataSet1 as they are now.
+    // Copies sequenceTable and partTable as they are now.
     LoadedPlayRows();
     // Puts the copied rows back in place of the tables' present rows.
     void Restore() const;

@@ -12,7 +12,7 @@ class ClientDataSet;
 constexpr int StoreDrawingNrBase = 0;
 
 // True when a play with this key exists (texts without regard to case); the play row
-// becomes the current row of PlayDataSet1.
+// becomes the current row of playTable.
 bool PlayExists(const QString& Playtype, const QString& Category, const QString& Drillname);
 // The distinct play types in the play table's order, "Formation" moved to the end.
 void ListPlayTypes(QStringList& List);

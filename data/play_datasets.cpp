@@ -54,50 +54,50 @@ void define(ClientDataSet& table, const QString& name, const FieldDefList& field
 
 PlayDatasets::PlayDatasets()
 {
-    define(PlayDataSet1, "PlayDataSet1",
+    define(playTable, "PlayDataSet1",
            {text("Playtype", 25), text("Category", 25, true), text("Drillname", 50, true), integer("Playnr"),
             memo("Intro"), integer("Quality"), integer("Nrplayers"), integer("Nrballs"), integer("Agegroup"),
             integer("Hide"), text("Subcat1", 25), text("Subcat2", 25), text("Subcat3", 25), text("Createdby", 20),
             text("Credate", 20), text("Moddate", 20), text("Drilltime", 20), text("Extra1", 50)});
 
-    define(SequenceDataSet1, "SequenceDataSet1",
+    define(sequenceTable, "SequenceDataSet1",
            {integer("Sequence", true), flag("Animationonly", true), integer("Drawingnr", true), memo("Text"),
             memo("Focus"), text("Extra2", 50)});
-    SequenceDataSet1.setIndexFieldNames("Sequence");
+    sequenceTable.setIndexFieldNames("Sequence");
 
-    define(PartsDataSet1, "PartsDataSet1",
+    define(partTable, "PartsDataSet1",
            FieldDefList{integer("Drawingnr", true), integer("Partnr", true), integer("Graphicnr"), text("Type", 8)} +
                smallCoordinates() + partAttributes() + FieldDefList{integer("Selected")});
 
-    define(GraphDataSet1, "GraphDataSet1",
+    define(graphicTable, "GraphDataSet1",
            {integer("Graphicnr"), text("Type", 8), {"Graphic", FieldType::Picture, 0, false}});
-    GraphDataSet1.setIndexFieldNames("Graphicnr;Type");
-    GraphDataSet1.setUniqueKey("Graphicnr;Type");
+    graphicTable.setIndexFieldNames("Graphicnr;Type");
+    graphicTable.setUniqueKey("Graphicnr;Type");
 
-    define(ParamDataSet1, "ParamDataSet1", {text("Type", 8), text("Htext", 255), flag("Filled"), integer("Color")});
-    ParamDataSet1.setIndexFieldNames("Type;Htext");
-    ParamDataSet1.setUniqueKey("Type;Htext");
+    define(settingTable, "ParamDataSet1", {text("Type", 8), text("Htext", 255), flag("Filled"), integer("Color")});
+    settingTable.setIndexFieldNames("Type;Htext");
+    settingTable.setUniqueKey("Type;Htext");
 
     const QString controlKey = "Type;TypeCount;LoginName;ComputerName";
-    define(ControlDataSet1, "ControlDataSet1",
+    define(userValueTable, "ControlDataSet1",
            {text("Type", 15, true), integer("TypeCount", true), text("LoginName", 255, true),
             text("ComputerName", 255, true), text("InfoString", 255), text("InfoValue", 255)});
-    ControlDataSet1.setIndexFieldNames(controlKey);
-    ControlDataSet1.setUniqueKey(controlKey);
+    userValueTable.setIndexFieldNames(controlKey);
+    userValueTable.setUniqueKey(controlKey);
 
-    define(UndoDataSet1, "UndoDataSet1",
+    define(undoTable, "UndoDataSet1",
            FieldDefList{text("Playtype", 25), text("Category", 50), text("Drillname", 50), integer("Sequence"),
                         integer("Undonr"), integer("Undosubnr"), text("Action", 10), text("Command", 100),
                         integer("Drawingnr", true), integer("Partnr", true), integer("Graphicnr"), text("Type", 8)} +
                smallCoordinates() + partAttributes() +
                FieldDefList{{"TST", FieldType::TimeStamp, 0, false}});
-    UndoDataSet1.setIndexFieldNames("Playtype;Category;Drillname;Sequence;Undonr;Undosubnr");
+    undoTable.setIndexFieldNames("Playtype;Category;Drillname;Sequence;Undonr;Undosubnr");
 
     const QString swfKey = "Objectnr;Objectname;Sequence";
-    define(SWFDataSet1, "SWFDataSet1",
+    define(swfObjectTable, "SWFDataSet1",
            {integer("Objectnr", true), text("Objectname", 20, true), text("Objecttype", 20, true),
             integer("Sequence", true), integer("Graphicnr"), text("Type", 8), integer("x1"), integer("y1"),
             integer("x2"), integer("y2"), integer("Owidth"), integer("Oheight"), integer("x_off"), integer("y_off")});
-    SWFDataSet1.setIndexFieldNames(swfKey);
-    SWFDataSet1.setCopyOrder(swfKey);
+    swfObjectTable.setIndexFieldNames(swfKey);
+    swfObjectTable.setCopyOrder(swfKey);
 }

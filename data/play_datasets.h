@@ -12,14 +12,14 @@ public:
     PlayDatasets(const PlayDatasets&) = delete;
     PlayDatasets& operator=(const PlayDatasets&) = delete;
 
-    ClientDataSet PlayDataSet1;     // one row per play; key Playtype;Category;Drillname
-    ClientDataSet SequenceDataSet1; // sequences of the loaded play, by Sequence
-    ClientDataSet PartsDataSet1;    // parts of the loaded play's drawings
-    ClientDataSet GraphDataSet1;    // graphics library, unique by Graphicnr;Type
-    ClientDataSet ParamDataSet1;    // settings store, unique by Type;Htext
-    ClientDataSet ControlDataSet1;  // per-user, per-computer store
-    ClientDataSet UndoDataSet1;     // undo and redo journal of this run
-    ClientDataSet SWFDataSet1;      // objects of one Flash export; copies read it in key order
+    ClientDataSet playTable;     // one row per play; key Playtype;Category;Drillname
+    ClientDataSet sequenceTable; // sequences of the loaded play, by Sequence
+    ClientDataSet partTable;    // parts of the loaded play's drawings
+    ClientDataSet graphicTable;    // graphics library, unique by Graphicnr;Type
+    ClientDataSet settingTable;    // settings store, unique by Type;Htext
+    ClientDataSet userValueTable;  // per-user, per-computer store
+    ClientDataSet undoTable;     // undo and redo journal of this run
+    ClientDataSet swfObjectTable;      // objects of one Flash export; copies read it in key order
 };
 
 // The single instance, made at start-up by the program entry and kept until the end.
@@ -29,7 +29,7 @@ extern PlayDatasets* Data1;
 inline const QString PlayKeyOrder = QStringLiteral("Playtype;Category;Drillname");
 inline const QString PartKeyOrder = QStringLiteral("Drawingnr;Partnr");
 
-// Selection state of a part (field Selected of PartsDataSet1).
+// Selection state of a part (field Selected of partTable).
 namespace PartSelection {
 constexpr int None = 0;          // not selected, no handles on screen
 constexpr int Selected = 1;      // selected, its handles are drawn

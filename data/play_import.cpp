@@ -79,7 +79,7 @@ void refreshBoxes()
 void registerPlay(const PlayInfo_type& info)
 {
     WritePlayInfo(info.Playtype, info.Category, info.Drillname, info);
-    ClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->playTable;
     if (!PlayExists(info.Playtype, info.Category, info.Drillname))
         return;
     plays.Edit();

@@ -24,9 +24,9 @@ public:
     PlayStore& operator=(const PlayStore&) = delete;
 
     // The tables bound to the dataset files, and the files they are bound to.
-    ClientDataSet XMLGraphicDataSet1;
-    ClientDataSet XMLParamDataSet1;
-    ClientDataSet CDSControlDataSet1;
+    ClientDataSet graphicsFileTable;
+    ClientDataSet settingsFileTable;
+    ClientDataSet userValuesFileTable;
     QString XMLGraphicFile;
     QString XMLParamFile;
     QString CDSControlFile;
@@ -50,7 +50,7 @@ public:
 
     // The play store (data/play_store.cpp): one play data file per play in a folder per play
     // type and category below the play root's "data" folder.
-    // Rebuilds PlayDataSet1 from the headers of all play data files.
+    // Rebuilds playTable from the headers of all play data files.
     void FillPlayDataset();
     // FillPlayDataset; true when the collection then holds no play.
     bool nodrill();

@@ -174,7 +174,7 @@ void DrawCourtZones(Canvas& Image, int DrawingNr, int ClipLeft, int ClipTop, int
     std::vector<Zone> ellipses, polygons;
     std::vector<int> degenerate;
     {
-        auto rows = FilteredCopy(Data1->PartsDataSet1, Condition::Equal("Drawingnr", DrawingNr));
+        auto rows = FilteredCopy(Data1->partTable, Condition::Equal("Drawingnr", DrawingNr));
         QList<QPoint> corners;
         for (; !rows->Eof(); rows->Next()) {
             const QString type = rows->FieldByName("Type").AsString();

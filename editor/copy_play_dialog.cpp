@@ -30,7 +30,7 @@ namespace {
 void forgetPlayRow(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     if (PlayExists(Playtype, Category, Drillname))
-        Data1->PlayDataSet1.Delete();
+        Data1->playTable.Delete();
 }
 
 void copyPlayInfo(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
@@ -48,8 +48,8 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
                     const std::function<void()>& StepDone)
 {
     const LoadedPlayRows before;
-    ClientDataSet& sequenceTable = Data1->SequenceDataSet1;
-    ClientDataSet& partTable = Data1->PartsDataSet1;
+    ClientDataSet& sequenceTable = Data1->sequenceTable;
+    ClientDataSet& partTable = Data1->partTable;
     const int sequenceAt = sequenceTable.FieldIndex("Sequence");
     const int sequenceDrawingAt = sequenceTable.FieldIndex("Drawingnr");
     const int partDrawingAt = partTable.FieldIndex("Drawingnr");

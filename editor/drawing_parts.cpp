@@ -8,7 +8,7 @@
 
 std::vector<DrawingPart> PartsOfDrawing(int Drawingnr)
 {
-    auto rows = Data1->PartsDataSet1.CloneCursor();
+    auto rows = Data1->partTable.CloneCursor();
     rows->setIndexFieldNames("Partnr");
     rows->setFilter(OfDrawing(Drawingnr));
     rows->setFiltered(true);

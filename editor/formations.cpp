@@ -26,7 +26,7 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
     const int source = DrawingOfSequence(Sequence);
     QList<std::pair<int, PartFields>> kept;
     {
-        auto rows = FilteredCopy(Data1->PartsDataSet1,
+        auto rows = FilteredCopy(Data1->partTable,
                                  OfDrawing(source) && (Condition::Greater("Selected", 0) ||
                                                        Condition::Equal("Type", CourtType)));
         for (; !rows->Eof(); rows->Next()) {
@@ -39,7 +39,7 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
         ClearSequencesAndParts();
         const int drawing = MaxDrawingNr() + 1;
         AddSequence(1, drawing, false);
-        ClientDataSet& sequences = Data1->SequenceDataSet1;
+        ClientDataSet& sequences = Data1->sequenceTable;
         sequences.Locate("Sequence", {1});
         sequences.Edit();
         sequences.FieldByName("Text").setAsString("Formation " + Category + " " + Name);
@@ -62,7 +62,7 @@ void ReloadCurrentPlay(const QString& Playtype, const QString& Category, const Q
 void AddLoadedFormation(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
 {
     QList<PartFields> formation;
-    for (auto rows = Data1->PartsDataSet1.CloneCursor(); !rows->Eof(); rows->Next())
+    for (auto rows = Data1->partTable.CloneCursor(); !rows->Eof(); rows->Next())
         formation.append(PartFieldsOfRow(*rows));
     try {
         ReloadCurrentPlay(Playtype, Category, Drillname);

@@ -61,13 +61,13 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
 {
-    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Data1->SequenceDataSet1.IsEmpty();
+    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Data1->sequenceTable.IsEmpty();
 }
 
 // The sequence of the current row.
 int CurrentRowSequence()
 {
-    return Data1->SequenceDataSet1.FieldByName("Sequence").AsInteger();
+    return Data1->sequenceTable.FieldByName("Sequence").AsInteger();
 }
 
 // Deletes the pictures the print windows may leave; missing ones are simply not there.

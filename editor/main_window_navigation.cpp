@@ -24,7 +24,7 @@ namespace {
 
 ClientDataSet& sequences()
 {
-    return Data1->SequenceDataSet1;
+    return Data1->sequenceTable;
 }
 
 int currentSequenceNumber()

@@ -54,7 +54,7 @@ void MainWindow::releaseSelection()
     const int drawing = DrawingOfSequence(CurrentSequence);
     if (drawing > 0) {
         ClearSelection(drawing);
-        auto rows = Data1->PartsDataSet1.CloneCursor();
+        auto rows = Data1->partTable.CloneCursor();
         rows->setFilter(OfDrawing(drawing));
         for (rows->First(); !rows->Eof(); rows->Next())
             SetPartSelected(drawing, rows->FieldByName("Partnr").AsInteger(), PartSelection::None);
@@ -201,7 +201,7 @@ void MainWindow::DeleteplayClick()
     CurrentCategory.clear();
     CurrentDrillname.clear();
     // The play shown next: the one after this in key order, or the first when this was the last.
-    ClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->playTable;
     QString nextType, nextCategory, nextName;
     if (PlayExists(type, category, name)) {
         plays.Next();

@@ -55,7 +55,7 @@ void setTicked(QCheckBox* box, bool ticked)
 
 void MainWindow::showplay()
 {
-    ClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->sequenceTable;
     if (sequences.IsEmpty())
         return;
     if (onOverview() && !ShowAllSequences && CurrentSequence != 1) {

@@ -16,13 +16,13 @@ namespace {
 // Sequence From of the loaded play becomes To, with its undo steps.
 void renumberSequence(int From, int To)
 {
-    ClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->sequenceTable;
     if (sequences.Locate("Sequence", {From})) {
         sequences.Edit();
         sequences.FieldByName("Sequence").setAsInteger(To);
         sequences.Post();
     }
-    ClientDataSet& undo = Data1->UndoDataSet1;
+    ClientDataSet& undo = Data1->undoTable;
     const QString key = "Playtype;Category;Drillname;Sequence";
     while (undo.Locate(key, {CurrentPlaytype, CurrentCategory, CurrentDrillname, From})) {
         undo.Edit();

@@ -80,7 +80,7 @@ QString DefenseSymbolType(const QString& code)
 
 std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 {
-    auto palette = FilteredCopy(Data1->GraphDataSet1, condition);
+    auto palette = FilteredCopy(Data1->graphicTable, condition);
     palette->First();
     return palette;
 }

@@ -4,7 +4,7 @@
 //
 // The main window's "Play &Info..." command flags the play as modified, calls SetPlay() with the
 // type, category and name of its three boxes and then ShowModal(). OK writes the play row of
-// PlayDataSet1 (the play data file gets it when the play is next stored); Cancel and Escape
+// playTable (the play data file gets it when the play is next stored); Cancel and Escape
 // write nothing.
 #include "editor/play_info_rules.h"
 #include "platform/dialog_form.h"

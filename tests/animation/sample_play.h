@@ -33,7 +33,7 @@ inline void AddLine(int k, const QString& type, int x1, int y1, int x2, int y2)
 // Gives sequence k its explanation (rich text).
 inline void SetSequenceText(int k, const QString& rtf)
 {
-    ClientDataSet& sequences = Data1->SequenceDataSet1;
+    ClientDataSet& sequences = Data1->sequenceTable;
     if (!sequences.Locate("Sequence", {k}))
         return;
     sequences.Edit();

@@ -37,7 +37,7 @@ protected:
         Interface1->DBUpdate(Wide.Playtype, Wide.Category, Wide.Drillname);
         // The fields the play info window does not edit; the store sets the change date itself.
         Interface1->FillPlayDataset();
-        ClientDataSet& plays = Data1->PlayDataSet1;
+        ClientDataSet& plays = Data1->playTable;
         EXPECT_TRUE(PlayExists(Wide.Playtype, Wide.Category, Wide.Drillname));
         plays.Edit();
         plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");

@@ -17,7 +17,7 @@ TEST_F(ExchangeWriterTest, PlayFileHasTheLabelledLayout)
 {
     storePlay(Pick);
     Interface1->FillPlayDataset();
-    ClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->playTable;
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
     plays.Edit();
     plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par }\r\n");

@@ -59,7 +59,7 @@ protected:
         ++builds;
         if (!graphicsRows)
             return;
-        ClientDataSet& table = Interface1->XMLGraphicDataSet1;
+        ClientDataSet& table = Interface1->graphicsFileTable;
         if (!table.Locate("Graphicnr;Type", {1, "Ball"})) {
             table.Append();
             table.FieldByName("Graphicnr").setAsInteger(1);
@@ -127,7 +127,7 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
     EXPECT_EQ(CreatedDataFileCount, 4);
     EXPECT_TRUE(FreshInstall);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
 
     const struct {
         const char* key;
@@ -186,7 +186,7 @@ TEST_F(FirstRunTest, SecondStartKeepsWhatTheUserChangedAndCountsTheStart)
     EXPECT_EQ(param("Counter"), (Param{"", true, 1}));
     EXPECT_EQ(param("Snap"), (Param{"", true, 15}));
     EXPECT_EQ(param("Headtext").htext, "My club");
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
     Stop();
 
     Start();
@@ -261,7 +261,7 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     Start();
     EXPECT_EQ(CreatedDataFileCount, 1);
     EXPECT_FALSE(QFileInfo::exists(dataDir() + "bgraphic.xml.bad"));
-    EXPECT_EQ(Data1->ParamDataSet1.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
 }
 
 TEST_F(FirstRunTest, WithoutABuilderTheGraphicsFileStaysEmptyAndIsMadeAgain)
@@ -360,12 +360,12 @@ TEST_F(FirstRunTest, ControlRowsWithBadKeysAreDroppedWithAMessageEach)
     }
     SaveDataFile(file, ControlFileDir + ControlFileName);
 
-    Data1->ControlDataSet1.EmptyDataSet();
+    Data1->userValueTable.EmptyDataSet();
     ScriptedMessages messages;
     Interface1->FillControlDataset();
     EXPECT_EQ(messages.texts(), QStringList(3, "Something went wrong CDS"));
     EXPECT_EQ(messages.shown().first().type, MsgDlgType::Information);
-    EXPECT_EQ(Data1->ControlDataSet1.RecordCount(), 2);
+    EXPECT_EQ(Data1->userValueTable.RecordCount(), 2);
     EXPECT_EQ(ReadControlString("DatabasePath", "JOHN", "PC1"), "/plays/");
 }
 

@@ -77,10 +77,10 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     storePlay(Pick);
     Interface1->FillPlayDataset();
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
-    Data1->PlayDataSet1.Edit();
-    Data1->PlayDataSet1.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
-    Data1->PlayDataSet1.FieldByName("Extra1").setAsString("x");
-    Data1->PlayDataSet1.Post();
+    Data1->playTable.Edit();
+    Data1->playTable.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
+    Data1->playTable.FieldByName("Extra1").setAsString("x");
+    Data1->playTable.Post();
     Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     const QString file = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(file, Pick);
@@ -115,7 +115,7 @@ TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
     Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
     // The fields the play info window does not edit; the store sets the change date itself.
     Interface1->FillPlayDataset();
-    ClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->playTable;
     plays.Edit();
     for (const char* field : {"Credate", "Drilltime"})
         plays.FieldByName(field).setAsString(filled(field, 20));

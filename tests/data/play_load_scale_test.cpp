@@ -21,7 +21,7 @@ protected:
     static QList<QList<int>> tagsByDrawing()
     {
         QList<QList<int>> tags;
-        for (auto rows = Data1->PartsDataSet1.CloneCursor(); !rows->Eof(); rows->Next()) {
+        for (auto rows = Data1->partTable.CloneCursor(); !rows->Eof(); rows->Next()) {
             const int drawing = rows->FieldByName("Drawingnr").AsInteger();
             if (tags.size() < drawing)
                 tags.resize(drawing);

@@ -25,7 +25,7 @@ void setPlayRow(const QString& type, const QString& category, const QString& nam
     info.Subcat1 = "Fast break";
     info.Createdby = QString::fromUtf8("Coach M\u00fcller");
     WritePlayInfo(type, category, name, info);
-    ClientDataSet& plays = Data1->PlayDataSet1;
+    ClientDataSet& plays = Data1->playTable;
     ASSERT_TRUE(PlayExists(type, category, name));
     plays.Edit();
     plays.FieldByName("Intro").setAsString(QString::fromUtf8("Intro line one\nIntro line \u20ac2"));
@@ -92,7 +92,7 @@ TEST_F(PlayStoreTest, StoredPlayLoadsBackWithItsTextsAndParts)
     PlayInfo_type info;
     ReadPlayInfo(Offense, Zone, PickRoll, info);
     EXPECT_EQ(info.Createdby, QString::fromUtf8("Coach M\u00fcller"));
-    auto row = Data1->PlayDataSet1.CloneCursor();
+    auto row = Data1->playTable.CloneCursor();
     ASSERT_TRUE(row->Locate(PlayKeyOrder, {Offense, Zone, PickRoll}));
     EXPECT_EQ(row->FieldByName("Intro").AsString(), QString::fromUtf8("Intro line one\r\nIntro line \u20ac2\r\n"));
     EXPECT_EQ(row->FieldByName("Credate").AsString(), "01-02-2024 10:00:00");
@@ -148,7 +148,7 @@ TEST_F(PlayStoreTest, OlderVersionsLoadWithTheirConversions)
     QStringList names;
     ListPlayNames(names, Offense, "Old");
     EXPECT_EQ(names, (QStringList{"Five", "Seven", "Six"}));
-    auto row = Data1->PlayDataSet1.CloneCursor();
+    auto row = Data1->playTable.CloneCursor();
     ASSERT_TRUE(row->Locate(PlayKeyOrder, {Offense, "Old", "Five"}));
     EXPECT_EQ(row->FieldByName("Credate").AsString(), DateTimeText(fixedNow()));
     EXPECT_EQ(row->FieldByName("Moddate").AsString(), "");
@@ -415,7 +415,7 @@ TEST_F(PlayStoreTest, NamesWithLineBreaksAreFoundAgain)
         Interface1->FillPlayDataset();
         EXPECT_TRUE(PlayExists(Offense, Zone, c.stored));
     }
-    EXPECT_EQ(Data1->PlayDataSet1.RecordCount(), std::size(cases));
+    EXPECT_EQ(Data1->playTable.RecordCount(), std::size(cases));
 }
 
 // Play files are Windows-1252: a text the code page cannot hold is refused with its

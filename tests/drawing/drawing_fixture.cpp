@@ -46,7 +46,7 @@ void DrawingFixture::AddZone(int drawing, const QString& type, int x1, int y1, i
 
 int DrawingFixture::PartCount(int drawing) const
 {
-    auto rows = Data1->PartsDataSet1.CloneCursor();
+    auto rows = Data1->partTable.CloneCursor();
     int n = 0;
     for (; !rows->Eof(); rows->Next())
         n += rows->FieldByName("Drawingnr").AsInteger() == drawing;

@@ -252,7 +252,7 @@ void buildSamplePlay(const SamplePlay& play)
     ClearSequencesAndParts();
     for (int s = 1; s <= play.steps.size(); ++s) {
         AddSequence(s, s, false);
-        ClientDataSet& sequences = Data1->SequenceDataSet1;
+        ClientDataSet& sequences = Data1->sequenceTable;
         ASSERT_TRUE(sequences.Locate("Sequence", {s}));
         sequences.Edit();
         sequences.FieldByName("Text").setAsString(richText(play.steps[s - 1].text));
@@ -295,7 +295,7 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
         buildSamplePlay(play);
     Interface1->FillPlayDataset();
     // The samples carry no dates: the file stays the same whenever and wherever it is made.
-    auto rows = Data1->PlayDataSet1.CloneCursor();
+    auto rows = Data1->playTable.CloneCursor();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         rows->Edit();
         rows->FieldByName("Credate").setAsString(QString());

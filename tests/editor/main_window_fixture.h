@@ -92,7 +92,7 @@ protected:
         for (int k = 1; k <= sequences.size(); ++k) {
             const TestSequence& s = sequences[k - 1];
             AddSequence(k, k, s.animationOnly);
-            ClientDataSet& rows = Data1->SequenceDataSet1;
+            ClientDataSet& rows = Data1->sequenceTable;
             rows.Locate("Sequence", {k});
             rows.Edit();
             rows.FieldByName("Text").setAsString(s.text);
@@ -110,7 +110,7 @@ protected:
         QDir().mkpath(folder);
         WritePlayDataFile(folder + PlayFileBaseName(name) + PlayFileExtension, type, category, name);
         ClearSequencesAndParts();
-        EmptyTable(Data1->PlayDataSet1);
+        EmptyTable(Data1->playTable);
     }
 
     QString playFile(const QString& type, const QString& category, const QString& name) const

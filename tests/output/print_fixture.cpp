@@ -51,7 +51,7 @@ void PrintFixture::AddPlay(const FixturePlay& play)
     for (int i = 0; i < play.Texts.size(); ++i) {
         ++sequence;
         AddSequence(sequence, sequence, false);
-        ClientDataSet& sequences = Data1->SequenceDataSet1;
+        ClientDataSet& sequences = Data1->sequenceTable;
         sequences.Locate("Sequence", {sequence});
         sequences.Edit();
         sequences.FieldByName("Text").setAsString(play.Texts[i]);

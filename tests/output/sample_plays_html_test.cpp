@@ -27,7 +27,7 @@ protected:
         ImportAnswersCancel host;
         ASSERT_TRUE(PlayImport(host).BAKFileTest(SamplePlaysFile));
         Interface1->FillPlayDataset();
-        auto rows = Data1->PlayDataSet1.CloneCursor();
+        auto rows = Data1->playTable.CloneCursor();
         for (rows->First(); !rows->Eof(); rows->Next())
             plays_.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),
                            rows->FieldByName("Drillname").AsString()});
