@@ -93,7 +93,7 @@ int AnimPartTable::PartCount(int k) const
 
 void AnimPartTable::fillSequence(int k)
 {
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     rows->setIndexFieldNames("Drawingnr;level;Partnr");
     rows->setFilter(OfDrawing(DrawingOfSequence(k)));
     rows->setFiltered(true);
@@ -168,7 +168,7 @@ void AnimPartTable::pairPass(int Match, bool EveryTarget, Accepts accepts)
 
 void AnimPartTable::get_players(bool EveryTarget)
 {
-    if (Data1 == nullptr)
+    if (PlayDatasets::live() == nullptr)
         return;
     for (int k = 1; k <= N; ++k)
         fillSequence(k);
@@ -192,13 +192,13 @@ void AnimPartTable::get_players(bool EveryTarget)
 
 void AnimPartTable::get_courts(CourtChoice Choice)
 {
-    if (Data1 == nullptr)
+    if (PlayDatasets::live() == nullptr)
         return;
     bool courtPackUsed = false;
     for (int k = 1; k <= N; ++k) {
         const int d = DrawingOfSequence(k);
         CourtEntry& entry = courts_[k];
-        auto rows = FilteredCopy(Data1->partTable, OfDrawing(d));
+        auto rows = FilteredCopy(Datasets().partTable, OfDrawing(d));
         bool courtFound = false;
         for (; !rows->Eof(); rows->Next()) {
             const QString type = rows->FieldByName("Type").AsString().toLower();

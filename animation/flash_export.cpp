@@ -37,7 +37,7 @@ struct FieldLook {
 // Reads the drawing's "Court" part; false when it has none.
 bool ReadFieldLook(int d, FieldLook& Look)
 {
-    auto parts = Data1->partTable.CloneCursor();
+    auto parts = Datasets().partTable.CloneCursor();
     if (!parts->Locate("Drawingnr;Type", {d, "Court"}))
         return false;
     Look.graphicnr = parts->FieldByName("Graphicnr").AsInteger();
@@ -52,7 +52,7 @@ bool ReadFieldLook(int d, FieldLook& Look)
 
 bool HasZone(int d)
 {
-    auto parts = Data1->partTable.CloneCursor();
+    auto parts = Datasets().partTable.CloneCursor();
     return parts->Locate("Drawingnr;Type", {d, "ppoly"}) || parts->Locate("Drawingnr;Type", {d, "ellipse"});
 }
 

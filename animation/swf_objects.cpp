@@ -8,7 +8,7 @@
 std::vector<SwfObject> SwfObjectsWhere(const Condition& Where)
 {
     std::vector<SwfObject> objects;
-    for (auto rows = FilteredCopy(Data1->swfObjectTable, Where); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().swfObjectTable, Where); !rows->Eof(); rows->Next()) {
         SwfObject o;
         o.Objectnr = rows->FieldByName("Objectnr").AsInteger();
         o.Objectname = rows->FieldByName("Objectname").AsString();

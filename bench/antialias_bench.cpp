@@ -69,7 +69,6 @@ int MeasureFactor(int argc, char** argv, int factor)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     auto data = std::make_unique<PlayDatasets>();
-    Data1 = data.get();
     bench::AddSampleSequence();
     const double pictureMiB = 2.0 * Round(369 * Scale * factor) * 2.0 * Round(465 * Scale * factor) * 4 / 1048576;
 
@@ -92,7 +91,6 @@ int MeasureFactor(int argc, char** argv, int factor)
     std::printf("%-6d %-14.0f %-11.1f %-10.2f %-7.1f %-11.1f %-12.1f %-6.2f%s\n", factor, pictureMiB * 1048576 / 4, ms,
                 floor, ms / floor, pictureMiB, peakMiB, peakMiB / pictureMiB,
                 peakReset ? "" : "  (peak not reset: includes start-up)");
-    Data1 = nullptr;
     return 0;
 }
 

@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     const bool restored = import.KDZFileTest(backup);
     const double seconds = secondsSince(start);
     empty.store().FillPlayDataset();
-    const int listed = Data1->playTable.RecordCount();
+    const int listed = Datasets().playTable.RecordCount();
     std::printf("restore: %d plays in %.3f s, %.0f plays per second\n", listed, seconds, listed / seconds);
     const bool ok = restored && listed == PlayCount;
     std::printf("%s\n", ok ? "PASS" : "FAIL: the restored collection differs in size");

@@ -15,13 +15,9 @@ public:
     BenchPlayStore()
     {
         PlayRootDir = root_.path() + "/";
-        Data1 = &data_;
-        Interface1 = &store_;
     }
     ~BenchPlayStore()
     {
-        Interface1 = nullptr;
-        Data1 = nullptr;
     }
     BenchPlayStore(const BenchPlayStore&) = delete;
     BenchPlayStore& operator=(const BenchPlayStore&) = delete;
@@ -61,7 +57,7 @@ inline void buildTypicalPlay(const QString& type, const QString& category, const
     WritePlayInfo(type, category, name, info);
     for (int k = 1; k <= sequences; ++k) {
         AddSequence(k, k, false);
-        ClientDataSet& rows = Data1->sequenceTable;
+        ClientDataSet& rows = Datasets().sequenceTable;
         rows.Locate("Sequence", {k});
         rows.Edit();
         rows.FieldByName("Text").setAsString(typicalText(k));

@@ -13,7 +13,6 @@
 inline void LoadBenchSamplePlay(const QTemporaryDir& work, PlayDatasets& data)
 {
     TempDir = work.path() + "/";
-    Data1 = &data;
     ZoomFactor = 1.0;
     for (int i = 0; i < FieldSlotCount; ++i)
         DefaultFieldColors[i].Color = DefaultSlotColors[i];

@@ -91,7 +91,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     auto data = std::make_unique<PlayDatasets>();
-    Data1 = data.get();
     CurrentSequence = 1;
     addDrawing();
     DrawingEditor* editorPointer = nullptr;
@@ -127,6 +126,5 @@ int main(int argc, char** argv)
     std::printf("%d moves: %.3f ms per move (goal: under 16 ms); %d undo steps; first symbol back at (%d, %d)\n",
                 Moves, perMove, steps, moved.x1, moved.y1);
     std::printf("floor, a plain copy of the %d x %d picture: %.3f ms per move\n", copy.width(), copy.height(), floor);
-    Data1 = nullptr;
     return 0;
 }

@@ -55,6 +55,5 @@ int main(int argc, char** argv)
     std::printf("six-sequence play with player bar, 369 x 495, mean of %d runs\n", runs);
     std::printf("plain:            %8.1f ms  %8lld bytes\n", plain.ms, (long long)plain.bytes);
     std::printf("supersampled x 8: %8.1f ms  %8lld bytes\n", smooth.ms, (long long)smooth.bytes);
-    Data1 = nullptr;
     return 0;
 }

@@ -120,6 +120,5 @@ int main(int argc, char** argv)
         QFile::copy(ours, keep + "/ours.gif");
         QFile::copy(theirs, keep + "/imagemagick.gif");
     }
-    Data1 = nullptr;
     return 0;
 }

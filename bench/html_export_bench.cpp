@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         const QString name = QString("Play %1").arg(p, 2, 10, QChar('0'));
         ClearSequencesAndParts();
         buildTypicalPlay("Offense", "Motion", name, SequencesPerPlay, PartsPerSequence);
-        Interface1->DBUpdate("Offense", "Motion", name);
+        Store().DBUpdate("Offense", "Motion", name);
         job.Plays.append({"Offense", "Motion", name});
     }
     const int pictures = PlayCount * SequencesPerPlay;

@@ -45,7 +45,7 @@ bool run(PlayStore& store, const Shape& shape, int version)
     const auto loadStart = Clock::now();
     store.FillSequenceDataset("Offense", "Zone", name);
     const double load = secondsSince(loadStart);
-    const int parts = Data1->partTable.RecordCount();
+    const int parts = Datasets().partTable.RecordCount();
     const auto storeStart = Clock::now();
     store.DBUpdate("Offense", "Zone", name);
     const double stored = secondsSince(storeStart);

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         scans.push_back(secondsSince(scanStart));
     }
     const double cat = median(cats), scan = median(scans);
-    const int listed = Data1->playTable.RecordCount();
+    const int listed = Datasets().playTable.RecordCount();
 
     const auto loadStart = Clock::now();
     store.FillSequenceDataset("Offense", "Cat7", "Play 00007");

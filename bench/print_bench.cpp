@@ -41,7 +41,7 @@ void StorePlays(QList<PrintPlay>& plays)
         WritePlayInfo("Offense", "Motion", name, PlayInfo_type{});
         for (int s = 1; s <= SequencesPerPlay; ++s) {
             AddSequence(s, s, false);
-            ClientDataSet& sequences = Data1->sequenceTable;
+            ClientDataSet& sequences = Datasets().sequenceTable;
             sequences.Locate("Sequence", {s});
             sequences.Edit();
             sequences.FieldByName("Text").setAsString(SequenceTextOf(p, s));
@@ -53,7 +53,7 @@ void StorePlays(QList<PrintPlay>& plays)
             AddPart(s, 0, "pass", 60, 150, 150, 250, 2, 0, 0, 0, -1, 9, 6000, 0, "", "", "", "");
             AddPart(s, 0, "ppass", 150, 250, 250, 330, 2, 0, 1, 0, -1, 9, 6000, 0, "", "", "", "");
         }
-        Interface1->DBUpdate("Offense", "Motion", name);
+        Store().DBUpdate("Offense", "Motion", name);
         plays.append({"Offense", "Motion", name});
     }
 }
@@ -68,9 +68,7 @@ int main(int argc, char** argv)
     PlayRootDir = dir.path() + "/";
     TempDir = dir.path() + "/";
     PlayDatasets data;
-    Data1 = &data;
     PlayStore store;
-    Interface1 = &store;
 
     QList<PrintPlay> plays;
     StorePlays(plays);

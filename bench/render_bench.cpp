@@ -105,10 +105,8 @@ int main(int argc, char** argv)
     for (double scale : {1.0, 8.0})
         Measure("40 elements", scale, Render);
     auto data = std::make_unique<PlayDatasets>();
-    Data1 = data.get();
     bench::AddSampleSequence();
     for (double scale : {1.0, 8.0})
         Measure("sample play with field and zones", scale, DrawSamplePlay);
-    Data1 = nullptr;
     return 0;
 }

@@ -16,7 +16,7 @@ inline void SamplePart(const QString& type, int graphicnr, int x1, int y1, int x
             extra4);
 }
 
-// Adds sequence 1 of the sample play to the loaded tables (Data1) and sets the default colours.
+// Adds sequence 1 of the sample play to the loaded tables (Datasets()) and sets the default colours.
 inline void AddSampleSequence()
 {
     DefaultFieldColors[0].Color = 0x438B13;

@@ -12,7 +12,6 @@ const QString GraphicFileName = QStringLiteral("bgraphic.xml");
 const QString ParamFileName = QStringLiteral("bparam.xml");
 const QString ControlFileName = QStringLiteral("bcontrol.cds");
 
-PlayStore* Interface1 = nullptr;
 
 namespace {
 
@@ -143,7 +142,7 @@ void PlayStore::SetDatasets()
 void PlayStore::FillParamDataset()
 {
     LoadDataFile(settingsFileTable, XMLParamFile);
-    copyAllRows(settingsFileTable, Data1->settingTable, ParamFields);
+    copyAllRows(settingsFileTable, Datasets().settingTable, ParamFields);
 }
 
 void PlayStore::FillControlDataset()
@@ -160,27 +159,27 @@ void PlayStore::FillControlDataset()
             MessageDlg(BadControlRowMessage, MsgDlgType::Information, mbOK);
             continue;
         }
-        copyFields(*rows, Data1->userValueTable, ControlFields);
+        copyFields(*rows, Datasets().userValueTable, ControlFields);
     }
 }
 
 void PlayStore::FillGraphDataset()
 {
     LoadDataFile(graphicsFileTable, XMLGraphicFile);
-    copyAllRows(graphicsFileTable, Data1->graphicTable, GraphicFields);
+    copyAllRows(graphicsFileTable, Datasets().graphicTable, GraphicFields);
 }
 
 void PlayStore::SaveParamDataset()
 {
     DefineDataFileTable(settingsFileTable, ParamFileName);
-    copyAllRows(Data1->settingTable, settingsFileTable, ParamFields);
+    copyAllRows(Datasets().settingTable, settingsFileTable, ParamFields);
     SaveDataFile(settingsFileTable, XMLParamFile);
 }
 
 void PlayStore::SaveControlDataset()
 {
     DefineDataFileTable(userValuesFileTable, ControlFileName);
-    copyAllRows(Data1->userValueTable, userValuesFileTable, ControlFields);
+    copyAllRows(Datasets().userValueTable, userValuesFileTable, ControlFields);
     SaveDataFile(userValuesFileTable, CDSControlFile);
 }
 
@@ -193,4 +192,12 @@ bool PlayStore::testfield(const QString& Text)
             return false;
     }
     return true;
+}
+
+PlayStore& Store()
+{
+    PlayStore* store = PlayStore::live();
+    if (!store)
+        throw ProgramError("The play store is used before the start-up made it.");
+    return *store;
 }

@@ -51,7 +51,7 @@ void addFieldSlots(QStringList& List, const Fieldtype& field)
 // The colours of the parts that paint in their own colours (not the zones).
 void addPartColors(QStringList& List, const Condition& which)
 {
-    for (auto rows = FilteredCopy(Data1->partTable, which); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().partTable, which); !rows->Eof(); rows->Next()) {
         const QString type = rows->FieldByName("Type").AsString();
         const int color = rows->FieldByName("color").AsInteger();
         if (color == 0 || isZoneType(type))
@@ -154,7 +154,7 @@ void AddDrawingColors(QStringList& List, int Drawingnr)
     addPartColors(List, OfDrawing(Drawingnr));
     const Condition tinting = OfDrawing(Drawingnr) && (Condition::Equal("Type", "ellipse") || Condition::Equal("Type", "ppoly") ||
                                             Condition::Equal("Type", "Text"));
-    for (auto rows = FilteredCopy(Data1->partTable, tinting); !rows->Eof(); rows->Next())
+    for (auto rows = FilteredCopy(Datasets().partTable, tinting); !rows->Eof(); rows->Next())
         addZoneTints(List, PartFieldsOfRow(*rows), field);
 
     if (BlackAndWhite) {

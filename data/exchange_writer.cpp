@@ -68,10 +68,10 @@ PlayContent LoadedPlayForExchange(const PlayKey& key)
 
 PlayContent StoredPlayForExchange(const PlayKey& key)
 {
-    const QString path = Interface1->PlayDataFilePath(key.Playtype, key.Category, key.Drillname);
+    const QString path = Store().PlayDataFilePath(key.Playtype, key.Category, key.Drillname);
     const bool stored = QFileInfo::exists(path);
     ClearSequencesAndParts();
-    Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+    Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
     // A missing play, or a damaged one (which the store moves aside): whatever the main window
     // loaded after the store's report is another play.
     if (!stored || !QFileInfo::exists(path))
@@ -166,7 +166,7 @@ void WriteBackupFile(const QString& path, const QList<PlayKey>& plays, bool keep
 QList<PlayKey> CollectionPlays(const QString& Playtype, const QString& Category)
 {
     QList<PlayKey> plays;
-    auto rows = Data1->playTable.CloneCursor();
+    auto rows = Datasets().playTable.CloneCursor();
     rows->setIndexFieldNames(PlayKeyOrder);
     if (!Category.isEmpty())
         rows->setFilter(Condition::Equal("Playtype", Playtype) && Condition::Equal("Category", Category));

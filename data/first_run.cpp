@@ -117,7 +117,7 @@ void InitParams()
     QString text;
     bool filled = false;
     int starts = 0;
-    if (Data1->settingTable.Locate("Type", {CounterKey})) {
+    if (Datasets().settingTable.Locate("Type", {CounterKey})) {
         ReadParam(CounterKey, text, filled, starts);
         WriteParam(CounterKey, QString(), true, starts + 1);
     } else {
@@ -144,9 +144,9 @@ void FirstInit()
     if (!ProgramFolder.isEmpty())
         QDir::setCurrent(ProgramFolder);
     CreateDataFiles();
-    Interface1->SetDatasets();
-    Interface1->FillParamDataset();
-    Interface1->FillControlDataset();
+    Store().SetDatasets();
+    Store().FillParamDataset();
+    Store().FillControlDataset();
     InitParams();
     if (FreshInstall)
         InitGraphics();

@@ -28,19 +28,19 @@ void RestoreRows(ClientDataSet& table, const TableRows& rows)
 }
 
 LoadedPlayRows::LoadedPlayRows()
-    : sequences(CopyRows(Data1->sequenceTable)), parts(CopyRows(Data1->partTable))
+    : sequences(CopyRows(Datasets().sequenceTable)), parts(CopyRows(Datasets().partTable))
 {
 }
 
 void LoadedPlayRows::Restore() const
 {
-    RestoreRows(Data1->sequenceTable, sequences);
-    RestoreRows(Data1->partTable, parts);
+    RestoreRows(Datasets().sequenceTable, sequences);
+    RestoreRows(Datasets().partTable, parts);
 }
 
 void InsertPartRow(int Drawingnr, int Partnr, const PartFields& Part, int Selected)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     parts.Insert();
     parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);

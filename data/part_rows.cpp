@@ -1,4 +1,4 @@
-// Part rows of the loaded play's drawings and the Flash export objects, over the tables of Data1.
+// Part rows of the loaded play's drawings and the Flash export objects, over the loaded-play tables.
 #include "data/part_rows.h"
 
 #include "data/part_types.h"
@@ -23,7 +23,7 @@ Condition onePart(int Drawingnr, int Partnr)
 
 std::unique_ptr<ClientDataSet> partsWhere(const Condition& condition)
 {
-    return FilteredCopy(Data1->partTable, condition);
+    return FilteredCopy(Datasets().partTable, condition);
 }
 
 // The drawing's "Court" parts; the first is its field.
@@ -35,7 +35,7 @@ std::unique_ptr<ClientDataSet> courtOf(int Drawingnr)
 // Finds the part on the shared table (filter off) and leaves it current.
 bool locatePart(int Drawingnr, int Partnr)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr});
 }
@@ -194,7 +194,7 @@ bool HasPluginCourt(int Drawingnr)
 int MaxTagNr()
 {
     int highest = 0;
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     for (; !rows->Eof(); rows->Next())
         highest = std::max(highest, rows->FieldByName("tagnr").AsInteger());
     return highest;
@@ -202,7 +202,7 @@ int MaxTagNr()
 
 bool TagNrInDrawing(int Sequence, int Tagnr)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;tagnr", {DrawingOfSequence(Sequence), Tagnr});
 }
@@ -228,7 +228,7 @@ void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, 
 {
     const int partnr = LastPartNr(Drawingnr) + 1;
     AddedPartnr = partnr;
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     if (parts.Locate("Drawingnr;Partnr;Graphicnr", {Drawingnr, partnr, Graphicnr}))
         return;
@@ -250,7 +250,7 @@ void UpdatePart(int Drawingnr, int Partnr, int Graphicnr, const QString& Type, i
         return;
     // A symbol's x2 and y2 hold its size, which the zoom does not change.
     const bool sized = IsSymbolType(Type) || IsBallType(Type);
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.Edit();
     SetPartFieldsOfRow(parts, {Graphicnr, Type, unzoom(x1), unzoom(y1), sized ? x2 : unzoom(x2),
                                sized ? y2 : unzoom(y2), thickness, rotation, arrow, color, color2, tagnr, level,
@@ -266,7 +266,7 @@ void UpdatePart(int Drawingnr, int Partnr, const PartFields& p)
 
 void SetCourtGraphic(int Drawingnr, int Graphicnr)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Type", {Drawingnr, CourtType}))
         return;
@@ -278,7 +278,7 @@ void SetCourtGraphic(int Drawingnr, int Graphicnr)
 void DeletePart(int Drawingnr, int Partnr)
 {
     if (locatePart(Drawingnr, Partnr))
-        Data1->partTable.Delete();
+        Datasets().partTable.Delete();
 }
 
 void DeleteDrawingObject(int Drawingnr, int Partnr, const QString& Type)
@@ -297,7 +297,7 @@ void DeleteDrawingObject(int Drawingnr, int Partnr, const QString& Type)
 
 void DeleteDrawingParts(int Drawingnr)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     while (parts.Locate("Drawingnr", {Drawingnr}))
         parts.Delete();
@@ -305,12 +305,12 @@ void DeleteDrawingParts(int Drawingnr)
 
 void ClearSwfObjects()
 {
-    EmptyTable(Data1->swfObjectTable);
+    EmptyTable(Datasets().swfObjectTable);
 }
 
 int LastSwfObjectNr()
 {
-    auto rows = Data1->swfObjectTable.CloneCursor();
+    auto rows = Datasets().swfObjectTable.CloneCursor();
     if (rows->Eof())
         return 0;
     rows->Last();
@@ -321,7 +321,7 @@ void AddSwfObject(int Objectnr, const QString& Objectname, const QString& Object
                   const QString& Type, int x1, int y1, int x2, int y2, int Owidth, int Oheight, int x_off,
                   int y_off)
 {
-    ClientDataSet& objects = Data1->swfObjectTable;
+    ClientDataSet& objects = Datasets().swfObjectTable;
     objects.setFiltered(false);
     if (objects.Locate("Objectnr;Objectname;Sequence", {Objectnr, Objectname, Sequence}))
         return;

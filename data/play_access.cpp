@@ -1,4 +1,4 @@
-// Play and sequence routines over the tables of Data1.
+// Play and sequence routines over the loaded-play tables.
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/table_access.h"
@@ -17,7 +17,7 @@ QVariantList playKey(const QString& Playtype, const QString& Category, const QSt
 // A reading copy of the sequences positioned on sequence N; nullptr when there is none.
 std::unique_ptr<ClientDataSet> sequenceCopy(int N)
 {
-    auto copy = Data1->sequenceTable.CloneCursor();
+    auto copy = Datasets().sequenceTable.CloneCursor();
     if (!copy->Locate("Sequence", {N}))
         return nullptr;
     return copy;
@@ -43,14 +43,14 @@ void collectDistinct(ClientDataSet& rows, const QString& field, QStringList& Lis
 
 bool PlayExists(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    return Data1->playTable.Locate(PlayKeyOrder, playKey(Playtype, Category, Drillname));
+    return Datasets().playTable.Locate(PlayKeyOrder, playKey(Playtype, Category, Drillname));
 }
 
 void ListPlayTypes(QStringList& List)
 {
     List.clear();
-    auto rows = Data1->playTable.CloneCursor();
-    rows->setIndexFieldNames(Data1->playTable.IndexFieldNames());
+    auto rows = Datasets().playTable.CloneCursor();
+    rows->setIndexFieldNames(Datasets().playTable.IndexFieldNames());
     rows->First();
     collectDistinct(*rows, "Playtype", List);
     const int at = List.lastIndexOf(FormationType);
@@ -61,14 +61,14 @@ void ListPlayTypes(QStringList& List)
 void ListCategories(QStringList& List, const QString& Playtype)
 {
     List.clear();
-    auto rows = FilteredCopy(Data1->playTable, Condition::Equal("Playtype", Playtype));
+    auto rows = FilteredCopy(Datasets().playTable, Condition::Equal("Playtype", Playtype));
     collectDistinct(*rows, "Category", List);
 }
 
 void ListPlayNames(QStringList& List, const QString& Playtype, const QString& Category)
 {
     List.clear();
-    auto rows = FilteredCopy(Data1->playTable,
+    auto rows = FilteredCopy(Datasets().playTable,
                              Condition::Equal("Playtype", Playtype) && Condition::Equal("Category", Category));
     for (; !rows->Eof(); rows->Next())
         List.append(rows->FieldByName("Drillname").AsString());
@@ -76,7 +76,7 @@ void ListPlayNames(QStringList& List, const QString& Playtype, const QString& Ca
 
 void ReadPlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname, PlayInfo_type& Info)
 {
-    auto row = Data1->playTable.CloneCursor();
+    auto row = Datasets().playTable.CloneCursor();
     if (!row->Locate(PlayKeyOrder, playKey(Playtype, Category, Drillname)))
         return;
     Info.Playtype = row->FieldByName("Playtype").AsString();
@@ -109,7 +109,7 @@ void SetPlayInfoFields(ClientDataSet& table, const PlayInfo_type& Info)
 void WritePlayInfo(const QString& Playtype, const QString& Category, const QString& Drillname,
                    const PlayInfo_type& Info)
 {
-    ClientDataSet& table = Data1->playTable;
+    ClientDataSet& table = Datasets().playTable;
     if (table.Locate(PlayKeyOrder, playKey(Playtype, Category, Drillname))) {
         table.Edit();
     } else {
@@ -124,17 +124,17 @@ void WritePlayInfo(const QString& Playtype, const QString& Category, const QStri
 
 int SequenceCount()
 {
-    return Data1->sequenceTable.CloneCursor()->RecordCount();
+    return Datasets().sequenceTable.CloneCursor()->RecordCount();
 }
 
 int ShownSequenceCount()
 {
-    return FilteredCopy(Data1->sequenceTable, Condition::Equal("Animationonly", false))->RecordCount();
+    return FilteredCopy(Datasets().sequenceTable, Condition::Equal("Animationonly", false))->RecordCount();
 }
 
 int ShownSequenceNumber(int N)
 {
-    auto rows = Data1->sequenceTable.CloneCursor();
+    auto rows = Datasets().sequenceTable.CloneCursor();
     int shown = 0;
     for (int i = 0; i < N && !rows->Eof(); ++i, rows->Next())
         if (!rows->FieldByName("Animationonly").AsBoolean())
@@ -171,7 +171,7 @@ bool SequenceAnimationOnly(int N)
 
 void SetSequenceAnimationOnly(int N, bool Flag)
 {
-    ClientDataSet& table = Data1->sequenceTable;
+    ClientDataSet& table = Datasets().sequenceTable;
     if (!table.Locate("Sequence", {N}))
         return;
     table.Edit();
@@ -181,7 +181,7 @@ void SetSequenceAnimationOnly(int N, bool Flag)
 
 void AddSequence(int N, int Drawingnr, bool Animationonly)
 {
-    ClientDataSet& table = Data1->sequenceTable;
+    ClientDataSet& table = Datasets().sequenceTable;
     if (table.Locate("Sequence", {N}))
         return;
     table.Insert();
@@ -193,7 +193,7 @@ void AddSequence(int N, int Drawingnr, bool Animationonly)
 
 void DeleteSequence(int N)
 {
-    ClientDataSet& table = Data1->sequenceTable;
+    ClientDataSet& table = Datasets().sequenceTable;
     if (table.Locate("Sequence", {N}))
         table.Delete();
 }
@@ -201,7 +201,7 @@ void DeleteSequence(int N)
 int MaxDrawingNr()
 {
     int highest = StoreDrawingNrBase;
-    auto rows = Data1->sequenceTable.CloneCursor();
+    auto rows = Datasets().sequenceTable.CloneCursor();
     for (; !rows->Eof(); rows->Next())
         highest = std::max(highest, rows->FieldByName("Drawingnr").AsInteger());
     return highest;
@@ -209,11 +209,11 @@ int MaxDrawingNr()
 
 void ClearSequencesAndParts()
 {
-    EmptyTable(Data1->sequenceTable);
-    EmptyTable(Data1->partTable);
+    EmptyTable(Datasets().sequenceTable);
+    EmptyTable(Datasets().partTable);
 }
 
 void ClearUndoJournal()
 {
-    EmptyTable(Data1->undoTable);
+    EmptyTable(Datasets().undoTable);
 }

@@ -20,7 +20,7 @@ struct SequenceRow {
 QHash<int, SequenceRow> sequencesByNumber()
 {
     QHash<int, SequenceRow> sequences;
-    for (auto rows = Data1->sequenceTable.CloneCursor(); !rows->Eof(); rows->Next()) {
+    for (auto rows = Datasets().sequenceTable.CloneCursor(); !rows->Eof(); rows->Next()) {
         const int number = rows->FieldByName("Sequence").AsInteger();
         if (sequences.contains(number))
             continue;
@@ -44,7 +44,7 @@ struct NumberedPart {
 QHash<int, QList<NumberedPart>> partsByDrawing()
 {
     QHash<int, QList<NumberedPart>> parts;
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     const PartFieldIndexes at(*rows);
     const int drawingnr = rows->FieldByName("Drawingnr").Index();
     const int partnr = rows->FieldByName("Partnr").Index();
@@ -62,7 +62,7 @@ PlayInfo_type PlayRowInfo(const QString& Playtype, const QString& Category, cons
     info.Playtype = Playtype;
     info.Category = Category;
     info.Drillname = Drillname;
-    auto row = Data1->playTable.CloneCursor();
+    auto row = Datasets().playTable.CloneCursor();
     if (row->Locate(PlayKeyOrder, {Playtype, Category, Drillname})) {
         info.Intro = row->FieldByName("Intro").AsString();
         info.Credate = row->FieldByName("Credate").AsString();

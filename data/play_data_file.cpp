@@ -229,7 +229,7 @@ PartFields readPartBlock(FileLines& lines, int version, PlayLoadNumbers& numbers
 void insertSequence(int Sequence, bool animationOnly, int Drawingnr, const QString& text, const QString& focus,
                     const QString& extra2)
 {
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     sequences.setFiltered(false);
     sequences.Insert();
     sequences.FieldByName("Sequence").setAsInteger(Sequence);
@@ -245,7 +245,7 @@ void insertSequence(int Sequence, bool animationOnly, int Drawingnr, const QStri
 class PartInserter {
 public:
     PartInserter()
-        : parts_(Data1->partTable), at_(parts_), drawingnr_(parts_.FieldByName("Drawingnr").Index()),
+        : parts_(Datasets().partTable), at_(parts_), drawingnr_(parts_.FieldByName("Drawingnr").Index()),
           partnr_(parts_.FieldByName("Partnr").Index()), selected_(parts_.FieldByName("Selected").Index())
     {
         parts_.setFiltered(false);
@@ -409,8 +409,8 @@ PlayFileLoad ReadPlayDataFile(const QString& path)
         ClearSequencesAndParts();
         return {1};
     }
-    Data1->partTable.setIndexFieldNames(PartKeyOrder);
-    Data1->sequenceTable.setIndexFieldNames("Sequence");
+    Datasets().partTable.setIndexFieldNames(PartKeyOrder);
+    Datasets().sequenceTable.setIndexFieldNames("Sequence");
     return {};
 }
 

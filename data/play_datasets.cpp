@@ -1,7 +1,8 @@
 // Field lists, widths, required fields and orders of the program's tables.
 #include "data/play_datasets.h"
 
-PlayDatasets* Data1 = nullptr;
+#include "platform/errors.h"
+
 
 namespace {
 
@@ -100,4 +101,12 @@ PlayDatasets::PlayDatasets()
             integer("x2"), integer("y2"), integer("Owidth"), integer("Oheight"), integer("x_off"), integer("y_off")});
     swfObjectTable.setIndexFieldNames(swfKey);
     swfObjectTable.setCopyOrder(swfKey);
+}
+
+PlayDatasets& Datasets()
+{
+    PlayDatasets* tables = PlayDatasets::live();
+    if (!tables)
+        throw ProgramError("The play tables are used before the start-up made them.");
+    return *tables;
 }

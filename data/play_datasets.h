@@ -1,12 +1,13 @@
 #pragma once
 // The program's in-memory tables (plays, sequences, parts, graphics, settings, per-user
-// values, undo journal, Flash export objects), held by the single data module Data1.
+// values, undo journal, Flash export objects), made once with the program state.
 #include "platform/dataset.h"
+#include "platform/live_instance.h"
 
 // The eight tables, open and empty once the module is made. Find a row to change by key on
 // the table itself (Locate, texts without regard to case); read rows through a reading copy
 // (CloneCursor) with a filter, so that the table's current row stays where it is.
-class PlayDatasets {
+class PlayDatasets : public LiveInstance<PlayDatasets> {
 public:
     PlayDatasets();
     PlayDatasets(const PlayDatasets&) = delete;
@@ -22,8 +23,8 @@ public:
     ClientDataSet swfObjectTable;      // objects of one Flash export; copies read it in key order
 };
 
-// The single instance, made at start-up by the program entry and kept until the end.
-extern PlayDatasets* Data1;
+// The live tables (see LiveInstance); a ProgramError when none were made.
+PlayDatasets& Datasets();
 
 // The key orders named by the tables' conventions.
 inline const QString PlayKeyOrder = QStringLiteral("Playtype;Category;Drillname");

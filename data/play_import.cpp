@@ -72,14 +72,14 @@ int acceptedVersion(ExchangeLines& lines, const QString& name, int oldestVersion
 
 void refreshBoxes()
 {
-    Interface1->notifyCollectionChanged();
+    Store().notifyCollectionChanged();
 }
 
 // Registers the stored play in the play list with every field the file gave it.
 void registerPlay(const PlayInfo_type& info)
 {
     WritePlayInfo(info.Playtype, info.Category, info.Drillname, info);
-    ClientDataSet& plays = Data1->playTable;
+    ClientDataSet& plays = Datasets().playTable;
     if (!PlayExists(info.Playtype, info.Category, info.Drillname))
         return;
     plays.Edit();
@@ -93,7 +93,7 @@ void registerPlay(const PlayInfo_type& info)
 
 void storePlay(const PlayContent& play)
 {
-    Interface1->StoreImportedPlay(play);
+    Store().StoreImportedPlay(play);
     registerPlay(play.info);
     ImportedPlaytype = play.info.Playtype;
     ImportedCategory = play.info.Category;

@@ -135,7 +135,7 @@ QString corruptMessage(int number, const QString& Drillname)
 
 void PlayStore::FillPlayDataset()
 {
-    ClientDataSet& table = Data1->playTable;
+    ClientDataSet& table = Datasets().playTable;
     table.setFiltered(false);
     table.setIndexFieldNames(QString());
     table.EmptyDataSet();
@@ -167,7 +167,7 @@ void PlayStore::FillPlayDataset()
 bool PlayStore::nodrill()
 {
     FillPlayDataset();
-    return Data1->playTable.CloneCursor()->IsEmpty();
+    return Datasets().playTable.CloneCursor()->IsEmpty();
 }
 
 void PlayStore::FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname)

@@ -1,9 +1,10 @@
 #pragma once
 // The data module that keeps the program's files: the three dataset files (graphics library,
 // settings, per-user values), each loaded into a table of its own and copied to and from the
-// tables of Data1. It tells the windows through its signals when the collection of plays
+// loaded-play tables. It tells the windows through its signals when the collection of plays
 // changed, so that the data routines never reach into a window.
 #include "platform/dataset.h"
+#include "platform/live_instance.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,7 +16,7 @@ extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
 extern const QString ParamFileName;   // "bparam.xml", in ParamFileDir
 extern const QString ControlFileName; // "bcontrol.cds", in ControlFileDir
 
-class PlayStore : public QObject {
+class PlayStore : public QObject, public LiveInstance<PlayStore> {
     Q_OBJECT
 
 public:
@@ -34,14 +35,14 @@ public:
     // Binds each table to its file in the folders worked out at start and loads the files.
     // IoError or FormatError when a file cannot be read.
     void SetDatasets();
-    // Copies the rows of the settings file into Data1's settings store.
+    // Copies the rows of the settings file into the tables' settings store.
     void FillParamDataset();
-    // Copies the rows of the control file into Data1's per-user store; a row with a bad key or
+    // Copies the rows of the control file into the tables' per-user store; a row with a bad key or
     // chunk number is skipped with the message "Something went wrong CDS".
     void FillControlDataset();
-    // Copies the graphics file into Data1's graphics library.
+    // Copies the graphics file into the tables' graphics library.
     void FillGraphDataset();
-    // Write the stores of Data1 back to their files (a new file first, then renamed over the
+    // Write the stores of the tables back to their files (a new file first, then renamed over the
     // old one; the control file is readable by its owner only).
     void SaveParamDataset();
     void SaveControlDataset();
@@ -114,8 +115,8 @@ private:
     QHash<QString, QString> files_;
 };
 
-// The single instance, made at start-up.
-extern PlayStore* Interface1;
+// The live play store (see LiveInstance); a ProgramError when none was made.
+PlayStore& Store();
 
 // Empties the table and gives it the fields and unique index of a dataset file
 // (by its file name: the graphics, settings or control file).

@@ -1,17 +1,11 @@
 #pragma once
 // The state of the whole program that is not a window's own: made once by the start-up (and by
 // each test that needs it, so that every case starts from a fresh one) and reached through
-// State() while it lives. Each concern keeps its part in a member of its own type.
-class ProgramState {
-public:
-    ProgramState();
-    ~ProgramState();
-    ProgramState(const ProgramState&) = delete;
-    ProgramState& operator=(const ProgramState&) = delete;
+// State() by code that is not handed it. Each concern keeps its part in a member of its own type.
+#include "platform/live_instance.h"
 
-private:
-    ProgramState* previous_ = nullptr;
+class ProgramState : public LiveInstance<ProgramState> {
 };
 
-// The program state made last and still alive; a ProgramError when there is none.
+// The live program state; a ProgramError when there is none.
 ProgramState& State();

@@ -78,7 +78,7 @@ int normalisedRotation(int rotation)
 void moveSelected(int Drawingnr, int count, bool Snap, int16_t Grid, int dx, int dy)
 {
     const bool snapSingle = count == 1 && Snap;
-    for (auto rows = FilteredCopy(Data1->partTable, withHandles(Drawingnr)); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().partTable, withHandles(Drawingnr)); !rows->Eof(); rows->Next()) {
         PartFields p = PartFieldsOfRow(*rows);
         const int partnr = rows->FieldByName("Partnr").AsInteger();
         p.x1 = zoomed(p.x1);
@@ -116,7 +116,7 @@ void moveSelected(int Drawingnr, int count, bool Snap, int16_t Grid, int dx, int
 
 void SetPartSelected(int Drawingnr, int Partnr, int Value)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr}))
         return;
@@ -127,7 +127,7 @@ void SetPartSelected(int Drawingnr, int Partnr, int Value)
 
 bool PartIsSelected(int Drawingnr, int Partnr)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     return parts.Locate("Drawingnr;Partnr", {Drawingnr, Partnr}) &&
            parts.FieldByName("Selected").AsInteger() == PartSelection::Selected;
@@ -135,7 +135,7 @@ bool PartIsSelected(int Drawingnr, int Partnr)
 
 void ClearSelection(int Drawingnr)
 {
-    for (auto rows = FilteredCopy(Data1->partTable, OfDrawing(Drawingnr)); !rows->Eof(); rows->Next())
+    for (auto rows = FilteredCopy(Datasets().partTable, OfDrawing(Drawingnr)); !rows->Eof(); rows->Next())
         if (rows->FieldByName("Selected").AsInteger() == PartSelection::Selected)
             SetPartSelected(Drawingnr, rows->FieldByName("Partnr").AsInteger(), PartSelection::Deselected);
 }
@@ -143,7 +143,7 @@ void ClearSelection(int Drawingnr)
 void DeleteSelectedParts(int Drawingnr)
 {
     for (;;) {
-        auto rows = FilteredCopy(Data1->partTable, withHandles(Drawingnr));
+        auto rows = FilteredCopy(Datasets().partTable, withHandles(Drawingnr));
         if (rows->Eof())
             return;
         DeletePart(Drawingnr, rows->FieldByName("Partnr").AsInteger());
@@ -154,7 +154,7 @@ int SelectedObjectCount(int Drawingnr, const QString& Kind)
 {
     const bool playersOnly = Kind == PlayersKind;
     int count = 0;
-    for (auto rows = FilteredCopy(Data1->partTable, wholeSelection(Drawingnr)); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().partTable, wholeSelection(Drawingnr)); !rows->Eof(); rows->Next()) {
         const QString type = rows->FieldByName("Type").AsString();
         if (playersOnly)
             count += IsBallType(type) || IsSymbolType(type);
@@ -172,7 +172,7 @@ void GetSelectedObject(int Drawingnr, QString& Type, int& Partnr)
     Partnr = -1;
     if (SelectedObjectCount(Drawingnr, QString()) != 1)
         return;
-    auto rows = FilteredCopy(Data1->partTable, withHandles(Drawingnr));
+    auto rows = FilteredCopy(Datasets().partTable, withHandles(Drawingnr));
     if (rows->Eof())
         return;
     const QString first = rows->FieldByName("Type").AsString();
@@ -189,7 +189,7 @@ void GetSelectedObject(int Drawingnr, QString& Type, int& Partnr)
 void SelectionBounds(int Drawingnr, int& MinX, int& MinY, int& MaxX, int& MaxY)
 {
     startBounds(MinX, MinY, MaxX, MaxY);
-    for (auto rows = FilteredCopy(Data1->partTable, wholeSelection(Drawingnr)); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().partTable, wholeSelection(Drawingnr)); !rows->Eof(); rows->Next()) {
         const PartFields p = PartFieldsOfRow(*rows);
         takePoint(p.x1, p.y1, MinX, MinY, MaxX, MaxY);
         if (IsChainEndType(p.Type) || p.Type == u"ellipse")
@@ -200,7 +200,7 @@ void SelectionBounds(int Drawingnr, int& MinX, int& MinY, int& MaxX, int& MaxY)
 void LineChainBounds(int Drawingnr, int Partnr, const QString& Type, int& MinX, int& MinY, int& MaxX, int& MaxY)
 {
     startBounds(MinX, MinY, MaxX, MaxY);
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     if (!parts.Locate("Drawingnr;Partnr;Type", {Drawingnr, Partnr, Type}))
         return;
@@ -247,7 +247,7 @@ void FlipDrawing(int Sequence, const QString& Mode, Canvas& measure)
 {
     const bool flip = Mode == FlipMode;
     const int d = DrawingOfSequence(Sequence);
-    for (auto rows = FilteredCopy(Data1->partTable, OfDrawing(d)); !rows->Eof(); rows->Next()) {
+    for (auto rows = FilteredCopy(Datasets().partTable, OfDrawing(d)); !rows->Eof(); rows->Next()) {
         PartFields p = PartFieldsOfRow(*rows);
         if (p.Type == u"Court") {
             if (flip && FlipMirrorsCourt()) {

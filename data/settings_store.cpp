@@ -13,12 +13,12 @@ const QString PluginKey = QStringLiteral("Plugin");
 
 ClientDataSet& params()
 {
-    return Data1->settingTable;
+    return Datasets().settingTable;
 }
 
 ClientDataSet& controls()
 {
-    return Data1->userValueTable;
+    return Datasets().userValueTable;
 }
 
 // Keys are cut as the field stores them, so that a long key finds the row it made.

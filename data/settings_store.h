@@ -1,5 +1,5 @@
 #pragma once
-// The two settings stores of Data1: the settings store (one row per key with a text, a flag
+// The two settings stores of the tables: the settings store (one row per key with a text, a flag
 // and a number) and the per-user, per-computer store (values of any length in 255-character
 // chunks). Keys are matched without regard to case.
 #include <QString>

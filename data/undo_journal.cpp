@@ -40,12 +40,12 @@ Condition ofStepKey(const StepKey& key)
 
 std::unique_ptr<ClientDataSet> journalRows(const StepKey& key, const Condition& more)
 {
-    return FilteredCopy(Data1->undoTable, ofStepKey(key) && more);
+    return FilteredCopy(Datasets().undoTable, ofStepKey(key) && more);
 }
 
 std::unique_ptr<ClientDataSet> journalRows(const StepKey& key)
 {
-    return FilteredCopy(Data1->undoTable, ofStepKey(key));
+    return FilteredCopy(Datasets().undoTable, ofStepKey(key));
 }
 
 // Undonr over the rows: the highest, or the lowest when lowest is set; 0 when there are none.
@@ -75,7 +75,7 @@ void deleteRows(const StepKey& key, const Condition& which)
     QList<QVariantList> doomed;
     for (auto rows = journalRows(key, which); !rows->Eof(); rows->Next())
         doomed.append(journalKeyOf(*rows));
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     journal.setFiltered(false);
     for (const QVariantList& row : doomed)
         if (journal.Locate(UndoKeyFields, row))
@@ -93,7 +93,7 @@ public:
 
     void write(int Drawingnr, int Partnr, const PartFields& part)
     {
-        ClientDataSet& journal = Data1->undoTable;
+        ClientDataSet& journal = Datasets().undoTable;
         journal.setFiltered(false);
         journal.Insert();
         journal.FieldByName("Playtype").setAsString(key_.Playtype);
@@ -127,10 +127,10 @@ void renumberOlderRows(const StepKey& key, int Drawingnr, int oldPartnr, int new
                            Condition::Equal("Partnr", oldPartnr) && Condition::Equal("Graphicnr", Graphicnr) &&
                            Condition::Equal("Type", Type);
     for (;;) {
-        auto rows = FilteredCopy(Data1->undoTable, same);
+        auto rows = FilteredCopy(Datasets().undoTable, same);
         if (rows->Eof())
             return;
-        ClientDataSet& journal = Data1->undoTable;
+        ClientDataSet& journal = Datasets().undoTable;
         journal.setFiltered(false);
         if (!journal.Locate(UndoKeyFields, journalKeyOf(*rows)))
             return;
@@ -176,7 +176,7 @@ void recordObject(const StepKey& key, int Drawingnr, int Partnr, const QString& 
 void recordParts(const StepKey& key, const QString& Command, int Drawingnr, const std::function<bool(ClientDataSet&)>& qualifies)
 {
     ClearRedo(key.Playtype, key.Category, key.Drillname, key.Sequence);
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     rows->setIndexFieldNames("Partnr");
     rows->setFilter(OfDrawing(Drawingnr));
     rows->setFiltered(true);

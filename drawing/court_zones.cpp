@@ -167,14 +167,14 @@ private:
 void DrawCourtZones(Canvas& Image, int DrawingNr, int ClipLeft, int ClipTop, int ClipRight, int ClipBottom,
                     double Scale)
 {
-    if (DrawingNr <= 0 || Data1 == nullptr)
+    if (DrawingNr <= 0 || PlayDatasets::live() == nullptr)
         return;
     // Read every zone first: the drawing below changes no rows, and the degenerate polygons
     // are removed only once this walk is over.
     std::vector<Zone> ellipses, polygons;
     std::vector<int> degenerate;
     {
-        auto rows = FilteredCopy(Data1->partTable, Condition::Equal("Drawingnr", DrawingNr));
+        auto rows = FilteredCopy(Datasets().partTable, Condition::Equal("Drawingnr", DrawingNr));
         QList<QPoint> corners;
         for (; !rows->Eof(); rows->Next()) {
             const QString type = rows->FieldByName("Type").AsString();

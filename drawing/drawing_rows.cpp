@@ -7,9 +7,9 @@
 std::vector<PartFields> RowsOfDrawing(int DrawingNr, const QString& Order)
 {
     std::vector<PartFields> rows;
-    if (Data1 == nullptr)
+    if (PlayDatasets::live() == nullptr)
         return rows;
-    auto copy = FilteredCopy(Data1->partTable, Condition::Equal("Drawingnr", DrawingNr));
+    auto copy = FilteredCopy(Datasets().partTable, Condition::Equal("Drawingnr", DrawingNr));
     if (!Order.isEmpty()) {
         copy->setIndexFieldNames(Order);
         copy->First();

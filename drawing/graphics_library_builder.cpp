@@ -113,7 +113,7 @@ std::vector<LibraryEntry> LibraryEntries()
 
 void AddDefaultGraphic(int Graphicnr, const QString& Type)
 {
-    ClientDataSet& table = Interface1->graphicsFileTable;
+    ClientDataSet& table = Store().graphicsFileTable;
     if (table.Locate("Graphicnr;Type", {Graphicnr, Type}))
         return;
     const QByteArray picture = GraphicPicture(Graphicnr, Type);
@@ -128,7 +128,7 @@ void BuildGraphicsLibrary()
 {
     for (const LibraryEntry& e : LibraryEntries())
         AddDefaultGraphic(e.Graphicnr, QString::fromLatin1(e.Type));
-    SaveDataFile(Interface1->graphicsFileTable, GraphicFileDir + GraphicFileName);
+    SaveDataFile(Store().graphicsFileTable, GraphicFileDir + GraphicFileName);
 }
 
 void RegisterGraphicsLibraryBuilder()

@@ -61,7 +61,7 @@ void AddFormationDialog::showformation()
     try {
         ClearSequencesAndParts();
         loaded_ = true;
-        Interface1->FillSequenceDataset(FormationPlayType, ComboBox1->currentText(), ListBox1->currentItem()->text());
+        Store().FillSequenceDataset(FormationPlayType, ComboBox1->currentText(), ListBox1->currentItem()->text());
         Image1->Clear();
         bool done = false;
         OffscreenRenderer().getimage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,

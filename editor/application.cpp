@@ -54,7 +54,7 @@ ProgramWindows::ProgramWindows()
     : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
       form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
       form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer), form18(theExportProgressForm, form1.get()), form20(thePrintModeDialog, form1.get()),
-      form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), data1(Data1), interface1(Interface1), form26(theLineDialog, form1.get()),
+      form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), form26(theLineDialog, form1.get()),
       form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()), form13(theAddressBook, form1.get()),
       form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),
       infoform(theInfoNotice, form1.get()), smtpExtraForm(theMailServerSettingsDialog, form1.get()),
@@ -66,7 +66,7 @@ ProgramWindows::ProgramWindows()
 {
     // The start-up frees the splash once it has been shown long enough.
     theSplashForm = new SplashForm;
-    form1.get()->watchPlayStore(*interface1.get());
+    form1.get()->watchPlayStore(Store());
     // The mail wizard has its pages and PDF files made by the export window.
     InstallMailDocumentExport();
 }
@@ -89,6 +89,8 @@ int RunApplication(int argc, char** argv)
     // The first-run set-up fills a new graphics library with the engine's own pictures.
     RegisterGraphicsLibraryBuilder();
     ProgramState state;
+    PlayDatasets tables;
+    PlayStore store;
     ProgramWindows windows;
     windows.form1.get()->show();
     return app.exec();

@@ -22,7 +22,6 @@ class MailServerSettingsDialog;
 class PasswordDialog;
 class MailFailureNotice;
 class LoadingForm;
-class PlayDatasets;
 class MainWindow;
 class PreferencesWindow;
 class AnimationWindow;
@@ -39,7 +38,6 @@ class ClassicPrintForm;
 class DefaultColoursDialog;
 class GifExportForm;
 class InfoNotice;
-class PlayStore;
 class PrintNewForm;
 class PrintQuickForm;
 
@@ -75,7 +73,7 @@ private:
     std::unique_ptr<T> owned_;
 };
 
-// Every window and data module, made once in the program's fixed order (the main window
+// Every window, made once in the program's fixed order (the main window
 // first, so that it is the application's main window) and kept until the program ends; the
 // dialogs belong to the main window. Freed in the reverse order, the main window last.
 struct ProgramWindows {
@@ -98,8 +96,6 @@ struct ProgramWindows {
     Made<PrintModeDialog> form20;
     Made<ZoneDialog> form25;
     Made<CourtPackWindow> pluginForm;
-    Made<PlayDatasets> data1;
-    Made<PlayStore> interface1;
     Made<LineDialog> form26;
     Made<PlayerDialog> form21;
     Made<MailWizard> form6;

@@ -30,7 +30,7 @@ namespace {
 void forgetPlayRow(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     if (PlayExists(Playtype, Category, Drillname))
-        Data1->playTable.Delete();
+        Datasets().playTable.Delete();
 }
 
 void copyPlayInfo(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
@@ -48,8 +48,8 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
                     const std::function<void()>& StepDone)
 {
     const LoadedPlayRows before;
-    ClientDataSet& sequenceTable = Data1->sequenceTable;
-    ClientDataSet& partTable = Data1->partTable;
+    ClientDataSet& sequenceTable = Datasets().sequenceTable;
+    ClientDataSet& partTable = Datasets().partTable;
     const int sequenceAt = sequenceTable.FieldIndex("Sequence");
     const int sequenceDrawingAt = sequenceTable.FieldIndex("Drawingnr");
     const int partDrawingAt = partTable.FieldIndex("Drawingnr");
@@ -80,7 +80,7 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
     RestoreRows(partTable, copiedParts);
     copyPlayInfo(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
     try {
-        Interface1->DBUpdate(TargetType, TargetCategory, TargetName);
+        Store().DBUpdate(TargetType, TargetCategory, TargetName);
     } catch (const ProgramError&) {
         before.Restore();
         forgetPlayRow(TargetType, TargetCategory, TargetName);
@@ -93,7 +93,7 @@ void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, 
 {
     copyPlayInfo(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
     try {
-        Interface1->updateName(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
+        Store().updateName(SourceType, SourceCategory, SourceName, TargetType, TargetCategory, TargetName);
     } catch (const ProgramError&) {
         forgetPlayRow(TargetType, TargetCategory, TargetName);
         throw;

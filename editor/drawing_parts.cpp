@@ -8,7 +8,7 @@
 
 std::vector<DrawingPart> PartsOfDrawing(int Drawingnr)
 {
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     rows->setIndexFieldNames("Partnr");
     rows->setFilter(OfDrawing(Drawingnr));
     rows->setFiltered(true);

@@ -26,7 +26,7 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
     const int source = DrawingOfSequence(Sequence);
     QList<std::pair<int, PartFields>> kept;
     {
-        auto rows = FilteredCopy(Data1->partTable,
+        auto rows = FilteredCopy(Datasets().partTable,
                                  OfDrawing(source) && (Condition::Greater("Selected", 0) ||
                                                        Condition::Equal("Type", CourtType)));
         for (; !rows->Eof(); rows->Next()) {
@@ -39,14 +39,14 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
         ClearSequencesAndParts();
         const int drawing = MaxDrawingNr() + 1;
         AddSequence(1, drawing, false);
-        ClientDataSet& sequences = Data1->sequenceTable;
+        ClientDataSet& sequences = Datasets().sequenceTable;
         sequences.Locate("Sequence", {1});
         sequences.Edit();
         sequences.FieldByName("Text").setAsString("Formation " + Category + " " + Name);
         sequences.Post();
         for (const auto& [partnr, part] : kept)
             InsertPartRow(drawing, partnr, part, PartSelection::None);
-        Interface1->DBUpdate(Playtype, Category, Name);
+        Store().DBUpdate(Playtype, Category, Name);
     } catch (const ProgramError&) {
         before.Restore();
         throw;
@@ -56,13 +56,13 @@ void save_formation(const QString& Playtype, const QString& Category, const QStr
 void ReloadCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     ClearSequencesAndParts();
-    Interface1->FillSequenceDataset(Playtype, Category, Drillname);
+    Store().FillSequenceDataset(Playtype, Category, Drillname);
 }
 
 void AddLoadedFormation(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)
 {
     QList<PartFields> formation;
-    for (auto rows = Data1->partTable.CloneCursor(); !rows->Eof(); rows->Next())
+    for (auto rows = Datasets().partTable.CloneCursor(); !rows->Eof(); rows->Next())
         formation.append(PartFieldsOfRow(*rows));
     try {
         ReloadCurrentPlay(Playtype, Category, Drillname);

@@ -7,10 +7,10 @@
 
 bool StoreLoadedPlay()
 {
-    if (CurrentPlaytype.isEmpty() || CurrentCategory.isEmpty() || CurrentDrillname.isEmpty() || !Interface1)
+    if (CurrentPlaytype.isEmpty() || CurrentCategory.isEmpty() || CurrentDrillname.isEmpty() || !PlayStore::live())
         return true;
     try {
-        Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
         return true;
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);

@@ -61,13 +61,13 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
 {
-    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Data1->sequenceTable.IsEmpty();
+    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Datasets().sequenceTable.IsEmpty();
 }
 
 // The sequence of the current row.
 int CurrentRowSequence()
 {
-    return Data1->sequenceTable.FieldByName("Sequence").AsInteger();
+    return Datasets().sequenceTable.FieldByName("Sequence").AsInteger();
 }
 
 // Deletes the pictures the print windows may leave; missing ones are simply not there.
@@ -222,7 +222,7 @@ bool MainWindow::storePlay()
     if (CurrentCategory.isEmpty() || CurrentDrillname.isEmpty())
         return true;
     try {
-        Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
     } catch (const ProgramError& error) {
         // The window would read the store without the changes: it does not open.
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);

@@ -25,7 +25,7 @@ namespace {
 void selectAllButField(int Drawingnr)
 {
     const int field = FieldPartNr(Drawingnr);
-    auto rows = FilteredCopy(Data1->partTable, OfDrawing(Drawingnr));
+    auto rows = FilteredCopy(Datasets().partTable, OfDrawing(Drawingnr));
     for (; !rows->Eof(); rows->Next()) {
         const int partnr = rows->FieldByName("Partnr").AsInteger();
         if (partnr != field)

@@ -24,7 +24,7 @@ namespace {
 
 ClientDataSet& sequences()
 {
-    return Data1->sequenceTable;
+    return Datasets().sequenceTable;
 }
 
 int currentSequenceNumber()
@@ -59,7 +59,7 @@ void MainWindow::connectNavigation()
 
 void MainWindow::typebox()
 {
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     QStringList types;
     ListPlayTypes(types);
     FillSortedBox(ComboBox3, types);
@@ -71,7 +71,7 @@ void MainWindow::typebox()
 void MainWindow::categorybox()
 {
     if (!SkipPlayReload)
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
     QStringList categories;
     ListCategories(categories, ComboBox3->currentText());
     FillSortedBox(ComboBox1, categories);
@@ -98,7 +98,7 @@ void MainWindow::sequencebox(int n)
     if (type != CurrentPlaytype || category != CurrentCategory || name != CurrentDrillname) {
         if (PlayModified && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty()) {
             try {
-                Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+                Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
             } catch (const ProgramError& error) {
                 // The changed play stays loaded and shown, so that nothing of it is lost.
                 MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -114,7 +114,7 @@ void MainWindow::sequencebox(int n)
         if (type.isEmpty() || category.isEmpty() || name.isEmpty())
             ClearSequencesAndParts();
         else
-            Interface1->FillSequenceDataset(type, category, name);
+            Store().FillSequenceDataset(type, category, name);
     }
     if (!sequences().IsEmpty()) {
         sequences().First();

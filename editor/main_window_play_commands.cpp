@@ -46,7 +46,7 @@ void MainWindow::storeLoadedPlay()
 {
     Updatetext();
     if (!CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
-        Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
 }
 
 void MainWindow::releaseSelection()
@@ -54,7 +54,7 @@ void MainWindow::releaseSelection()
     const int drawing = DrawingOfSequence(CurrentSequence);
     if (drawing > 0) {
         ClearSelection(drawing);
-        auto rows = Data1->partTable.CloneCursor();
+        auto rows = Datasets().partTable.CloneCursor();
         rows->setFilter(OfDrawing(drawing));
         for (rows->First(); !rows->Eof(); rows->Next())
             SetPartSelected(drawing, rows->FieldByName("Partnr").AsInteger(), PartSelection::None);
@@ -99,7 +99,7 @@ void MainWindow::NewPlayClick()
     if (!SelectWantedPlay)
         return;
     try {
-        Interface1->DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
+        Store().DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
     }
@@ -118,7 +118,7 @@ bool MainWindow::ForcedNewPlay()
     newPlayWindow(this)->ShowModal();
     if (SelectWantedPlay) {
         try {
-            Interface1->DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
+            Store().DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
             CurrentPlaytype = WantedPlaytype;
             CurrentCategory = WantedCategory;
             CurrentDrillname = WantedDrillname;
@@ -201,7 +201,7 @@ void MainWindow::DeleteplayClick()
     CurrentCategory.clear();
     CurrentDrillname.clear();
     // The play shown next: the one after this in key order, or the first when this was the last.
-    ClientDataSet& plays = Data1->playTable;
+    ClientDataSet& plays = Datasets().playTable;
     QString nextType, nextCategory, nextName;
     if (PlayExists(type, category, name)) {
         plays.Next();
@@ -213,14 +213,14 @@ void MainWindow::DeleteplayClick()
     }
     RemoveFromQuickList(type, category, name);
     try {
-        Interface1->DeletePlay(type, category, name);
+        Store().DeletePlay(type, category, name);
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
     ClearSequencesAndParts();
     PlayModified = false;
-    if (Interface1->nodrill()) {
+    if (Store().nodrill()) {
         ForcedNewPlay();
         return;
     }

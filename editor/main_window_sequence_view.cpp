@@ -55,7 +55,7 @@ void setTicked(QCheckBox* box, bool ticked)
 
 void MainWindow::showplay()
 {
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
         return;
     if (onOverview() && !ShowAllSequences && CurrentSequence != 1) {

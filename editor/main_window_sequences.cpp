@@ -16,13 +16,13 @@ namespace {
 // Sequence From of the loaded play becomes To, with its undo steps.
 void renumberSequence(int From, int To)
 {
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.Locate("Sequence", {From})) {
         sequences.Edit();
         sequences.FieldByName("Sequence").setAsInteger(To);
         sequences.Post();
     }
-    ClientDataSet& undo = Data1->undoTable;
+    ClientDataSet& undo = Datasets().undoTable;
     const QString key = "Playtype;Category;Drillname;Sequence";
     while (undo.Locate(key, {CurrentPlaytype, CurrentCategory, CurrentDrillname, From})) {
         undo.Edit();

@@ -80,7 +80,7 @@ QString DefenseSymbolType(const QString& code)
 
 std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 {
-    auto palette = FilteredCopy(Data1->graphicTable, condition);
+    auto palette = FilteredCopy(Datasets().graphicTable, condition);
     palette->First();
     return palette;
 }
@@ -119,8 +119,8 @@ void MainWindow::StartUp()
         CurrentDrillname.clear();
         FirstInit();
         resolvePlayRoot();
-        const bool empty = Interface1->nodrill();
-        Interface1->FillGraphDataset();
+        const bool empty = Store().nodrill();
+        Store().FillGraphDataset();
         StartCounter = ReadParamNumber("Counter");
         BackupReminder = true;
         BackupCategoryOnly = false;
@@ -309,7 +309,7 @@ void MainWindow::offerSamplePlays(bool& empty)
     CurrentPlaytype.clear();
     CurrentCategory.clear();
     CurrentDrillname.clear();
-    empty = Interface1->nodrill();
+    empty = Store().nodrill();
 }
 
 void MainWindow::loadLastList()
@@ -359,17 +359,17 @@ void MainWindow::tryShutDownWrite(const std::function<void()>& write)
 
 void MainWindow::FormCloseQuery()
 {
-    if (!Data1)
+    if (!PlayDatasets::live())
         return;
     const FormtopValue top = FormtopOfTop(y());
     WriteParam("Formtop", QString(), top.Filled, top.Number);
     releaseTools();
     Updatetext();
     if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
-        tryShutDownWrite([] { Interface1->DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
+        tryShutDownWrite([] { Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
     if (StartupDone) {
-        tryShutDownWrite([] { Interface1->SaveParamDataset(); });
-        tryShutDownWrite([] { Interface1->SaveControlDataset(); });
+        tryShutDownWrite([] { Store().SaveParamDataset(); });
+        tryShutDownWrite([] { Store().SaveControlDataset(); });
         tryShutDownWrite([this] { playListTab->SaveLastList(); });
     }
 }

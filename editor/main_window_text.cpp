@@ -145,7 +145,7 @@ void MainWindow::Updatetext()
 {
     if (!PlayOpen)
         return;
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
         return;
     // A text that was not edited keeps its stored bytes.

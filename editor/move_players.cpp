@@ -47,7 +47,7 @@ struct DribblePair {
 
 std::unique_ptr<ClientDataSet> partsInOrder(int Drawingnr)
 {
-    auto rows = FilteredCopy(Data1->partTable, OfDrawing(Drawingnr));
+    auto rows = FilteredCopy(Datasets().partTable, OfDrawing(Drawingnr));
     rows->setIndexFieldNames(PartKeyOrder);
     rows->First();
     return rows;

@@ -100,7 +100,7 @@ void NewPlayDialog::FormShow()
     Edit1->clear();
     ComboBox1->clear();
     ListBox1->clear();
-    const bool empty = Interface1->nodrill();
+    const bool empty = Store().nodrill();
     AbortButton->setVisible(empty);
     CancelButton->setVisible(!empty);
     // Escape leaves only by a visible button: Cancel, never past Abort's question.

@@ -68,8 +68,8 @@ NameRefusal CheckNewPlayKey(const QString& Playtype, const QString& Category, co
     if (PlayExists(Playtype, Category, Drillname))
         return {NameBox::Name, words.nameKind + " name in this category already exists please modify", MsgDlgType::Warning};
     try {
-        const QString path = Interface1->PlayDataFilePath(Playtype, Category, Drillname);
-        Interface1->CheckFileOwner(path, Playtype, Category, Drillname, SourcePlaytype, SourceCategory, SourceDrillname);
+        const QString path = Store().PlayDataFilePath(Playtype, Category, Drillname);
+        Store().CheckFileOwner(path, Playtype, Category, Drillname, SourcePlaytype, SourceCategory, SourceDrillname);
     } catch (const ProgramError& error) {
         return {NameBox::Name, error.message(), MsgDlgType::Warning};
     }

@@ -80,7 +80,7 @@ bool SaveFormationDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SaveFormationDialog::Drawselection()
 {
-    auto rows = FilteredCopy(Data1->partTable,
+    auto rows = FilteredCopy(Datasets().partTable,
                              OfDrawing(DrawingOfSequence(sequence_)) && Condition::Greater("Selected", 0));
     for (; !rows->Eof(); rows->Next()) {
         const PartFields p = PartFieldsOfRow(*rows);

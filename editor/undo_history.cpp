@@ -22,7 +22,7 @@ void FillUndoHistory(const QString& Playtype, const QString& Category, const QSt
                      int Sequence, const QDateTime& Now)
 {
     Lines.clear();
-    auto rows = FilteredCopy(Data1->undoTable, Condition::Custom([&](const Record& r) {
+    auto rows = FilteredCopy(Datasets().undoTable, Condition::Custom([&](const Record& r) {
                                  return r.AsInteger("Sequence") == Sequence &&
                                         r.AsString("Playtype").compare(Playtype, Qt::CaseInsensitive) == 0 &&
                                         r.AsString("Category").compare(Category, Qt::CaseInsensitive) == 0 &&

@@ -43,7 +43,7 @@ bool sameStepKey(const Record& r, const StepKey& key)
 
 std::vector<StepRow> rowsOfStep(const StepKey& key, int Undonr)
 {
-    auto rows = FilteredCopy(Data1->undoTable, Condition::Custom([key, Undonr](const Record& r) {
+    auto rows = FilteredCopy(Datasets().undoTable, Condition::Custom([key, Undonr](const Record& r) {
                                  return sameStepKey(r, key) && r.AsInteger("Undonr") == Undonr;
                              }));
     std::vector<StepRow> step;
@@ -56,7 +56,7 @@ std::vector<StepRow> rowsOfStep(const StepKey& key, int Undonr)
 // Makes the journal row current on the journal itself; false when it is gone.
 bool locateRow(const StepKey& key, int Undonr, int Undosubnr)
 {
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     journal.setFiltered(false);
     return journal.Locate(UndoKeyFields,
                           {key.Playtype, key.Category, key.Drillname, key.Sequence, Undonr, Undosubnr});
@@ -64,7 +64,7 @@ bool locateRow(const StepKey& key, int Undonr, int Undosubnr)
 
 void setAction(const QString& action, int Partnr = -1)
 {
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     journal.Edit();
     journal.FieldByName("Action").setAsString(action);
     if (Partnr >= 0)
@@ -78,7 +78,7 @@ void reinsertRow(const StepKey& key, int Undonr, int Undosubnr, const QString& n
 {
     if (!locateRow(key, Undonr, Undosubnr))
         return;
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     const int drawing = journal.FieldByName("Drawingnr").AsInteger();
     const int old = journal.FieldByName("Partnr").AsInteger();
     const PartFields part = PartFieldsOfRow(journal);
@@ -97,7 +97,7 @@ void removeRow(const StepKey& key, int Undonr, int Undosubnr, const QString& new
 {
     if (!locateRow(key, Undonr, Undosubnr))
         return;
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     DeletePart(journal.FieldByName("Drawingnr").AsInteger(), journal.FieldByName("Partnr").AsInteger());
     if (locateRow(key, Undonr, Undosubnr))
         setAction(newAction);
@@ -109,7 +109,7 @@ void RowExchange(const StepKey& key, int Undonr, int Undosubnr)
 {
     if (!locateRow(key, Undonr, Undosubnr))
         return;
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     const int drawing = journal.FieldByName("Drawingnr").AsInteger();
     const int partnr = journal.FieldByName("Partnr").AsInteger();
     const QString action = journal.FieldByName("Action").AsString() == UndoAction ? RedoAction : UndoAction;
@@ -138,7 +138,7 @@ void renumberWaitingRows(const StepKey& key, const QString& waiting, const QMap<
         int Partnr;
     };
     std::vector<Change> changes;
-    auto rows = FilteredCopy(Data1->undoTable, Condition::Custom([key, waiting](const Record& r) {
+    auto rows = FilteredCopy(Datasets().undoTable, Condition::Custom([key, waiting](const Record& r) {
                                  return sameStepKey(r, key) && r.AsString("Action") == waiting;
                              }));
     for (; !rows->Eof(); rows->Next()) {
@@ -152,7 +152,7 @@ void renumberWaitingRows(const StepKey& key, const QString& waiting, const QMap<
             rowKey.append(rows->FieldByName(field).AsVariant());
         changes.push_back({rowKey, *found});
     }
-    ClientDataSet& journal = Data1->undoTable;
+    ClientDataSet& journal = Datasets().undoTable;
     journal.setFiltered(false);
     for (const Change& change : changes) {
         if (!journal.Locate(UndoKeyFields, change.key))

@@ -8,9 +8,9 @@
 QList<ShownSequence> LoadPlayForOutput(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     ClearSequencesAndParts();
-    Interface1->FillSequenceDataset(Playtype, Category, Drillname);
-    Interface1->FillPartsDataset();
-    ClientDataSet& sequences = Data1->sequenceTable;
+    Store().FillSequenceDataset(Playtype, Category, Drillname);
+    Store().FillPartsDataset();
+    ClientDataSet& sequences = Datasets().sequenceTable;
     sequences.setFilter(Condition::Equal("Animationonly", false));
     sequences.setFiltered(true);
     QList<ShownSequence> shown;
@@ -26,7 +26,7 @@ QList<PrintPlay> PlaysOfScope(const PrintPlay& Current, bool WholeCategory)
     Condition scope = Condition::Equal("Playtype", Current.Playtype) && Condition::Equal("Category", Current.Category);
     if (!WholeCategory)
         scope = scope && Condition::Equal("Drillname", Current.Drillname);
-    const auto rows = FilteredCopy(Data1->playTable, scope);
+    const auto rows = FilteredCopy(Datasets().playTable, scope);
     QList<PrintPlay> plays;
     for (rows->First(); !rows->Eof(); rows->Next())
         plays.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),

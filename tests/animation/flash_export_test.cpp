@@ -126,7 +126,7 @@ TEST_F(FlashExportTest, OneSequenceIsOneStillOfTheLastDelay)
     EXPECT_EQ(QByteArray(crypt("Qv7Lm2", hash.constData())), hash);
 
     EXPECT_TRUE(TempFilesLeft().isEmpty()) << TempFilesLeft().join(", ").toStdString();
-    EXPECT_EQ(Data1->swfObjectTable.RecordCount(), 0);
+    EXPECT_EQ(Datasets().swfObjectTable.RecordCount(), 0);
 }
 
 TEST_F(FlashExportTest, FramesFollowTheDelaysAndTheLongestPath)
@@ -335,7 +335,7 @@ TEST_F(FlashExportTest, AFailedExportLeavesNoPicturesBehind)
     FlashExport job(settings_, "Qv7Lm2");
     EXPECT_THROW(job.Run(), IoError);
     EXPECT_TRUE(TempFilesLeft().isEmpty()) << TempFilesLeft().join(", ").toStdString();
-    EXPECT_EQ(Data1->swfObjectTable.RecordCount(), 0);
+    EXPECT_EQ(Datasets().swfObjectTable.RecordCount(), 0);
 }
 
 } // namespace

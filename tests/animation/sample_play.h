@@ -1,6 +1,6 @@
 #pragma once
 // Plays built in code for the animation tests and benchmark: sequences with a field, players,
-// balls and lines, added to the loaded play of Data1.
+// balls and lines, added to the loaded play of the live tables.
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
@@ -33,7 +33,7 @@ inline void AddLine(int k, const QString& type, int x1, int y1, int x2, int y2)
 // Gives sequence k its explanation (rich text).
 inline void SetSequenceText(int k, const QString& rtf)
 {
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     if (!sequences.Locate("Sequence", {k}))
         return;
     sequences.Edit();

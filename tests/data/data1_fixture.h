@@ -1,5 +1,5 @@
 #pragma once
-// A fresh data module for each test, installed as Data1 while the test runs.
+// A fresh data module for each test, live while the test runs.
 #include "data/play_datasets.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,9 @@ protected:
     void SetUp() override
     {
         data_ = std::make_unique<PlayDatasets>();
-        Data1 = data_.get();
     }
     void TearDown() override
     {
-        Data1 = nullptr;
         data_.reset();
     }
 

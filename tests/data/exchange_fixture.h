@@ -79,13 +79,13 @@ protected:
         setSequenceTexts(2, "Second", "Focus one\r\nFocus two", "e2");
         AddPart(2, 0, "pass", 100, 120, 150, 200, 2, 0, 0, 0, -1, 3, 6000, 0, "", "", "", "");
         AddPart(2, 0, "ppass", 150, 200, 190, -20, 2, 0, 1, 0, 255, 3, 6000, 0, "", "", "", "");
-        Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
+        Store().DBUpdate(key.Playtype, key.Category, key.Drillname);
     }
 
     // Loads the play from the store and gives it as the exchange files carry it.
     static PlayContent loadedPlay(const PlayKey& key)
     {
-        Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+        Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
         return LoadedPlayForExchange(key);
     }
 
@@ -105,9 +105,8 @@ protected:
     {
         PlayRootDir = MakeTestDir("otherroot") + "/";
         otherStore_ = std::make_unique<PlayStore>();
-        Interface1 = otherStore_.get();
         window_.watch(*otherStore_);
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         ClearSequencesAndParts();
     }
 

@@ -34,10 +34,10 @@ protected:
         AddSequence(2, 2, true);
         setSequenceTexts(2, "Two", "", "e2");
         AddPart(2, 0, "ellipse", 301, 302, 303, 304, 305, 306, 307, 308, 309, 39, 1003, 1, "", "", "3", "255");
-        Interface1->DBUpdate(Wide.Playtype, Wide.Category, Wide.Drillname);
+        Store().DBUpdate(Wide.Playtype, Wide.Category, Wide.Drillname);
         // The fields the play info window does not edit; the store sets the change date itself.
-        Interface1->FillPlayDataset();
-        ClientDataSet& plays = Data1->playTable;
+        Store().FillPlayDataset();
+        ClientDataSet& plays = Datasets().playTable;
         EXPECT_TRUE(PlayExists(Wide.Playtype, Wide.Category, Wide.Drillname));
         plays.Edit();
         plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
@@ -45,8 +45,8 @@ protected:
             plays.FieldByName(field).setAsString(filled(field, 20));
         plays.FieldByName("Extra1").setAsString(filled("Extra1", 50));
         plays.Post();
-        Interface1->DBUpdate(Wide.Playtype, Wide.Category, Wide.Drillname);
-        Interface1->FillPlayDataset();
+        Store().DBUpdate(Wide.Playtype, Wide.Category, Wide.Drillname);
+        Store().FillPlayDataset();
         return loadedPlay(Wide);
     }
 
@@ -54,7 +54,7 @@ protected:
     QStringList widePlayFileLines()
     {
         storeWidePlay();
-        Interface1->FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
+        Store().FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
         const QString path = MakeTestDir("out") + "/wide.kdz";
         SaveKdzFile(path, Wide);
         return ReadTextLines(path);
@@ -68,9 +68,9 @@ TEST_F(ExchangeRoundTripTest, EveryFieldComesBackInItsPlaceFromEachKindOfFile)
     ASSERT_EQ(original.sequences[0].parts.size(), 2);
     ASSERT_EQ(original.sequences[0].parts[0].transparent, 7);
     const QString folder = MakeTestDir("out") + "/";
-    Interface1->FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
+    Store().FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
     SaveKdzFile(folder + "wide.kdz", Wide);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     WriteBackupFile(folder + "wide.bak", CollectionPlays(), false);
     PlayList list;
     list.title = filled("Title", 30);
@@ -83,7 +83,7 @@ TEST_F(ExchangeRoundTripTest, EveryFieldComesBackInItsPlaceFromEachKindOfFile)
         PlayListDouble tab(host_);
         ASSERT_TRUE(importFile(folder + "wide." + kind)) << messages_.texts().join("|").toStdString();
         EXPECT_EQ(storeFiles(), QStringList{Wide.Playtype + "_" + Wide.Category + "/" + Wide.Drillname + ".dat"});
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         ASSERT_TRUE(PlayExists(Wide.Playtype, Wide.Category, Wide.Drillname));
         const PlayContent got = loadedPlay(Wide);
         const PlayInfo_type& a = got.info;
@@ -142,7 +142,7 @@ TEST_F(ExchangeRoundTripTest, OddTagLevelAndTransparencyValuesAreComputedOrKept)
         lines[tagLine + 1] = QString("level    = ") + c.level;
         lines[tagLine + 2] = QString("transpar = ") + c.transparent;
         ASSERT_TRUE(importFile(writeFile("odd.kdz", lines))) << messages_.texts().join("|").toStdString();
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         const PlayContent got = loadedPlay(Wide);
         ASSERT_EQ(got.sequences.size(), 2);
         const PartFields& part = got.sequences[0].parts.value(0);
@@ -159,7 +159,7 @@ TEST_F(ExchangeRoundTripTest, OddTagLevelAndTransparencyValuesAreComputedOrKept)
         EXPECT_EQ(part.extra3, "x3");
 
         // Written out again, the play file carries the values the store holds.
-        Interface1->FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
+        Store().FillSequenceDataset(Wide.Playtype, Wide.Category, Wide.Drillname);
         const QString again = MakeTestDir("again") + "/again.kdz";
         SaveKdzFile(again, Wide);
         const QStringList out = ReadTextLines(again);
@@ -181,7 +181,7 @@ TEST_F(ExchangeRoundTripTest, OverlongNamesAreCutToTheirWidth)
     ASSERT_TRUE(importFile(writeFile("long.kdz", lines)));
     EXPECT_EQ(std::tuple(ImportedPlaytype, ImportedCategory, ImportedDrillname),
               std::tuple(Wide.Playtype, Wide.Category, Wide.Drillname));
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     EXPECT_TRUE(PlayExists(Wide.Playtype, Wide.Category, Wide.Drillname));
 }
 

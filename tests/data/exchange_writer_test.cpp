@@ -16,14 +16,14 @@ class ExchangeWriterTest : public ExchangeFixture {};
 TEST_F(ExchangeWriterTest, PlayFileHasTheLabelledLayout)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
-    ClientDataSet& plays = Data1->playTable;
+    Store().FillPlayDataset();
+    ClientDataSet& plays = Datasets().playTable;
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
     plays.Edit();
     plays.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par }\r\n");
     plays.FieldByName("Drilltime").setAsString("10 min");
     plays.Post();
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     const QString path = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(path, Pick);
 
@@ -73,7 +73,7 @@ TEST_F(ExchangeWriterTest, BackupHoldsTheCollectionOrACategory)
     storePlay(Pick);
     storePlay(Quote);
     storePlay(Drill);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString folder = MakeTestDir("out") + "/";
 
     WriteBackupFile(folder + "all.bak", CollectionPlays(), true);
@@ -94,7 +94,7 @@ TEST_F(ExchangeWriterTest, BackupHoldsTheCollectionOrACategory)
 
 TEST_F(ExchangeWriterTest, EmptyCollectionGivesTwoLines)
 {
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString path = MakeTestDir("out") + "/plays.bak";
     WriteBackupFile(path, CollectionPlays(), true);
     EXPECT_EQ(readBytes(path), "Version  = Dadariru Marvolen 0.7\r\nBackup   = 0\r\n");
@@ -102,7 +102,7 @@ TEST_F(ExchangeWriterTest, EmptyCollectionGivesTwoLines)
 
 TEST_F(ExchangeWriterTest, FullBackupKeepsThePreviousOneAsBk2)
 {
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString folder = MakeTestDir("out") + "/";
     WriteTextLines(folder + "plays.bak", {"A"});
     WriteTextLines(folder + "plays.bk2", {"B"});
@@ -119,7 +119,7 @@ TEST_F(ExchangeWriterTest, FullBackupKeepsThePreviousOneAsBk2)
 TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString folder = MakeTestDir("blocked") + "/";
     WriteTextLines(folder + "plays.bak", {"A"});
     // A folder where the new file should go makes its write fail, whoever runs the test.
@@ -140,7 +140,7 @@ TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
 TEST_F(ExchangeWriterTest, ABackupWhoseMoveFailsLeavesThePreviousOneAndNoScratchFile)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const struct {
         const char* blocked;
         bool keepPrevious;
@@ -172,10 +172,10 @@ TEST_F(ExchangeWriterTest, PlayThatCannotBeLoadedIsWrittenWithoutSequences)
 {
     storePlay(Pick);
     storePlay(Roll);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     QFile::remove(storePath("Offense_Zone/Pick.dat"));
     // The main window, refilled after the store's report, loads the play it shows.
-    window_.onTypebox = [] { Interface1->FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
+    window_.onTypebox = [] { Store().FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
     const QString path = MakeTestDir("out") + "/zone.bak";
     WriteBackupFile(path, CollectionPlays(), false);
     window_.onTypebox = nullptr;

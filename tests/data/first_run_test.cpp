@@ -41,8 +41,6 @@ protected:
     {
         SetGraphicsLibraryBuilder(previousBuilder);
         SetDefaultPrinterQuery(previousPrinter);
-        Interface1 = nullptr;
-        Data1 = nullptr;
     }
 
     void useLocal(bool writable)
@@ -59,7 +57,7 @@ protected:
         ++builds;
         if (!graphicsRows)
             return;
-        ClientDataSet& table = Interface1->graphicsFileTable;
+        ClientDataSet& table = Store().graphicsFileTable;
         if (!table.Locate("Graphicnr;Type", {1, "Ball"})) {
             table.Append();
             table.FieldByName("Graphicnr").setAsInteger(1);
@@ -74,9 +72,7 @@ protected:
     {
         interface1.reset();
         data1 = std::make_unique<PlayDatasets>();
-        Data1 = data1.get();
         interface1 = std::make_unique<PlayStore>();
-        Interface1 = interface1.get();
         ProgramFolder = ProgramFileFolder();
         TempDir = TempFolder();
         GraphicFileDir = PlayRootDir = ParamFileDir = DataFolder(nullptr);
@@ -88,8 +84,8 @@ protected:
 
     void Stop()
     {
-        Interface1->SaveParamDataset();
-        Interface1->SaveControlDataset();
+        Store().SaveParamDataset();
+        Store().SaveControlDataset();
     }
 
     struct Param {
@@ -127,7 +123,7 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
     EXPECT_EQ(CreatedDataFileCount, 4);
     EXPECT_TRUE(FreshInstall);
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), DefaultSettingCount);
 
     const struct {
         const char* key;
@@ -186,7 +182,7 @@ TEST_F(FirstRunTest, SecondStartKeepsWhatTheUserChangedAndCountsTheStart)
     EXPECT_EQ(param("Counter"), (Param{"", true, 1}));
     EXPECT_EQ(param("Snap"), (Param{"", true, 15}));
     EXPECT_EQ(param("Headtext").htext, "My club");
-    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), DefaultSettingCount);
     Stop();
 
     Start();
@@ -261,7 +257,7 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     Start();
     EXPECT_EQ(CreatedDataFileCount, 1);
     EXPECT_FALSE(QFileInfo::exists(dataDir() + "bgraphic.xml.bad"));
-    EXPECT_EQ(Data1->settingTable.RecordCount(), DefaultSettingCount);
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), DefaultSettingCount);
 }
 
 TEST_F(FirstRunTest, WithoutABuilderTheGraphicsFileStaysEmptyAndIsMadeAgain)
@@ -360,12 +356,12 @@ TEST_F(FirstRunTest, ControlRowsWithBadKeysAreDroppedWithAMessageEach)
     }
     SaveDataFile(file, ControlFileDir + ControlFileName);
 
-    Data1->userValueTable.EmptyDataSet();
+    Datasets().userValueTable.EmptyDataSet();
     ScriptedMessages messages;
-    Interface1->FillControlDataset();
+    Store().FillControlDataset();
     EXPECT_EQ(messages.texts(), QStringList(3, "Something went wrong CDS"));
     EXPECT_EQ(messages.shown().first().type, MsgDlgType::Information);
-    EXPECT_EQ(Data1->userValueTable.RecordCount(), 2);
+    EXPECT_EQ(Datasets().userValueTable.RecordCount(), 2);
     EXPECT_EQ(ReadControlString("DatabasePath", "JOHN", "PC1"), "/plays/");
 }
 

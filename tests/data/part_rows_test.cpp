@@ -26,7 +26,7 @@ protected:
     static QList<int> partNumbers(int d)
     {
         QList<int> numbers;
-        auto rows = Data1->partTable.CloneCursor();
+        auto rows = Datasets().partTable.CloneCursor();
         for (; !rows->Eof(); rows->Next())
             if (rows->FieldByName("Drawingnr").AsInteger() == d)
                 numbers.append(rows->FieldByName("Partnr").AsInteger());
@@ -154,7 +154,7 @@ TEST_F(PartRowsTest, SwfObjectsKeepOneRowPerKey)
     AddSwfObject(4, "img", "bitmap", 1, 0, "", 0, 0, 10, 10, 10, 10, 0, 0);
     AddSwfObject(4, "IMG", "bitmap", 1, 0, "", 5, 5, 10, 10, 10, 10, 0, 0);
     AddSwfObject(2, "img", "bitmap", 1, 0, "", 0, 0, 10, 10, 10, 10, 0, 0);
-    EXPECT_EQ(Data1->swfObjectTable.RecordCount(), 2);
+    EXPECT_EQ(Datasets().swfObjectTable.RecordCount(), 2);
     EXPECT_EQ(LastSwfObjectNr(), 4);
     ClearSwfObjects();
     EXPECT_EQ(LastSwfObjectNr(), 0);

@@ -7,7 +7,7 @@ class PlayAccess : public Data1Fixture {
 protected:
     static void addPlay(const QString& type, const QString& category, const QString& name, int quality = 0)
     {
-        ClientDataSet& plays = Data1->playTable;
+        ClientDataSet& plays = Datasets().playTable;
         plays.Append();
         plays.FieldByName("Playtype").setAsString(type);
         plays.FieldByName("Category").setAsString(category);
@@ -18,7 +18,7 @@ protected:
         plays.Post();
     }
 
-    static QString currentPlayName() { return Data1->playTable.FieldByName("Drillname").AsString(); }
+    static QString currentPlayName() { return Datasets().playTable.FieldByName("Drillname").AsString(); }
 };
 
 TEST_F(PlayAccess, ListPlayTypesPutsFormationLast)
@@ -30,7 +30,7 @@ TEST_F(PlayAccess, ListPlayTypesPutsFormationLast)
     QStringList list{"stale"};
     ListPlayTypes(list);
     EXPECT_EQ(list, (QStringList{"Offense", "Defense", "Formation"})); // order of adding
-    Data1->playTable.setIndexFieldNames(PlayKeyOrder);
+    Datasets().playTable.setIndexFieldNames(PlayKeyOrder);
     ListPlayTypes(list);
     EXPECT_EQ(list, (QStringList{"Defense", "Offense", "Formation"}));
 }
@@ -40,7 +40,7 @@ TEST_F(PlayAccess, ListPlayTypesWithoutFormationEndsWithTheLastKeyAndKeepsTheCur
     addPlay("Zone", "A", "z");
     addPlay("offense", "A", "same");
     addPlay("Offense", "A", "same");
-    Data1->playTable.setIndexFieldNames(PlayKeyOrder);
+    Datasets().playTable.setIndexFieldNames(PlayKeyOrder);
     ASSERT_TRUE(PlayExists("zone", "a", "Z"));
     QStringList list;
     ListPlayTypes(list);
@@ -74,7 +74,7 @@ TEST_F(PlayAccess, ReadPlayInfoFillsOnlyItsFieldsAndLeavesTheTableAlone)
 {
     addPlay("Offense", "A", "First", 1);
     addPlay("Offense", "A", "Second", 7);
-    Data1->playTable.First();
+    Datasets().playTable.First();
 
     PlayInfo_type info;
     info.Intro = "caller's intro";
@@ -107,7 +107,7 @@ TEST_F(PlayAccess, WritePlayInfoKeepsTheStoredKeyAndTheOtherFields)
     info.Credate = "not written";
     WritePlayInfo("offense", "zone", "pick", info);
 
-    ClientDataSet& plays = Data1->playTable;
+    ClientDataSet& plays = Datasets().playTable;
     EXPECT_EQ(plays.RecordCount(), 1);
     EXPECT_EQ(plays.FieldByName("Playtype").AsString(), "Offense");
     EXPECT_EQ(plays.FieldByName("Drillname").AsString(), "Pick");
@@ -147,7 +147,7 @@ TEST_F(PlayAccess, SequenceRoutines)
     for (const auto& s : shown)
         EXPECT_EQ(ShownSequenceNumber(s[0]), s[1]) << s[0];
 
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     ASSERT_TRUE(sequences.Locate("Sequence", {2}));
     sequences.Edit();
     sequences.FieldByName("Text").setAsString("text 2");
@@ -173,7 +173,7 @@ TEST_F(PlayAccess, ClearingIgnoresFilters)
 {
     AddSequence(1, 1, false);
     AddSequence(2, 2, true);
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     for (int i = 1; i <= 3; ++i) {
         parts.Append();
         parts.FieldByName("Drawingnr").setAsInteger(i);
@@ -182,13 +182,13 @@ TEST_F(PlayAccess, ClearingIgnoresFilters)
     }
     parts.setFilter(Condition::Equal("Drawingnr", 2));
     parts.setFiltered(true);
-    Data1->sequenceTable.setFilter(Condition::Equal("Animationonly", true));
-    Data1->sequenceTable.setFiltered(true);
+    Datasets().sequenceTable.setFilter(Condition::Equal("Animationonly", true));
+    Datasets().sequenceTable.setFiltered(true);
     ClearSequencesAndParts();
     EXPECT_EQ(SequenceCount(), 0);
     EXPECT_TRUE(parts.CloneCursor()->IsEmpty());
 
-    ClientDataSet& undo = Data1->undoTable;
+    ClientDataSet& undo = Datasets().undoTable;
     undo.Append();
     undo.FieldByName("Drawingnr").setAsInteger(1);
     undo.FieldByName("Partnr").setAsInteger(1);

@@ -26,7 +26,7 @@ protected:
         PlayInfo_type header;
         ReadPlayFileHeader(storePath(Relative + ".dat"), header);
         const qsizetype shown = messages_.shown().size();
-        Interface1->FillSequenceDataset(Offense, Zone, Robust);
+        Store().FillSequenceDataset(Offense, Zone, Robust);
         if (messages_.shown().size() == shown) {
             EXPECT_EQ(readBytes(storePath(Relative + ".dat")), bytes);
             return true;

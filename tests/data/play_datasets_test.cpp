@@ -19,7 +19,7 @@ void addCategoryRow(ClientDataSet& table, const QString& category)
 TEST_F(PlayDatasetsTest, CategoryIsCutPerTable)
 {
     const QString thirty = "abcdefghijklmnopqrstuvwxyz1234";
-    ClientDataSet& plays = Data1->playTable;
+    ClientDataSet& plays = Datasets().playTable;
     plays.Append();
     plays.FieldByName("Playtype").setAsString("Offense");
     plays.FieldByName("Category").setAsString(thirty);
@@ -27,39 +27,39 @@ TEST_F(PlayDatasetsTest, CategoryIsCutPerTable)
     plays.Post();
     EXPECT_EQ(plays.FieldByName("Category").AsString(), thirty.left(25));
 
-    addCategoryRow(Data1->undoTable, thirty);
-    EXPECT_EQ(Data1->undoTable.FieldByName("Category").AsString(), thirty);
-    addCategoryRow(Data1->undoTable, thirty + thirty);
-    EXPECT_EQ(Data1->undoTable.FieldByName("Category").AsString(), (thirty + thirty).left(50));
+    addCategoryRow(Datasets().undoTable, thirty);
+    EXPECT_EQ(Datasets().undoTable.FieldByName("Category").AsString(), thirty);
+    addCategoryRow(Datasets().undoTable, thirty + thirty);
+    EXPECT_EQ(Datasets().undoTable.FieldByName("Category").AsString(), (thirty + thirty).left(50));
 }
 
 TEST_F(PlayDatasetsTest, TablesStartOpenAndEmptyWithTheirOrders)
 {
     const struct { ClientDataSet* table; QString order; } tables[] = {
-        {&Data1->playTable, ""},
-        {&Data1->sequenceTable, "Sequence"},
-        {&Data1->partTable, ""},
-        {&Data1->graphicTable, "Graphicnr;Type"},
-        {&Data1->settingTable, "Type;Htext"},
-        {&Data1->userValueTable, "Type;TypeCount;LoginName;ComputerName"},
-        {&Data1->undoTable, "Playtype;Category;Drillname;Sequence;Undonr;Undosubnr"},
-        {&Data1->swfObjectTable, "Objectnr;Objectname;Sequence"},
+        {&Datasets().playTable, ""},
+        {&Datasets().sequenceTable, "Sequence"},
+        {&Datasets().partTable, ""},
+        {&Datasets().graphicTable, "Graphicnr;Type"},
+        {&Datasets().settingTable, "Type;Htext"},
+        {&Datasets().userValueTable, "Type;TypeCount;LoginName;ComputerName"},
+        {&Datasets().undoTable, "Playtype;Category;Drillname;Sequence;Undonr;Undosubnr"},
+        {&Datasets().swfObjectTable, "Objectnr;Objectname;Sequence"},
     };
     for (const auto& t : tables) {
         EXPECT_TRUE(t.table->IsEmpty()) << t.table->Name().toStdString();
         EXPECT_EQ(t.table->IndexFieldNames(), t.order) << t.table->Name().toStdString();
     }
     QStringList partFields;
-    for (const FieldDef& def : Data1->partTable.FieldDefs())
+    for (const FieldDef& def : Datasets().partTable.FieldDefs())
         partFields << def.name;
     EXPECT_EQ(partFields.join(','), "Drawingnr,Partnr,Graphicnr,Type,x1,y1,x2,y2,thickness,rotation,arrow,color,"
                                     "color2,tekst,fontname,tagnr,level,transparent,extra3,extra4,Selected");
-    EXPECT_EQ(Data1->undoTable.FieldCount(), 29);
+    EXPECT_EQ(Datasets().undoTable.FieldCount(), 29);
 }
 
 TEST_F(PlayDatasetsTest, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     parts.Append();
     parts.FieldByName("Drawingnr").setAsInteger(1);
     parts.FieldByName("Partnr").setAsInteger(1);
@@ -67,7 +67,7 @@ TEST_F(PlayDatasetsTest, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
     EXPECT_THROW(parts.Post(), ProgramError);
     EXPECT_TRUE(parts.IsEmpty());
 
-    ClientDataSet& swf = Data1->swfObjectTable;
+    ClientDataSet& swf = Datasets().swfObjectTable;
     swf.Append();
     swf.FieldByName("Objectnr").setAsInteger(1);
     swf.FieldByName("Objectname").setAsString("img");
@@ -81,14 +81,14 @@ TEST_F(PlayDatasetsTest, PartCoordinatesAre16BitAndSwfCoordinates32Bit)
 TEST_F(PlayDatasetsTest, RequiredFieldsOfEachTable)
 {
     const struct { ClientDataSet* table; QStringList required; } tables[] = {
-        {&Data1->playTable, {"Category", "Drillname"}},
-        {&Data1->sequenceTable, {"Sequence", "Animationonly", "Drawingnr"}},
-        {&Data1->partTable, {"Drawingnr", "Partnr"}},
-        {&Data1->userValueTable, {"Type", "TypeCount", "LoginName", "ComputerName"}},
-        {&Data1->undoTable, {"Drawingnr", "Partnr"}},
-        {&Data1->swfObjectTable, {"Objectnr", "Objectname", "Objecttype", "Sequence"}},
-        {&Data1->graphicTable, {}},
-        {&Data1->settingTable, {}},
+        {&Datasets().playTable, {"Category", "Drillname"}},
+        {&Datasets().sequenceTable, {"Sequence", "Animationonly", "Drawingnr"}},
+        {&Datasets().partTable, {"Drawingnr", "Partnr"}},
+        {&Datasets().userValueTable, {"Type", "TypeCount", "LoginName", "ComputerName"}},
+        {&Datasets().undoTable, {"Drawingnr", "Partnr"}},
+        {&Datasets().swfObjectTable, {"Objectnr", "Objectname", "Objecttype", "Sequence"}},
+        {&Datasets().graphicTable, {}},
+        {&Datasets().settingTable, {}},
     };
     for (const auto& t : tables) {
         QStringList required;
@@ -101,7 +101,7 @@ TEST_F(PlayDatasetsTest, RequiredFieldsOfEachTable)
 
 TEST_F(PlayDatasetsTest, ReadingCopiesOfPartsKeepTheOrderOfAddingAfterLoading)
 {
-    ClientDataSet& parts = Data1->partTable;
+    ClientDataSet& parts = Datasets().partTable;
     const int rows[][2] = {{2, 1}, {1, 2}, {1, 1}};
     for (const auto& r : rows) {
         parts.Append();
@@ -123,7 +123,7 @@ TEST_F(PlayDatasetsTest, ReadingCopiesOfPartsKeepTheOrderOfAddingAfterLoading)
 
 TEST_F(PlayDatasetsTest, SwfCopiesReadInKeyOrder)
 {
-    ClientDataSet& swf = Data1->swfObjectTable;
+    ClientDataSet& swf = Datasets().swfObjectTable;
     for (int nr : {3, 1, 2}) {
         swf.Append();
         swf.FieldByName("Objectnr").setAsInteger(nr);

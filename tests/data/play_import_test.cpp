@@ -55,8 +55,8 @@ protected:
 
     QString savedPlayFile(const PlayKey& key)
     {
-        Interface1->FillPlayDataset();
-        Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+        Store().FillPlayDataset();
+        Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
         const QString path = MakeTestDir("out") + "/" + key.Drillname + ".kdz";
         SaveKdzFile(path, key);
         return path;
@@ -64,7 +64,7 @@ protected:
 
     static PartFields onlyPart(const PlayKey& key)
     {
-        Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+        Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
         const PlayContent play = LoadedPlayForExchange(key);
         if (play.sequences.size() != 1 || play.sequences[0].parts.size() != 1)
             return {};
@@ -75,13 +75,13 @@ protected:
 TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
-    Data1->playTable.Edit();
-    Data1->playTable.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
-    Data1->playTable.FieldByName("Extra1").setAsString("x");
-    Data1->playTable.Post();
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Datasets().playTable.Edit();
+    Datasets().playTable.FieldByName("Intro").setAsString("{\\rtf1 Intro\r\n\\par Second}\r\n");
+    Datasets().playTable.FieldByName("Extra1").setAsString("x");
+    Datasets().playTable.Post();
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     const QString file = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(file, Pick);
     const PlayContent original = LoadedPlayForExchange(Pick);
@@ -93,7 +93,7 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     EXPECT_TRUE(SelectWantedPlay);
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
 
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const PlayContent imported = loadedPlay(Pick);
     EXPECT_EQ(imported.sequences, original.sequences);
     EXPECT_EQ(imported.info.Quality, 3);
@@ -112,10 +112,10 @@ TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
     storePlay(key);
     PlayInfo_type info = DistinctPlayInfo();
     WritePlayInfo(key.Playtype, key.Category, key.Drillname, info);
-    Interface1->DBUpdate(key.Playtype, key.Category, key.Drillname);
+    Store().DBUpdate(key.Playtype, key.Category, key.Drillname);
     // The fields the play info window does not edit; the store sets the change date itself.
-    Interface1->FillPlayDataset();
-    ClientDataSet& plays = Data1->playTable;
+    Store().FillPlayDataset();
+    ClientDataSet& plays = Datasets().playTable;
     plays.Edit();
     for (const char* field : {"Credate", "Drilltime"})
         plays.FieldByName(field).setAsString(filled(field, 20));
@@ -124,13 +124,13 @@ TEST_F(PlayImportTest, EveryHeaderFieldKeepsItsOwnValueAtFullWidth)
     info.Credate = filled("Credate", 20);
     info.Drilltime = filled("Drilltime", 20);
     info.Extra1 = filled("Extra1", 50);
-    Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+    Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
     const QString file = MakeTestDir("out") + "/full.kdz";
     SaveKdzFile(file, key);
 
     switchToEmptyStore();
     ASSERT_TRUE(importFile(file)) << messages_.texts().join("|").toStdString();
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ASSERT_TRUE(PlayExists(key.Playtype, key.Category, key.Drillname));
     const PlayInfo_type got = loadedPlay(key).info;
     const std::pair<int, int> numbers[] = {{got.Quality, 3}, {got.Nrplayers, 5}, {got.Nrballs, 2},
@@ -150,7 +150,7 @@ TEST_F(PlayImportTest, CategoryBackupImportedElsewhereGivesTheSameCollection)
     storePlay(Pick);
     storePlay(Roll, 4);
     storePlay(Laps);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString backup = MakeTestDir("out") + "/zone.bak";
     WriteBackupFile(backup, CollectionPlays("Offense", "Zone"), false);
     const PlayContent pick = loadedPlay(Pick);
@@ -159,7 +159,7 @@ TEST_F(PlayImportTest, CategoryBackupImportedElsewhereGivesTheSameCollection)
     switchToEmptyStore();
     ASSERT_TRUE(importFile(backup));
     EXPECT_EQ(storeFiles(), (QStringList{"Offense_Zone/Pick.dat", "Offense_Zone/Roll.dat"}));
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     EXPECT_EQ(loadedPlay(Pick).sequences, pick.sequences);
     EXPECT_EQ(loadedPlay(Roll).sequences, roll.sequences);
     EXPECT_EQ(loadedPlay(Roll).info.Quality, 4);
@@ -190,7 +190,7 @@ TEST_F(PlayImportTest, OlderVersionsAreConverted)
         // The stored file keeps the tag to compute; loading gives it one.
         const QStringList stored = ReadTextLines(PlayRootDir + "data/Offense_Old/Sample.dat");
         EXPECT_EQ(stored.contains("-9999"), c.version < 7);
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         PartFields expected = c.expected;
         PartFields loaded = onlyPart({"Offense", "Old", "Sample"});
         if (c.version < 7) {
@@ -232,7 +232,7 @@ TEST_F(PlayImportTest, PlayWithoutIntroAndNamesWithQuotesAndPaths)
         const QStringList stored = ReadTextLines(PlayRootDir + "data/" + c.storedFile);
         EXPECT_EQ(stored.mid(1, 3), (QStringList{"Intro    = ", "", "Type     = " + ImportedPlaytype}));
         EXPECT_TRUE(stored.contains("Playname = " + c.listedName));
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         EXPECT_TRUE(PlayExists(ImportedPlaytype, ImportedCategory, ImportedDrillname));
     }
 }
@@ -326,7 +326,7 @@ TEST_F(PlayImportTest, BackupConflictsFollowTheAllAnswers)
     storePlay(Pick);
     storePlay(Roll);
     storePlay(Laps);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString backup = MakeTestDir("out") + "/plays.bak";
     WriteBackupFile(backup, CollectionPlays(), true);
 
@@ -334,7 +334,7 @@ TEST_F(PlayImportTest, BackupConflictsFollowTheAllAnswers)
     switchToEmptyStore();
     storePlay(Pick, 9);
     storePlay(Roll, 9);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QStringList before = storeFiles();
 
     host_.answers = {{"SKIPALL", ""}};
@@ -350,7 +350,7 @@ TEST_F(PlayImportTest, BackupConflictsFollowTheAllAnswers)
     EXPECT_TRUE(storeFiles().contains("Offense_Zone/Pick.~at"));
     EXPECT_TRUE(storeFiles().contains("Offense_Zone/Roll.~at"));
     PlayInfo_type info;
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ReadPlayInfo(Pick.Playtype, Pick.Category, Pick.Drillname, info);
     EXPECT_EQ(info.Quality, 3);
 }
@@ -379,7 +379,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     storePlay(Pick);
     storePlay(Roll);
     storePlay(Laps);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     PlayList list;
     list.title = "Tuesday";
     list.add(Roll);
@@ -443,7 +443,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
 TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString path = writeFile("n.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= N",
                                              "Offense\tZone\tPick", "Nr plays = 1"});
     ShowListPlay = false;
@@ -463,7 +463,7 @@ TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
 TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     const QString path = writeFile("s.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= L",
                                              "Offense\tZone\tPick", "Offense\tZone\tGone", "Nr plays = 2"});
     PlayListDouble tab(host_);

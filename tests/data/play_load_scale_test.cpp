@@ -21,7 +21,7 @@ protected:
     static QList<QList<int>> tagsByDrawing()
     {
         QList<QList<int>> tags;
-        for (auto rows = Data1->partTable.CloneCursor(); !rows->Eof(); rows->Next()) {
+        for (auto rows = Datasets().partTable.CloneCursor(); !rows->Eof(); rows->Next()) {
             const int drawing = rows->FieldByName("Drawingnr").AsInteger();
             if (tags.size() < drawing)
                 tags.resize(drawing);
@@ -49,10 +49,10 @@ TEST_F(PlayLoadScale, LargePlaysLoadAndStoreWhole)
         SCOPED_TRACE(name.toStdString());
         placeFile("Offense_Zone/" + name + ".dat",
                   GeneratedPlayFile(c.version, name, c.sequences, c.partsPerSequence));
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         for (int round = 1; round <= 2; ++round) {
             // The second round reads back what the first one stored.
-            Interface1->FillSequenceDataset(Offense, Zone, name);
+            Store().FillSequenceDataset(Offense, Zone, name);
             ASSERT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(" / ").toStdString();
             ASSERT_EQ(SequenceCount(), c.sequences);
             for (int k : {1, c.sequences / 2 + 1, c.sequences}) {
@@ -69,7 +69,7 @@ TEST_F(PlayLoadScale, LargePlaysLoadAndStoreWhole)
             for (int d = 0; d < c.sequences; ++d)
                 ASSERT_EQ(tags[d], firstTags) << "drawing " << d + 1;
             if (round == 1)
-                Interface1->DBUpdate(Offense, Zone, name);
+                Store().DBUpdate(Offense, Zone, name);
         }
     }
 }
@@ -106,8 +106,8 @@ TEST_F(PlayLoadScale, ComputedTagsContinueTheSequenceBefore)
         AddSequence(2, 2, false);
         for (const Part& p : c.second)
             AddPart(2, p.graphicnr, p.type, 40, 10, 0, 100, 2, 0, 0, 255, -1, p.tag, 4000, 0, "", "Arial", "", "");
-        Interface1->DBUpdate(Offense, Zone, c.name);
-        Interface1->FillSequenceDataset(Offense, Zone, c.name);
+        Store().DBUpdate(Offense, Zone, c.name);
+        Store().FillSequenceDataset(Offense, Zone, c.name);
         const QList<QList<int>> tags = tagsByDrawing();
         ASSERT_EQ(tags.size(), 2);
         EXPECT_EQ(tags[0], (QList<int>{4, 9, 11}));

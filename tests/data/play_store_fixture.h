@@ -1,5 +1,5 @@
 #pragma once
-// A play store in a fresh folder for each test, with its own Interface1, a fixed clock, a
+// A play store in a fresh folder for each test, live while the test runs, a fixed clock, a
 // stand-in main window and recorded message boxes.
 #include "data/folders.h"
 #include "data/play_data_file.h"
@@ -17,13 +17,11 @@ protected:
     {
         Data1Fixture::SetUp();
         PlayRootDir = MakeTestDir("playroot") + "/";
-        Interface1 = &store_;
         PlayStoreNow = &fixedNow;
     }
     void TearDown() override
     {
         PlayStoreNow = &QDateTime::currentDateTime;
-        Interface1 = nullptr;
         PlayRootDir.clear();
         Data1Fixture::TearDown();
     }

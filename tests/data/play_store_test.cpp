@@ -25,7 +25,7 @@ void setPlayRow(const QString& type, const QString& category, const QString& nam
     info.Subcat1 = "Fast break";
     info.Createdby = QString::fromUtf8("Coach M\u00fcller");
     WritePlayInfo(type, category, name, info);
-    ClientDataSet& plays = Data1->playTable;
+    ClientDataSet& plays = Datasets().playTable;
     ASSERT_TRUE(PlayExists(type, category, name));
     plays.Edit();
     plays.FieldByName("Intro").setAsString(QString::fromUtf8("Intro line one\nIntro line \u20ac2"));
@@ -73,7 +73,7 @@ protected:
 TEST_F(PlayStoreTest, StoredPlayMatchesTheFileLayoutByteForByte)
 {
     buildFixturePlay();
-    Interface1->DBUpdate(Offense, Zone, PickRoll);
+    Store().DBUpdate(Offense, Zone, PickRoll);
     const QString path = storePath("Offense_Zone/PickRoll 2.dat");
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(readBytes(path), expectedFixtureBytes());
@@ -86,13 +86,13 @@ TEST_F(PlayStoreTest, StoredPlayLoadsBackWithItsTextsAndParts)
     buildFixturePlay();
     const QList<PartFields> first = partsOf(1);
     const QList<PartFields> second = partsOf(2);
-    Interface1->DBUpdate(Offense, Zone, PickRoll);
+    Store().DBUpdate(Offense, Zone, PickRoll);
 
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     PlayInfo_type info;
     ReadPlayInfo(Offense, Zone, PickRoll, info);
     EXPECT_EQ(info.Createdby, QString::fromUtf8("Coach M\u00fcller"));
-    auto row = Data1->playTable.CloneCursor();
+    auto row = Datasets().playTable.CloneCursor();
     ASSERT_TRUE(row->Locate(PlayKeyOrder, {Offense, Zone, PickRoll}));
     EXPECT_EQ(row->FieldByName("Intro").AsString(), QString::fromUtf8("Intro line one\r\nIntro line \u20ac2\r\n"));
     EXPECT_EQ(row->FieldByName("Credate").AsString(), "01-02-2024 10:00:00");
@@ -100,7 +100,7 @@ TEST_F(PlayStoreTest, StoredPlayLoadsBackWithItsTextsAndParts)
     EXPECT_EQ(row->FieldByName("Drilltime").AsString(), "10 min");
     EXPECT_EQ(row->FieldByName("Extra1").AsString(), "x");
 
-    Interface1->FillSequenceDataset(Offense, Zone, PickRoll);
+    Store().FillSequenceDataset(Offense, Zone, PickRoll);
     EXPECT_TRUE(messages_.texts().isEmpty());
     ASSERT_EQ(SequenceCount(), 2);
     EXPECT_EQ(SequenceText(1), "Text one\r\n");
@@ -116,7 +116,7 @@ TEST_F(PlayStoreTest, StoredPlayLoadsBackWithItsTextsAndParts)
 
     // A second round trip leaves the file as it was.
     const QByteArray once = readBytes(storePath("Offense_Zone/PickRoll 2.dat"));
-    Interface1->DBUpdate(Offense, Zone, PickRoll);
+    Store().DBUpdate(Offense, Zone, PickRoll);
     EXPECT_EQ(readBytes(storePath("Offense_Zone/PickRoll 2.dat")), once);
 }
 
@@ -131,8 +131,8 @@ TEST_F(PlayStoreTest, VerticalBarRuleBothWays)
     AddSequence(1, 1, false);
     AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 1, 2000, 0, "typed | bar", "Arial", "", "");
     AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 2, 2000, 0, "two\r\nlines", "Arial", "", "");
-    Interface1->DBUpdate(Offense, Zone, "Bars");
-    Interface1->FillSequenceDataset(Offense, Zone, "Bars");
+    Store().DBUpdate(Offense, Zone, "Bars");
+    Store().FillSequenceDataset(Offense, Zone, "Bars");
     EXPECT_EQ(GetPartText(1, "Text"), "typed \r\n bar");
     PartFields second;
     ReadPart(1, 2, second);
@@ -144,18 +144,18 @@ TEST_F(PlayStoreTest, OlderVersionsLoadWithTheirConversions)
     placeFixture("Offense_Old/Five.dat", "old_play_05.dat");
     placeFixture("Offense_Old/Six.dat", "old_play_06.dat");
     placeFixture("Offense_Old/Seven.dat", "old_play_07.dat");
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     QStringList names;
     ListPlayNames(names, Offense, "Old");
     EXPECT_EQ(names, (QStringList{"Five", "Seven", "Six"}));
-    auto row = Data1->playTable.CloneCursor();
+    auto row = Datasets().playTable.CloneCursor();
     ASSERT_TRUE(row->Locate(PlayKeyOrder, {Offense, "Old", "Five"}));
     EXPECT_EQ(row->FieldByName("Credate").AsString(), DateTimeText(fixedNow()));
     EXPECT_EQ(row->FieldByName("Moddate").AsString(), "");
     EXPECT_EQ(row->FieldByName("Quality").AsInteger(), 1);
     EXPECT_EQ(row->FieldByName("Createdby").AsString(), "Me");
 
-    Interface1->FillSequenceDataset(Offense, "Old", "Five");
+    Store().FillSequenceDataset(Offense, "Old", "Five");
     QList<PartFields> five = partsOf(1);
     ASSERT_EQ(five.size(), 2);
     EXPECT_EQ(five[0].tekst, "x\r\ny");
@@ -169,7 +169,7 @@ TEST_F(PlayStoreTest, OlderVersionsLoadWithTheirConversions)
     EXPECT_EQ(SequenceText(1), "T\r\n");
     EXPECT_EQ(SequenceFocus(1), "");
 
-    Interface1->FillSequenceDataset(Offense, "Old", "Six");
+    Store().FillSequenceDataset(Offense, "Old", "Six");
     QList<PartFields> six = partsOf(1);
     ASSERT_EQ(six.size(), 2);
     EXPECT_EQ(six[1].Type, "ellipse");
@@ -180,7 +180,7 @@ TEST_F(PlayStoreTest, OlderVersionsLoadWithTheirConversions)
     EXPECT_EQ(six[0].extra3, "");
     EXPECT_EQ(partsOf(2).at(0).tagnr, six[0].tagnr); // the same player keeps its tag
 
-    Interface1->FillSequenceDataset(Offense, "Old", "Seven");
+    Store().FillSequenceDataset(Offense, "Old", "Seven");
     QList<PartFields> seven = partsOf(1);
     ASSERT_EQ(seven.size(), 2);
     EXPECT_EQ(seven[0].x1, 100);
@@ -198,10 +198,10 @@ TEST_F(PlayStoreTest, OlderVersionsLoadWithTheirConversions)
 TEST_F(PlayStoreTest, StoringTwiceKeepsTheSecondNewestVersion)
 {
     buildFixturePlay("Twice");
-    Interface1->DBUpdate(Offense, Zone, "Twice");
+    Store().DBUpdate(Offense, Zone, "Twice");
     const QByteArray firstVersion = readBytes(storePath("Offense_Zone/Twice.dat"));
     SetSequenceAnimationOnly(1, true);
-    Interface1->DBUpdate(Offense, Zone, "Twice");
+    Store().DBUpdate(Offense, Zone, "Twice");
     EXPECT_EQ(readBytes(storePath("Offense_Zone/Twice.~at")), firstVersion);
     EXPECT_NE(readBytes(storePath("Offense_Zone/Twice.dat")), firstVersion);
 }
@@ -209,7 +209,7 @@ TEST_F(PlayStoreTest, StoringTwiceKeepsTheSecondNewestVersion)
 TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
 {
     buildFixturePlay("Fails");
-    Interface1->DBUpdate(Offense, Zone, "Fails");
+    Store().DBUpdate(Offense, Zone, "Fails");
     const QString path = storePath("Offense_Zone/Fails.dat");
     const QByteArray stored = readBytes(path);
     for (int i = 0; i < 200; ++i)
@@ -220,7 +220,7 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
     {
         FileSizeLimit limited(stored.size() + 100);
         try {
-            Interface1->DBUpdate(Offense, Zone, "Fails");
+            Store().DBUpdate(Offense, Zone, "Fails");
         } catch (const IoError& error) {
             failed = true;
             EXPECT_EQ(error.fileName(), path);
@@ -230,7 +230,7 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
     EXPECT_TRUE(failed);
     EXPECT_EQ(readBytes(path), stored);
     EXPECT_EQ(QDir(storePath("Offense_Zone")).entryList(QDir::Files), QStringList{"Fails.dat"});
-    Interface1->FillSequenceDataset(Offense, Zone, "Fails");
+    Store().FillSequenceDataset(Offense, Zone, "Fails");
     EXPECT_EQ(LastPartNr(1), 3);
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
@@ -240,9 +240,9 @@ TEST_F(PlayStoreTest, WriteFailureLeavesThePreviousFileLoadable)
 TEST_F(PlayStoreTest, FailedStoreOfASmallPlayKeepsBothVersions)
 {
     buildFixturePlay("Small");
-    Interface1->DBUpdate(Offense, Zone, "Small");
+    Store().DBUpdate(Offense, Zone, "Small");
     SetSequenceAnimationOnly(1, true);
-    Interface1->DBUpdate(Offense, Zone, "Small");
+    Store().DBUpdate(Offense, Zone, "Small");
     const QString path = storePath("Offense_Zone/Small.dat");
     const QString previousPath = storePath("Offense_Zone/Small.~at");
     const QByteArray stored = readBytes(path);
@@ -256,7 +256,7 @@ TEST_F(PlayStoreTest, FailedStoreOfASmallPlayKeepsBothVersions)
             {
                 FileSizeLimit limited(limit);
                 try {
-                    Interface1->DBUpdate(Offense, Zone, "Small");
+                    Store().DBUpdate(Offense, Zone, "Small");
                 } catch (const IoError& error) {
                     failedFile = error.fileName();
                 }
@@ -292,7 +292,7 @@ TEST_F(PlayStoreTest, CorruptFilesAreReportedAndMovedAside)
         const QString relative = QString("Offense_Zone/") + c.name;
         placeFile(relative + ".dat", c.bytes);
         placeFile(relative + ".~at", "previous");
-        Interface1->FillSequenceDataset(Offense, Zone, c.name);
+        Store().FillSequenceDataset(Offense, Zone, c.name);
         ASSERT_FALSE(messages_.texts().isEmpty());
         EXPECT_EQ(messages_.texts().last(), c.message);
         EXPECT_FALSE(QFileInfo::exists(storePath(relative + ".dat"))) << c.name;
@@ -310,7 +310,7 @@ TEST_F(PlayStoreTest, CorruptFileMovedAsideKeepsEarlierDamagedCopies)
     placeFile("Offense_Zone/Again.bad", "first damaged copy");
     placeFile("Offense_Zone/Again.bad2", "second damaged copy");
     placeFile("Offense_Zone/Again.dat", damaged);
-    Interface1->FillSequenceDataset(Offense, Zone, "Again");
+    Store().FillSequenceDataset(Offense, Zone, "Again");
     EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad")), "first damaged copy");
     EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad2")), "second damaged copy");
     EXPECT_EQ(readBytes(storePath("Offense_Zone/Again.bad3")), damaged);
@@ -324,28 +324,28 @@ TEST_F(PlayStoreTest, ScanSkipsUnknownVersionsAndMismatchedNames)
     placeFixture("Offense_Old/abc.dat", "old_play_05.dat");    // holds "Five"
     placeFixture("Offense_Old/five.DAT", "old_play_05.dat");   // name differs in case only
     placeFixture("offense_old/FIVE.dat", "old_play_05.dat");   // a second file of the same play
-    EXPECT_FALSE(Interface1->nodrill());
+    EXPECT_FALSE(Store().nodrill());
     QStringList types;
     ListPlayTypes(types);
     EXPECT_EQ(types, QStringList{"Offense"});
     QStringList names;
     ListPlayNames(names, Offense, "Old");
     EXPECT_EQ(names, QStringList{"Five"});
-    EXPECT_EQ(Interface1->PlayDataFilePath(Offense, "Old", "Five"), storePath("Offense_Old/five.DAT"));
-    EXPECT_TRUE(Interface1->nodrill() == false);
+    EXPECT_EQ(Store().PlayDataFilePath(Offense, "Old", "Five"), storePath("Offense_Old/five.DAT"));
+    EXPECT_TRUE(Store().nodrill() == false);
 }
 
 TEST_F(PlayStoreTest, FileWhoseNameDiffersInCaseLoads)
 {
     placeFixture("offense_old/SEVEN.dat", "old_play_07.dat");
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ASSERT_TRUE(PlayExists(Offense, "Old", "Seven"));
-    Interface1->FillSequenceDataset(Offense, "Old", "Seven");
+    Store().FillSequenceDataset(Offense, "Old", "Seven");
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_EQ(LastPartNr(1), 2);
 
     // Storing it writes the same file, not a second one beside it.
-    Interface1->DBUpdate(Offense, "Old", "Seven");
+    Store().DBUpdate(Offense, "Old", "Seven");
     EXPECT_EQ(QDir(storePath("offense_old")).entryList(QDir::Files), (QStringList{"SEVEN.dat", "SEVEN.~at"}));
     EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Old")));
 
@@ -356,7 +356,7 @@ TEST_F(PlayStoreTest, FileWhoseNameDiffersInCaseLoads)
 
 TEST_F(PlayStoreTest, MissingFileIsReportedAndTheBoxesRefilled)
 {
-    Interface1->FillSequenceDataset(Offense, Zone, "Gone");
+    Store().FillSequenceDataset(Offense, Zone, "Gone");
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_EQ(messages_.texts().first(),
               "Play path = " + storePath("Offense_Zone/Gone.dat") + "\rPlay not found, play list will be refreshed");
@@ -368,25 +368,25 @@ TEST_F(PlayStoreTest, MissingFileIsReportedAndTheBoxesRefilled)
 TEST_F(PlayStoreTest, PlaysWhoseNamesCleanToOneFileDoNotOverwriteEachOther)
 {
     buildFixturePlay("Pick/Roll");
-    Interface1->DBUpdate(Offense, Zone, "Pick/Roll");
+    Store().DBUpdate(Offense, Zone, "Pick/Roll");
     const QString path = storePath("Offense_Zone/PickRoll.dat");
     const QByteArray stored = readBytes(path);
 
     setPlayRow(Offense, Zone, "PickRoll");
-    EXPECT_THROW(Interface1->DBUpdate(Offense, Zone, "PickRoll"), ProgramError);
+    EXPECT_THROW(Store().DBUpdate(Offense, Zone, "PickRoll"), ProgramError);
     EXPECT_EQ(readBytes(path), stored);
     EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Zone/PickRoll.~at")));
 
     // Type and category that join to the same folder are kept apart the same way.
     setPlayRow("A_B", "C", "Same");
     setPlayRow("A", "B_C", "Same");
-    Interface1->DBUpdate("A_B", "C", "Same");
-    EXPECT_THROW(Interface1->DBUpdate("A", "B_C", "Same"), ProgramError);
+    Store().DBUpdate("A_B", "C", "Same");
+    EXPECT_THROW(Store().DBUpdate("A", "B_C", "Same"), ProgramError);
 
     // Renaming a play to a name that cleans to its own file is no clash.
     setPlayRow(Offense, Zone, "Pick|Roll");
-    Interface1->updateName(Offense, Zone, "Pick/Roll", Offense, Zone, "Pick|Roll");
-    Interface1->FillPlayDataset();
+    Store().updateName(Offense, Zone, "Pick/Roll", Offense, Zone, "Pick|Roll");
+    Store().FillPlayDataset();
     EXPECT_TRUE(PlayExists(Offense, Zone, "Pick|Roll"));
     EXPECT_FALSE(PlayExists(Offense, Zone, "Pick/Roll"));
 }
@@ -408,14 +408,14 @@ TEST_F(PlayStoreTest, NamesWithLineBreaksAreFoundAgain)
         SCOPED_TRACE(c.stored.toStdString());
         ClearSequencesAndParts();
         buildFixturePlay(c.name);
-        Interface1->DBUpdate(Offense, Zone, c.name);
-        Interface1->DBUpdate(Offense, Zone, c.name);
+        Store().DBUpdate(Offense, Zone, c.name);
+        Store().DBUpdate(Offense, Zone, c.name);
         EXPECT_TRUE(QFileInfo::exists(storePath("Offense_Zone/" + c.stored + ".dat")));
-        EXPECT_EQ(Interface1->PlayDataFilePath(Offense, Zone, c.name), storePath("Offense_Zone/" + c.stored + ".dat"));
-        Interface1->FillPlayDataset();
+        EXPECT_EQ(Store().PlayDataFilePath(Offense, Zone, c.name), storePath("Offense_Zone/" + c.stored + ".dat"));
+        Store().FillPlayDataset();
         EXPECT_TRUE(PlayExists(Offense, Zone, c.stored));
     }
-    EXPECT_EQ(Data1->playTable.RecordCount(), std::size(cases));
+    EXPECT_EQ(Datasets().playTable.RecordCount(), std::size(cases));
 }
 
 // Play files are Windows-1252: a text the code page cannot hold is refused with its
@@ -423,7 +423,7 @@ TEST_F(PlayStoreTest, NamesWithLineBreaksAreFoundAgain)
 TEST_F(PlayStoreTest, TextsOutsideWindows1252AreRefusedAndNamed)
 {
     buildFixturePlay("Kept");
-    Interface1->DBUpdate(Offense, Zone, "Kept");
+    Store().DBUpdate(Offense, Zone, "Kept");
     const QByteArray kept = readBytes(storePath("Offense_Zone/Kept.dat"));
     const struct {
         QString category;
@@ -442,9 +442,9 @@ TEST_F(PlayStoreTest, TextsOutsideWindows1252AreRefusedAndNamed)
         buildFixturePlay(c.name);
         if (!c.partText.isEmpty())
             AddPart(1, 0, "Text", 5, 5, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, c.partText, "Arial", "", "");
-        const QString path = Interface1->PlayDataFilePath(Offense, c.category, c.name);
+        const QString path = Store().PlayDataFilePath(Offense, c.category, c.name);
         try {
-            Interface1->DBUpdate(Offense, c.category, c.name);
+            Store().DBUpdate(Offense, c.category, c.name);
             ADD_FAILURE() << "stored";
         } catch (const IoError& error) {
             EXPECT_EQ(error.fileName(), path);
@@ -464,24 +464,24 @@ TEST_F(PlayStoreTest, NamesStayInsideTheStore)
     // A line break becomes a blank, as on the name line; other control characters go.
     EXPECT_EQ(PlayFileBaseName(QString("a") + QChar(7) + "b\nc"), "ab c");
     EXPECT_EQ(PlayFileBaseName(QString(200, u'n')).size(), PlayNamePartLength);
-    EXPECT_EQ(Interface1->PlayDataFilePath("..", "..", ".."), storePath(".._../...dat"));
-    EXPECT_THROW(Interface1->checkdir("../x"), ProgramError);
-    Interface1->checkdir("T_C");
+    EXPECT_EQ(Store().PlayDataFilePath("..", "..", ".."), storePath(".._../...dat"));
+    EXPECT_THROW(Store().checkdir("../x"), ProgramError);
+    Store().checkdir("T_C");
     EXPECT_TRUE(QFileInfo(storePath("T_C")).isDir());
 }
 
 TEST_F(PlayStoreTest, RenameAndDeleteKeepThePreviousVersion)
 {
     buildFixturePlay("Old name");
-    Interface1->DBUpdate(Offense, Zone, "Old name");
+    Store().DBUpdate(Offense, Zone, "Old name");
     const QByteArray stored = readBytes(storePath("Offense_Zone/Old name.dat"));
     setPlayRow("Defense", Zone, "New name");
-    Interface1->updateName(Offense, Zone, "Old name", "Defense", Zone, "New name");
+    Store().updateName(Offense, Zone, "Old name", "Defense", Zone, "New name");
     EXPECT_EQ(readBytes(storePath("Offense_Zone/Old name.~at")), stored);
     EXPECT_FALSE(QFileInfo::exists(storePath("Offense_Zone/Old name.dat")));
     EXPECT_TRUE(readBytes(storePath("Defense_Zone/New name.dat")).contains("Playname = New name\r\n"));
 
-    Interface1->refreshdb("Defense", Zone, "New name");
+    Store().refreshdb("Defense", Zone, "New name");
     EXPECT_FALSE(QFileInfo::exists(storePath("Defense_Zone/New name.dat")));
     EXPECT_TRUE(QFileInfo::exists(storePath("Defense_Zone/New name.~at")));
     EXPECT_EQ(window_.removed, QStringList{"Defense/Zone/New name"});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-TEST(ProgramState, ReachableOnlyWhileAliveAndTheInnerOneWins)
+#include <memory>
+
+TEST(ProgramState, ReachableOnlyWhileAliveAndTheOneMadeLastWins)
 {
     EXPECT_THROW(State(), ProgramError);
     {
@@ -16,4 +18,14 @@ TEST(ProgramState, ReachableOnlyWhileAliveAndTheInnerOneWins)
         EXPECT_EQ(&State(), &outer);
     }
     EXPECT_THROW(State(), ProgramError);
+}
+
+TEST(ProgramState, FreeingAnOlderOneLeavesTheNewerLive)
+{
+    auto older = std::make_unique<ProgramState>();
+    auto newer = std::make_unique<ProgramState>();
+    older.reset();
+    EXPECT_EQ(&State(), newer.get());
+    newer.reset();
+    EXPECT_EQ(ProgramState::live(), nullptr);
 }

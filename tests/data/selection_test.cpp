@@ -57,7 +57,7 @@ protected:
         SelectionBounds(1, b.minX, b.minY, b.maxX, b.maxY);
         return b;
     }
-    static int journalRows() { return Data1->undoTable.RecordCount(); }
+    static int journalRows() { return Datasets().undoTable.RecordCount(); }
     ScriptedMessages messages_;
 };
 
@@ -165,7 +165,7 @@ TEST_F(SelectionTest, SnappedLineMovesAsAWhole)
     EXPECT_EQ(part(2).x2, 180);
     EXPECT_EQ(part(2).y2, 180);
     QStringList commands;
-    auto rows = Data1->undoTable.CloneCursor();
+    auto rows = Datasets().undoTable.CloneCursor();
     for (; !rows->Eof(); rows->Next())
         commands.append(rows->FieldByName("Command").AsString());
     EXPECT_EQ(commands, (QStringList{"Move line", "Move line"}));

@@ -6,7 +6,7 @@
 
 inline void setSequenceTexts(int n, const QString& text, const QString& focus, const QString& extra2)
 {
-    ClientDataSet& sequences = Data1->sequenceTable;
+    ClientDataSet& sequences = Datasets().sequenceTable;
     ASSERT_TRUE(sequences.Locate("Sequence", {n}));
     sequences.Edit();
     sequences.FieldByName("Text").setAsString(text);

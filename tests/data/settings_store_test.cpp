@@ -30,9 +30,9 @@ TEST_F(SettingsStoreTest, KeysIgnoreLetterCase)
     EXPECT_EQ(p.htext, "Team");
     EXPECT_FALSE(p.filled);
     EXPECT_EQ(p.color, 3);
-    EXPECT_EQ(Data1->settingTable.RecordCount(), 1);
-    Data1->settingTable.First();
-    EXPECT_EQ(Data1->settingTable.FieldByName("Type").AsString(), "HEADTEXT"); // the letters of the first call
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), 1);
+    Datasets().settingTable.First();
+    EXPECT_EQ(Datasets().settingTable.FieldByName("Type").AsString(), "HEADTEXT"); // the letters of the first call
 }
 
 TEST_F(SettingsStoreTest, DefaultsNeverOverwriteAndDeleteRemoves)
@@ -47,14 +47,14 @@ TEST_F(SettingsStoreTest, DefaultsNeverOverwriteAndDeleteRemoves)
     DeleteParam("snap");
     DeleteParam("Nothere");
     EXPECT_EQ(read("Snap").color, 0);
-    EXPECT_EQ(Data1->settingTable.RecordCount(), 1);
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), 1);
 }
 
 TEST_F(SettingsStoreTest, LongKeysShareTheirFirstEightCharacters)
 {
     WriteParam("Printmodeextra", "", true, 1);
     WriteParam("Printmodeother", "", true, 2);
-    EXPECT_EQ(Data1->settingTable.RecordCount(), 1);
+    EXPECT_EQ(Datasets().settingTable.RecordCount(), 1);
     EXPECT_EQ(read("Printmod").color, 2);
 }
 
@@ -102,7 +102,7 @@ TEST_F(SettingsStoreTest, PrintSettingsRoundTripThroughTheirKeys)
 QMap<int, QString> chunks(const QString& key)
 {
     QMap<int, QString> out;
-    auto copy = Data1->userValueTable.CloneCursor();
+    auto copy = Datasets().userValueTable.CloneCursor();
     for (copy->First(); !copy->Eof(); copy->Next()) {
         if (copy->FieldByName("Type").AsString() == key)
             out[copy->FieldByName("TypeCount").AsInteger()] = copy->FieldByName("InfoString").AsString();
@@ -158,10 +158,10 @@ TEST_F(SettingsStoreTest, ControlValueMustBeADecimalInteger)
 {
     WriteControlValue("Count", "U", "C", -12, "x");
     EXPECT_EQ(ReadControlValue("Count", "U", "C"), -12);
-    Data1->userValueTable.Locate("Type;TypeCount;LoginName;ComputerName", {"Count", 1, "U", "C"});
-    Data1->userValueTable.Edit();
-    Data1->userValueTable.FieldByName("InfoValue").setAsString("12a");
-    Data1->userValueTable.Post();
+    Datasets().userValueTable.Locate("Type;TypeCount;LoginName;ComputerName", {"Count", 1, "U", "C"});
+    Datasets().userValueTable.Edit();
+    Datasets().userValueTable.FieldByName("InfoValue").setAsString("12a");
+    Datasets().userValueTable.Post();
     EXPECT_EQ(ReadControlValue("Count", "U", "C"), 0);
     EXPECT_EQ(ReadControlValue("Missing", "U", "C"), 0);
 }

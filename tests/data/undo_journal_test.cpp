@@ -39,8 +39,8 @@ protected:
     static QList<JournalRow> journal()
     {
         QList<JournalRow> rows;
-        auto copy = Data1->undoTable.CloneCursor();
-        copy->setIndexFieldNames(Data1->undoTable.IndexFieldNames());
+        auto copy = Datasets().undoTable.CloneCursor();
+        copy->setIndexFieldNames(Datasets().undoTable.IndexFieldNames());
         for (copy->First(); !copy->Eof(); copy->Next())
             rows.append({copy->FieldByName("Sequence").AsInteger(), copy->FieldByName("Undonr").AsInteger(),
                          copy->FieldByName("Undosubnr").AsInteger(), copy->FieldByName("Action").AsString(),
@@ -56,7 +56,7 @@ protected:
     // Marks the rows of one step as undone.
     static void undoStep(int sequence, int undonr)
     {
-        ClientDataSet& undo = Data1->undoTable;
+        ClientDataSet& undo = Datasets().undoTable;
         for (int sub = 1; undo.Locate("Playtype;Category;Drillname;Sequence;Undonr;Undosubnr",
                                       {T, C, N, sequence, undonr, sub});
              ++sub) {

@@ -54,7 +54,7 @@ protected:
 
     std::unique_ptr<Canvas> Draw(int courtType, const QString& pack, double scale = 1.0)
     {
-        Data1->partTable.EmptyDataSet();
+        Datasets().partTable.EmptyDataSet();
         AddCourt(1, courtType, 0, 0, pack);
         const QSize size = PlayPictureSize(scale);
         auto c = std::make_unique<Canvas>(size.width(), size.height());
@@ -193,7 +193,7 @@ TEST_F(Zones, SolidZoneFillsAndGreysInBlackAndWhite)
     auto colour = DrawField(13, 0x606060);
     EXPECT_EQ(colour->pixel(150, 130), 0x0000FF);
     EXPECT_EQ(colour->pixel(150, 330), 0x808080);
-    Data1->partTable.EmptyDataSet();
+    Datasets().partTable.EmptyDataSet();
     AddZone(1, "ellipse", 100, 100, 200, 160, false, 0, -1, "255");
     auto bw = DrawField(12);
     EXPECT_EQ(bw->pixel(150, 130), 0x555555);
@@ -202,10 +202,10 @@ TEST_F(Zones, SolidZoneFillsAndGreysInBlackAndWhite)
 TEST_F(Zones, BorderWidthComesFromTheLeadingNumber)
 {
     AddZone(1, "ellipse", 100, 100, 200, 160, true, 0x808080, 0x0000FF);
-    Data1->partTable.Last();
-    Data1->partTable.Edit();
-    Data1->partTable.FieldByName("extra3").setAsString("  5px");
-    Data1->partTable.Post();
+    Datasets().partTable.Last();
+    Datasets().partTable.Edit();
+    Datasets().partTable.FieldByName("extra3").setAsString("  5px");
+    Datasets().partTable.Post();
     auto c = DrawField(13, 0x606060);
     int wide = 0;
     for (int x = 90; x < 110; ++x)
@@ -240,7 +240,7 @@ TEST_F(Zones, DegeneratePolygonsAreRemovedWithoutUpsettingAWalk)
     Canvas c(369, 465);
     // A walk over the drawing's rows that draws the field when it meets it, as the exporters do.
     QStringList seen;
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     for (; !rows->Eof(); rows->Next()) {
         seen << rows->FieldByName("Type").AsString();
         if (seen.back() == "Court")
@@ -316,7 +316,7 @@ TEST_F(Zones, TintMatchesAMaskOfTheWholePicture)
     for (double scale : {1.0, 0.75}) {
         const QSize size = PlayPictureSize(scale);
         auto drawn = DrawField(13, 0x606060, scale);
-        Data1->partTable.EmptyDataSet();
+        Datasets().partTable.EmptyDataSet();
 
         // The same field without zones, tinted through masks of the whole picture.
         Canvas expected(size.width(), size.height());
@@ -340,7 +340,7 @@ TEST_F(Zones, TintMatchesAMaskOfTheWholePicture)
         TintMaskedPixels(expected, mask.image(), Trunc(200 * scale), Trunc(100 * scale), Trunc(340 * scale),
                          Trunc(260 * scale), 0, 0, 0, 0xA0A0A0);
         EXPECT_EQ(drawn->image(), expected.image()) << "scale " << scale;
-        Data1->partTable.EmptyDataSet();
+        Datasets().partTable.EmptyDataSet();
         AddZone(1, "ellipse", -40, 380, 120, 500, true, 0x50B2A0, -1, "", 0, 1, 0);
         AddZone(1, "poly", 200, 100, 340, 140, true, 0xA0A0A0);
         AddZone(1, "poly", 340, 140, 250, 260, true, 0xA0A0A0);
@@ -366,7 +366,7 @@ TEST_F(Zones, LargePictureIsFilledUpToTheFrameAndToBlackItAlreadyHeld)
     marked.pen.color = Black;
     marked.brush = CanvasBrush{0x0000FF, BrushStyle::Solid};
     marked.rectangle(100, 100, 200, 200);
-    Data1->partTable.EmptyDataSet();
+    Datasets().partTable.EmptyDataSet();
     AddCourt(1, 12);
     DrawCourt(marked, 12, 1, scale);
     EXPECT_EQ(marked.pixel(150, 150), 0x0000FF);

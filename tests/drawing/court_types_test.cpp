@@ -158,12 +158,12 @@ TEST_F(CourtTypes, EmptyFieldsAreWhiteOrSlotColour)
         auto white = Render(12, scale);
         EXPECT_TRUE(BlackAndWhite);
         ExpectProbes(*white, scale, {{184, 232, White, "centre"}, {184, 394, White, "no plate"}}, "type 12");
-        Data1->partTable.EmptyDataSet();
+        Datasets().partTable.EmptyDataSet();
         auto colour = Render(13, scale, 0x224466);
         EXPECT_FALSE(BlackAndWhite);
         ExpectProbes(*colour, scale, {{184, 232, 0x224466, "centre"}}, "type 13");
         EXPECT_EQ(colour->pixel(0, 0), Black);
-        Data1->partTable.EmptyDataSet();
+        Datasets().partTable.EmptyDataSet();
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(CourtTypes, ColourFieldFillsStopAtTheirOutlinesAtEveryScale)
     };
     for (double scale : {0.437, 0.523, 0.585, 0.64, 1.5, 2.5, 4.0, 8.0}) {
         for (int type : {3, 4, 5, 9, 10, 11}) {
-            Data1->partTable.EmptyDataSet();
+            Datasets().partTable.EmptyDataSet();
             auto canvas = Render(type, scale, Outfield, Infield);
             for (const auto& p : probes) {
                 if (p.type != type)
@@ -264,7 +264,7 @@ TEST_F(CourtTypes, EveryDiamondAndPlateBoxDrawsItsLinesAtBothScales)
     };
     for (double scale : {1.0, 0.75}) {
         for (const auto& c : cases) {
-            Data1->partTable.EmptyDataSet();
+            Datasets().partTable.EmptyDataSet();
             auto canvas = Render(c.type, scale);
             const QString name = QString("type %1").arg(c.type);
             ExpectProbes(*canvas, scale,

@@ -13,7 +13,6 @@ constexpr std::array<BgrColor, FieldSlotCount> DefaultSlots{0x438B13, 0x318EB0, 
 void DrawingFixture::SetUp()
 {
     data_ = std::make_unique<PlayDatasets>();
-    Data1 = data_.get();
     savedDefaults_ = DefaultFieldColors;
     for (int i = 0; i < FieldSlotCount; ++i)
         DefaultFieldColors[i].Color = DefaultSlots[i];
@@ -27,7 +26,6 @@ void DrawingFixture::TearDown()
     DefaultFieldColors = savedDefaults_;
     ZoomFactor = savedZoom_;
     BlackAndWhite = false;
-    Data1 = nullptr;
     data_.reset();
 }
 
@@ -46,7 +44,7 @@ void DrawingFixture::AddZone(int drawing, const QString& type, int x1, int y1, i
 
 int DrawingFixture::PartCount(int drawing) const
 {
-    auto rows = Data1->partTable.CloneCursor();
+    auto rows = Datasets().partTable.CloneCursor();
     int n = 0;
     for (; !rows->Eof(); rows->Next())
         n += rows->FieldByName("Drawingnr").AsInteger() == drawing;

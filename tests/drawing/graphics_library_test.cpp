@@ -23,7 +23,6 @@ protected:
         const QString folder = MakeTestDir("library") + "/";
         ProgramFolder = GraphicFileDir = ParamFileDir = ControlFileDir = folder;
         interface_ = std::make_unique<PlayStore>();
-        Interface1 = interface_.get();
         previousPrinter_ = SetDefaultPrinterQuery([] { return QString(); });
         previousBuilder_ = SetGraphicsLibraryBuilder({});
         RegisterGraphicsLibraryBuilder();
@@ -32,7 +31,6 @@ protected:
     {
         SetGraphicsLibraryBuilder(previousBuilder_);
         SetDefaultPrinterQuery(previousPrinter_);
-        Interface1 = nullptr;
         interface_.reset();
         ProgramFolder = saved_[0];
         GraphicFileDir = saved_[1];

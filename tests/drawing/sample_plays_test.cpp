@@ -252,7 +252,7 @@ void buildSamplePlay(const SamplePlay& play)
     ClearSequencesAndParts();
     for (int s = 1; s <= play.steps.size(); ++s) {
         AddSequence(s, s, false);
-        ClientDataSet& sequences = Data1->sequenceTable;
+        ClientDataSet& sequences = Datasets().sequenceTable;
         ASSERT_TRUE(sequences.Locate("Sequence", {s}));
         sequences.Edit();
         sequences.FieldByName("Text").setAsString(richText(play.steps[s - 1].text));
@@ -260,7 +260,7 @@ void buildSamplePlay(const SamplePlay& play)
         court(s);
         play.steps[s - 1].draw(s, s);
     }
-    Interface1->DBUpdate(play.key.Playtype, play.key.Category, play.key.Drillname);
+    Store().DBUpdate(play.key.Playtype, play.key.Category, play.key.Drillname);
 }
 
 class SamplePlays : public DrawingFixture {
@@ -269,7 +269,6 @@ protected:
     {
         DrawingFixture::SetUp();
         PlayRootDir = MakeTestDir("samples") + "/";
-        Interface1 = &store_;
         savedOffense_ = OffenseColors;
         savedDefense_ = DefenseColors;
         OffenseColors = Colors{true, 0xD0FFF8, "0"};
@@ -279,7 +278,6 @@ protected:
     {
         OffenseColors = savedOffense_;
         DefenseColors = savedDefense_;
-        Interface1 = nullptr;
         PlayRootDir.clear();
         DrawingFixture::TearDown();
     }
@@ -293,9 +291,9 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
 {
     for (const SamplePlay& play : samplePlays())
         buildSamplePlay(play);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     // The samples carry no dates: the file stays the same whenever and wherever it is made.
-    auto rows = Data1->playTable.CloneCursor();
+    auto rows = Datasets().playTable.CloneCursor();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         rows->Edit();
         rows->FieldByName("Credate").setAsString(QString());
@@ -321,16 +319,16 @@ TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)
 
 TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
 {
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ImportAnswersCancel host;
     PlayImport import(host);
     ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
     EXPECT_TRUE(messages_.texts().isEmpty());
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     EXPECT_EQ(CollectionPlays().size(), samplePlays().size());
 
     for (const SamplePlay& play : samplePlays()) {
-        Interface1->FillSequenceDataset(play.key.Playtype, play.key.Category, play.key.Drillname);
+        Store().FillSequenceDataset(play.key.Playtype, play.key.Category, play.key.Drillname);
         ASSERT_EQ(SequenceCount(), play.steps.size());
         const QList<SequenceContent> sequences = LoadedSequences(PartOrder::Added);
         for (int s = 1; s <= SequenceCount(); ++s) {

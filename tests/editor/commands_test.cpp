@@ -488,7 +488,7 @@ protected:
         CommandsFixture::SetUp();
         windows_.push_back(std::unique_ptr<QWidget>(theCourtPackWindow = new CourtPackWindow(form_.get())));
         // One field layout, court type 0, for the preview.
-        ClientDataSet& graphics = Data1->graphicTable;
+        ClientDataSet& graphics = Datasets().graphicTable;
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(0);
         graphics.FieldByName("Type").setAsString("Court");

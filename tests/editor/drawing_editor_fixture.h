@@ -80,7 +80,7 @@ protected:
     static int steps() { return LastUndoNr("Play", "Zone", "Run", CurrentSequence); }
     static QString lastCommand()
     {
-        auto rows = Data1->undoTable.CloneCursor();
+        auto rows = Datasets().undoTable.CloneCursor();
         rows->Last();
         return rows->Eof() && rows->Bof() ? QString() : rows->FieldByName("Command").AsString();
     }

@@ -116,7 +116,7 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
             court.arrow, court.color, court.color2, court.tagnr, court.level, court.transparent, court.tekst,
             court.fontname, court.extra3, court.extra4);
     const int courtPart = AddedPartnr;
-    ClientDataSet& graphics = Data1->graphicTable;
+    ClientDataSet& graphics = Datasets().graphicTable;
     for (int type : {0, 3}) {
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(type);

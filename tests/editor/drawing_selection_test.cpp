@@ -32,14 +32,14 @@ void addLine(const QString& kind, const QList<QPoint>& points)
 // The offense palette over a graphics library of numbered "Circle" symbols.
 void fillOffensePalette(MainWindow& form)
 {
-    ClientDataSet& graphics = Data1->graphicTable;
+    ClientDataSet& graphics = Datasets().graphicTable;
     for (int n = 1; n <= 23; ++n) {
         graphics.Append();
         graphics.FieldByName("Graphicnr").setAsInteger(n);
         graphics.FieldByName("Type").setAsString("Circle");
         graphics.Post();
     }
-    form.ClientDataSet2 = FilteredCopy(Data1->graphicTable, Condition::Equal("Type", "Circle"));
+    form.ClientDataSet2 = FilteredCopy(Datasets().graphicTable, Condition::Equal("Type", "Circle"));
 }
 
 void addCircle(int x, int y)

@@ -68,7 +68,7 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
 {
     storePlay(Pick);
     storePlay(Roll);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ConflictDialog dialog;
     DialogPlaytype = Pick.Playtype;
     DialogCategory = Pick.Category;
@@ -108,7 +108,7 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
 
 TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
 {
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     ConflictDialog dialog;
     DialogDrillname = "Pick";
     QTimer::singleShot(0, &dialog, [&] {
@@ -126,8 +126,8 @@ TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
 TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Store().FillPlayDataset();
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     const QString file = MakeTestDir("out") + "/pick.kdz";
     SaveKdzFile(file, Pick);
 
@@ -153,7 +153,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
 {
     storePlay(Pick);
     storePlay(Laps);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     DocumentsDir = MakeTestDir("documents") + "/";
     BackupWindow window;
     BackupCategoryOnly = true;
@@ -248,8 +248,8 @@ protected:
         QStringList files;
         for (const PlayKey& key : {Pick, Roll, Laps}) {
             storePlay(key);
-            Interface1->FillPlayDataset();
-            Interface1->FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
+            Store().FillPlayDataset();
+            Store().FillSequenceDataset(key.Playtype, key.Category, key.Drillname);
             files.append(MakeTestDir("mail") + "/" + key.Drillname + ".kdz");
             SaveKdzFile(files.last(), key);
         }
@@ -326,8 +326,8 @@ namespace {
 TEST_F(ExchangeWindows, SavingAPlayAsksBeforeOverwritingAndOffersDocumentsWhenRefused)
 {
     storePlay(Pick);
-    Interface1->FillPlayDataset();
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Store().FillPlayDataset();
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     DocumentsDir = MakeTestDir("documents") + "/";
     const QString existing = MakeTestDir("out") + "/pick.kdz";
     WriteTextLines(existing, {"old"});

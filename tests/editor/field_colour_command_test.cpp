@@ -29,7 +29,7 @@ protected:
         ReadPart(drawing, 1, part);
         return part;
     }
-    int steps() const { return Data1->undoTable.RecordCount(); }
+    int steps() const { return Datasets().undoTable.RecordCount(); }
     void apply(int result) { ApplyFieldColours(result, "Drill", "Attack", "Run one", 2); }
 };
 
@@ -62,8 +62,8 @@ TEST_F(FieldColourCommand, WholePlayRecordsOneStepAndColoursEveryField)
     FieldColors = Chosen;
     apply(mrOk);
     ASSERT_EQ(steps(), 2);  // both fields in one step
-    Data1->undoTable.First();
-    EXPECT_EQ(Data1->undoTable.FieldByName("Command").AsString(), "Change all courts colors");
+    Datasets().undoTable.First();
+    EXPECT_EQ(Datasets().undoTable.FieldByName("Command").AsString(), "Change all courts colors");
     for (int drawing : {1, 2}) {
         const PartFields f = field(drawing);
         EXPECT_EQ(std::make_tuple(f.thickness, f.rotation, f.arrow, f.color),

@@ -48,9 +48,7 @@ protected:
         folders_.temp = MakeTestDir("temp") + "/";
         root_ = MakeTestDir("playroot") + "/";
         data_ = std::make_unique<PlayDatasets>();
-        Data1 = data_.get();
         interface_ = std::make_unique<PlayStore>();
-        Interface1 = interface_.get();
         SplashMinimumMs = 0;
         resetNavigation();
         form_ = std::make_unique<MainWindow>();
@@ -61,9 +59,7 @@ protected:
     void TearDown() override
     {
         form_.reset();
-        Interface1 = nullptr;
         interface_.reset();
-        Data1 = nullptr;
         data_.reset();
         resetNavigation();
     }
@@ -92,7 +88,7 @@ protected:
         for (int k = 1; k <= sequences.size(); ++k) {
             const TestSequence& s = sequences[k - 1];
             AddSequence(k, k, s.animationOnly);
-            ClientDataSet& rows = Data1->sequenceTable;
+            ClientDataSet& rows = Datasets().sequenceTable;
             rows.Locate("Sequence", {k});
             rows.Edit();
             rows.FieldByName("Text").setAsString(s.text);
@@ -110,7 +106,7 @@ protected:
         QDir().mkpath(folder);
         WritePlayDataFile(folder + PlayFileBaseName(name) + PlayFileExtension, type, category, name);
         ClearSequencesAndParts();
-        EmptyTable(Data1->playTable);
+        EmptyTable(Datasets().playTable);
     }
 
     QString playFile(const QString& type, const QString& category, const QString& name) const
@@ -180,9 +176,7 @@ protected:
     {
         form_.reset();
         interface_ = std::make_unique<PlayStore>();
-        Interface1 = interface_.get();
         data_ = std::make_unique<PlayDatasets>();
-        Data1 = data_.get();
         resetNavigation();
         form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);

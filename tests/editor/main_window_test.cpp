@@ -58,21 +58,21 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
 {
     {
+        PlayDatasets tables;
+        PlayStore store;
         ProgramWindows windows;
         EXPECT_EQ(theMainWindow, windows.form1.get());
         EXPECT_EQ(theTextDialog->parentWidget(), theMainWindow);
         // The store's reports reach the main window.
         SelectWantedPlay = true;
-        emit windows.interface1.get()->wantedPlayDropped();
+        emit store.wantedPlayDropped();
         EXPECT_FALSE(SelectWantedPlay);
         for (const void* made : {static_cast<const void*>(theAboutBox), static_cast<const void*>(theInfoNotice),
                                  static_cast<const void*>(theSplashForm), static_cast<const void*>(theAnimationWindow),
-                                 static_cast<const void*>(theClassicPrintForm), static_cast<const void*>(Data1),
-                                 static_cast<const void*>(Interface1)})
+                                 static_cast<const void*>(theClassicPrintForm)})
             EXPECT_NE(made, nullptr);
         EXPECT_EQ(theAboutBox->parentWidget(), theMainWindow);
     }
     EXPECT_EQ(theMainWindow, nullptr);
-    EXPECT_EQ(Data1, nullptr);
     EXPECT_EQ(theSplashForm, nullptr);
 }

@@ -52,7 +52,7 @@ protected:
     QSet<int> undoSteps() const
     {
         QSet<int> steps;
-        auto rows = Data1->undoTable.CloneCursor();
+        auto rows = Datasets().undoTable.CloneCursor();
         for (; !rows->Eof(); rows->Next())
             steps << rows->FieldByName("Undonr").AsInteger();
         return steps;
@@ -70,8 +70,8 @@ TEST_F(ObjectChange, ANewColourReachesEverySegmentWithOneChangeStep)
         EXPECT_EQ(part(nr).color, 255) << nr;
     EXPECT_EQ(std::make_tuple(part(3).x1, part(3).y1, part(3).x2, part(3).y2), std::make_tuple(50, 10, 90, 40));
     EXPECT_EQ(undoSteps().size(), 1);
-    Data1->undoTable.First();
-    EXPECT_TRUE(Data1->undoTable.FieldByName("Command").AsString().startsWith("Change"));
+    Datasets().undoTable.First();
+    EXPECT_TRUE(Datasets().undoTable.FieldByName("Command").AsString().startsWith("Change"));
 }
 
 TEST_F(ObjectChange, AKindChangedInTheLineDialogAppliesToTheWholeLine)

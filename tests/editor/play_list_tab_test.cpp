@@ -166,7 +166,7 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
 {
     storePlay(Pick);
     storePlay(Laps);
-    Interface1->FillPlayDataset();
+    Store().FillPlayDataset();
     tab_->Add1Click(Laps);
     tab_->Add1Click(Pick);
     tab_->Edit4->setText("Week");
@@ -194,8 +194,8 @@ TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
 {
     storePlay(Pick);
     storePlay(Roll);
-    Interface1->FillPlayDataset();
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Store().FillPlayDataset();
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     CurrentPlaytype = Pick.Playtype;
     CurrentCategory = Pick.Category;
     CurrentDrillname = Pick.Drillname;
@@ -213,7 +213,7 @@ TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
     EXPECT_TRUE(CurrentDrillname.isEmpty());
     EXPECT_EQ(window_.boxRefills, 1);
     EXPECT_TRUE(ReadTextLines(folder + "l.clt").contains("Playname = Roll"));
-    Interface1->FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
+    Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
     EXPECT_EQ(SequenceText(1), "Changed\r\n");
 }
 

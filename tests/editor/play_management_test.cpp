@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& out, const PartAt& p)
 QList<PartAt> objectsOf(int drawing)
 {
     QList<PartAt> list;
-    auto rows = FilteredCopy(Data1->partTable, OfDrawing(drawing));
+    auto rows = FilteredCopy(Datasets().partTable, OfDrawing(drawing));
     rows->setIndexFieldNames(PartKeyOrder);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const PartFields p = PartFieldsOfRow(*rows);
@@ -59,7 +59,7 @@ QList<PartAt> objectsOf(int drawing)
 QList<PartFields> partsOf(int drawing)
 {
     QList<PartFields> list;
-    auto rows = FilteredCopy(Data1->partTable, OfDrawing(drawing));
+    auto rows = FilteredCopy(Datasets().partTable, OfDrawing(drawing));
     rows->setIndexFieldNames(PartKeyOrder);
     for (rows->First(); !rows->Eof(); rows->Next())
         list.append(PartFieldsOfRow(*rows));
@@ -68,7 +68,7 @@ QList<PartFields> partsOf(int drawing)
 
 int undoRows(const QString& command, int sequence)
 {
-    auto rows = FilteredCopy(Data1->undoTable,
+    auto rows = FilteredCopy(Datasets().undoTable,
                              Condition::Equal("Command", command) && Condition::Equal("Sequence", sequence));
     return rows->RecordCount();
 }
@@ -228,16 +228,16 @@ TEST_F(PlayManagement, CopyRenumbersDrawingsIntoANewCategory)
     const int renumbered[] = {4, 9, 12};
     QList<QList<PartFields>> before;
     for (int k = 3; k >= 1; --k) {
-        ClientDataSet& parts = Data1->partTable;
+        ClientDataSet& parts = Datasets().partTable;
         while (parts.Locate("Drawingnr", {k})) {
             parts.Edit();
             parts.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
             parts.Post();
         }
-        Data1->sequenceTable.Locate("Sequence", {k});
-        Data1->sequenceTable.Edit();
-        Data1->sequenceTable.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
-        Data1->sequenceTable.Post();
+        Datasets().sequenceTable.Locate("Sequence", {k});
+        Datasets().sequenceTable.Edit();
+        Datasets().sequenceTable.FieldByName("Drawingnr").setAsInteger(renumbered[k - 1]);
+        Datasets().sequenceTable.Post();
     }
     for (int k = 1; k <= 3; ++k)
         before.append(partsOf(renumbered[k - 1]));
@@ -300,9 +300,9 @@ TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
         const QByteArray stored = readBytes(file);
         if (!StartupDone)
             startUp();
-        Interface1->FillSequenceDataset("Play", "Zone", "First");
+        Store().FillSequenceDataset("Play", "Zone", "First");
         growFirstDrawing();
-        const TableRows loaded = CopyRows(Data1->partTable);
+        const TableRows loaded = CopyRows(Datasets().partTable);
         {
             FileSizeLimit limit(stored.size() + 100);
             if (rename)
@@ -313,7 +313,7 @@ TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
         EXPECT_EQ(readBytes(file), stored);
         EXPECT_FALSE(PlayExists("Play", "Zone", "Big"));
         EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "Big")));
-        EXPECT_EQ(CopyRows(Data1->partTable).rows, loaded.rows);
+        EXPECT_EQ(CopyRows(Datasets().partTable).rows, loaded.rows);
     }
 }
 
@@ -378,7 +378,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     const int target = DrawingOfSequence(1);
     EXPECT_TRUE(QFileInfo::exists(playFile("Formation", "Set", "Two"))) << messages_.texts().join("|").toStdString();
     EXPECT_EQ(objectsOf(target), (QList<PartAt>{{"Circle", 110, 120}, {"Circle", 110, 120}, {"Ball", 50, 60}}));
-    auto selected = FilteredCopy(Data1->partTable, OfDrawing(target) && Condition::Equal("Selected", 1));
+    auto selected = FilteredCopy(Datasets().partTable, OfDrawing(target) && Condition::Equal("Selected", 1));
     EXPECT_EQ(selected->RecordCount(), 2);
     EXPECT_EQ(selected->FieldByName("Partnr").AsInteger(), 3);
     EXPECT_TRUE(PlayModified);

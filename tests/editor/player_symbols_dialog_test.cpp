@@ -14,10 +14,10 @@ void fillGraphics()
 {
     for (const QString& t : {QString("Circle"), QString("Ochair"), QString("Triangle"), QString("Dpop")}) {
         for (int n = 1; n <= 23; ++n) {
-            Data1->graphicTable.Append();
-            Data1->graphicTable.FieldByName("Graphicnr").setAsInteger(n);
-            Data1->graphicTable.FieldByName("Type").setAsString(t);
-            Data1->graphicTable.Post();
+            Datasets().graphicTable.Append();
+            Datasets().graphicTable.FieldByName("Graphicnr").setAsInteger(n);
+            Datasets().graphicTable.FieldByName("Type").setAsString(t);
+            Datasets().graphicTable.Post();
         }
     }
 }
@@ -25,7 +25,7 @@ void fillGraphics()
 // A palette of one type with its cursor on a player number.
 std::unique_ptr<ClientDataSet> symbolPalette(const QString& type, int current)
 {
-    auto palette = Data1->graphicTable.CloneCursor();
+    auto palette = Datasets().graphicTable.CloneCursor();
     palette->setFilter(Condition::Equal("Type", type));
     palette->setFiltered(true);
     for (int n = 1; n < current; ++n)

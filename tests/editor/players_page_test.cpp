@@ -36,7 +36,7 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
     // Symbols 1 to 4 of a type of each palette's own, numbered clear of what the library holds.
     const QStringList types = {"TestA", "TestB", "TestC"};
     constexpr int Base = 9000;
-    ClientDataSet& graphics = Data1->graphicTable;
+    ClientDataSet& graphics = Datasets().graphicTable;
     for (const QString& type : types) {
         for (int n = 1; n <= 4; ++n) {
             graphics.Append();

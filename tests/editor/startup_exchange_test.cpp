@@ -69,7 +69,7 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     form_->FormActivate();
     WriteParam("Counter", QString(), true, 24);
     WriteParam("Backup", QString(), true, 0);
-    Interface1->SaveParamDataset();
+    Store().SaveParamDataset();
     restart();
 
     BackupWindow backup(form_.get());

@@ -25,14 +25,12 @@ void PrintFixture::SetUp()
     TempDir = dir_ + "/tmp/";
     QDir().mkpath(TempDir);
     QDir().mkpath(PlayRootDir);
-    Interface1 = &store_;
     LogoFile.clear();
     PageInfo = CurrType{};
 }
 
 void PrintFixture::TearDown()
 {
-    Interface1 = nullptr;
     // The program's one printer keeps a set-up's choices: the next test starts from defaults.
     QPrinter& printer = ReportSystem().Printer();
     printer.setPageOrientation(QPageLayout::Portrait);
@@ -51,7 +49,7 @@ void PrintFixture::AddPlay(const FixturePlay& play)
     for (int i = 0; i < play.Texts.size(); ++i) {
         ++sequence;
         AddSequence(sequence, sequence, false);
-        ClientDataSet& sequences = Data1->sequenceTable;
+        ClientDataSet& sequences = Datasets().sequenceTable;
         sequences.Locate("Sequence", {sequence});
         sequences.Edit();
         sequences.FieldByName("Text").setAsString(play.Texts[i]);
@@ -65,7 +63,7 @@ void PrintFixture::AddPlay(const FixturePlay& play)
             AddPart(sequence, 0, "Court", 0, 0, 369, 465, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
         }
     }
-    Interface1->DBUpdate(PlayType, play.Category, play.Drillname);
+    Store().DBUpdate(PlayType, play.Category, play.Drillname);
     ClearSequencesAndParts();
     added_.append({PlayType, play.Category, play.Drillname});
 }

@@ -58,11 +58,11 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         ImportAnswersCancel host;
         PlayImport import(host);
         ASSERT_TRUE(import.KDZFileTest(SamplePlaysFile));
-        Interface1->FillPlayDataset();
+        Store().FillPlayDataset();
         for (const PlayKey& key : CollectionPlays())
             plays_.append({key.Playtype, key.Category, key.Drillname});
         ASSERT_GE(plays_.size(), 2);

@@ -26,8 +26,8 @@ protected:
         PrintFixture::SetUp();
         ImportAnswersCancel host;
         ASSERT_TRUE(PlayImport(host).BAKFileTest(SamplePlaysFile));
-        Interface1->FillPlayDataset();
-        auto rows = Data1->playTable.CloneCursor();
+        Store().FillPlayDataset();
+        auto rows = Datasets().playTable.CloneCursor();
         for (rows->First(); !rows->Eof(); rows->Next())
             plays_.append({rows->FieldByName("Playtype").AsString(), rows->FieldByName("Category").AsString(),
                            rows->FieldByName("Drillname").AsString()});
