@@ -31,7 +31,6 @@
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
 #include "output/export_category_form.h"
-#include "output/export_request.h"
 #include "output/mail_wizard.h"
 #include "output/print_new_form.h"
 #include "platform/errors.h"
@@ -468,7 +467,6 @@ void MainWindow::Sendplay1Click()
     releaseTools();
     LogoFile = LogoPath();
     theMailWizard->ShowModal();
-    ExportRequest.Mail = false;
     returnAndReload();
 }
 

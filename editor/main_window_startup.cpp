@@ -111,7 +111,6 @@ void MainWindow::StartUp()
         if (theAnimationWindow)
             theAnimationWindow->Timer1->stop();
         PlayModified = false;
-        PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;
         CreatedDataFileCount = 0;
         CurrentPlaytype.clear();

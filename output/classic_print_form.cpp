@@ -27,17 +27,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-QString PrintBasketFile;
-int PrintMode = 1;
-int PrintQuality = 1;
-int PrintPageNumber = 1;
-int PrintImageCount = 0;
-int PrintSequenceNumber = 0;
-QString PrintPlaytype;
-QString PrintCategory;
-QString PrintDrillname;
 ClassicPrintForm* theClassicPrintForm = nullptr;
-PrintModeDialog* thePrintModeDialog = nullptr;
 
 const QString PrintFailedMessage = "Printing failed.\r\rPlease check your printer and printer settings";
 const QString PreviewFailedMessage = "Preview failed.\r\rPlease check your printer and printer settings\r\r"
@@ -129,23 +119,23 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
         settings->addWidget(new QLabel(caption, this), row, 0);
         settings->addWidget(display, row++, 1, 1, 3);
     }
-    ProgressBar1 = new QProgressBar(this);
+    progressBar = new QProgressBar(this);
     settings->addWidget(new QLabel("Progress", this), row, 0);
-    settings->addWidget(ProgressBar1, row, 1, 1, 3);
+    settings->addWidget(progressBar, row, 1, 1, 3);
     main->addLayout(settings);
 
     const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Setup", "Mode", "Cancel", "&Help"});
-    BitBtn1 = buttons[0];
-    BitBtn5 = buttons[1];
-    BitBtn4 = buttons[2];
-    BitBtn2 = buttons[3];
-    BitBtn3 = buttons[4];
+    okButton = buttons[0];
+    setupButton = buttons[1];
+    modeButton = buttons[2];
+    cancelButton = buttons[3];
+    helpButton = buttons[4];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
-    connect(BitBtn4, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn5Click);
+    connect(okButton, &QPushButton::clicked, this, &ClassicPrintForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
+    connect(modeButton, &QPushButton::clicked, this, &ClassicPrintForm::onModeClicked);
+    connect(setupButton, &QPushButton::clicked, this, &ClassicPrintForm::onSetupClicked);
     connect(CurrentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
     connect(CategoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
     connect(PrintButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
@@ -153,14 +143,15 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
     for (QRadioButton* button : {RowsButton, ColumnsButton, FullPageButton, A4Button, LetterButton})
         connect(button, &QRadioButton::toggled, this, [this, button](bool on) { if (on) LayoutClick(button); });
 
-    RvSystem1.statusText = "Generating page %p";
-    RvSystem1.printStatusText = "Printing page %p";
-    RvSystem1.statusTitle = "Report Status";
-    RvSystem1.previewTitle = "Report Preview";
-    RvSystem1.OnBeforePrint = [this] { RvSystem1BeforePrint(); };
-    HeaderDataSet1.setName("HeaderDataSet1");
-    HeaderDataSet1.CreateDataSet({{"Logo", FieldType::Picture, 0, false}, {"HeaderText", FieldType::Text, 15, false}});
-    ClientDataSet1.setName("ClientDataSet1");
+    reportSystem.statusText = "Generating page %p";
+    reportSystem.printStatusText = "Printing page %p";
+    reportSystem.statusTitle = "Report Status";
+    reportSystem.previewTitle = "Report Preview";
+    reportSystem.OnBeforePrint = [this] { onBeforePrint(); };
+    headerTable.setName("HeaderDataSet1");
+    headerTable.CreateDataSet({{"Logo", FieldType::Picture, 0, false}, {"HeaderText", FieldType::Text, 15, false}});
+    basket.setName("ClientDataSet1");
+    modeDialog = new PrintModeDialog(this);
 }
 
 void ClassicPrintForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -177,9 +168,9 @@ int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, 
 bool ClassicPrintForm::PrinterSetup(QWidget* owner)
 {
     try {
-        if (!RvSystem1.SetupDialog(owner))
+        if (!reportSystem.SetupDialog(owner))
             return false;
-        RvSystem1.Printer().setPageOrientation(QPageLayout::Portrait);
+        reportSystem.Printer().setPageOrientation(QPageLayout::Portrait);
         return true;
     } catch (...) {
         return false;
@@ -223,7 +214,7 @@ void ClassicPrintForm::keyPressEvent(QKeyEvent* event)
 void ClassicPrintForm::setControlsEnabled(bool on)
 {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{BitBtn1, BitBtn5, BitBtn4, BitBtn2, BitBtn3, CurrentPlayButton, CategoryButton,
+         std::initializer_list<QWidget*>{okButton, setupButton, modeButton, cancelButton, helpButton, CurrentPlayButton, CategoryButton,
                                          PrintButton, PreviewButton, A4Button, LetterButton, RowsButton, ColumnsButton,
                                          FullPageButton, FontSizeBar, QualityBar})
         control->setEnabled(on);
@@ -233,12 +224,12 @@ void ClassicPrintForm::FormShow()
 {
     SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
-    BitBtn1->setFocus();
+    okButton->setFocus();
     PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
     if (!PrinterInstalled()) {
         PreviewButton->setChecked(true);
         PrintButton->setEnabled(false);
-        RvSystem1.allowPreviewPrint = false;
+        reportSystem.allowPreviewPrint = false;
     }
     bool rows = false, fullPage = false, a4 = false;
     int fontSize = 0, quality = 0, mode = 0;
@@ -250,32 +241,29 @@ void ClassicPrintForm::FormShow()
     (a4 ? A4Button : LetterButton)->setChecked(true);
     FontSizeBar->setValue(fontSize);
     QualityBar->setValue(quality);
-    PrintMode = mode;
+    printMode_ = mode;
     HeaderTextEdit->setText(headText);
     ScopeClick();
-    ProgressBar1->setValue(0);
+    progressBar->setValue(0);
     OutputClick();
 }
 
 void ClassicPrintForm::FormClose()
 {
     WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                       FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
+                       FontSizeBar->value(), QualityBar->value(), printMode_, HeaderTextEdit->text());
     removeBasket();
 }
 
 void ClassicPrintForm::ScopeClick()
 {
     CategoryDisplay->setText(" " + current_.Category);
-    PrintPlaytype = current_.Playtype;
-    PrintCategory = current_.Category;
     if (CategoryButton->isChecked()) {
         PlayNameDisplay->setText(" ");
     } else {
         PlayNameDisplay->setText(" " + current_.Drillname);
         SequenceDisplay->setText(" 1");
     }
-    PrintDrillname = current_.Drillname;
 }
 
 void ClassicPrintForm::OutputClick()
@@ -304,17 +292,17 @@ void ClassicPrintForm::LayoutClick(QRadioButton* clicked)
     }
 }
 
-void ClassicPrintForm::BitBtn4Click()
+void ClassicPrintForm::onModeClicked()
 {
-    if (!PrintModeForm)
-        PrintModeForm = thePrintModeDialog ? thePrintModeDialog : new PrintModeDialog(this);
-    PrintModeForm->ShowModal();
+    modeDialog->setMode(printMode_);
+    modeDialog->ShowModal();
+    printMode_ = modeDialog->mode();
 }
 
-void ClassicPrintForm::BitBtn5Click()
+void ClassicPrintForm::onSetupClicked()
 {
     try {
-        RvSystem1.SetupDialog(this);
+        reportSystem.SetupDialog(this);
     } catch (...) {
         // The set-up's result and errors do not matter here.
     }
@@ -332,19 +320,19 @@ ClassicPaper ClassicPrintForm::CurrentPaper() const
     return A4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
 }
 
-void ClassicPrintForm::BitBtn1Click()
+void ClassicPrintForm::onOkClicked()
 {
     running_ = true;
     setControlsEnabled(false);
     try {
-        fillheaderdataset(HeaderTextEdit->text());
+        fillHeaderTable(HeaderTextEdit->text());
         WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                           FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
-        new_set();
+                           FontSizeBar->value(), QualityBar->value(), printMode_, HeaderTextEdit->text());
+        newBasket();
         switch (CurrentLayout()) {
-        case ClassicLayout::Rows: printrows(); break;
-        case ClassicLayout::FullPage: printfullpage(); break;
-        case ClassicLayout::Columns: printcolumns(); break;
+        case ClassicLayout::Rows: printRows(); break;
+        case ClassicLayout::FullPage: printFullPage(); break;
+        case ClassicLayout::Columns: printColumns(); break;
         }
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);

@@ -17,19 +17,6 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-// The basket's scratch file ("printbask.xml" in the temporary folder); set at start-up.
-extern QString PrintBasketFile;
-
-// State of the classic print for the program's run.
-extern int PrintMode;           // 1 screen depth, 2 24-bit, 3 8-bit, 4 4-bit
-extern int PrintQuality;        // scale of the last picture
-extern int PrintPageNumber;
-extern int PrintImageCount;
-extern int PrintSequenceNumber;
-extern QString PrintPlaytype;
-extern QString PrintCategory;
-extern QString PrintDrillname;
-
 // The messages of a report run that failed.
 extern const QString PrintFailedMessage;
 extern const QString PreviewFailedMessage;
@@ -45,13 +32,20 @@ class PrintModeDialog : public Form {
     Q_OBJECT
 public:
     explicit PrintModeDialog(QWidget* parent = nullptr);
-    QRadioButton* RadioButtons[4] = {};
-    QPushButton* Button1 = nullptr;
+    QRadioButton* modeButtons[4] = {};
+    QPushButton* okButton = nullptr;
     void FormShow();
+
+    // 1 screen depth, 2 24-bit, 3 8-bit, 4 4-bit; a click on a mode holds at once.
+    int mode() const { return mode_; }
+    void setMode(int mode) { mode_ = mode; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int mode_ = 1;
 };
 
 class ClassicPrintForm : public Form {
@@ -75,17 +69,22 @@ public:
     QLineEdit* CategoryDisplay = nullptr;
     QLineEdit* PlayNameDisplay = nullptr;
     QLineEdit* SequenceDisplay = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn5 = nullptr; // Setup
-    QPushButton* BitBtn4 = nullptr; // Mode
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QProgressBar* progressBar = nullptr;
+    QPushButton* okButton = nullptr; // OK
+    QPushButton* setupButton = nullptr; // Setup
+    QPushButton* modeButton = nullptr; // Mode
+    QPushButton* cancelButton = nullptr; // Cancel
+    QPushButton* helpButton = nullptr; // Help
 
-    ClientDataSet ClientDataSet1; // the print basket
-    ClientDataSet HeaderDataSet1;
-    ReportSystem RvSystem1;
-    PrintModeDialog* PrintModeForm = nullptr;
+    ClientDataSet basket; // the print basket
+    ClientDataSet headerTable;
+    ReportSystem reportSystem;
+    PrintModeDialog* modeDialog = nullptr; // a child of the window
+
+    // The colour depth of the pictures (see PrintModeDialog::mode); read from the settings
+    // when the window shows, chosen with "Mode" and stored when it closes.
+    int printMode() const { return printMode_; }
+    void setPrintMode(int mode) { printMode_ = mode; }
 
     // The main window's entry point: the play its boxes show; opens the window modally.
     int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
@@ -96,23 +95,23 @@ public:
 
     void FormShow();
     void FormClose();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
+    void onOkClicked();
+    void onModeClicked();
+    void onSetupClicked();
     void ScopeClick();
     void OutputClick();
     void LayoutClick(QRadioButton* clicked);
-    void RvSystem1BeforePrint();
+    void onBeforePrint();
 
-    void new_set();
-    void fillheaderdataset(const QString& HeaderText);
+    void newBasket();
+    void fillHeaderTable(const QString& HeaderText);
     // Renders the sequence's drawing, converts it by the print mode and puts it into the
     // basket row being inserted.
-    void Printplay(int DrawingNr, int Sequence);
-    void Printpage();
-    void printrows();
-    void printfullpage();
-    void printcolumns();
+    void printPlay(const PrintPlay& play, int DrawingNr, int Sequence);
+    void printPage();
+    void printRows();
+    void printFullPage();
+    void printColumns();
 
     ClassicLayout CurrentLayout() const;
     ClassicPaper CurrentPaper() const;
@@ -135,9 +134,13 @@ private:
     // Deletes the basket's scratch file.
     void removeBasket();
 
+    // The basket's scratch file: "printbask.xml" in the temporary folder.
+    static QString basketFile();
+
     PrintPlay current_;
     bool running_ = false;
+    int printMode_ = 1;
+    int pageNumber_ = 1; // the page the next basket row goes on
 };
 
 extern ClassicPrintForm* theClassicPrintForm;
-extern PrintModeDialog* thePrintModeDialog;

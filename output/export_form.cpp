@@ -264,8 +264,8 @@ HtmlExportOptions ExportForm::HtmlOptions() const
     options.ShowHeader = HeaderHtmlCheckBox1->isChecked();
     options.ShowContents = ContentsHTMLCheckBox1->isChecked() && !ContentsHTMLCheckBox1->isHidden()
                            && OnePageCheckBox1->isChecked();
-    options.ImageFormat = ExportRequest.ImageFormat == "png" ? "png" : "jpg";
-    options.JpegQuality = ExportRequest.JpegQuality;
+    options.ImageFormat = pictureFormat_.format == "png" ? "png" : "jpg";
+    options.JpegQuality = pictureFormat_.jpegQuality;
     return options;
 }
 
@@ -363,7 +363,7 @@ void ExportForm::BitBtn1Click()
     QWidget* tab = PageControl1->currentWidget();
     const TabOutput output = OutputOf(tab);
     if (output.pictures)
-        SetExportPictureFormatFromSettings();
+        pictureFormat_ = ExportPictureFormatFromSettings();
     bool overwriteRefused = false;
     const QString file = chooseFile(output, overwriteRefused);
     if (file.isEmpty()) {

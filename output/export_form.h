@@ -5,6 +5,7 @@
 // folder), the export with its progress and Cancel, the settings written afterwards and the
 // result opened when asked. The category window and the play-list window differ in their
 // plays, titles, settings keys and a few controls.
+#include "output/export_request.h"
 #include "output/html_pages.h"
 #include "output/pdf_export.h"
 #include "platform/form.h"
@@ -115,6 +116,8 @@ private:
     void writeSettings(bool htmlTab, const QString& folder);
 
     ExportSettingKeys keys_;
+    // Read from the settings before each export that writes pictures.
+    ExportPictureFormat pictureFormat_;
     bool exporting_ = false;
     bool cancelRequested_ = false;
     std::unique_ptr<ExportProgress> progress_;

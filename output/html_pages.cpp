@@ -103,7 +103,7 @@ private:
 // Pictures of a mail: content ids under which the mail wizard attaches them.
 class MailSink : public PictureSink {
 public:
-    MailSink(ExportFileSet& files, const exporttype& request) : files_(files), request_(request) {}
+    MailSink(ExportFileSet& files, const ExportRequest& request) : files_(files), request_(request) {}
 
     QString SaveSequence(const QString& name, const QImage& picture) override
     {
@@ -133,7 +133,7 @@ public:
 
 private:
     ExportFileSet& files_;
-    const exporttype& request_;
+    const ExportRequest& request_;
 };
 
 void writeHead(PageText& page, const QString& title, Writer writer)
@@ -351,7 +351,7 @@ QString pictureFolderFor(ExportFileSet& files, const QString& pageFile, ExportPr
 }
 
 // The figure folder, and the mail page's head with the mail's text and the page header.
-void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, const exporttype& request,
+void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, const ExportRequest& request,
                    const PrintPlay& play, const HtmlExportOptions& options, const QString& messageText)
 {
     if (!files.makeFolder(request.FigFolder))
@@ -455,7 +455,7 @@ void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
     files.commit();
 }
 
-void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                 const QString& MessageText, ExportProgress& Progress)
 {
     if (Request.ImageFormat != "jpg" && Request.ImageFormat != "png")
@@ -538,7 +538,7 @@ void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExp
         MakeMovie, Progress);
 }
 
-void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateFlashHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                      const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress)
 {
     ExportFileSet files;
@@ -567,7 +567,7 @@ QString PlainCopyFileOf(const QString& pageFile)
     return pageFile.left(pageFile.size() - 5) + ".txt";
 }
 
-void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgress& Progress)
+void CreatePlain(const ExportRequest& Request, const PrintPlay& Play, ExportProgress& Progress)
 {
     const QList<ShownSequence> shown = LoadPlayForOutput(Play.Playtype, Play.Category, Play.Drillname);
     PageText text;

@@ -66,14 +66,14 @@ QString FlashFileNameOf(const QString& Drillname);
 // The mail page of the play (request's FileName) with its pictures in the request's FigFolder,
 // named ImageBase + n and referred to by content id ("cid:" + name). MessageText, when the
 // request's Mail flag is set, stands at the top of the page.
-void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                 const QString& MessageText, ExportProgress& Progress);
 // The mail page around the play's animated GIF (request's ImageFormat "gif"), the GIF in the
 // FigFolder as GifFileNameOf(play name), referred to by content id.
-void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateFlashHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                      const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress);
 // The plain-text copy of the mail page: the page's name with ".txt" for ".html".
-void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgress& Progress);
+void CreatePlain(const ExportRequest& Request, const PrintPlay& Play, ExportProgress& Progress);
 // Where CreatePlain writes.
 QString PlainCopyFileOf(const QString& pageFile);
 

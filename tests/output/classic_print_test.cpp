@@ -42,18 +42,18 @@ protected:
             ++seen_.previews;
             seen_.pages += int(pages.size());
             seen_.printAllowed = allowed;
-            auto rows = form_.ClientDataSet1.CloneCursor();
+            auto rows = form_.basket.CloneCursor();
             rows->setIndexFieldNames("Playtype;Category;Drillname;Sequence");
             for (rows->First(); !rows->Eof(); rows->Next()) {
                 seen_.pagenrs.append(rows->FieldByName("Pagenr").AsInteger());
                 seen_.pictures.append(DecodePicture(rows->FieldByName("Image").AsBytes(), "basket").size());
             }
-            form_.HeaderDataSet1.First();
-            seen_.headerText = form_.HeaderDataSet1.FieldByName("HeaderText").AsString();
+            form_.headerTable.First();
+            seen_.headerText = form_.headerTable.FieldByName("HeaderText").AsString();
             if (!pages.isEmpty() && !qEnvironmentVariable("PRINT_TEST_PDFS").isEmpty())
                 RenderReportPage(pages[0], 60).save(qEnvironmentVariable("PRINT_TEST_PDFS") + "/classic-1.png");
         });
-        form_.RvSystem1.showStatus = false;
+        form_.reportSystem.showStatus = false;
     }
     void TearDown() override
     {
@@ -110,7 +110,7 @@ TEST_F(ClassicPrintTest, PreviewWithoutPrinterNumbersTheRowsAndRendersAtScaleOne
     EXPECT_EQ(form_.HeaderTextEdit->text().toStdString(), "A header longer than fifteen");
     QTest::keyClicks(form_.HeaderTextEdit, "x");
     EXPECT_EQ(form_.HeaderTextEdit->text().size(), 28);
-    form_.BitBtn1Click();
+    form_.onOkClicked();
     EXPECT_EQ(seen_.previews, 1);
     EXPECT_FALSE(seen_.printAllowed);
     EXPECT_EQ(seen_.pagenrs, (QList<int>{0, 0, 0, 1, 2}));
@@ -131,7 +131,7 @@ TEST_F(ClassicPrintTest, PrintMakesOneJobAPageWithTheRowsOfThatPage)
     WritePrintSettings(true, false, false, 9, 1, 3, "Team");
     Show("Seven");
     form_.PrintButton->setChecked(true);
-    form_.BitBtn1Click();
+    form_.onOkClicked();
     EXPECT_EQ(seen_.previews, 0);
     // The last of three jobs holds the seventh picture alone, on page 3.
     ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
@@ -152,7 +152,7 @@ TEST_F(ClassicPrintTest, CategoryPreviewInColumnsAndFullPage)
         WritePrintSettings(false, c.fullPage, true, 10, 2, 1, "Zone");
         Show("Five");
         form_.CategoryButton->setChecked(true);
-        form_.BitBtn1Click();
+        form_.onOkClicked();
         EXPECT_EQ(seen_.pages, c.pages) << c.fullPage;
         EXPECT_EQ(seen_.pagenrs.size(), 12);
     }
@@ -181,7 +181,7 @@ TEST_F(ClassicPrintTest, ClosingStoresThePrintSettings)
     form_.LetterButton->setChecked(true);
     form_.QualityBar->setValue(3);
     form_.FontSizeBar->setValue(12);
-    PrintMode = 4;
+    form_.setPrintMode(4);
     form_.reject();
     bool rows = true, fullPage = true, a4 = true;
     int fontSize = 0, quality = 0, mode = 0;
@@ -207,7 +207,7 @@ TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
     WritePrintSettings(false, true, true, 10, 1, 1, "Team");
     Show("Five");
     form_.PrintButton->setChecked(true);
-    form_.BitBtn1Click();
+    form_.onOkClicked();
     // Full page with "Print": five print jobs, each refused by the damaged logo.
     EXPECT_EQ(messages_.texts(), QStringList(5, PrintFailedMessage));
     EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));

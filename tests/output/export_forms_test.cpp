@@ -71,15 +71,17 @@ protected:
     // The request the mail wizard fills for an HTML mail.
     void MailRequest(const QString& base, const QString& format)
     {
-        ExportRequest = exporttype{};
-        ExportRequest.Kind = "html";
-        ExportRequest.OutputFolder = dir_ + "/mail/";
-        ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
-        ExportRequest.FileName = ExportRequest.OutputFolder + base + ".html";
-        ExportRequest.ImageBase = base;
-        ExportRequest.ImageFormat = format;
-        ExportRequest.Mail = true;
+        request_ = {};
+        request_.Kind = "html";
+        request_.OutputFolder = dir_ + "/mail/";
+        request_.FigFolder = request_.OutputFolder + "fig/";
+        request_.FileName = request_.OutputFolder + base + ".html";
+        request_.ImageBase = base;
+        request_.ImageFormat = format;
+        request_.Mail = true;
     }
+
+    ExportRequest request_;
 };
 
 } // namespace
@@ -203,17 +205,17 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
     const PrintPlay play = PlaysOf({"Play A"}).first();
     MailRequest("play_a", "jpg");
     ExportProgressForm form;
-    EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
-    EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
-    EXPECT_TRUE(QFileInfo(ExportRequest.FigFolder + "play_a2.jpg").isFile());
-    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_a.txt").contains("Sequence: 2"));
+    EXPECT_EQ(form.Execute(request_, play, "Have a look"), mrOk);
+    EXPECT_TRUE(ReadUtf8(request_.FileName).contains("Have a look"));
+    EXPECT_TRUE(QFileInfo(request_.FigFolder + "play_a2.jpg").isFile());
+    EXPECT_TRUE(ReadUtf8(request_.OutputFolder + "play_a.txt").contains("Sequence: 2"));
 
-    ExportRequest.Kind = "pdf";
-    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.pdf";
-    EXPECT_EQ(form.Execute(play, QString()), mrOk);
-    EXPECT_EQ(QpdfCheck(ExportRequest.FileName).exitCode, 0);
-    EXPECT_TRUE(PdfText(ExportRequest.FileName).contains("Second step"));
-    EXPECT_TRUE(RunTool("pdfinfo", {ExportRequest.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
+    request_.Kind = "pdf";
+    request_.FileName = request_.OutputFolder + "play_a.pdf";
+    EXPECT_EQ(form.Execute(request_, play, QString()), mrOk);
+    EXPECT_EQ(QpdfCheck(request_.FileName).exitCode, 0);
+    EXPECT_TRUE(PdfText(request_.FileName).contains("Second step"));
+    EXPECT_TRUE(RunTool("pdfinfo", {request_.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
 }
 
 TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
@@ -271,15 +273,15 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
 {
     const PrintPlay play = PlaysOf({"Play B"}).first();
     MailRequest("play_b", "gif");
-    ExportRequest.HeaderImageFormat = "png";
+    request_.HeaderImageFormat = "png";
     WriteParam("Gifhead", QString(), true, 0);
     ExportProgressForm form;
-    EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
-    const QString html = ReadUtf8(ExportRequest.FileName);
+    EXPECT_EQ(form.Execute(request_, play, "See the animation"), mrOk);
+    const QString html = ReadUtf8(request_.FileName);
     EXPECT_TRUE(html.contains("src=\"cid:play_b.gif\""));
     EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
-    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "play_b.gif"));
-    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
+    EXPECT_TRUE(IsGifFile(request_.FigFolder + "play_b.gif"));
+    EXPECT_TRUE(ReadUtf8(request_.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
 }
 
 TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
@@ -302,7 +304,6 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
 {
     ExportProgressForm window;
-    theExportProgressForm = &window;
     WantedPlaytype = "Offense";
     WantedCategory = "Zone";
     WantedDrillname = "Play A";
@@ -315,12 +316,10 @@ TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
                           Case{MailFormat::Html, false, 2}, Case{MailFormat::HtmlAnimation, true, 1}}) {
         const QString temp = MakeTestDir("mail-temp") + "/";
         const MailFiles files = MailFilesFor(c.format, temp, "Play A", c.png, false);
-        ExportMailDocument(files);
+        ExportMailDocument(window, files, QString());
         const MimeEntity body = MailBody(files, "Hello", 2, false);
         // An HTML body holds the alternative texts first, then one part per picture.
         const int pictures = static_cast<int>(body.parts.size()) - 1;
         EXPECT_EQ(pictures, c.attachments) << static_cast<int>(c.format) << " png " << c.png;
-        EXPECT_FALSE(ExportRequest.Mail);
     }
-    theExportProgressForm = nullptr;
 }

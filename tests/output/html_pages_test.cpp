@@ -247,7 +247,7 @@ TEST_F(HtmlPagesTest, CancelledExportLeavesTheEarlierPagesAndNothingHalfWritten)
 TEST_F(HtmlPagesTest, MailPageNamesItsPicturesByContentIdAndHasAPlainCopy)
 {
     AddPlays();
-    exporttype request;
+    ExportRequest request;
     request.OutputFolder = dir_ + "/mail/";
     request.FigFolder = request.OutputFolder + "fig/";
     request.FileName = request.OutputFolder + "my_play.html";

@@ -132,7 +132,7 @@ TEST_F(SamplePlaysHtml, MailAndAnimationPagesShowEachExplanation)
 {
     for (int i = 0; i < plays_.size(); ++i) {
         const PrintPlay& play = plays_[i];
-        exporttype request;
+        ExportRequest request;
         request.OutputFolder = dir_ + "/mail" + QString::number(i) + "/";
         request.FigFolder = request.OutputFolder + "fig/";
         request.FileName = request.OutputFolder + "play.html";
