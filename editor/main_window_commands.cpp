@@ -490,9 +490,8 @@ void MainWindow::ExportClick(bool WholeCategory)
         return;
     handOver();
     releaseTools();
-    ExportWholeCategory = WholeCategory ? 1 : 0;
     LogoFile = LogoPath();
-    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, WholeCategory);
     returnAndReload();
 }
 

@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-int ExportWholeCategory = 0;
 ExportCategoryForm* theExportCategoryForm = nullptr;
 
 namespace {
@@ -44,20 +43,20 @@ ExportCategoryForm::ExportCategoryForm(QWidget* parent)
 
 void ExportCategoryForm::buildFlashTab()
 {
-    FlashTab = new FlashExportTab(PageControl1, [this](const QString& page, const FlashMovieMaker& makeMovie) {
+    FlashTab = new FlashExportTab(pages, [this](const QString& page, const FlashMovieMaker& makeMovie) {
         HtmlExportOptions options = HtmlOptions();
         options.Width = FlashTab->PageWidth();
         options.ShowHeader = FlashTab->HeaderSwfHtmlCheckbox->isChecked();
         options.Plain = FlashTab->PlainHtmlSwfCheckbox->isChecked();
         FlashPagehtml(page, current_, options, FlashTab->SwfButtonsCheckbox->isChecked(), makeMovie,
-                      *WindowProgressOf(ProgressBar1));
+                      *WindowProgressOf(progressBar));
     });
-    PageControl1->addTab(FlashTab, "FLASH");
+    pages->addTab(FlashTab, "FLASH");
 }
 
 void ExportCategoryForm::buildGifTab()
 {
-    GifTab = new QWidget(PageControl1);
+    GifTab = new QWidget(pages);
     auto* grid = new QGridLayout(GifTab);
     const GifDelays delays;
     GifTransCheckbox = new QCheckBox("Use transparent color", GifTab);
@@ -98,15 +97,17 @@ void ExportCategoryForm::buildGifTab()
     grid->addWidget(new QLabel("Page width", GifTab), row, 0);
     grid->addWidget(HtmlGifWidthUpdown, row++, 1);
     grid->addWidget(GifBrowserCheckbox, row++, 0, 1, 3);
-    PageControl1->addTab(GifTab, "GIF");
+    pages->addTab(GifTab, "GIF");
 
     connect(GifLoopRadioButton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
     connect(GifTimesRadiobutton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
     connect(GifHtmlCheckbox, &QCheckBox::clicked, this, &ExportCategoryForm::GifHtmlCheckboxClick);
 }
 
-int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                                bool WholeCategory)
 {
+    SetWholeCategory(WholeCategory);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
@@ -126,12 +127,12 @@ void ExportCategoryForm::FormShow()
 {
     const bool category = wholeCategory();
     setWindowTitle(category ? "Export Category" : "Export Play");
-    for (QCheckBox* box : {OnePageCheckBox1, ContentsHTMLCheckBox1, ContentsCheckBox1, NewPageCheckBox1})
+    for (QCheckBox* box : {onePageCheck, htmlContentsCheck, pdfContentsCheck, playNewPageCheck})
         box->setVisible(category);
-    PageControl1->setTabVisible(PageControl1->indexOf(GifTab), !category);
-    PageControl1->setTabVisible(PageControl1->indexOf(FlashTab), !category);
-    if (category && (PageControl1->currentWidget() == GifTab || PageControl1->currentWidget() == FlashTab))
-        PageControl1->setCurrentWidget(HtmlTab);
+    pages->setTabVisible(pages->indexOf(GifTab), !category);
+    pages->setTabVisible(pages->indexOf(FlashTab), !category);
+    if (category && (pages->currentWidget() == GifTab || pages->currentWidget() == FlashTab))
+        pages->setCurrentWidget(HtmlTab);
     readGifSettings();
     FlashTab->ReadSettings();
     ApplyEnablingRules();
@@ -255,7 +256,7 @@ bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
         options.Width = HtmlGifWidthUpdown->value();
         options.ShowHeader = HeaderGifHtmlCheckbox->isChecked();
         options.Plain = PlainHtmlGifCheckbox->isChecked();
-        GifPagehtml(file, current_, options, makeGif, *WindowProgressOf(ProgressBar1));
+        GifPagehtml(file, current_, options, makeGif, *WindowProgressOf(progressBar));
         return GifBrowserCheckbox->isChecked();
     }
     LoadPlayForOutput(current_.Playtype, current_.Category, current_.Drillname);

@@ -31,38 +31,38 @@ struct ExportSettingKeys {
 class ExportForm : public Form {
     Q_OBJECT
 public:
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* pages = nullptr;
     QWidget* HtmlTab = nullptr;
     QWidget* PdfTab = nullptr;
     // HTML
-    QCheckBox* OnePageCheckBox1 = nullptr;
-    QCheckBox* ContentsHTMLCheckBox1 = nullptr;
-    QCheckBox* HeaderHtmlCheckBox1 = nullptr;
-    QCheckBox* FontCheckBox1 = nullptr;
+    QCheckBox* onePageCheck = nullptr;
+    QCheckBox* htmlContentsCheck = nullptr;
+    QCheckBox* htmlHeaderCheck = nullptr;
+    QCheckBox* htmlPlainTextCheck = nullptr;
     QLabel* WidthLabel = nullptr;
-    QSpinBox* UpDown1 = nullptr; // page width
-    QCheckBox* HtmlbrowserCheckbox = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QSpinBox* pageWidthSpin = nullptr; // page width
+    QCheckBox* htmlBrowserCheck = nullptr;
+    QProgressBar* progressBar = nullptr;
     // PDF
-    QCheckBox* ContentsCheckBox1 = nullptr;
-    QCheckBox* HeaderCheckBox1 = nullptr;
-    QCheckBox* NewPageCatCheckBox1 = nullptr; // play list only
-    QCheckBox* NewPageCheckBox1 = nullptr;
-    QCheckBox* PlaintxtCheckBox1 = nullptr;
-    QCheckBox* IncFontsCheckbox1 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QCheckBox* PDFReaderCheckbox = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QCheckBox* pdfContentsCheck = nullptr;
+    QCheckBox* pdfHeaderCheck = nullptr;
+    QCheckBox* categoryNewPageCheck = nullptr; // play list only
+    QCheckBox* playNewPageCheck = nullptr;
+    QCheckBox* pdfPlainTextCheck = nullptr;
+    QCheckBox* includeFontsCheck = nullptr;
+    QSlider* imageQualitySlider = nullptr;
+    QCheckBox* pdfReaderCheck = nullptr;
+    QPushButton* okButton = nullptr; // OK
+    QPushButton* cancelButton = nullptr; // Cancel
+    QPushButton* helpButton = nullptr; // Help
 
-    ReportSystem RvSystem1;
+    ReportSystem reportSystem;
 
     void FormShow();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void OnePageCheckBox1Click();
+    void onOkClicked();
+    void onCancelClicked();
+    void onHelpClicked();
+    void onOnePageClicked();
     void disableButtons();
     void enableButtons();
     // The rules by which one control enables others.

@@ -76,18 +76,18 @@ FlashExportTab::FlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     : QWidget(parent), pageWriter_(std::move(PageWriter))
 {
     SwfButtonsCheckbox = NewCheckBox(this, "Show buttons", 16, 16);
-    Button1 = new QPushButton("Color...", this);
-    Button1->setGeometry(16, 40, 75, 25);
-    Image1 = new QLabel(this);
-    Image1->setGeometry(100, 38, PlayerBarWidth, PlayerBarHeight);
-    Image1->installEventFilter(this);
+    colourButton = new QPushButton("Color...", this);
+    colourButton->setGeometry(16, 40, 75, 25);
+    playBarImage = new QLabel(this);
+    playBarImage->setGeometry(100, 38, PlayerBarWidth, PlayerBarHeight);
+    playBarImage->installEventFilter(this);
     SWFAntiAliasCheckbox = NewCheckBox(this, "Try using anti-alias", 16, 80);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(DelayCaptions[i], this);
         label->setGeometry(16, 112 + 28 * i, 90, 17);
         auto* box = new UpDownEdit(this, 110, 108 + 28 * i, 45, DelaySettings[i].minimum, DelaySettings[i].maximum, 4);
         InstallKeyFilter(box->edit(), NumericKeyAllowed);
-        (i == 0 ? Edit10 : i == 1 ? Edit11 : i == 2 ? Edit12 : Edit13) = box;
+        (i == 0 ? firstDelayEdit : i == 1 ? normalDelayEdit : i == 2 ? sketchDelayEdit : lastDelayEdit) = box;
     }
     SwfHtmlCheckbox = NewCheckBox(this, "Within html page", 260, 112);
     auto* pageLabel = new QLabel("Html page settings", this);
@@ -96,19 +96,19 @@ FlashExportTab::FlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     PlainHtmlSwfCheckbox = NewCheckBox(this, "Use plain text", 272, 176);
     auto* widthLabel = new QLabel("Page width", this);
     widthLabel->setGeometry(272, 200, 70, 17);
-    Edit9 = new UpDownEdit(this, 346, 196, 45, WidthSetting.minimum, WidthSetting.maximum, 4);
-    InstallKeyFilter(Edit9->edit(), NumericKeyAllowed);
+    pageWidthEdit = new UpDownEdit(this, 346, 196, 45, WidthSetting.minimum, WidthSetting.maximum, 4);
+    InstallKeyFilter(pageWidthEdit->edit(), NumericKeyAllowed);
     SwfBrowserCheckbox = NewCheckBox(this, "Open in default browser", 272, 224);
-    pageControls_ = {pageLabel, HeaderSwfHtmlCheckbox, PlainHtmlSwfCheckbox, widthLabel, Edit9, SwfBrowserCheckbox};
+    pageControls_ = {pageLabel, HeaderSwfHtmlCheckbox, PlainHtmlSwfCheckbox, widthLabel, pageWidthEdit, SwfBrowserCheckbox};
     // The controls sit at fixed places; the tab asks for room for all of them (the bar and the
     // page settings), so the export window grows to show them.
     setMinimumSize(100 + PlayerBarWidth + 16, 250);
 
     connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfHtmlCheckboxClick);
     connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfButtonsCheckboxClick);
-    connect(Button1, &QPushButton::clicked, this, &FlashExportTab::Image1Click);
+    connect(colourButton, &QPushButton::clicked, this, &FlashExportTab::onPlayBarClicked);
     // A width that is no number, or outside the range, is put right when the box is left.
-    connect(Edit9, &UpDownEdit::left, this, [this] { Edit9->setPosition(PageWidth()); });
+    connect(pageWidthEdit, &UpDownEdit::left, this, [this] { pageWidthEdit->setPosition(PageWidth()); });
 }
 
 void FlashExportTab::ReadSettings()
@@ -123,7 +123,7 @@ void FlashExportTab::ReadSettings()
     HeaderSwfHtmlCheckbox->setChecked(ParamFilled("Swfhead"));
     PlainHtmlSwfCheckbox->setChecked(ParamFilled("Swfplain"));
     SwfBrowserCheckbox->setChecked(ParamFilled("SwfBrowe"));
-    Edit9->setPosition(ReadNumber(WidthSetting));
+    pageWidthEdit->setPosition(ReadNumber(WidthSetting));
     for (int i = 0; i < 4; ++i)
         delayBoxes()[size_t(i)]->setPosition(ReadNumber(DelaySettings[i]));
     SwfHtmlCheckboxClick();
@@ -151,18 +151,18 @@ void FlashExportTab::SwfHtmlCheckboxClick()
 void FlashExportTab::SwfButtonsCheckboxClick()
 {
     const bool buttons = SwfButtonsCheckbox->isChecked();
-    Button1->setEnabled(buttons);
-    Image1->setEnabled(buttons);
+    colourButton->setEnabled(buttons);
+    playBarImage->setEnabled(buttons);
     GetPlayBar(buttons ? AnimationSettings.ButtonColor : Silver);
 }
 
 void FlashExportTab::GetPlayBar(BgrColor Colour)
 {
     // The bar is painted in memory; the export writes its files when it needs them.
-    Image1->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
+    playBarImage->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
 }
 
-void FlashExportTab::Image1Click()
+void FlashExportTab::onPlayBarClicked()
 {
     if (!SwfButtonsCheckbox->isChecked())
         return;
@@ -175,8 +175,8 @@ void FlashExportTab::Image1Click()
 
 bool FlashExportTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
-        Image1Click();
+    if (watched == playBarImage && event->type() == QEvent::MouseButtonRelease)
+        onPlayBarClicked();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -198,7 +198,7 @@ int FlashExportTab::Delay(int Index) const
 
 int FlashExportTab::PageWidth() const
 {
-    return NumberIn(Edit9, WidthSetting);
+    return NumberIn(pageWidthEdit, WidthSetting);
 }
 
 bool FlashExportTab::CatExportSWF(const QString& ChosenFile)

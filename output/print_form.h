@@ -29,47 +29,47 @@ public:
     QGroupBox* PrintGroup = nullptr;
     QCheckBox* PreviewBox = nullptr;
     QCheckBox* ListOnlyBox = nullptr;
-    QCheckBox* HeaderCheckBox1 = nullptr;
-    QCheckBox* ContentsCheckBox1 = nullptr;
+    QCheckBox* headerCheck = nullptr;
+    QCheckBox* contentsCheck = nullptr;
     QLineEdit* HeaderEdit = nullptr;
-    QCheckBox* NewPageCatCheckBox1 = nullptr;
-    QCheckBox* NewPageCheckBox1 = nullptr;
+    QCheckBox* categoryNewPageCheck = nullptr;
+    QCheckBox* playNewPageCheck = nullptr;
     QCheckBox* NewsPaperCheckBox = nullptr;
-    QRadioButton* RadioButton1 = nullptr; // Rows
-    QRadioButton* RadioButton2 = nullptr; // Columns
-    QLineEdit* Edit1 = nullptr;           // number of columns
-    QSpinBox* UpDown1 = nullptr;
+    QRadioButton* rowsButton = nullptr; // Rows
+    QRadioButton* columnsButton = nullptr; // Columns
+    QLineEdit* columnsEdit = nullptr;           // number of columns
+    QSpinBox* columnsSpin = nullptr;
     QCheckBox* NoTextBox = nullptr;
     QCheckBox* HidePlayNameTextCheckBox = nullptr;
     QLabel* QualityLabel = nullptr;
     QLabel* LowLabel = nullptr;
     QLabel* HighLabel = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn5 = nullptr; // Setup
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QSlider* qualitySlider = nullptr;
+    QPushButton* okButton = nullptr; // OK
+    QPushButton* setupButton = nullptr; // Setup
+    QPushButton* cancelButton = nullptr; // Cancel
+    QPushButton* helpButton = nullptr; // Help
 
-    ReportSystem RvSystem1;
+    ReportSystem reportSystem;
 
     void FormShow();
     void FormClose();
     void FormKeyDown(int key);
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn5Click();
+    void onOkClicked();
+    void onCancelClicked();
+    void onHelpClicked();
+    void onSetupClicked();
     void ListOnlyBoxClick();
-    void ContentsCheckBox1Click();
+    void onContentsClicked();
     void NewsPaperCheckBoxClick();
-    void Edit1Change();
-    void Edit1Exit();
+    void onColumnsChanged();
+    void onColumnsEditLeft();
     void EnablePrintButtons();
     void DisablePrintButtons();
     // One run of the report system, without its options dialog.
     void PrintList();
-    void RvSystem1BeforePrint();
-    void RvSystem1Print(ReportCanvas& report);
+    void onBeforePrint();
+    void onPrint(ReportCanvas& report);
 
     // The options as the layouts take them.
     PrintSettings CurrentSettings() const;

@@ -63,7 +63,7 @@ protected:
     // Shows the window as the main window's command would, for Zone's Play A.
     static void Open(ExportCategoryForm& form, int wholeCategory)
     {
-        ExportWholeCategory = wholeCategory;
+        form.SetWholeCategory(wholeCategory != 0);
         form.SetCurrentPlay("Offense", "Zone", "Play A");
         form.show();
     }
@@ -89,18 +89,18 @@ protected:
 TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
 {
     for (int whole : {1, 0}) {
-        ExportWholeCategory = whole;
         ExportCategoryForm form;
+        form.SetWholeCategory(whole != 0);
         form.SetCurrentPlay("Offense", "Zone", "Play A");
         form.show();
         EXPECT_EQ(form.windowTitle(), whole ? "Export Category" : "Export Play");
-        EXPECT_EQ(form.OnePageCheckBox1->isHidden(), !whole);
-        EXPECT_EQ(form.NewPageCheckBox1->isHidden(), !whole);
-        form.HeaderHtmlCheckBox1->setChecked(true);
-        form.FontCheckBox1->setChecked(true);
+        EXPECT_EQ(form.onePageCheck->isHidden(), !whole);
+        EXPECT_EQ(form.playNewPageCheck->isHidden(), !whole);
+        form.htmlHeaderCheck->setChecked(true);
+        form.htmlPlainTextCheck->setChecked(true);
         const QString page = dir_ + (whole ? "/Zone.html" : "/Play A.html");
         SaveAnswers answers({page});
-        form.BitBtn1Click();
+        form.onOkClicked();
         EXPECT_EQ(form.result(), QDialog::Accepted);
         ASSERT_EQ(answers.asked.size(), 1);
         EXPECT_EQ(answers.asked[0].fileName, whole ? "Zone.html" : "Play_A.html");
@@ -132,13 +132,13 @@ TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
         SCOPED_TRACE(onePage ? "one page" : "index");
         ExportCategoryForm form;
         Open(form, 1);
-        form.HeaderHtmlCheckBox1->setChecked(true);
-        form.OnePageCheckBox1->setChecked(onePage);
-        form.OnePageCheckBox1Click();
-        form.ContentsHTMLCheckBox1->setChecked(true);
+        form.htmlHeaderCheck->setChecked(true);
+        form.onePageCheck->setChecked(onePage);
+        form.onOnePageClicked();
+        form.htmlContentsCheck->setChecked(true);
         const QString page = folder + (onePage ? "Zone #1.html" : "Zone #1 index.html");
         SaveAnswers answers({page});
-        form.BitBtn1Click();
+        form.onOkClicked();
         ASSERT_EQ(form.result(), QDialog::Accepted);
         QSet<QString> pages;
         EXPECT_EQ(BrokenLinks(page, &pages).join('\n').toStdString(), "");
@@ -159,10 +159,10 @@ TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
     WriteTextLines(page, {"earlier"});
     messages_.answerNext(mrNo);
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(messages_.texts().value(0), "OK to overwrite old.html?");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(form.okButton->isEnabled());
     EXPECT_EQ(ReadTextLines(page), QStringList{"earlier"});
 }
 
@@ -170,13 +170,13 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    form.PageControl1->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.PdfTab);
     // A folder nobody can write into, whoever runs the test: its place is taken by a file.
     const QString blocked = dir_ + "/blocked";
     WriteTextLines(blocked, {"a file"});
     messages_.answerNext(mrYes);
     SaveAnswers answers({blocked + "/zone.pdf", DocumentsDir + "zone.pdf"});
-    form.BitBtn1Click();
+    form.onOkClicked();
     ASSERT_EQ(answers.asked.size(), 2);
     EXPECT_TRUE(messages_.texts().value(0).contains("You do not have permission to save in this directory."));
     EXPECT_EQ(answers.asked[1].folder, DocumentsDir);
@@ -190,10 +190,10 @@ TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
     ExportQuickListForm form;
     form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
     form.show();
-    form.PageControl1->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.PdfTab);
     const QString pdf = dir_ + "/list.pdf";
     SaveAnswers answers({pdf});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Friday drills.pdf");
     EXPECT_EQ(QpdfCheck(pdf).exitCode, 0);
     EXPECT_TRUE(RunTool("pdfinfo", {pdf}).output.contains(QRegularExpression("Title:\\s+Friday <drills>\\n")));
@@ -222,18 +222,18 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.GifTab)));
     form.hide();
-    ExportWholeCategory = 0;
+    form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
-    form.PageControl1->setCurrentWidget(form.GifTab);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.GifTab)));
+    form.pages->setCurrentWidget(form.GifTab);
     form.GifHtmlCheckbox->setChecked(true);
     form.GifHtmlCheckboxClick();
     EXPECT_TRUE(form.HeaderGifHtmlCheckbox->isEnabled());
     const QString page = dir_ + "/anim.html";
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
     const QString html = ReadUtf8(page);
     EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
@@ -246,17 +246,17 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheFlashMovieWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.FlashTab)));
     form.hide();
-    ExportWholeCategory = 0;
+    form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
-    form.PageControl1->setCurrentWidget(form.FlashTab);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.FlashTab)));
+    form.pages->setCurrentWidget(form.FlashTab);
     form.FlashTab->SwfHtmlCheckbox->click();
     form.FlashTab->SwfButtonsCheckbox->setChecked(true);
     const QString page = dir_ + "/flash.html";
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
     const QString html = ReadUtf8(page);
     EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
@@ -292,8 +292,8 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
     QDir().mkpath(out);
     SaveAnswers answers({out + "/zone.html"});
     // Pressed as soon as the export lets window messages through.
-    QTimer::singleShot(0, form.BitBtn2, &QPushButton::click);
-    form.BitBtn1Click();
+    QTimer::singleShot(0, form.cancelButton, &QPushButton::click);
+    form.onOkClicked();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QDir(out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));

@@ -38,7 +38,7 @@ protected:
         SetColorDialogHook({});
         Data1Fixture::TearDown();
     }
-    static QImage Preview(const FlashExportTab& tab) { return tab.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Preview(const FlashExportTab& tab) { return tab.playBarImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     static QImage Bar(BgrColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
 
     animationtype saved_;
@@ -55,20 +55,20 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
     EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x123456));
-    EXPECT_FALSE(tab.Button1->isEnabled());
+    EXPECT_FALSE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(12632256));  // silver while the movie has no bar
-    EXPECT_FALSE(tab.Edit9->isEnabled());
-    EXPECT_EQ(tab.Edit10->text(), "500");
-    EXPECT_EQ(tab.Edit11->text(), "20");
-    EXPECT_EQ(tab.Edit9->text(), "776");
+    EXPECT_FALSE(tab.pageWidthEdit->isEnabled());
+    EXPECT_EQ(tab.firstDelayEdit->text(), "500");
+    EXPECT_EQ(tab.normalDelayEdit->text(), "20");
+    EXPECT_EQ(tab.pageWidthEdit->text(), "776");
     EXPECT_EQ(tab.DefaultExtension(), "swf");
     EXPECT_EQ(tab.SaveFilter(), "Macromedia flash (*.swf)|*.swf");
 
     tab.SwfButtonsCheckbox->click();
-    EXPECT_TRUE(tab.Button1->isEnabled());
+    EXPECT_TRUE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(0x123456));
     tab.SwfHtmlCheckbox->click();
-    EXPECT_TRUE(tab.Edit9->isEnabled());
+    EXPECT_TRUE(tab.pageWidthEdit->isEnabled());
     EXPECT_TRUE(tab.SwfBrowserCheckbox->isEnabled());
     EXPECT_EQ(tab.SaveFilter(), "HTML files|*.html");
 }
@@ -84,10 +84,10 @@ TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
         EXPECT_EQ(start, BgrColor(0x123456));
         return BgrColor(0x00FF00);
     });
-    tab.Image1Click();
+    tab.onPlayBarClicked();
     EXPECT_EQ(asked, 0);
     tab.SwfButtonsCheckbox->click();
-    tab.Button1->click();
+    tab.colourButton->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x00FF00));
     EXPECT_EQ(Preview(tab), Bar(0x00FF00));
@@ -101,8 +101,8 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     tab.ReadSettings();
     tab.SwfButtonsCheckbox->setChecked(true);
     tab.SWFAntiAliasCheckbox->setChecked(true);
-    tab.Edit11->setPosition(20);
-    tab.Edit12->edit()->setText("abc");  // no number: the default
+    tab.normalDelayEdit->setPosition(20);
+    tab.sketchDelayEdit->edit()->setText("abc");  // no number: the default
     const QString file = out_ + "/play.swf";
     ASSERT_TRUE(tab.CatExportSWF(file));
     const animationtype& s = AnimationSettings;
