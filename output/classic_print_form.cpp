@@ -159,8 +159,10 @@ void ClassicPrintForm::SetCurrentPlay(const QString& Playtype, const QString& Ca
     current_ = {Playtype, Category, Drillname};
 }
 
-int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                              const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }

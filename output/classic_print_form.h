@@ -87,7 +87,11 @@ public:
     void setPrintMode(int mode) { printMode_ = mode; }
 
     // The main window's entry point: the play its boxes show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& LogoFile);
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
+    const QString& logoFile() const { return logoFile_; }
     void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
     // The main window's "Printer Setup..." command: true when the user confirmed the printer
     // set-up (the printer is then set to portrait), false when cancelled or without a printer.
@@ -140,6 +144,7 @@ private:
     PrintPlay current_;
     bool running_ = false;
     int printMode_ = 1;
+    QString logoFile_;
     int pageNumber_ = 1; // the page the next basket row goes on
 };
 

@@ -57,8 +57,8 @@ void ClassicPrintForm::fillHeaderTable(const QString& HeaderText)
     headerTable.EmptyDataSet();
     headerTable.Insert();
     headerTable.FieldByName("HeaderText").setAsString(HeaderText);
-    if (!LogoFile.isEmpty() && QFile::exists(LogoFile))
-        headerTable.FieldByName("Logo").setAsBytes(ReadFileBytes(LogoFile));
+    if (!logoFile_.isEmpty() && QFile::exists(logoFile_))
+        headerTable.FieldByName("Logo").setAsBytes(ReadFileBytes(logoFile_));
     headerTable.Post();
 }
 
@@ -146,7 +146,7 @@ ClassicHeader ClassicPrintForm::headerRow()
     header.HeaderText = headerTable.FieldByName("HeaderText").AsString();
     const QByteArray logo = headerTable.FieldByName("Logo").AsBytes();
     if (!logo.isEmpty())
-        header.Logo = DecodePicture(logo, LogoFile);
+        header.Logo = DecodePicture(logo, logoFile_);
     return header;
 }
 

@@ -105,8 +105,9 @@ void ExportCategoryForm::buildGifTab()
 }
 
 int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
-                                bool WholeCategory)
+                                bool WholeCategory, const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetWholeCategory(WholeCategory);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();

@@ -35,7 +35,8 @@ public:
 
     // The main window's entry point for "&Play..." and "&Category..." (WholeCategory): the play
     // its play type, category and play name boxes show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, bool WholeCategory);
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, bool WholeCategory,
+                const QString& LogoFile);
     // Whether the window exports the whole current category or the current play (Execute sets
     // it; tests may set it themselves).
     void SetWholeCategory(bool on) { wholeCategory_ = on; }

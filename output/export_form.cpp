@@ -266,6 +266,7 @@ HtmlExportOptions ExportForm::HtmlOptions() const
                            && onePageCheck->isChecked();
     options.ImageFormat = pictureFormat_.format == "png" ? "png" : "jpg";
     options.JpegQuality = pictureFormat_.jpegQuality;
+    options.LogoFile = logoFile_;
     return options;
 }
 
@@ -282,6 +283,7 @@ PdfExportOptions ExportForm::PdfOptions() const
     options.DocumentTitle = PdfDocumentTitle();
     const QList<PrintPlay> plays = Plays();
     options.HeaderTitle = plays.isEmpty() ? QString() : plays.first().Category;
+    options.LogoFile = logoFile_;
     return options;
 }
 

@@ -72,6 +72,10 @@ public:
     HtmlExportOptions HtmlOptions() const;
     PdfExportOptions PdfOptions() const;
 
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
+
 protected:
     ExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys, bool categoryNewPageBox);
 
@@ -118,6 +122,7 @@ private:
     ExportSettingKeys keys_;
     // Read from the settings before each export that writes pictures.
     ExportPictureFormat pictureFormat_;
+    QString logoFile_;
     bool exporting_ = false;
     bool cancelRequested_ = false;
     std::unique_ptr<ExportProgress> progress_;

@@ -115,6 +115,7 @@ void ExportProgressForm::CreateHTML()
     options.Plain = ReadParamFilled(animation ? "Gifplain" : "Htmcapla");
     const int width = ReadParamNumber(animation ? "Gifwidth" : "Htmcawid");
     options.Width = width > 0 ? width : DefaultPageWidth;
+    options.LogoFile = request_.LogoFile;
     LabelProgress progress(stepLabel, progressBar);
     if (animation) {
         const GifDelays delays = GifDelaysFromSettings();
@@ -148,6 +149,7 @@ void ExportProgressForm::CreatePDF()
     options.DocumentTitle = play_.Drillname;
     options.HeaderTitle = play_.Category;
     options.CreditLine = false;
+    options.LogoFile = request_.LogoFile;
     progressBar->setValue(2);
     if (!WritePlaysPdf(reportSystem, {play_}, options, request_.FileName, this))
         throw ProgramError("The PDF " + request_.FileName + " was not made.");

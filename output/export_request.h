@@ -14,6 +14,7 @@ struct ExportRequest {
     QString ImageFormat;       // "jpg", "png", or "gif" for the animation page
     QString HeaderImageFormat; // "jpg" or "png": logo and rule of an animation mail
     int JpegQuality = 100;     // 1..100
+    QString LogoFile;          // the logo of the page header; none when empty
 };
 
 // The picture format of the export windows' pages.

@@ -153,7 +153,7 @@ void writeHeader(PageText& page, PictureSink& pictures, const QString& title, co
     page.line(tableOpen(o.Width));
     page.line("<tr>");
     page.line("<td width=\"" + num(HeaderLogoCell) + "\" border=\"0\" bgcolor=\"#FFFFFF\" valign=\"top\">");
-    const QImage logo = HalfSizeLogo();
+    const QImage logo = HalfSizeLogo(o.LogoFile);
     if (!logo.isNull()) {
         const QString reference = pictures.SaveHeader("logo", logo);
         page.line("<img src=\"" + reference + "\" width=\"" + num(logo.width()) + "\" height=\""

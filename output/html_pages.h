@@ -26,6 +26,7 @@ struct HtmlExportOptions {
     bool ShowContents = true;  // one page of a category or play list only
     QString ImageFormat = "jpg";
     int JpegQuality = 100;
+    QString LogoFile;          // the logo of the header; none when empty
 };
 
 struct HtmlExportJob {

@@ -16,7 +16,8 @@ QString kindOf(MailFormat format)
 
 } // namespace
 
-void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, const QString& messageText)
+void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, const QString& messageText,
+                        const QString& logoFile)
 {
     ExportRequest request;
     request.FileName = files.document;
@@ -28,6 +29,7 @@ void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, cons
     request.ImageFormat = files.imageFormat;
     request.HeaderImageFormat = files.headerImageFormat;
     request.JpegQuality = 100;
+    request.LogoFile = logoFile;
     const int result = window.Execute(request, {WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
     if (result != mrOk)
         throw IoError(files.document, "The document for the mail could not be made");
@@ -36,7 +38,7 @@ void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, cons
 void InstallMailDocumentExport(MailWizard& wizard)
 {
     auto* window = new ExportProgressForm(&wizard);
-    wizard.setDocumentExport([window](const MailFiles& files, const QString& messageText) {
-        ExportMailDocument(*window, files, messageText);
+    wizard.setDocumentExport([window](const MailFiles& files, const QString& messageText, const QString& logoFile) {
+        ExportMailDocument(*window, files, messageText, logoFile);
     });
 }

@@ -7,8 +7,10 @@ class MailWizard;
 
 // Makes the document of a mail of the wanted play, with its pictures and plain-text copy,
 // under the names in files, through the export window; an HTML page starts with the mail's
-// text. IoError naming the document when the export failed or was cancelled.
-void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, const QString& messageText);
+// text, and the header shows the logo (none when empty). IoError naming the document when the
+// export failed or was cancelled.
+void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, const QString& messageText,
+                        const QString& logoFile);
 
 // Gives the wizard an export window of its own (its child) and has it export PDF and HTML
 // mails with ExportMailDocument.

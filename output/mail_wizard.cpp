@@ -157,6 +157,12 @@ MailWizard::~MailWizard()
         theMailWizard = nullptr;
 }
 
+int MailWizard::Execute(const QString& LogoFile)
+{
+    logoFile_ = LogoFile;
+    return ShowModal();
+}
+
 void MailWizard::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
@@ -371,7 +377,7 @@ void MailWizard::makeDocument(const MailFiles& files)
     } else {
         if (!documentExport_)
             throw ProgramError("The export of pages and PDF files is not available.");
-        documentExport_(files, messageEdit->toPlainText());
+        documentExport_(files, messageEdit->toPlainText(), logoFile_);
     }
     raise();
     letEventsThrough();

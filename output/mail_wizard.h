@@ -22,7 +22,9 @@ class QSlider;
 // How the wizard has a PDF or an HTML page made in the temporary folder: the export writes
 // the document, its pictures and its plain-text copy under the names of the files (an HTML
 // page starting with the mail's text), and raises an error when it cannot.
-using MailDocumentExport = std::function<void(const MailFiles& files, const QString& messageText)>;
+// The page header shows the logo (none when empty).
+using MailDocumentExport =
+    std::function<void(const MailFiles& files, const QString& messageText, const QString& logoFile)>;
 
 class MailWizard : public Form {
     Q_OBJECT
@@ -33,6 +35,10 @@ public:
     // The program sets the export at start-up; without it the wizard offers only the play
     // file, which it writes itself.
     void setDocumentExport(MailDocumentExport exporter) { documentExport_ = std::move(exporter); }
+
+    // The main window's entry point: the logo of the pages and documents it sends; opens the
+    // wizard modally.
+    int Execute(const QString& LogoFile);
 
     // The page shown: 1 (formats) or 3 (recipients).
     int page() const { return page_; }
@@ -92,6 +98,7 @@ private:
     MailFailureNotice* failureNotice_ = nullptr;
     PasswordDialog* passwordDialog_ = nullptr;
     MailDocumentExport documentExport_;
+    QString logoFile_;
     int page_ = 1;
     int previousPage_ = 2; // the page "<  Back" returns to
     QString route_;        // "SMTP" when a mail server is set

@@ -391,10 +391,10 @@ void PrintForm::onBeforePrint()
 
 void PrintForm::onPrint(ReportCanvas& report)
 {
-    PrintLayouts layouts(PlaysInScope(), CurrentSettings());
+    PrintLayouts layouts(PlaysInScope(), CurrentSettings(), page_);
     if (ListOnlyBox->isChecked()) {
-        if (layouts.PrintContents(report, PageInfo.ReportTitle, HeaderEdit->text()))
-            PrintPageFooter(report); // the list's last page gets its number too
+        if (layouts.PrintContents(report, page_.ReportTitle, HeaderEdit->text()))
+            PrintPageFooter(report, page_); // the list's last page gets its number too
         return;
     }
     layouts.PrintReport(report);
@@ -405,8 +405,9 @@ void PrintForm::onOkClicked()
     DisablePrintButtons();
     const ReportDestination output = PreviewBox->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;
     try {
-        PageInfo.ReportTitle = ReportTitleText().trimmed();
-        PageInfo.PageNumbers.clear();
+        page_.ReportTitle = ReportTitleText().trimmed();
+        page_.PageNumbers.clear();
+        page_.LogoFile = logoFile_;
         reportSystem.pdfOptions.title = HeaderEdit->text();
         if (!ListOnlyBox->isChecked() && contentsCheck->isChecked()) {
             // The first pass lays the report out into a scratch file to learn where each play

@@ -74,6 +74,12 @@ public:
     // The options as the layouts take them.
     PrintSettings CurrentSettings() const;
 
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
+    // The state of the pages of the last print.
+    const PageState& pageState() const { return page_; }
+
 protected:
     PrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys, const QString& helpTopic);
 
@@ -106,4 +112,6 @@ private:
 
     PrintSettingKeys keys_;
     QString helpTopic_;
+    QString logoFile_;
+    PageState page_;
 };

@@ -42,8 +42,10 @@ void PrintNewForm::SetCurrentPlay(const QString& Playtype, const QString& Catego
     current_ = {Playtype, Category, Drillname};
 }
 
-int PrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int PrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                          const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }

@@ -12,7 +12,7 @@ public:
 
     // The main window's entry point: the play its play type, category and play name boxes
     // show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& LogoFile);
     // The play the boxes show (Execute sets it; tests may set it themselves).
     void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
 

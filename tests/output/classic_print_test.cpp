@@ -197,8 +197,9 @@ TEST_F(ClassicPrintTest, ClosingStoresThePrintSettings)
 
 TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
 {
-    LogoFile = dir_ + "/logo.bmp";
-    QFile logo(LogoFile);
+    const QString logoFile = dir_ + "/logo.bmp";
+    form_.SetLogoFile(logoFile);
+    QFile logo(logoFile);
     ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
     logo.write("no picture");
     logo.close();

@@ -313,9 +313,9 @@ TEST_F(HtmlPagesTest, HeaderShowsTheLogoAtHalfItsSize)
     AddPlays();
     QImage logo(101, 60, QImage::Format_RGB32); // half of 101 rounds to the even 50
     logo.fill(Qt::red);
-    LogoFile = dir_ + "/logo.bmp";
-    SaveBmp(logo, LogoFile, 24);
     HtmlExportJob job = Job("logo.html");
+    job.Options.LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, job.Options.LogoFile, 24);
     job.Options.ImageFormat = "png";
     ExportProgress progress;
     Onepagehtml(job, progress);
@@ -324,5 +324,4 @@ TEST_F(HtmlPagesTest, HeaderShowsTheLogoAtHalfItsSize)
     const QImage half = LoadPicture(dir_ + "/logo/logo.png");
     EXPECT_EQ(half.size(), QSize(50, 30));
     EXPECT_EQ(half.pixelColor(10, 10), QColor(Qt::red));
-    LogoFile.clear();
 }

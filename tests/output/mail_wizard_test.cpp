@@ -91,7 +91,7 @@ protected:
         WriteParam("Yournam", QString::fromUtf8("Jörg"), true, 0);
         WriteParam("Htmlpng", "", true, 0);
         WriteParam("Htmcahea", "", true, 0);
-        wizard.setDocumentExport([this](const MailFiles& f, const QString&) { exportFixture(f); });
+        wizard.setDocumentExport([this](const MailFiles& f, const QString&, const QString&) { exportFixture(f); });
     }
     void TearDown() override
     {
@@ -367,7 +367,7 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     local_smtp::Server server;
     ASSERT_GT(server.port(), 0);
     useServer(server.port());
-    wizard.setDocumentExport([](const MailFiles&, const QString&) {});
+    wizard.setDocumentExport([](const MailFiles&, const QString&, const QString&) {});
     ScriptedMessages messages;
     ModalAnswers answers;
     wizard.pdfButton->setChecked(true);

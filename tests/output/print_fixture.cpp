@@ -26,8 +26,6 @@ void PrintFixture::SetUp()
     QDir().mkpath(TempDir);
     QDir().mkpath(PlayRootDir);
     Interface1 = &store_;
-    LogoFile.clear();
-    PageInfo = CurrType{};
 }
 
 void PrintFixture::TearDown()
@@ -100,8 +98,8 @@ QString PrintFixture::PrintToPdf(const QList<PrintPlay>& plays, const PrintSetti
     ReportSystem system;
     system.showStatus = false;
     system.destination = ReportDestination::File;
-    PageInfo.PageNumbers.clear();
-    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
+    page_ = PageState{};
+    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings, page_).PrintReport(report); };
     if (settings.ShowContents) {
         system.outputFileName = dir_ + "/first-pass.pdf";
         system.Execute();

@@ -88,7 +88,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
 
     EXPECT_EQ(QpdfCheck(printed).exitCode, 0);
     EXPECT_FALSE(QFile::exists(TempDir + "TempPrint.prn"));
-    EXPECT_EQ(PageInfo.ReportTitle, "Zone plays");
+    EXPECT_EQ(form.pageState().ReportTitle, "Zone plays");
     const QStringList names{"Play A", "Play B", "Play C"};
     const QMap<QString, int> contents = ContentsNumbers(printed, names);
     const int pages = PdfPageCount(printed);
@@ -226,7 +226,7 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
         << contents.toStdString();
     for (int page = 1; page < 5; ++page)
         EXPECT_TRUE(PageText(preview.pages[page]).contains(rows[page - 1][2] + "|")) << page;
-    EXPECT_EQ(PageInfo.ReportTitle, "My list");
+    EXPECT_EQ(form.pageState().ReportTitle, "My list");
 }
 
 TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)

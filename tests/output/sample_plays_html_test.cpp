@@ -160,8 +160,9 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
 {
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
-    LogoFile = dir_ + "/logo.bmp";
-    SaveBmp(logo, LogoFile, 24);
+    HtmlExportOptions withLogo;
+    withLogo.LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, withLogo.LogoFile, 24);
     const QString folder = dir_ + "/Coach's plays #2/100% week 1/";
     QList<PrintPlay> category;
     for (const PrintPlay& play : plays_)
@@ -185,6 +186,7 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         HtmlExportJob j;
+        j.Options = withLogo;
         j.PageFile = folder + c.page;
         j.Scope = c.scope;
         j.Plays = c.scope == HtmlScope::PlayList ? plays_
@@ -216,11 +218,10 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("GIF89a") == 6;
     };
-    GifPagehtml(gifPage, plays_.first(), HtmlExportOptions{}, makeFile, progress);
-    FlashPagehtml(flashPage, plays_.first(), HtmlExportOptions{}, true, makeFile, progress);
+    GifPagehtml(gifPage, plays_.first(), withLogo, makeFile, progress);
+    FlashPagehtml(flashPage, plays_.first(), withLogo, true, makeFile, progress);
     for (const QString& page : {gifPage, flashPage}) {
         EXPECT_EQ(BrokenLinks(page).join('\n').toStdString(), "");
         EXPECT_GE(PageReferences(ReadUtf8(page)).size(), 3) << qPrintable(page);
     }
-    LogoFile.clear();
 }
