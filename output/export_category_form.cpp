@@ -48,7 +48,7 @@ void ExportCategoryForm::buildFlashTab()
         options.Width = FlashTab->PageWidth();
         options.ShowHeader = FlashTab->HeaderSwfHtmlCheckbox->isChecked();
         options.Plain = FlashTab->PlainHtmlSwfCheckbox->isChecked();
-        FlashPagehtml(page, current_, options, FlashTab->SwfButtonsCheckbox->isChecked(), makeMovie,
+        FlashPageHtml(page, current_, options, FlashTab->SwfButtonsCheckbox->isChecked(), makeMovie,
                       *WindowProgressOf(progressBar));
     });
     pages->addTab(FlashTab, "FLASH");
@@ -257,7 +257,7 @@ bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
         options.Width = HtmlGifWidthUpdown->value();
         options.ShowHeader = HeaderGifHtmlCheckbox->isChecked();
         options.Plain = PlainHtmlGifCheckbox->isChecked();
-        GifPagehtml(file, current_, options, makeGif, *WindowProgressOf(progressBar));
+        GifPageHtml(file, current_, options, makeGif, *WindowProgressOf(progressBar));
         return GifBrowserCheckbox->isChecked();
     }
     LoadPlayForOutput(current_.Playtype, current_.Category, current_.Drillname);

@@ -338,9 +338,9 @@ bool ExportForm::RunTabExport(QWidget* tab, const QString& file)
         job.Options = HtmlOptions();
         ExportProgress& progress = *WindowProgressOf(progressBar);
         if (onePageCheck->isChecked() || job.Scope == HtmlScope::Play)
-            Onepagehtml(job, progress);
+            OnePageHtml(job, progress);
         else
-            MultiplePagehtml(job, progress);
+            MultiplePageHtml(job, progress);
         return htmlBrowserCheck->isChecked();
     }
     if (!WritePlaysPdf(reportSystem, Plays(), PdfOptions(), file, this))

@@ -249,11 +249,11 @@ void writeTitleTable(PageText& page, const QString& drillname, const QString& an
 QString explanationOf(const QString& rich, bool plain, bool trimLineEnds = false)
 {
     if (!plain)
-        return createhtml_text(rich);
+        return CreateHtmlText(rich);
     QString text = PlainTextOf(rich).replace("\n", "\r\n");
     if (trimLineEnds)
         remove_enter(QString(text), text);
-    return createhtml_text(text);
+    return CreateHtmlText(text);
 }
 
 // The title table and one picture with its explanation per shown sequence.
@@ -358,7 +358,7 @@ void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, 
         throw IoError(request.FigFolder, "Cannot create fig directory " + request.OutputFolder);
     writeHead(page, play.Category + " - " + play.Drillname, Writer::Mail);
     if (request.Mail)
-        page.line(createhtml_text(messageText));
+        page.line(CreateHtmlText(messageText));
     if (options.ShowHeader)
         writeHeader(page, pictures, play.Category, options);
 }
@@ -371,7 +371,7 @@ void checkJob(const HtmlExportJob& job)
 
 } // namespace
 
-void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
+void OnePageHtml(const HtmlExportJob& Job, ExportProgress& Progress)
 {
     checkJob(Job);
     const HtmlExportOptions& o = Job.Options;
@@ -408,7 +408,7 @@ void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
     files.commit();
 }
 
-void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
+void MultiplePageHtml(const HtmlExportJob& Job, ExportProgress& Progress)
 {
     checkJob(Job);
     const HtmlExportOptions& o = Job.Options;
@@ -503,7 +503,7 @@ void AnimationPagehtml(const QString& PageFile, const PrintPlay& Play, const Htm
 
 } // namespace
 
-void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+void GifPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
                  const GifMaker& MakeGif, ExportProgress& Progress)
 {
     AnimationPagehtml(
@@ -517,7 +517,7 @@ QString FlashFileNameOf(const QString& Drillname)
     return ExportFileNameOf(Drillname) + ".swf";
 }
 
-void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+void FlashPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
                    const MovieMaker& MakeMovie, ExportProgress& Progress)
 {
     const QString height = num(PlayerBar ? 495 : 465);

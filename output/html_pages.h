@@ -38,9 +38,9 @@ struct HtmlExportJob {
 };
 
 // The one page of the job's plays, with its pictures in the picture folder beside it.
-void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
+void OnePageHtml(const HtmlExportJob& Job, ExportProgress& Progress);
 // The index page and one page per play beside it, their pictures in the index page's folder.
-void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
+void MultiplePageHtml(const HtmlExportJob& Job, ExportProgress& Progress);
 
 // Makes the animated GIF of the loaded play into the path; false when it was not made (the
 // user cancelled, or the failure was reported).
@@ -49,7 +49,7 @@ using GifMaker = std::function<bool(const QString& gifPath)>;
 // The page around the play's animated GIF, which lies in the picture folder beside it. The
 // play is loaded, the GIF made by MakeGif, and the page set put in place only when the GIF
 // was made; otherwise ExportCancelled.
-void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+void GifPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
                  const GifMaker& MakeGif, ExportProgress& Progress);
 // The file name of a play's GIF beside a page or in a mail's figure folder.
 QString GifFileNameOf(const QString& Drillname);
@@ -59,7 +59,7 @@ using MovieMaker = std::function<bool(const QString& moviePath)>;
 // The page around the play's Flash movie (369 x 465, or 495 high with the player bar), which
 // lies in the picture folder beside it; put in place only when MakeMovie made the movie,
 // otherwise ExportCancelled.
-void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+void FlashPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
                    const MovieMaker& MakeMovie, ExportProgress& Progress);
 // The file name of a play's movie beside a page.
 QString FlashFileNameOf(const QString& Drillname);
