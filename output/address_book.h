@@ -73,9 +73,9 @@ public:
 
     QTabWidget* pages = nullptr;
     QListWidget* entryList = nullptr;
-    QLineEdit* firstNameEdit = nullptr; // first name
-    QLineEdit* lastNameEdit = nullptr; // last name
-    QLineEdit* emailEdit = nullptr; // e-mail
+    QLineEdit* firstNameEdit = nullptr;
+    QLineEdit* lastNameEdit = nullptr;
+    QLineEdit* emailEdit = nullptr;
     QPushButton* newButton = nullptr;
     QPushButton* addButton = nullptr;
     QPushButton* updateButton = nullptr;
@@ -85,7 +85,7 @@ public:
     QPushButton* resetGroupButton = nullptr;
     QPushButton* deleteGroupButton = nullptr;
     QListWidget* memberList = nullptr;
-    QLineEdit* groupNameEdit = nullptr; // group name
+    QLineEdit* groupNameEdit = nullptr;
     QPushButton* newGroupButton = nullptr;
     QPushButton* addGroupButton = nullptr;
     QPushButton* updateGroupButton = nullptr;

@@ -65,56 +65,56 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
 
     QGroupBox* scope = radioGroup(this, "Print");
     auto* scopeButtons = new QButtonGroup(this);
-    CurrentPlayButton = addRadio(scope, scopeButtons, "Current play");
-    CategoryButton = addRadio(scope, scopeButtons, "Category");
-    AllPlaysButton = addRadio(scope, scopeButtons, "All plays");
-    AllPlaysButton->hide();
-    CurrentPlayButton->setChecked(true);
+    currentPlayButton = addRadio(scope, scopeButtons, "Current play");
+    categoryButton = addRadio(scope, scopeButtons, "Category");
+    allPlaysButton = addRadio(scope, scopeButtons, "All plays");
+    allPlaysButton->hide();
+    currentPlayButton->setChecked(true);
     QGroupBox* output = radioGroup(this, "Output");
     auto* outputButtons = new QButtonGroup(this);
-    PrintButton = addRadio(output, outputButtons, "Print");
-    PreviewButton = addRadio(output, outputButtons, "Preview");
+    printButton = addRadio(output, outputButtons, "Print");
+    previewButton = addRadio(output, outputButtons, "Preview");
     QGroupBox* paper = radioGroup(this, "Paper");
     auto* paperButtons = new QButtonGroup(this);
-    A4Button = addRadio(paper, paperButtons, "A4");
-    LetterButton = addRadio(paper, paperButtons, "Letter");
-    A4Button->setChecked(true);
+    a4Button = addRadio(paper, paperButtons, "A4");
+    letterButton = addRadio(paper, paperButtons, "Letter");
+    a4Button->setChecked(true);
     QGroupBox* layout = radioGroup(this, "Layout");
     auto* layoutButtons = new QButtonGroup(this);
-    RowsButton = addRadio(layout, layoutButtons, "Rows");
-    ColumnsButton = addRadio(layout, layoutButtons, "Columns");
-    FullPageButton = addRadio(layout, layoutButtons, "Full page");
-    RowsButton->setChecked(true);
+    rowsButton = addRadio(layout, layoutButtons, "Rows");
+    columnsButton = addRadio(layout, layoutButtons, "Columns");
+    fullPageButton = addRadio(layout, layoutButtons, "Full page");
+    rowsButton->setChecked(true);
     for (QGroupBox* group : {scope, output, paper, layout})
         groups->addWidget(group);
 
     auto* settings = new QGridLayout;
-    FontSizeBar = new QSlider(Qt::Horizontal, this);
-    FontSizeBar->setRange(7, 14);
-    FontSizeBar->setValue(UnchangedFontSize);
-    QualityBar = new QSlider(Qt::Horizontal, this);
-    QualityBar->setRange(1, 4);
-    QualityBar->setValue(2);
-    HeaderTextEdit = new QLineEdit(this);
+    fontSizeSlider = new QSlider(Qt::Horizontal, this);
+    fontSizeSlider->setRange(7, 14);
+    fontSizeSlider->setValue(UnchangedFontSize);
+    qualitySlider = new QSlider(Qt::Horizontal, this);
+    qualitySlider->setRange(1, 4);
+    qualitySlider->setValue(2);
+    headerTextEdit = new QLineEdit(this);
     // Typing stops at 15 characters, but a longer stored text (the other print window allows
     // more) is shown whole; the header row takes its first 15.
-    HeaderTextEdit->installEventFilter(this);
+    headerTextEdit->installEventFilter(this);
     settings->addWidget(new QLabel("Font size", this), 0, 0);
     settings->addWidget(new QLabel("Small", this), 0, 1);
-    settings->addWidget(FontSizeBar, 0, 2);
+    settings->addWidget(fontSizeSlider, 0, 2);
     settings->addWidget(new QLabel("Large", this), 0, 3);
     settings->addWidget(new QLabel("Image quality", this), 1, 0);
     settings->addWidget(new QLabel("Low", this), 1, 1);
-    settings->addWidget(QualityBar, 1, 2);
+    settings->addWidget(qualitySlider, 1, 2);
     settings->addWidget(new QLabel("High", this), 1, 3);
     settings->addWidget(new QLabel("Header text", this), 2, 0);
-    settings->addWidget(HeaderTextEdit, 2, 1, 1, 3);
-    CategoryDisplay = new QLineEdit(this);
-    PlayNameDisplay = new QLineEdit(this);
-    SequenceDisplay = new QLineEdit(this);
+    settings->addWidget(headerTextEdit, 2, 1, 1, 3);
+    categoryDisplay = new QLineEdit(this);
+    playNameDisplay = new QLineEdit(this);
+    sequenceDisplay = new QLineEdit(this);
     int row = 3;
-    for (auto [caption, display] : {std::pair{"Category", CategoryDisplay}, std::pair{"Play name", PlayNameDisplay},
-                                    std::pair{"Sequence", SequenceDisplay}}) {
+    for (auto [caption, display] : {std::pair{"Category", categoryDisplay}, std::pair{"Play name", playNameDisplay},
+                                    std::pair{"Sequence", sequenceDisplay}}) {
         display->setReadOnly(true);
         settings->addWidget(new QLabel(caption, this), row, 0);
         settings->addWidget(display, row++, 1, 1, 3);
@@ -136,11 +136,11 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
     connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
     connect(modeButton, &QPushButton::clicked, this, &ClassicPrintForm::onModeClicked);
     connect(setupButton, &QPushButton::clicked, this, &ClassicPrintForm::onSetupClicked);
-    connect(CurrentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
-    connect(CategoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
-    connect(PrintButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
-    connect(PreviewButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
-    for (QRadioButton* button : {RowsButton, ColumnsButton, FullPageButton, A4Button, LetterButton})
+    connect(currentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
+    connect(categoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
+    connect(printButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
+    connect(previewButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
+    for (QRadioButton* button : {rowsButton, columnsButton, fullPageButton, a4Button, letterButton})
         connect(button, &QRadioButton::toggled, this, [this, button](bool on) { if (on) LayoutClick(button); });
 
     reportSystem.statusText = "Generating page %p";
@@ -195,10 +195,10 @@ void ClassicPrintForm::done(int result)
 
 bool ClassicPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HeaderTextEdit && event->type() == QEvent::KeyPress) {
+    if (watched == headerTextEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (typing && HeaderTextEdit->text().size() - HeaderTextEdit->selectedText().size() >= HeaderTextLength)
+        if (typing && headerTextEdit->text().size() - headerTextEdit->selectedText().size() >= HeaderTextLength)
             return true;
     }
     return Form::eventFilter(watched, event);
@@ -216,9 +216,9 @@ void ClassicPrintForm::keyPressEvent(QKeyEvent* event)
 void ClassicPrintForm::setControlsEnabled(bool on)
 {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{okButton, setupButton, modeButton, cancelButton, helpButton, CurrentPlayButton, CategoryButton,
-                                         PrintButton, PreviewButton, A4Button, LetterButton, RowsButton, ColumnsButton,
-                                         FullPageButton, FontSizeBar, QualityBar})
+         std::initializer_list<QWidget*>{okButton, setupButton, modeButton, cancelButton, helpButton, currentPlayButton, categoryButton,
+                                         printButton, previewButton, a4Button, letterButton, rowsButton, columnsButton,
+                                         fullPageButton, fontSizeSlider, qualitySlider})
         control->setEnabled(on);
 }
 
@@ -227,24 +227,24 @@ void ClassicPrintForm::FormShow()
     SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
     okButton->setFocus();
-    PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
+    printButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
     if (!PrinterInstalled()) {
-        PreviewButton->setChecked(true);
-        PrintButton->setEnabled(false);
+        previewButton->setChecked(true);
+        printButton->setEnabled(false);
         reportSystem.allowPreviewPrint = false;
     }
     bool rows = false, fullPage = false, a4 = false;
     int fontSize = 0, quality = 0, mode = 0;
     QString headText;
     ReadPrintSettings(rows, fullPage, a4, fontSize, quality, mode, headText);
-    (rows ? RowsButton : ColumnsButton)->setChecked(true);
+    (rows ? rowsButton : columnsButton)->setChecked(true);
     if (fullPage)
-        FullPageButton->setChecked(true);
-    (a4 ? A4Button : LetterButton)->setChecked(true);
-    FontSizeBar->setValue(fontSize);
-    QualityBar->setValue(quality);
+        fullPageButton->setChecked(true);
+    (a4 ? a4Button : letterButton)->setChecked(true);
+    fontSizeSlider->setValue(fontSize);
+    qualitySlider->setValue(quality);
     printMode_ = mode;
-    HeaderTextEdit->setText(headText);
+    headerTextEdit->setText(headText);
     ScopeClick();
     progressBar->setValue(0);
     OutputClick();
@@ -252,45 +252,45 @@ void ClassicPrintForm::FormShow()
 
 void ClassicPrintForm::FormClose()
 {
-    WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                       FontSizeBar->value(), QualityBar->value(), printMode_, HeaderTextEdit->text());
+    WritePrintSettings(rowsButton->isChecked(), fullPageButton->isChecked(), a4Button->isChecked(),
+                       fontSizeSlider->value(), qualitySlider->value(), printMode_, headerTextEdit->text());
     removeBasket();
 }
 
 void ClassicPrintForm::ScopeClick()
 {
-    CategoryDisplay->setText(" " + current_.Category);
-    if (CategoryButton->isChecked()) {
-        PlayNameDisplay->setText(" ");
+    categoryDisplay->setText(" " + current_.Category);
+    if (categoryButton->isChecked()) {
+        playNameDisplay->setText(" ");
     } else {
-        PlayNameDisplay->setText(" " + current_.Drillname);
-        SequenceDisplay->setText(" 1");
+        playNameDisplay->setText(" " + current_.Drillname);
+        sequenceDisplay->setText(" 1");
     }
 }
 
 void ClassicPrintForm::OutputClick()
 {
     // The image quality only counts for paper: the preview shows scale 1.
-    QualityBar->setEnabled(!PreviewButton->isChecked() && !running_);
+    qualitySlider->setEnabled(!previewButton->isChecked() && !running_);
 }
 
 void ClassicPrintForm::LayoutClick(QRadioButton* clicked)
 {
-    const bool a4 = A4Button->isChecked();
-    const bool rows = RowsButton->isChecked();
-    if (clicked == RowsButton) {
-        FontSizeBar->setEnabled(true);
-        FontSizeBar->setValue(a4 ? 9 : 8);
-    } else if (clicked == ColumnsButton) {
-        FontSizeBar->setEnabled(true);
-        FontSizeBar->setValue(10);
-    } else if (clicked == FullPageButton) {
-        FontSizeBar->setValue(8);
-        FontSizeBar->setEnabled(false);
-    } else if (clicked == A4Button) {
-        FontSizeBar->setValue(rows ? 9 : 10);
-    } else if (clicked == LetterButton) {
-        FontSizeBar->setValue(rows ? 8 : 10);
+    const bool a4 = a4Button->isChecked();
+    const bool rows = rowsButton->isChecked();
+    if (clicked == rowsButton) {
+        fontSizeSlider->setEnabled(true);
+        fontSizeSlider->setValue(a4 ? 9 : 8);
+    } else if (clicked == columnsButton) {
+        fontSizeSlider->setEnabled(true);
+        fontSizeSlider->setValue(10);
+    } else if (clicked == fullPageButton) {
+        fontSizeSlider->setValue(8);
+        fontSizeSlider->setEnabled(false);
+    } else if (clicked == a4Button) {
+        fontSizeSlider->setValue(rows ? 9 : 10);
+    } else if (clicked == letterButton) {
+        fontSizeSlider->setValue(rows ? 8 : 10);
     }
 }
 
@@ -312,14 +312,14 @@ void ClassicPrintForm::onSetupClicked()
 
 ClassicLayout ClassicPrintForm::CurrentLayout() const
 {
-    if (FullPageButton->isChecked())
+    if (fullPageButton->isChecked())
         return ClassicLayout::FullPage;
-    return RowsButton->isChecked() ? ClassicLayout::Rows : ClassicLayout::Columns;
+    return rowsButton->isChecked() ? ClassicLayout::Rows : ClassicLayout::Columns;
 }
 
 ClassicPaper ClassicPrintForm::CurrentPaper() const
 {
-    return A4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
+    return a4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
 }
 
 void ClassicPrintForm::onOkClicked()
@@ -327,9 +327,9 @@ void ClassicPrintForm::onOkClicked()
     running_ = true;
     setControlsEnabled(false);
     try {
-        fillHeaderTable(HeaderTextEdit->text());
-        WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                           FontSizeBar->value(), QualityBar->value(), printMode_, HeaderTextEdit->text());
+        fillHeaderTable(headerTextEdit->text());
+        WritePrintSettings(rowsButton->isChecked(), fullPageButton->isChecked(), a4Button->isChecked(),
+                           fontSizeSlider->value(), qualitySlider->value(), printMode_, headerTextEdit->text());
         newBasket();
         switch (CurrentLayout()) {
         case ClassicLayout::Rows: printRows(); break;

@@ -53,28 +53,28 @@ class ClassicPrintForm : public Form {
 public:
     explicit ClassicPrintForm(QWidget* parent = nullptr);
 
-    QRadioButton* CurrentPlayButton = nullptr;
-    QRadioButton* CategoryButton = nullptr;
-    QRadioButton* AllPlaysButton = nullptr; // never shown
-    QRadioButton* PrintButton = nullptr;
-    QRadioButton* PreviewButton = nullptr;
-    QRadioButton* A4Button = nullptr;
-    QRadioButton* LetterButton = nullptr;
-    QRadioButton* RowsButton = nullptr;
-    QRadioButton* ColumnsButton = nullptr;
-    QRadioButton* FullPageButton = nullptr;
-    QSlider* FontSizeBar = nullptr;
-    QSlider* QualityBar = nullptr;
-    QLineEdit* HeaderTextEdit = nullptr;
-    QLineEdit* CategoryDisplay = nullptr;
-    QLineEdit* PlayNameDisplay = nullptr;
-    QLineEdit* SequenceDisplay = nullptr;
+    QRadioButton* currentPlayButton = nullptr;
+    QRadioButton* categoryButton = nullptr;
+    QRadioButton* allPlaysButton = nullptr; // never shown
+    QRadioButton* printButton = nullptr;
+    QRadioButton* previewButton = nullptr;
+    QRadioButton* a4Button = nullptr;
+    QRadioButton* letterButton = nullptr;
+    QRadioButton* rowsButton = nullptr;
+    QRadioButton* columnsButton = nullptr;
+    QRadioButton* fullPageButton = nullptr;
+    QSlider* fontSizeSlider = nullptr;
+    QSlider* qualitySlider = nullptr;
+    QLineEdit* headerTextEdit = nullptr;
+    QLineEdit* categoryDisplay = nullptr;
+    QLineEdit* playNameDisplay = nullptr;
+    QLineEdit* sequenceDisplay = nullptr;
     QProgressBar* progressBar = nullptr;
-    QPushButton* okButton = nullptr; // OK
-    QPushButton* setupButton = nullptr; // Setup
-    QPushButton* modeButton = nullptr; // Mode
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* helpButton = nullptr; // Help
+    QPushButton* okButton = nullptr;
+    QPushButton* setupButton = nullptr;
+    QPushButton* modeButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     ClientDataSet basket; // the print basket
     ClientDataSet headerTable;

@@ -84,7 +84,7 @@ void ClassicPrintForm::openBasket()
 
 void ClassicPrintForm::printPlay(const PrintPlay& play, int DrawingNr, int Sequence)
 {
-    const int quality = PreviewButton->isChecked() ? 1 : QualityBar->value();
+    const int quality = previewButton->isChecked() ? 1 : qualitySlider->value();
     Canvas picture(quality * 369, quality * 465);
     picture.pen.width = quality;
     bool done = false;
@@ -153,8 +153,8 @@ ClassicHeader ClassicPrintForm::headerRow()
 void ClassicPrintForm::onBeforePrint()
 {
     if (!PrinterInstalled()) {
-        PreviewButton->setChecked(true);
-        PrintButton->setEnabled(false);
+        previewButton->setChecked(true);
+        printButton->setEnabled(false);
         reportSystem.allowPreviewPrint = false;
         reportSystem.noPrinterWidth = 8.5;
         reportSystem.noPrinterHeight = 11.0;
@@ -163,10 +163,10 @@ void ClassicPrintForm::onBeforePrint()
 
 void ClassicPrintForm::printPage()
 {
-    const bool print = PrintButton->isChecked();
+    const bool print = printButton->isChecked();
     reportSystem.destination = print ? ReportDestination::Printer : ReportDestination::Preview;
     if (!print && !PrinterInstalled())
-        LetterButton->setChecked(true);
+        letterButton->setChecked(true);
     const ClassicLayout layout = CurrentLayout();
     const QSizeF paper = ClassicPaperSize(CurrentPaper());
     const int firstPage = print ? pageNumber_ : 1;
@@ -203,29 +203,29 @@ void ClassicPrintForm::printColumns()
 
 void ClassicPrintForm::run(int PicturesPerPage)
 {
-    const bool print = PrintButton->isChecked();
+    const bool print = printButton->isChecked();
     const bool fullPage = PicturesPerPage == 1;
     const QList<PrintPlay> plays =
-        PlaysOfScope(current_, !CurrentPlayButton->isChecked());
+        PlaysOfScope(current_, !currentPlayButton->isChecked());
 
     progressBar->setMaximum(int(plays.size()));
     progressBar->setValue(0);
     int imageCount = 0;
     pageNumber_ = 1;
-    const bool countPictures = print && CurrentPlayButton->isChecked();
+    const bool countPictures = print && currentPlayButton->isChecked();
     for (const PrintPlay& play : plays) {
         const QString& playtype = play.Playtype;
         const QString& category = play.Category;
         const QString& drillname = play.Drillname;
         const QList<ShownSequence> shown = LoadPlayForOutput(playtype, category, drillname);
-        CategoryDisplay->setText(" " + category);
-        PlayNameDisplay->setText(" " + drillname);
+        categoryDisplay->setText(" " + category);
+        playNameDisplay->setText(" " + drillname);
         int sequenceNumber = 0;
         if (countPictures)
             progressBar->setMaximum(int(shown.size()));
         for (int k = 0; k < shown.size(); ++k) {
             const ShownSequence& sequence = shown[k];
-            SequenceDisplay->setText(" " + QString::number(sequence.Sequence));
+            sequenceDisplay->setText(" " + QString::number(sequence.Sequence));
             ++imageCount;
             ++sequenceNumber;
             int pagenr = pageNumber_;
@@ -239,7 +239,7 @@ void ClassicPrintForm::run(int PicturesPerPage)
             basket.FieldByName("Pagenr").setAsInteger(pagenr);
             basket.FieldByName("Drawingnr").setAsInteger(sequence.Drawingnr);
             basket.FieldByName("Text").setAsString(
-                FontSizeBar->value() != UnchangedFontSize ? ResizeFont(sequence.Text, FontSizeBar->value())
+                fontSizeSlider->value() != UnchangedFontSize ? ResizeFont(sequence.Text, fontSizeSlider->value())
                                                           : sequence.Text);
             printPlay(play, sequence.Drawingnr, sequence.Sequence);
             basket.Post();

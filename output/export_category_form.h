@@ -12,21 +12,21 @@ class ExportCategoryForm : public ExportForm {
 public:
     explicit ExportCategoryForm(QWidget* parent = nullptr);
 
-    QWidget* GifTab = nullptr;
-    QCheckBox* GifTransCheckbox = nullptr;
-    QRadioButton* GifLoopRadioButton = nullptr;
-    QRadioButton* GifTimesRadiobutton = nullptr;
-    QSpinBox* GifLoopUpdown = nullptr;
-    QCheckBox* GifHtmlCheckbox = nullptr;
-    QSpinBox* GifFirstFrameUpdown = nullptr;
-    QSpinBox* GifNormalFrameUpdown = nullptr;
-    QSpinBox* GifSketchFrameUpdown = nullptr;
-    QSpinBox* GifLastFrameUpdown = nullptr;
-    QCheckBox* HeaderGifHtmlCheckbox = nullptr;
-    QCheckBox* PlainHtmlGifCheckbox = nullptr;
-    QSpinBox* HtmlGifWidthUpdown = nullptr;
-    QCheckBox* GifBrowserCheckbox = nullptr;
-    FlashExportTab* FlashTab = nullptr;
+    QWidget* gifPage = nullptr;
+    QCheckBox* gifTransparentCheck = nullptr;
+    QRadioButton* gifLoopButton = nullptr;
+    QRadioButton* gifTimesButton = nullptr;
+    QSpinBox* gifLoopSpin = nullptr;
+    QCheckBox* gifHtmlCheck = nullptr;
+    QSpinBox* gifFirstFrameSpin = nullptr;
+    QSpinBox* gifNormalFrameSpin = nullptr;
+    QSpinBox* gifSketchFrameSpin = nullptr;
+    QSpinBox* gifLastFrameSpin = nullptr;
+    QCheckBox* gifHeaderCheck = nullptr;
+    QCheckBox* gifPlainTextCheck = nullptr;
+    QSpinBox* gifPageWidthSpin = nullptr;
+    QCheckBox* gifBrowserCheck = nullptr;
+    FlashExportTab* flashPage = nullptr;
 
     // The loop count only while "Play  " is chosen; the page settings only within a page.
     void GifLoopRadioButtonClick();

@@ -87,18 +87,18 @@ ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSetting
     pages = new QTabWidget(this);
     main->addWidget(pages);
 
-    HtmlTab = new QWidget(pages);
-    auto* html = new QGridLayout(HtmlTab);
-    onePageCheck = new QCheckBox("One page", HtmlTab);
-    htmlContentsCheck = new QCheckBox("Show contents", HtmlTab);
-    htmlHeaderCheck = new QCheckBox("Show header", HtmlTab);
-    htmlPlainTextCheck = new QCheckBox("Use plain text", HtmlTab);
-    WidthLabel = new QLabel("Page width", HtmlTab);
-    pageWidthSpin = new QSpinBox(HtmlTab);
+    htmlPage = new QWidget(pages);
+    auto* html = new QGridLayout(htmlPage);
+    onePageCheck = new QCheckBox("One page", htmlPage);
+    htmlContentsCheck = new QCheckBox("Show contents", htmlPage);
+    htmlHeaderCheck = new QCheckBox("Show header", htmlPage);
+    htmlPlainTextCheck = new QCheckBox("Use plain text", htmlPage);
+    widthLabel = new QLabel("Page width", htmlPage);
+    pageWidthSpin = new QSpinBox(htmlPage);
     pageWidthSpin->setRange(350, 2000);
     pageWidthSpin->setValue(DefaultPageWidth);
-    htmlBrowserCheck = new QCheckBox("Open in default browser", HtmlTab);
-    progressBar = new QProgressBar(HtmlTab);
+    htmlBrowserCheck = new QCheckBox("Open in default browser", htmlPage);
+    progressBar = new QProgressBar(htmlPage);
     progressBar->setValue(0);
     for (QCheckBox* box : {onePageCheck, htmlContentsCheck, htmlHeaderCheck})
         box->setChecked(true);
@@ -106,26 +106,26 @@ ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSetting
     html->addWidget(htmlContentsCheck, 1, 0, 1, 2);
     html->addWidget(htmlHeaderCheck, 2, 0, 1, 2);
     html->addWidget(htmlPlainTextCheck, 3, 0, 1, 2);
-    html->addWidget(WidthLabel, 4, 0);
+    html->addWidget(widthLabel, 4, 0);
     html->addWidget(pageWidthSpin, 4, 1);
     html->addWidget(htmlBrowserCheck, 5, 0, 1, 2);
-    html->addWidget(new QLabel("Progress:", HtmlTab), 6, 0, 1, 2);
+    html->addWidget(new QLabel("Progress:", htmlPage), 6, 0, 1, 2);
     html->addWidget(progressBar, 7, 0, 1, 2);
-    pages->addTab(HtmlTab, "HTML");
+    pages->addTab(htmlPage, "HTML");
 
-    PdfTab = new QWidget(pages);
-    auto* pdf = new QGridLayout(PdfTab);
-    pdfContentsCheck = new QCheckBox("Show contents page", PdfTab);
-    pdfHeaderCheck = new QCheckBox("Show header", PdfTab);
-    playNewPageCheck = new QCheckBox("Start each play on a new page", PdfTab);
-    pdfPlainTextCheck = new QCheckBox("Use plain text", PdfTab);
-    includeFontsCheck = new QCheckBox("Include fonts", PdfTab);
-    imageQualitySlider = new QSlider(Qt::Horizontal, PdfTab);
+    pdfPage = new QWidget(pages);
+    auto* pdf = new QGridLayout(pdfPage);
+    pdfContentsCheck = new QCheckBox("Show contents page", pdfPage);
+    pdfHeaderCheck = new QCheckBox("Show header", pdfPage);
+    playNewPageCheck = new QCheckBox("Start each play on a new page", pdfPage);
+    pdfPlainTextCheck = new QCheckBox("Use plain text", pdfPage);
+    includeFontsCheck = new QCheckBox("Include fonts", pdfPage);
+    imageQualitySlider = new QSlider(Qt::Horizontal, pdfPage);
     imageQualitySlider->setRange(1, BestImageQuality);
     imageQualitySlider->setValue(BestImageQuality);
     imageQualitySlider->setTickInterval(10);
     imageQualitySlider->setTickPosition(QSlider::TicksBelow);
-    pdfReaderCheck = new QCheckBox("Open in reader", PdfTab);
+    pdfReaderCheck = new QCheckBox("Open in reader", pdfPage);
     pdfContentsCheck->setChecked(true);
     pdfHeaderCheck->setChecked(true);
     includeFontsCheck->setChecked(true);
@@ -133,20 +133,20 @@ ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSetting
     pdf->addWidget(pdfContentsCheck, row++, 0, 1, 3);
     pdf->addWidget(pdfHeaderCheck, row++, 0, 1, 3);
     if (categoryNewPageBox) {
-        categoryNewPageCheck = new QCheckBox("Start new category on a new page", PdfTab);
+        categoryNewPageCheck = new QCheckBox("Start new category on a new page", pdfPage);
         categoryNewPageCheck->setChecked(true);
         pdf->addWidget(categoryNewPageCheck, row++, 0, 1, 3);
     }
     pdf->addWidget(playNewPageCheck, row++, 0, 1, 3);
     pdf->addWidget(pdfPlainTextCheck, row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("PDF settings:", PdfTab), row++, 0, 1, 3);
+    pdf->addWidget(new QLabel("PDF settings:", pdfPage), row++, 0, 1, 3);
     pdf->addWidget(includeFontsCheck, row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("Image quality:", PdfTab), row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("Low", PdfTab), row, 0);
+    pdf->addWidget(new QLabel("Image quality:", pdfPage), row++, 0, 1, 3);
+    pdf->addWidget(new QLabel("Low", pdfPage), row, 0);
     pdf->addWidget(imageQualitySlider, row, 1);
-    pdf->addWidget(new QLabel("High", PdfTab), row++, 2);
+    pdf->addWidget(new QLabel("High", pdfPage), row++, 2);
     pdf->addWidget(pdfReaderCheck, row++, 0, 1, 3);
-    pages->addTab(PdfTab, "PDF");
+    pages->addTab(pdfPage, "PDF");
 
     const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Cancel", "&Help"});
     okButton = buttons[0];
@@ -289,7 +289,7 @@ PdfExportOptions ExportForm::PdfOptions() const
 
 ExportForm::TabOutput ExportForm::OutputOf(const QWidget* tab) const
 {
-    if (tab == HtmlTab)
+    if (tab == htmlPage)
         return {"HTML files|*.html", "html", keys_.HtmlFolder, false, true};
     return {"PDF files|*.pdf", "pdf", keys_.PdfFolder, true, false};
 }
@@ -329,7 +329,7 @@ QString ExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
 
 bool ExportForm::RunTabExport(QWidget* tab, const QString& file)
 {
-    if (tab == HtmlTab) {
+    if (tab == htmlPage) {
         HtmlExportJob job;
         job.PageFile = file;
         job.Scope = Scope();
@@ -350,7 +350,7 @@ bool ExportForm::RunTabExport(QWidget* tab, const QString& file)
 
 void ExportForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
-    writeSettings(tab == HtmlTab, folder);
+    writeSettings(tab == htmlPage, folder);
 }
 
 ExportProgress* ExportForm::WindowProgressOf(QProgressBar* bar)

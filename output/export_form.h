@@ -32,15 +32,15 @@ class ExportForm : public Form {
     Q_OBJECT
 public:
     QTabWidget* pages = nullptr;
-    QWidget* HtmlTab = nullptr;
-    QWidget* PdfTab = nullptr;
+    QWidget* htmlPage = nullptr;
+    QWidget* pdfPage = nullptr;
     // HTML
     QCheckBox* onePageCheck = nullptr;
     QCheckBox* htmlContentsCheck = nullptr;
     QCheckBox* htmlHeaderCheck = nullptr;
     QCheckBox* htmlPlainTextCheck = nullptr;
-    QLabel* WidthLabel = nullptr;
-    QSpinBox* pageWidthSpin = nullptr; // page width
+    QLabel* widthLabel = nullptr;
+    QSpinBox* pageWidthSpin = nullptr;
     QCheckBox* htmlBrowserCheck = nullptr;
     QProgressBar* progressBar = nullptr;
     // PDF
@@ -52,9 +52,9 @@ public:
     QCheckBox* includeFontsCheck = nullptr;
     QSlider* imageQualitySlider = nullptr;
     QCheckBox* pdfReaderCheck = nullptr;
-    QPushButton* okButton = nullptr; // OK
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* helpButton = nullptr; // Help
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     ReportSystem reportSystem;
 

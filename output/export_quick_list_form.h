@@ -21,7 +21,7 @@ protected:
     QString ListTitle() const override { return title_; }
     // The list's title, as the document's title.
     QString PdfDocumentTitle() const override { return title_; }
-    QString HelpTopic(const QWidget* tab) const override { return tab == HtmlTab ? "exportlisthtml" : "exportplaylistpdf"; }
+    QString HelpTopic(const QWidget* tab) const override { return tab == htmlPage ? "exportlisthtml" : "exportplaylistpdf"; }
 
 private:
     QList<PrintPlay> rows_;

@@ -26,20 +26,20 @@ class FlashExportTab : public QWidget {
 public:
     FlashExportTab(QWidget* parent, FlashPageWriter PageWriter);
 
-    QCheckBox* SwfButtonsCheckbox;    // "Show buttons"
-    QPushButton* colourButton;             // "Color..."
-    QLabel* playBarImage;                   // the player bar preview
-    QCheckBox* SWFAntiAliasCheckbox;  // "Try using anti-alias"
-    QCheckBox* SwfHtmlCheckbox;       // "Within html page"
+    QCheckBox* buttonsCheck; // "Show buttons"
+    QPushButton* colourButton; // "Color..."
+    QLabel* playBarImage; // the player bar preview
+    QCheckBox* antialiasCheck; // "Try using anti-alias"
+    QCheckBox* withinPageCheck; // "Within html page"
     // The four delays in hundredths of a second: first, normal, sketch, last frame.
     UpDownEdit* firstDelayEdit;
     UpDownEdit* normalDelayEdit;
     UpDownEdit* sketchDelayEdit;
     UpDownEdit* lastDelayEdit;
-    QCheckBox* HeaderSwfHtmlCheckbox;  // "Show header"
-    QCheckBox* PlainHtmlSwfCheckbox;   // "Use plain text"
-    UpDownEdit* pageWidthEdit;                 // page width
-    QCheckBox* SwfBrowserCheckbox;     // "Open in default browser"
+    QCheckBox* pageHeaderCheck; // "Show header"
+    QCheckBox* pagePlainTextCheck; // "Use plain text"
+    UpDownEdit* pageWidthEdit;
+    QCheckBox* browserCheck; // "Open in default browser"
 
     // The tab's share of showing the window: settings into the controls, enabling, preview.
     void ReadSettings();

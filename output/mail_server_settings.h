@@ -31,8 +31,8 @@ public:
     QLabel* logonLabel = nullptr;
     QLabel* userNameLabel = nullptr;
     QLabel* defaultPortLabel = nullptr;
-    QLineEdit* portEdit = nullptr; // port
-    QLineEdit* userNameEdit = nullptr; // user name
+    QLineEdit* portEdit = nullptr;
+    QLineEdit* userNameEdit = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* helpButton = nullptr;

@@ -62,24 +62,24 @@ public:
     QPlainTextEdit* messageEdit = nullptr;
     QPlainTextEdit* imageFormatNotes = nullptr;
     QPlainTextEdit* formatNotes = nullptr;
-    QRadioButton* kdzButton = nullptr; // KDZ
-    QRadioButton* htmlButton = nullptr; // HTML
-    QRadioButton* pdfButton = nullptr; // PDF
-    QCheckBox* animationCheck = nullptr;       // Animation
-    QRadioButton* pngButton = nullptr; // PNG
-    QRadioButton* jpegButton = nullptr; // JPEG
-    QLabel* qualityLabel = nullptr;             // Quality:
+    QRadioButton* kdzButton = nullptr;
+    QRadioButton* htmlButton = nullptr;
+    QRadioButton* pdfButton = nullptr;
+    QCheckBox* animationCheck = nullptr;
+    QRadioButton* pngButton = nullptr;
+    QRadioButton* jpegButton = nullptr;
+    QLabel* qualityLabel = nullptr;
     QSlider* qualitySlider = nullptr;
-    QLineEdit* toEdit = nullptr; // To
-    QLineEdit* subjectEdit = nullptr; // Subject
-    QLineEdit* ccEdit = nullptr; // Cc
+    QLineEdit* toEdit = nullptr;
+    QLineEdit* subjectEdit = nullptr;
+    QLineEdit* ccEdit = nullptr;
     QPushButton* toAddressesButton = nullptr;
     QPushButton* ccAddressesButton = nullptr;
-    QPushButton* backButton = nullptr; // <  Back
-    QPushButton* nextButton = nullptr; // Next  >
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* helpButton = nullptr; // &Help
-    QPushButton* sendButton = nullptr; // Send
+    QPushButton* backButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* sendButton = nullptr;
     QProgressBar* sendProgress = nullptr;
 
 protected:
@@ -101,7 +101,7 @@ private:
     QString logoFile_;
     int page_ = 1;
     int previousPage_ = 2; // the page "<  Back" returns to
-    QString route_;        // "SMTP" when a mail server is set
+    QString route_; // "SMTP" when a mail server is set
 };
 
 // The wizard's one instance, created at start-up; the Send Play command shows it modally.

@@ -57,33 +57,33 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
     auto* top = new QHBoxLayout;
     main->addLayout(top);
 
-    PrintGroup = new QGroupBox("Print:", this);
-    auto* printLayout = new QVBoxLayout(PrintGroup);
-    PreviewBox = new QCheckBox("Preview", PrintGroup);
-    ListOnlyBox = new QCheckBox("List only", PrintGroup);
-    printLayout->addWidget(PreviewBox);
-    printLayout->addWidget(ListOnlyBox);
+    printGroup = new QGroupBox("Print:", this);
+    auto* printLayout = new QVBoxLayout(printGroup);
+    previewCheck = new QCheckBox("Preview", printGroup);
+    listOnlyCheck = new QCheckBox("List only", printGroup);
+    printLayout->addWidget(previewCheck);
+    printLayout->addWidget(listOnlyCheck);
     printLayout->addStretch();
-    top->addWidget(PrintGroup);
+    top->addWidget(printGroup);
 
     auto* sequenceGroup = new QGroupBox("Sequence settings:", this);
     auto* sequenceLayout = new QGridLayout(sequenceGroup);
-    NoTextBox = new QCheckBox("No text", sequenceGroup);
-    HidePlayNameTextCheckBox = new QCheckBox("Hide playname header", sequenceGroup);
-    QualityLabel = new QLabel("Image quality", sequenceGroup);
-    LowLabel = new QLabel("Low", sequenceGroup);
-    HighLabel = new QLabel("High", sequenceGroup);
+    noTextCheck = new QCheckBox("No text", sequenceGroup);
+    hidePlayNameCheck = new QCheckBox("Hide playname header", sequenceGroup);
+    qualityLabel = new QLabel("Image quality", sequenceGroup);
+    lowLabel = new QLabel("Low", sequenceGroup);
+    highLabel = new QLabel("High", sequenceGroup);
     qualitySlider = new QSlider(Qt::Horizontal, sequenceGroup);
     qualitySlider->setRange(1, 4);
     qualitySlider->setPageStep(1);
     qualitySlider->setValue(2);
     qualitySlider->setTickPosition(QSlider::TicksBelow);
-    sequenceLayout->addWidget(NoTextBox, 0, 0, 1, 3);
-    sequenceLayout->addWidget(HidePlayNameTextCheckBox, 1, 0, 1, 3);
-    sequenceLayout->addWidget(QualityLabel, 2, 0, 1, 3);
-    sequenceLayout->addWidget(LowLabel, 3, 0);
+    sequenceLayout->addWidget(noTextCheck, 0, 0, 1, 3);
+    sequenceLayout->addWidget(hidePlayNameCheck, 1, 0, 1, 3);
+    sequenceLayout->addWidget(qualityLabel, 2, 0, 1, 3);
+    sequenceLayout->addWidget(lowLabel, 3, 0);
     sequenceLayout->addWidget(qualitySlider, 3, 1);
-    sequenceLayout->addWidget(HighLabel, 3, 2);
+    sequenceLayout->addWidget(highLabel, 3, 2);
     top->addWidget(sequenceGroup);
 
     auto* pageGroup = new QGroupBox("Page settings:", this);
@@ -92,12 +92,12 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
     headerCheck->setChecked(true);
     contentsCheck = new QCheckBox("Show contents page", pageGroup);
     contentsCheck->setChecked(true);
-    HeaderEdit = new QLineEdit(pageGroup);
-    HeaderEdit->setMaxLength(LongestHeaderText);
+    headerEdit = new QLineEdit(pageGroup);
+    headerEdit->setMaxLength(LongestHeaderText);
     categoryNewPageCheck = new QCheckBox("Start new category on a new page", pageGroup);
     categoryNewPageCheck->setChecked(true);
     playNewPageCheck = new QCheckBox("Start each play on a new page", pageGroup);
-    NewsPaperCheckBox = new QCheckBox("Newspaper layout", pageGroup);
+    newspaperCheck = new QCheckBox("Newspaper layout", pageGroup);
     rowsButton = new QRadioButton("Rows", pageGroup);
     columnsButton = new QRadioButton("Columns", pageGroup);
     rowsButton->setChecked(true);
@@ -110,10 +110,10 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
     columnsSpin->setMaximumWidth(18); // only its arrows show; the number is in columnsEdit
     pageLayout->addWidget(headerCheck, 0, 0, 1, 4);
     pageLayout->addWidget(contentsCheck, 1, 0, 1, 4);
-    pageLayout->addWidget(HeaderEdit, 2, 0, 1, 4);
+    pageLayout->addWidget(headerEdit, 2, 0, 1, 4);
     pageLayout->addWidget(categoryNewPageCheck, 3, 0, 1, 4);
     pageLayout->addWidget(playNewPageCheck, 4, 0, 1, 4);
-    pageLayout->addWidget(NewsPaperCheckBox, 5, 0, 1, 4);
+    pageLayout->addWidget(newspaperCheck, 5, 0, 1, 4);
     pageLayout->addWidget(rowsButton, 6, 0);
     pageLayout->addWidget(columnsButton, 6, 1);
     pageLayout->addWidget(columnsEdit, 6, 2);
@@ -130,9 +130,9 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
     connect(cancelButton, &QPushButton::clicked, this, &PrintForm::onCancelClicked);
     connect(helpButton, &QPushButton::clicked, this, &PrintForm::onHelpClicked);
     connect(setupButton, &QPushButton::clicked, this, &PrintForm::onSetupClicked);
-    connect(ListOnlyBox, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);
+    connect(listOnlyCheck, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);
     connect(contentsCheck, &QCheckBox::clicked, this, &PrintForm::onContentsClicked);
-    connect(NewsPaperCheckBox, &QCheckBox::clicked, this, &PrintForm::NewsPaperCheckBoxClick);
+    connect(newspaperCheck, &QCheckBox::clicked, this, &PrintForm::NewsPaperCheckBoxClick);
     connect(columnsEdit, &QLineEdit::textChanged, this, &PrintForm::onColumnsChanged);
     connect(columnsEdit, &QLineEdit::editingFinished, this, &PrintForm::onColumnsEditLeft);
     connect(columnsSpin, &QSpinBox::valueChanged, this, [this](int value) {
@@ -148,9 +148,9 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
 
 QList<QWidget*> PrintForm::AllControls() const
 {
-    QList<QWidget*> controls{PreviewBox, ListOnlyBox, headerCheck, contentsCheck, HeaderEdit,
-                             categoryNewPageCheck, playNewPageCheck, NewsPaperCheckBox, rowsButton, columnsButton,
-                             columnsEdit, columnsSpin, NoTextBox, HidePlayNameTextCheckBox, QualityLabel, LowLabel, HighLabel,
+    QList<QWidget*> controls{previewCheck, listOnlyCheck, headerCheck, contentsCheck, headerEdit,
+                             categoryNewPageCheck, playNewPageCheck, newspaperCheck, rowsButton, columnsButton,
+                             columnsEdit, columnsSpin, noTextCheck, hidePlayNameCheck, qualityLabel, lowLabel, highLabel,
                              qualitySlider, okButton, setupButton, cancelButton, helpButton};
     return controls + ExtraControls();
 }
@@ -197,12 +197,12 @@ bool PrintForm::eventFilter(QObject* watched, QEvent* event)
 bool PrintForm::TestPrinter()
 {
     if (PrinterInstalled()) {
-        PreviewBox->setToolTip(QString());
+        previewCheck->setToolTip(QString());
         return true;
     }
-    PreviewBox->setToolTip(NoPrinterText);
-    PreviewBox->setChecked(true);
-    PreviewBox->setEnabled(false);
+    previewCheck->setToolTip(NoPrinterText);
+    previewCheck->setChecked(true);
+    previewCheck->setEnabled(false);
     reportSystem.allowPreviewPrint = false;
     setupButton->setEnabled(false);
     return false;
@@ -218,16 +218,16 @@ void PrintForm::SetColumnMaximum(int maximum)
 void PrintForm::FormShow()
 {
     EnablePrintButtons();
-    PreviewBox->setChecked(readFlag(keys_.Preview));
+    previewCheck->setChecked(readFlag(keys_.Preview));
     setupButton->setEnabled(true);
     reportSystem.allowPreviewPrint = true;
     TestPrinter();
-    ListOnlyBox->setChecked(readFlag(keys_.ListOnly));
+    listOnlyCheck->setChecked(readFlag(keys_.ListOnly));
     headerCheck->setChecked(readFlag(keys_.ShowHeader));
     contentsCheck->setChecked(readFlag(keys_.Contents));
     categoryNewPageCheck->setChecked(readFlag(keys_.CategoryNewPage));
     playNewPageCheck->setChecked(readFlag(keys_.PlayNewPage));
-    NewsPaperCheckBox->setChecked(readFlag(keys_.Newspaper));
+    newspaperCheck->setChecked(readFlag(keys_.Newspaper));
 
     QString text;
     bool columns = false;
@@ -238,8 +238,8 @@ void PrintForm::FormShow()
     columnsEdit->setText(QString::number(columnsSpin->value()));
     (columns ? columnsButton : rowsButton)->setChecked(true);
 
-    NoTextBox->setChecked(readFlag(keys_.NoText));
-    HidePlayNameTextCheckBox->setChecked(readFlag(keys_.HidePlayName));
+    noTextCheck->setChecked(readFlag(keys_.NoText));
+    hidePlayNameCheck->setChecked(readFlag(keys_.HidePlayName));
     bool filled = false;
     int quality = 0;
     ReadParam(keys_.ImageQuality, text, filled, quality);
@@ -253,33 +253,33 @@ void PrintForm::FormShow()
 
 void PrintForm::FormClose()
 {
-    writeFlag(keys_.Preview, PreviewBox->isChecked());
-    writeFlag(keys_.ListOnly, ListOnlyBox->isChecked());
+    writeFlag(keys_.Preview, previewCheck->isChecked());
+    writeFlag(keys_.ListOnly, listOnlyCheck->isChecked());
     writeFlag(keys_.ShowHeader, headerCheck->isChecked());
     writeFlag(keys_.Contents, contentsCheck->isChecked());
     writeFlag(keys_.CategoryNewPage, categoryNewPageCheck->isChecked());
     writeFlag(keys_.PlayNewPage, playNewPageCheck->isChecked());
-    writeFlag(keys_.Newspaper, NewsPaperCheckBox->isChecked());
+    writeFlag(keys_.Newspaper, newspaperCheck->isChecked());
     WriteParam(keys_.Columns, QString(), columnsButton->isChecked(), columnsSpin->value());
-    writeFlag(keys_.NoText, NoTextBox->isChecked());
-    writeFlag(keys_.HidePlayName, HidePlayNameTextCheckBox->isChecked());
+    writeFlag(keys_.NoText, noTextCheck->isChecked());
+    writeFlag(keys_.HidePlayName, hidePlayNameCheck->isChecked());
     WriteParam(keys_.ImageQuality, QString(), false, qualitySlider->value());
     WriteHeaderText();
 }
 
 void PrintForm::ApplyEnablingRules()
 {
-    const bool listOnly = ListOnlyBox->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(QualityLabel), static_cast<QWidget*>(LowLabel),
-                             static_cast<QWidget*>(HighLabel), static_cast<QWidget*>(qualitySlider),
-                             static_cast<QWidget*>(NoTextBox), static_cast<QWidget*>(HidePlayNameTextCheckBox),
+    const bool listOnly = listOnlyCheck->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(qualityLabel), static_cast<QWidget*>(lowLabel),
+                             static_cast<QWidget*>(highLabel), static_cast<QWidget*>(qualitySlider),
+                             static_cast<QWidget*>(noTextCheck), static_cast<QWidget*>(hidePlayNameCheck),
                              static_cast<QWidget*>(rowsButton), static_cast<QWidget*>(columnsButton),
                              static_cast<QWidget*>(columnsEdit), static_cast<QWidget*>(columnsSpin),
-                             static_cast<QWidget*>(categoryNewPageCheck), static_cast<QWidget*>(NewsPaperCheckBox),
+                             static_cast<QWidget*>(categoryNewPageCheck), static_cast<QWidget*>(newspaperCheck),
                              static_cast<QWidget*>(contentsCheck)})
         control->setEnabled(!listOnly);
     playNewPageCheck->setEnabled(!listOnly && SeveralPlays());
-    HeaderEdit->setEnabled(listOnly || contentsCheck->isChecked());
+    headerEdit->setEnabled(listOnly || contentsCheck->isChecked());
 }
 
 void PrintForm::ListOnlyBoxClick()
@@ -289,12 +289,12 @@ void PrintForm::ListOnlyBoxClick()
 
 void PrintForm::onContentsClicked()
 {
-    HeaderEdit->setEnabled(ListOnlyBox->isChecked() || contentsCheck->isChecked());
+    headerEdit->setEnabled(listOnlyCheck->isChecked() || contentsCheck->isChecked());
 }
 
 void PrintForm::NewsPaperCheckBoxClick()
 {
-    if (NewsPaperCheckBox->isChecked())
+    if (newspaperCheck->isChecked())
         columnsButton->setChecked(true);
 }
 
@@ -352,7 +352,7 @@ void PrintForm::onSetupClicked()
 
 QString PrintForm::ReportTitleText() const
 {
-    return HeaderEdit->text();
+    return headerEdit->text();
 }
 
 PrintSettings PrintForm::CurrentSettings() const
@@ -361,18 +361,18 @@ PrintSettings PrintForm::CurrentSettings() const
     if (rowsButton->isChecked())
         settings.Layout = PrintLayout::Rows;
     else
-        settings.Layout = NewsPaperCheckBox->isChecked() ? PrintLayout::Newspaper : PrintLayout::Columns;
+        settings.Layout = newspaperCheck->isChecked() ? PrintLayout::Newspaper : PrintLayout::Columns;
     settings.Columns = columnsSpin->value();
     settings.ShowHeader = headerCheck->isChecked();
     settings.ShowContents = contentsCheck->isChecked();
     settings.NewPageCategory = categoryNewPageCheck->isChecked();
     settings.NewPagePlay = playNewPageCheck->isChecked();
-    settings.NoText = NoTextBox->isChecked();
-    settings.HidePlayName = HidePlayNameTextCheckBox->isChecked();
-    settings.Preview = PreviewBox->isChecked();
-    settings.ListOnly = ListOnlyBox->isChecked();
+    settings.NoText = noTextCheck->isChecked();
+    settings.HidePlayName = hidePlayNameCheck->isChecked();
+    settings.Preview = previewCheck->isChecked();
+    settings.ListOnly = listOnlyCheck->isChecked();
     settings.ImageQuality = qualitySlider->value();
-    settings.HeaderText = HeaderEdit->text();
+    settings.HeaderText = headerEdit->text();
     settings.FirstTitle = FirstHeaderTitle();
     settings.ContentsEntryGap = ContentsEntryGap();
     return settings;
@@ -392,8 +392,8 @@ void PrintForm::onBeforePrint()
 void PrintForm::onPrint(ReportCanvas& report)
 {
     PrintLayouts layouts(PlaysInScope(), CurrentSettings(), page_);
-    if (ListOnlyBox->isChecked()) {
-        if (layouts.PrintContents(report, page_.ReportTitle, HeaderEdit->text()))
+    if (listOnlyCheck->isChecked()) {
+        if (layouts.PrintContents(report, page_.ReportTitle, headerEdit->text()))
             PrintPageFooter(report, page_); // the list's last page gets its number too
         return;
     }
@@ -403,13 +403,13 @@ void PrintForm::onPrint(ReportCanvas& report)
 void PrintForm::onOkClicked()
 {
     DisablePrintButtons();
-    const ReportDestination output = PreviewBox->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;
+    const ReportDestination output = previewCheck->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;
     try {
         page_.ReportTitle = ReportTitleText().trimmed();
         page_.PageNumbers.clear();
         page_.LogoFile = logoFile_;
-        reportSystem.pdfOptions.title = HeaderEdit->text();
-        if (!ListOnlyBox->isChecked() && contentsCheck->isChecked()) {
+        reportSystem.pdfOptions.title = headerEdit->text();
+        if (!listOnlyCheck->isChecked() && contentsCheck->isChecked()) {
             // The first pass lays the report out into a scratch file to learn where each play
             // starts; nothing reaches the screen or the printer.
             const QString scratch = TempDir + ScratchFileName;
@@ -442,6 +442,6 @@ void PrintForm::onOkClicked()
         MessageDlg(QString("Printing failed: %1").arg(error.what()), MsgDlgType::Error, mbOK);
     }
     EnablePrintButtons();
-    if (!PreviewBox->isChecked())
+    if (!previewCheck->isChecked())
         accept();
 }

@@ -26,29 +26,29 @@ struct PrintSettingKeys {
 class PrintForm : public Form {
     Q_OBJECT
 public:
-    QGroupBox* PrintGroup = nullptr;
-    QCheckBox* PreviewBox = nullptr;
-    QCheckBox* ListOnlyBox = nullptr;
+    QGroupBox* printGroup = nullptr;
+    QCheckBox* previewCheck = nullptr;
+    QCheckBox* listOnlyCheck = nullptr;
     QCheckBox* headerCheck = nullptr;
     QCheckBox* contentsCheck = nullptr;
-    QLineEdit* HeaderEdit = nullptr;
+    QLineEdit* headerEdit = nullptr;
     QCheckBox* categoryNewPageCheck = nullptr;
     QCheckBox* playNewPageCheck = nullptr;
-    QCheckBox* NewsPaperCheckBox = nullptr;
-    QRadioButton* rowsButton = nullptr; // Rows
-    QRadioButton* columnsButton = nullptr; // Columns
-    QLineEdit* columnsEdit = nullptr;           // number of columns
+    QCheckBox* newspaperCheck = nullptr;
+    QRadioButton* rowsButton = nullptr;
+    QRadioButton* columnsButton = nullptr;
+    QLineEdit* columnsEdit = nullptr; // number of columns
     QSpinBox* columnsSpin = nullptr;
-    QCheckBox* NoTextBox = nullptr;
-    QCheckBox* HidePlayNameTextCheckBox = nullptr;
-    QLabel* QualityLabel = nullptr;
-    QLabel* LowLabel = nullptr;
-    QLabel* HighLabel = nullptr;
+    QCheckBox* noTextCheck = nullptr;
+    QCheckBox* hidePlayNameCheck = nullptr;
+    QLabel* qualityLabel = nullptr;
+    QLabel* lowLabel = nullptr;
+    QLabel* highLabel = nullptr;
     QSlider* qualitySlider = nullptr;
-    QPushButton* okButton = nullptr; // OK
-    QPushButton* setupButton = nullptr; // Setup
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* helpButton = nullptr; // Help
+    QPushButton* okButton = nullptr;
+    QPushButton* setupButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     ReportSystem reportSystem;
 

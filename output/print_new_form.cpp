@@ -23,14 +23,14 @@ constexpr QSize ClientSize(400, 381);
 PrintNewForm::PrintNewForm(QWidget* parent) : PrintForm(parent, "Prepare Print", NewPrintKeys, "printnew")
 {
     setObjectName("thePrintNewForm");
-    playButton = new QRadioButton("Play", PrintGroup);
-    categoryButton = new QRadioButton("Category", PrintGroup);
+    playButton = new QRadioButton("Play", printGroup);
+    categoryButton = new QRadioButton("Category", printGroup);
     playButton->setChecked(true);
-    auto* layout = static_cast<QVBoxLayout*>(PrintGroup->layout());
+    auto* layout = static_cast<QVBoxLayout*>(printGroup->layout());
     layout->insertWidget(0, playButton);
     layout->insertWidget(1, categoryButton);
     // Never offered here: the stored choices still take part in the print.
-    ListOnlyBox->hide();
+    listOnlyCheck->hide();
     categoryNewPageCheck->hide();
     connect(playButton, &QRadioButton::clicked, this, &PrintNewForm::onScopeClicked);
     connect(categoryButton, &QRadioButton::clicked, this, &PrintNewForm::onScopeClicked);
@@ -57,7 +57,7 @@ bool PrintNewForm::SeveralPlays() const
 
 void PrintNewForm::onScopeClicked()
 {
-    playNewPageCheck->setEnabled(categoryButton->isChecked() && !ListOnlyBox->isChecked());
+    playNewPageCheck->setEnabled(categoryButton->isChecked() && !listOnlyCheck->isChecked());
 }
 
 QList<QWidget*> PrintNewForm::ExtraControls() const
@@ -76,10 +76,10 @@ void PrintNewForm::ReadHeaderText()
     bool filled = false;
     int number = 0;
     ReadParam(HeaderTextKey, text, filled, number);
-    HeaderEdit->setText(text);
+    headerEdit->setText(text);
 }
 
 void PrintNewForm::WriteHeaderText()
 {
-    WriteParam("HeadText", HeaderEdit->text(), true, 0);
+    WriteParam("HeadText", headerEdit->text(), true, 0);
 }

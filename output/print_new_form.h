@@ -7,8 +7,8 @@ class PrintNewForm : public PrintForm {
 public:
     explicit PrintNewForm(QWidget* parent = nullptr);
 
-    QRadioButton* playButton = nullptr; // Play
-    QRadioButton* categoryButton = nullptr; // Category
+    QRadioButton* playButton = nullptr;
+    QRadioButton* categoryButton = nullptr;
 
     // The main window's entry point: the play its play type, category and play name boxes
     // show; opens the window modally.

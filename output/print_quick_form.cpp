@@ -49,7 +49,7 @@ QString PrintQuickForm::FirstHeaderTitle() const
 
 void PrintQuickForm::ReadHeaderText()
 {
-    HeaderEdit->setText(title_);
+    headerEdit->setText(title_);
 }
 
 QList<PrintPlay> PlayListRowsOf(const QTableWidget* Grid)

@@ -170,7 +170,7 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    form.pages->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.pdfPage);
     // A folder nobody can write into, whoever runs the test: its place is taken by a file.
     const QString blocked = dir_ + "/blocked";
     WriteTextLines(blocked, {"a file"});
@@ -190,7 +190,7 @@ TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
     ExportQuickListForm form;
     form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
     form.show();
-    form.pages->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.pdfPage);
     const QString pdf = dir_ + "/list.pdf";
     SaveAnswers answers({pdf});
     form.onOkClicked();
@@ -222,15 +222,15 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.GifTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.gifPage)));
     form.hide();
     form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.GifTab)));
-    form.pages->setCurrentWidget(form.GifTab);
-    form.GifHtmlCheckbox->setChecked(true);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.gifPage)));
+    form.pages->setCurrentWidget(form.gifPage);
+    form.gifHtmlCheck->setChecked(true);
     form.GifHtmlCheckboxClick();
-    EXPECT_TRUE(form.HeaderGifHtmlCheckbox->isEnabled());
+    EXPECT_TRUE(form.gifHeaderCheck->isEnabled());
     const QString page = dir_ + "/anim.html";
     SaveAnswers answers({page});
     form.onOkClicked();
@@ -246,14 +246,14 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheFlashMovieWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.FlashTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.flashPage)));
     form.hide();
     form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.FlashTab)));
-    form.pages->setCurrentWidget(form.FlashTab);
-    form.FlashTab->SwfHtmlCheckbox->click();
-    form.FlashTab->SwfButtonsCheckbox->setChecked(true);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.flashPage)));
+    form.pages->setCurrentWidget(form.flashPage);
+    form.flashPage->withinPageCheck->click();
+    form.flashPage->buttonsCheck->setChecked(true);
     const QString page = dir_ + "/flash.html";
     SaveAnswers answers({page});
     form.onOkClicked();

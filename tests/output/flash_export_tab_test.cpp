@@ -64,12 +64,12 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     EXPECT_EQ(tab.DefaultExtension(), "swf");
     EXPECT_EQ(tab.SaveFilter(), "Macromedia flash (*.swf)|*.swf");
 
-    tab.SwfButtonsCheckbox->click();
+    tab.buttonsCheck->click();
     EXPECT_TRUE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(0x123456));
-    tab.SwfHtmlCheckbox->click();
+    tab.withinPageCheck->click();
     EXPECT_TRUE(tab.pageWidthEdit->isEnabled());
-    EXPECT_TRUE(tab.SwfBrowserCheckbox->isEnabled());
+    EXPECT_TRUE(tab.browserCheck->isEnabled());
     EXPECT_EQ(tab.SaveFilter(), "HTML files|*.html");
 }
 
@@ -86,7 +86,7 @@ TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
     });
     tab.onPlayBarClicked();
     EXPECT_EQ(asked, 0);
-    tab.SwfButtonsCheckbox->click();
+    tab.buttonsCheck->click();
     tab.colourButton->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x00FF00));
@@ -99,8 +99,8 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     AddSymbol(1, "Circle", 1, 100, 100, "1");
     FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
-    tab.SwfButtonsCheckbox->setChecked(true);
-    tab.SWFAntiAliasCheckbox->setChecked(true);
+    tab.buttonsCheck->setChecked(true);
+    tab.antialiasCheck->setChecked(true);
     tab.normalDelayEdit->setPosition(20);
     tab.sketchDelayEdit->edit()->setText("abc");  // no number: the default
     const QString file = out_ + "/play.swf";
@@ -141,14 +141,14 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
         pageWritten = page;
         makeMovie(movie);
     });
-    tab.SwfHtmlCheckbox->setChecked(true);
+    tab.withinPageCheck->setChecked(true);
     const QString page = out_ + "/page.html";
     ASSERT_TRUE(tab.CatExportSWF(page));
     EXPECT_EQ(pageWritten, page);
     EXPECT_EQ(AnimationSettings.FileName, movie);
     EXPECT_TRUE(QFile::exists(movie));
     EXPECT_FALSE(tab.OpensResult());
-    tab.SwfBrowserCheckbox->setChecked(true);
+    tab.browserCheck->setChecked(true);
     EXPECT_TRUE(tab.OpensResult());
 }
 

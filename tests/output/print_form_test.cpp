@@ -80,10 +80,10 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
     form.SetCurrentPlay("Offense", Zone, "Play B");
     form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
     Show(form);
-    EXPECT_TRUE(form.PreviewBox->isEnabled());
+    EXPECT_TRUE(form.previewCheck->isEnabled());
     form.categoryButton->setChecked(true);
-    form.PreviewBox->setChecked(false);
-    form.HeaderEdit->setText("  Zone plays ");
+    form.previewCheck->setChecked(false);
+    form.headerEdit->setText("  Zone plays ");
     form.onOkClicked();
 
     EXPECT_EQ(QpdfCheck(printed).exitCode, 0);
@@ -109,10 +109,10 @@ TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
     PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
     Show(form);
-    EXPECT_TRUE(form.PreviewBox->isChecked());
-    EXPECT_FALSE(form.PreviewBox->isEnabled());
+    EXPECT_TRUE(form.previewCheck->isChecked());
+    EXPECT_FALSE(form.previewCheck->isEnabled());
     EXPECT_FALSE(form.setupButton->isEnabled());
-    EXPECT_EQ(form.PreviewBox->toolTip(), NoPrinterText);
+    EXPECT_EQ(form.previewCheck->toolTip(), NoPrinterText);
     form.contentsCheck->setChecked(false);
     form.onOkClicked();
     ASSERT_EQ(preview.previews, 1);
@@ -136,8 +136,8 @@ TEST_F(PrintFormTest, ClosingStoresTheOptions)
     form.columnsButton->setChecked(true);
     form.columnsSpin->setValue(1);
     form.qualitySlider->setValue(4);
-    form.NoTextBox->setChecked(true);
-    form.HeaderEdit->setText(" Spaced ");
+    form.noTextCheck->setChecked(true);
+    form.headerEdit->setText(" Spaced ");
     form.onCancelClicked();
     struct Case { QString key; QString text; bool filled; int number; };
     const Case cases[] = {
@@ -184,8 +184,8 @@ TEST_F(PrintFormTest, EnablingRules)
     EXPECT_TRUE(form.playNewPageCheck->isEnabled());
     form.contentsCheck->setChecked(false);
     form.onContentsClicked();
-    EXPECT_FALSE(form.HeaderEdit->isEnabled());
-    form.NewsPaperCheckBox->click();
+    EXPECT_FALSE(form.headerEdit->isEnabled());
+    form.newspaperCheck->click();
     EXPECT_TRUE(form.columnsButton->isChecked());
 }
 
@@ -213,7 +213,7 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
     PrintQuickForm form;
     form.SetPlayList(PlayListRowsOf(&grid), " My list ");
     Show(form);
-    EXPECT_EQ(form.HeaderEdit->text(), " My list ");
+    EXPECT_EQ(form.headerEdit->text(), " My list ");
     form.contentsCheck->setChecked(true);
     form.categoryNewPageCheck->setChecked(true);
     form.rowsButton->setChecked(true);
@@ -237,10 +237,10 @@ TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
                      "Weekly");
     WriteParam("Pqshwhea", "", true, 0);
     Show(form);
-    form.ListOnlyBox->setChecked(true);
+    form.listOnlyCheck->setChecked(true);
     form.ListOnlyBoxClick();
     EXPECT_FALSE(form.rowsButton->isEnabled());
-    EXPECT_TRUE(form.HeaderEdit->isEnabled());
+    EXPECT_TRUE(form.headerEdit->isEnabled());
     form.onOkClicked();
     ASSERT_EQ(preview.pages.size(), 1);
     EXPECT_EQ(PageText(preview.pages[0]).toStdString(), "Weekly|Weekly|Zone|Play A|Play B|Press|Play E|1");
@@ -292,7 +292,7 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
     EXPECT_TRUE(form.rowsButton->isChecked());         // the layout chosen before stays
 
     form.categoryButton->setChecked(true);
-    form.PreviewBox->setChecked(false);
+    form.previewCheck->setChecked(false);
     form.onOkClicked();
     ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
     EXPECT_EQ(PdfPageCount(printed), 1);
