@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         ExportProgress progress;
         QElapsedTimer timer;
         timer.start();
-        Onepagehtml(job, progress);
+        OnePageHtml(job, progress);
         const double seconds = timer.nsecsElapsed() / 1e9;
         std::printf("antialias factor %d: %.3f s in all, %.1f ms per picture\n", factor, seconds,
                     1000 * seconds / pictures);

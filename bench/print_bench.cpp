@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     ReportSystem system;
     system.showStatus = false;
     system.destination = ReportDestination::File;
-    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
+    PageState page;
+    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings, page).PrintReport(report); };
 
     // JPEG pictures at quality 90, and the export's default 100, which stores them without loss.
     QElapsedTimer timer;
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
         timer.start();
         system.Execute();
         const double seconds = timer.nsecsElapsed() / 1e9;
-        pages = PageInfo.PageCount;
+        pages = page.PageCount;
         std::printf("rows layout, %d plays of %d sequences, picture quality %d: %d pages in %.2f s, %.3f s per page, "
                     "file %.1f KiB\n",
                     PlayCount, SequencesPerPlay, quality, pages, seconds, seconds / qMax(1, pages),

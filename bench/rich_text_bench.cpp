@@ -34,7 +34,7 @@ void timeReaderAndConverter(const char* what, const std::function<QString(int)>&
 {
     for (const int n : {size / 2, size}) {
         const QString rtf = make(n);
-        const double convert = secondsOf([&] { createhtml_text(rtf); });
+        const double convert = secondsOf([&] { CreateHtmlText(rtf); });
         const double read = secondsOf([&] {
             QTextDocument document;
             ReadRtf(rtf, document);

@@ -3,7 +3,6 @@
 #include "animation/swf_export_form.h"
 #include "editor/court_pack_window.h"
 #include "output/export_category_form.h"
-#include "output/export_progress_form.h"
 #include "output/export_quick_list_form.h"
 #include "output/mail_document_export.h"
 #include "animation/animation_window.h"
@@ -29,12 +28,9 @@
 #include "editor/zone_dialog.h"
 #include "editor/main_window.h"
 #include "editor/splash_form.h"
-#include "output/address_book.h"
 #include "output/classic_print_form.h"
-#include "output/mail_failure_notice.h"
 #include "output/mail_server_settings.h"
 #include "output/mail_wizard.h"
-#include "output/password_dialog.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "platform/message_dlg.h"
@@ -53,14 +49,13 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 ProgramWindows::ProgramWindows()
     : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
       form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
-      form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer), form18(theExportProgressForm, form1.get()), form20(thePrintModeDialog, form1.get()),
+      form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer),
       form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), form26(theLineDialog, form1.get()),
-      form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()), form13(theAddressBook, form1.get()),
+      form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()),
       form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),
       infoform(theInfoNotice, form1.get()), smtpExtraForm(theMailServerSettingsDialog, form1.get()),
       printNewForm(thePrintNewForm, form1.get()), printQuickForm(thePrintQuickForm, form1.get()),
       exportQuickListForm(theExportQuickListForm, form1.get()), exportCategoryForm(theExportCategoryForm, form1.get()),
-      passwordDlg(thePasswordDialog, form1.get()), infoForm2(theMailFailureNotice, form1.get()),
       gifExportForm(theGifExportForm, form1.get()), loadingForm(theLoadingForm, form1.get()),
       swfExportForm(theSWFExportForm, form1.get())
 {
@@ -68,7 +63,7 @@ ProgramWindows::ProgramWindows()
     theSplashForm = new SplashForm;
     form1.get()->watchPlayStore(Store());
     // The mail wizard has its pages and PDF files made by the export window.
-    InstallMailDocumentExport();
+    InstallMailDocumentExport(*form6.get());
 }
 
 ProgramWindows::~ProgramWindows()

@@ -29,9 +29,7 @@
 #include "editor/player_symbols_dialog.h"
 #include "editor/preferences_window.h"
 #include "output/classic_print_form.h"
-#include "output/common_print.h"
 #include "output/export_category_form.h"
-#include "output/export_request.h"
 #include "output/mail_wizard.h"
 #include "output/print_new_form.h"
 #include "platform/errors.h"
@@ -311,20 +309,19 @@ void MainWindow::Print1Click()
     const QString name = WantedDrillname;
     releaseTools();
     freeSelected();
-    LogoFile = LogoPath();
+    QString logoFile = LogoPath();
     if (ParamFilled("Oldprint") && theClassicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
-        if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp") {
-            const QFileInfo logo(LogoFile);
+        if (!logoFile.isEmpty() && logoFile != ProgramFolder + "logo.bmp") {
+            const QFileInfo logo(logoFile);
             const QString twin = logo.dir().filePath(Bmp256Name(logo.fileName()));
             if (QFileInfo::exists(twin))
-                LogoFile = twin;
+                logoFile = twin;
         }
-        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
-        LogoFile = LogoPath();
+        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, logoFile);
     } else if (thePrintNewForm) {
-        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, logoFile);
     }
     DeleteTemporaryPrintPictures();
     PlayModified = false;
@@ -466,9 +463,7 @@ void MainWindow::Sendplay1Click()
         return;
     handOver();
     releaseTools();
-    LogoFile = LogoPath();
-    theMailWizard->ShowModal();
-    ExportRequest.Mail = false;
+    theMailWizard->Execute(LogoPath());
     returnAndReload();
 }
 
@@ -492,9 +487,7 @@ void MainWindow::ExportClick(bool WholeCategory)
         return;
     handOver();
     releaseTools();
-    ExportWholeCategory = WholeCategory ? 1 : 0;
-    LogoFile = LogoPath();
-    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, WholeCategory, LogoPath());
     returnAndReload();
 }
 

@@ -7,7 +7,6 @@
 #include "data/settings_store.h"
 #include "editor/open_command.h"
 #include "editor/play_list_tab.h"
-#include "output/common_print.h"
 #include "output/export_quick_list_form.h"
 #include "output/print_quick_form.h"
 
@@ -97,8 +96,7 @@ void MainWindow::PrintList1Click()
     handOver();
     releaseTools();
     freeSelected();
-    LogoFile = LogoPath();
-    thePrintQuickForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text());
+    thePrintQuickForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text(), LogoPath());
     PlayModified = false;
     returnAndReload();
 }
@@ -109,7 +107,6 @@ void MainWindow::Quicklist2Click()
         return;
     handOver();
     releaseTools();
-    LogoFile = LogoPath();
-    theExportQuickListForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text());
+    theExportQuickListForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text(), LogoPath());
     returnAndReload();
 }

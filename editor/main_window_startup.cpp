@@ -27,7 +27,6 @@
 #include "editor/splash_form.h"
 #include "editor/startup_rules.h"
 #include "output/classic_print_form.h"
-#include "output/common_print.h"
 #include "output/export_pictures.h"
 #include "platform/dataset_condition.h"
 #include "platform/errors.h"
@@ -111,7 +110,6 @@ void MainWindow::StartUp()
         if (theAnimationWindow)
             theAnimationWindow->Timer1->stop();
         PlayModified = false;
-        PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;
         CreatedDataFileCount = 0;
         CurrentPlaytype.clear();
@@ -149,7 +147,6 @@ void MainWindow::StartUp()
         CheckBox7->hide();
         CheckBox8->hide();
         SportStartupHook();
-        LogoFile = LogoPath();
 
         const bool backupOn = ReadParamFilled("Backup");
         waitForSplash(shown);

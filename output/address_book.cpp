@@ -23,10 +23,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-QString AddressListIn;
-QString AddressListOut;
-AddressBook* theAddressBook = nullptr;
-
 namespace {
 
 constexpr int MaxFieldLength = 255;
@@ -61,116 +57,109 @@ AddressBook::AddressBook(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Select addresses");
     resize(400, 327);
-    PageControl1 = new QTabWidget;
-    PageControl1->addTab(buildSelectTab(), "Select");
-    PageControl1->addTab(buildGroupTab(), "Edit Groups");
-    BitBtn1 = new QPushButton("OK");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel");
-    BitBtn3 = new QPushButton("&Help");
+    pages = new QTabWidget;
+    pages->addTab(buildSelectTab(), "Select");
+    pages->addTab(buildGroupTab(), "Edit Groups");
+    okButton = new QPushButton("OK");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Cancel");
+    helpButton = new QPushButton("&Help");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
+    for (QPushButton* b : {okButton, cancelButton, helpButton})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1);
+    layout->addWidget(pages);
     layout->addLayout(buttons);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &AddressBook::PageControl1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &AddressBook::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &AddressBook::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] {
-        ShowHelpTopic(PageControl1->currentIndex() == 0 ? "Selectemailaddresses" : "Selecteditmailgroups");
+    connect(pages, &QTabWidget::currentChanged, this, &AddressBook::onPageChanged);
+    connect(okButton, &QPushButton::clicked, this, &AddressBook::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &AddressBook::onCancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, [this] {
+        ShowHelpTopic(pages->currentIndex() == 0 ? "Selectemailaddresses" : "Selecteditmailgroups");
     });
-    theAddressBook = this;
-}
-
-AddressBook::~AddressBook()
-{
-    if (theAddressBook == this)
-        theAddressBook = nullptr;
 }
 
 QWidget* AddressBook::buildSelectTab()
 {
     auto* tab = new QWidget;
-    CheckListBox1 = new QListWidget;
-    CheckListBox1->setSortingEnabled(true);
-    Edit1 = limitedEdit();
-    Edit2 = limitedEdit();
-    Edit3 = limitedEdit();
-    Newbtn = new QPushButton("New");
-    Addbtn = new QPushButton("Add");
-    Updbtn = new QPushButton("Update");
-    Delbtn = new QPushButton("Delete");
-    InstallKeyFilter(Edit1, [](QChar c) { return CharAllowed(c) && c != '@'; });
-    InstallKeyFilter(Edit2, [](QChar c) { return CharAllowed(c) && c != '@'; });
-    InstallKeyFilter(Edit3, CharAllowed);
+    entryList = new QListWidget;
+    entryList->setSortingEnabled(true);
+    firstNameEdit = limitedEdit();
+    lastNameEdit = limitedEdit();
+    emailEdit = limitedEdit();
+    newButton = new QPushButton("New");
+    addButton = new QPushButton("Add");
+    updateButton = new QPushButton("Update");
+    deleteButton = new QPushButton("Delete");
+    InstallKeyFilter(firstNameEdit, [](QChar c) { return CharAllowed(c) && c != '@'; });
+    InstallKeyFilter(lastNameEdit, [](QChar c) { return CharAllowed(c) && c != '@'; });
+    InstallKeyFilter(emailEdit, CharAllowed);
     auto* grid = new QGridLayout(tab);
-    grid->addWidget(CheckListBox1, 0, 0, 1, 4);
+    grid->addWidget(entryList, 0, 0, 1, 4);
     grid->addWidget(new QLabel("First name:"), 1, 0);
-    grid->addWidget(Edit1, 1, 1, 1, 3);
+    grid->addWidget(firstNameEdit, 1, 1, 1, 3);
     grid->addWidget(new QLabel("Last name:"), 2, 0);
-    grid->addWidget(Edit2, 2, 1, 1, 3);
+    grid->addWidget(lastNameEdit, 2, 1, 1, 3);
     grid->addWidget(new QLabel("E-mail:"), 3, 0);
-    grid->addWidget(Edit3, 3, 1, 1, 3);
-    grid->addWidget(Newbtn, 4, 0);
-    grid->addWidget(Addbtn, 4, 1);
-    grid->addWidget(Updbtn, 4, 2);
-    grid->addWidget(Delbtn, 4, 3);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] {
+    grid->addWidget(emailEdit, 3, 1, 1, 3);
+    grid->addWidget(newButton, 4, 0);
+    grid->addWidget(addButton, 4, 1);
+    grid->addWidget(updateButton, 4, 2);
+    grid->addWidget(deleteButton, 4, 3);
+    connect(entryList, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
-            CheckListBox1ClickCheck();
+            onEntryChecked();
     });
-    connect(CheckListBox1, &QListWidget::currentItemChanged, this, [this] {
+    connect(entryList, &QListWidget::currentItemChanged, this, [this] {
         if (!filling_)
-            CheckListBox1Click();
+            onEntryChosen();
     });
-    connect(CheckListBox1, &QListWidget::itemDoubleClicked, this, &AddressBook::CheckListBox1DblClick);
-    connect(Edit3, &QLineEdit::textChanged, this, &AddressBook::Edit3Change);
-    connect(Newbtn, &QPushButton::clicked, this, &AddressBook::NewbtnClick);
-    connect(Addbtn, &QPushButton::clicked, this, &AddressBook::AddbtnClick);
-    connect(Updbtn, &QPushButton::clicked, this, &AddressBook::UpdbtnClick);
-    connect(Delbtn, &QPushButton::clicked, this, &AddressBook::DelbtnClick);
+    connect(entryList, &QListWidget::itemDoubleClicked, this, &AddressBook::onEntryDoubleClicked);
+    connect(emailEdit, &QLineEdit::textChanged, this, &AddressBook::onEmailChanged);
+    connect(newButton, &QPushButton::clicked, this, &AddressBook::onNewClicked);
+    connect(addButton, &QPushButton::clicked, this, &AddressBook::onAddClicked);
+    connect(updateButton, &QPushButton::clicked, this, &AddressBook::onUpdateClicked);
+    connect(deleteButton, &QPushButton::clicked, this, &AddressBook::onDeleteClicked);
     return tab;
 }
 
 QWidget* AddressBook::buildGroupTab()
 {
     auto* tab = new QWidget;
-    ComboBox1 = new QComboBox;
-    ClegGroupBtn = new QPushButton("Clear");
-    ResGroupBtn = new QPushButton("Reset");
-    DelGroupBtn = new QPushButton("Delete");
-    CheckListBox2 = new QListWidget;
-    CheckListBox2->setSortingEnabled(true);
-    Edit4 = limitedEdit();
-    InstallKeyFilter(Edit4, NameKeyAllowed);
-    NewGroupBtn = new QPushButton("New");
-    AddGroupBtn = new QPushButton("Add");
-    UpdGroupbtn = new QPushButton("Update");
+    groupBox = new QComboBox;
+    clearGroupButton = new QPushButton("Clear");
+    resetGroupButton = new QPushButton("Reset");
+    deleteGroupButton = new QPushButton("Delete");
+    memberList = new QListWidget;
+    memberList->setSortingEnabled(true);
+    groupNameEdit = limitedEdit();
+    InstallKeyFilter(groupNameEdit, NameKeyAllowed);
+    newGroupButton = new QPushButton("New");
+    addGroupButton = new QPushButton("Add");
+    updateGroupButton = new QPushButton("Update");
     auto* grid = new QGridLayout(tab);
-    grid->addWidget(ComboBox1, 0, 0);
-    grid->addWidget(ClegGroupBtn, 0, 1);
-    grid->addWidget(ResGroupBtn, 0, 2);
-    grid->addWidget(DelGroupBtn, 0, 3);
-    grid->addWidget(CheckListBox2, 1, 0, 1, 4);
-    grid->addWidget(Edit4, 2, 0);
-    grid->addWidget(NewGroupBtn, 2, 1);
-    grid->addWidget(AddGroupBtn, 2, 2);
-    grid->addWidget(UpdGroupbtn, 2, 3);
-    connect(ComboBox1, &QComboBox::activated, this, &AddressBook::ComboBox1Change);
-    connect(CheckListBox2, &QListWidget::itemChanged, this, [this] {
+    grid->addWidget(groupBox, 0, 0);
+    grid->addWidget(clearGroupButton, 0, 1);
+    grid->addWidget(resetGroupButton, 0, 2);
+    grid->addWidget(deleteGroupButton, 0, 3);
+    grid->addWidget(memberList, 1, 0, 1, 4);
+    grid->addWidget(groupNameEdit, 2, 0);
+    grid->addWidget(newGroupButton, 2, 1);
+    grid->addWidget(addGroupButton, 2, 2);
+    grid->addWidget(updateGroupButton, 2, 3);
+    connect(groupBox, &QComboBox::activated, this, &AddressBook::onGroupChosen);
+    connect(memberList, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
-            CheckListBox2Click();
+            onMemberChecked();
     });
-    connect(Edit4, &QLineEdit::textEdited, this, &AddressBook::Edit4Change);
-    connect(ClegGroupBtn, &QPushButton::clicked, this, &AddressBook::ClegGroupBtnClick);
-    connect(ResGroupBtn, &QPushButton::clicked, this, &AddressBook::ResGroupBtnClick);
-    connect(DelGroupBtn, &QPushButton::clicked, this, &AddressBook::DelGroupBtnClick);
-    connect(NewGroupBtn, &QPushButton::clicked, this, &AddressBook::NewGroupBtnClick);
-    connect(AddGroupBtn, &QPushButton::clicked, this, &AddressBook::AddGroupBtnClick);
-    connect(UpdGroupbtn, &QPushButton::clicked, this, &AddressBook::UpdGroupbtnClick);
+    connect(groupNameEdit, &QLineEdit::textEdited, this, &AddressBook::onGroupNameChanged);
+    connect(clearGroupButton, &QPushButton::clicked, this, &AddressBook::onClearGroupClicked);
+    connect(resetGroupButton, &QPushButton::clicked, this, &AddressBook::onResetGroupClicked);
+    connect(deleteGroupButton, &QPushButton::clicked, this, &AddressBook::onDeleteGroupClicked);
+    connect(newGroupButton, &QPushButton::clicked, this, &AddressBook::onNewGroupClicked);
+    connect(addGroupButton, &QPushButton::clicked, this, &AddressBook::onAddGroupClicked);
+    connect(updateGroupButton, &QPushButton::clicked, this, &AddressBook::onUpdateGroupClicked);
     return tab;
 }
 
@@ -183,7 +172,7 @@ void AddressBook::showEvent(QShowEvent* event)
 void AddressBook::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        BitBtn3->click();
+        helpButton->click();
         return;
     }
     Form::keyPressEvent(event);
@@ -191,36 +180,36 @@ void AddressBook::keyPressEvent(QKeyEvent* event)
 
 void AddressBook::FormShow()
 {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4})
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit, groupNameEdit})
         e->clear();
-    for (QPushButton* b : {Newbtn, Addbtn, Updbtn, Delbtn, NewGroupBtn, AddGroupBtn, UpdGroupbtn})
+    for (QPushButton* b : {newButton, addButton, updateButton, deleteButton, newGroupButton, addGroupButton, updateGroupButton})
         b->setEnabled(false);
     GetGroupList();
-    NewGroupBtn->setEnabled(GroupList.size() < MaxAddressGroups);
+    newGroupButton->setEnabled(GroupList.size() < MaxAddressGroups);
     GetEmailList();
-    Newbtn->setEnabled(EmailList.size() < MaxAddressEntries);
+    newButton->setEnabled(EmailList.size() < MaxAddressEntries);
     SplitList();
     CheckEmailList();
     ShowGroupMembers();
     previousTab_ = 0;
-    PageControl1->blockSignals(true);
-    PageControl1->setCurrentIndex(0);
-    PageControl1->blockSignals(false);
+    pages->blockSignals(true);
+    pages->setCurrentIndex(0);
+    pages->blockSignals(false);
 }
 
 void AddressBook::GetGroupList()
 {
     GroupList = ReadAddressGroups(FirstFreeGroup);
-    ComboBox1->clear();
+    groupBox->clear();
     QStringList names;
     for (const AddressGroup& g : GroupList)
         names += g.GroupName;
     names.sort();
-    ComboBox1->addItems(names);
-    const int typed = ComboBox1->findText(Edit4->text());
-    ComboBox1->setCurrentIndex(typed >= 0 ? typed : 0);
-    Edit4->setText(ComboBox1->currentText());
-    DelGroupBtn->setEnabled(!GroupList.isEmpty());
+    groupBox->addItems(names);
+    const int typed = groupBox->findText(groupNameEdit->text());
+    groupBox->setCurrentIndex(typed >= 0 ? typed : 0);
+    groupNameEdit->setText(groupBox->currentText());
+    deleteGroupButton->setEnabled(!GroupList.isEmpty());
 }
 
 void AddressBook::FillEmailList()
@@ -231,16 +220,16 @@ void AddressBook::FillEmailList()
 void AddressBook::GetEmailList()
 {
     filling_ = true;
-    CheckListBox1->clear();
-    CheckListBox2->clear();
+    entryList->clear();
+    memberList->clear();
     FillEmailList();
     for (const AddressGroup& g : GroupList) {
         if (MembersInGroup(g.GroupName))
-            setCheck(new QListWidgetItem(GroupPrefix + g.GroupName, CheckListBox1), false);
+            setCheck(new QListWidgetItem(GroupPrefix + g.GroupName, entryList), false);
     }
     for (const AddressEntry& e : EmailList) {
-        setCheck(new QListWidgetItem(EntryItemText(e), CheckListBox1), false);
-        setCheck(new QListWidgetItem(EntryItemText(e), CheckListBox2), false);
+        setCheck(new QListWidgetItem(EntryItemText(e), entryList), false);
+        setCheck(new QListWidgetItem(EntryItemText(e), memberList), false);
     }
     filling_ = false;
 }
@@ -253,31 +242,31 @@ void AddressBook::setCheck(QListWidgetItem* item, bool on)
 
 void AddressBook::SplitList()
 {
-    AddressListOut.clear();
+    listOut_.clear();
     AddressListKept.clear();
-    for (const QString& raw : AddressListItems(AddressListIn)) {
+    for (const QString& raw : AddressListItems(listIn_)) {
         QString item = raw.trimmed();
         bool known = false;
         if (item.contains('@')) {
-            for (int i = 0; i < CheckListBox1->count() && !known; ++i)
-                known = GetEmail(CheckListBox1->item(i)->text()).toLower() == item.toLower();
+            for (int i = 0; i < entryList->count() && !known; ++i)
+                known = GetEmail(entryList->item(i)->text()).toLower() == item.toLower();
         } else {
             if (!item.startsWith('*'))
                 item = GroupPrefix + item;
-            for (int i = 0; i < CheckListBox1->count() && !known; ++i)
-                known = CheckListBox1->item(i)->text().toLower() == item.toLower();
+            for (int i = 0; i < entryList->count() && !known; ++i)
+                known = entryList->item(i)->text().toLower() == item.toLower();
         }
-        (known ? AddressListOut : AddressListKept) += item + ";";
+        (known ? listOut_ : AddressListKept) += item + ";";
     }
 }
 
 void AddressBook::CheckEmailList()
 {
     filling_ = true;
-    for (const QString& raw : AddressListItems(AddressListOut)) {
+    for (const QString& raw : AddressListItems(listOut_)) {
         const QString item = raw.toLower();
-        for (int i = CheckListBox1->count() - 1; i >= 0; --i) {
-            QListWidgetItem* entry = CheckListBox1->item(i);
+        for (int i = entryList->count() - 1; i >= 0; --i) {
+            QListWidgetItem* entry = entryList->item(i);
             const QString text = entry->text();
             const QString key = text.startsWith('*') ? text.toLower() : GetEmail(text).toLower();
             if (key == item) {
@@ -289,61 +278,61 @@ void AddressBook::CheckEmailList()
     filling_ = false;
 }
 
-void AddressBook::CheckListBox1ClickCheck()
+void AddressBook::onEntryChecked()
 {
-    AddressListOut.clear();
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        const QListWidgetItem* item = CheckListBox1->item(i);
+    listOut_.clear();
+    for (int i = 0; i < entryList->count(); ++i) {
+        const QListWidgetItem* item = entryList->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        AddressListOut += (item->text().startsWith('*') ? item->text() : GetEmail(item->text())) + ";";
+        listOut_ += (item->text().startsWith('*') ? item->text() : GetEmail(item->text())) + ";";
     }
 }
 
-void AddressBook::CheckListBox1Click()
+void AddressBook::onEntryChosen()
 {
-    const QListWidgetItem* item = CheckListBox1->currentItem();
+    const QListWidgetItem* item = entryList->currentItem();
     if (!item)
         return;
     const bool group = item->text().startsWith('*');
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit}) {
         e->setEnabled(!group);
         if (group)
             e->clear();
     }
     if (!group) {
         const QString address = GetEmail(item->text());
-        Edit3->setText(address);
-        Edit2->setText(GetLastName(address));
-        Edit1->setText(GetFirstName(address));
+        emailEdit->setText(address);
+        lastNameEdit->setText(GetLastName(address));
+        firstNameEdit->setText(GetFirstName(address));
     }
-    Delbtn->setEnabled(!group);
+    deleteButton->setEnabled(!group);
 }
 
-void AddressBook::CheckListBox1DblClick()
+void AddressBook::onEntryDoubleClicked()
 {
     SelectGroup();
-    PageControl1->setCurrentIndex(1);
+    pages->setCurrentIndex(1);
 }
 
-void AddressBook::Edit3Change()
+void AddressBook::onEmailChanged()
 {
-    const QString text = Edit3->text();
+    const QString text = emailEdit->text();
     if (text.isEmpty()) {
-        for (QPushButton* b : {Addbtn, Updbtn, Delbtn})
+        for (QPushButton* b : {addButton, updateButton, deleteButton})
             b->setEnabled(false);
         return;
     }
-    const QListWidgetItem* item = CheckListBox1->currentItem();
+    const QListWidgetItem* item = entryList->currentItem();
     if (item && item->isSelected()) {
-        Updbtn->setEnabled(true);
-        Delbtn->setEnabled(text.compare(GetEmail(item->text()), Qt::CaseInsensitive) == 0);
+        updateButton->setEnabled(true);
+        deleteButton->setEnabled(text.compare(GetEmail(item->text()), Qt::CaseInsensitive) == 0);
     } else {
-        Addbtn->setEnabled(true);
+        addButton->setEnabled(true);
     }
 }
 
-void AddressBook::PageControl1Change(int index)
+void AddressBook::onPageChanged(int index)
 {
     if (previousTab_ == 0 && index != 0)
         SelectGroup();
@@ -356,21 +345,21 @@ void AddressBook::PageControl1Change(int index)
         ShowGroupMembers();
 }
 
-void AddressBook::BitBtn1Click()
+void AddressBook::onOkClicked()
 {
-    if (PageControl1->currentIndex() == 1)
+    if (pages->currentIndex() == 1)
         SaveEmailValues();
-    AddressListOut = AddressListKept + AddressListOut;
+    listOut_ = AddressListKept + listOut_;
     accept();
 }
 
-void AddressBook::BitBtn2Click()
+void AddressBook::onCancelClicked()
 {
     reject();
 }
 
 void AddressBook::reject()
 {
-    AddressListOut = AddressListIn;
+    listOut_ = listIn_;
     Form::reject();
 }

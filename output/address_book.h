@@ -11,10 +11,6 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 
-// The list the wizard hands in and the list the dialog gives back (items each followed by ";").
-extern QString AddressListIn;
-extern QString AddressListOut;
-
 // The text of an entry in the lists: "First Last, address", or the address alone.
 QString EntryItemText(const AddressEntry& entry);
 // The address of a list item: the text from its at sign to the end with the name part before
@@ -25,7 +21,11 @@ class AddressBook : public Form {
     Q_OBJECT
 public:
     explicit AddressBook(QWidget* parent = nullptr);
-    ~AddressBook() override;
+
+    // The list the wizard hands in before it shows the dialog and the list the dialog gives
+    // back (items each followed by ";").
+    void setAddressList(const QString& list) { listIn_ = list; }
+    QString addressList() const { return listOut_; }
 
     void FormShow();
     void GetGroupList();
@@ -33,35 +33,35 @@ public:
     void GetEmailList();
     void SplitList();
     void CheckEmailList();
-    void CheckListBox1ClickCheck();
-    void CheckListBox1Click();
-    void CheckListBox1DblClick();
-    void NewbtnClick();
-    void AddbtnClick();
-    void UpdbtnClick();
-    void DelbtnClick();
-    void Edit3Change();
-    void NewGroupBtnClick();
-    void AddGroupBtnClick();
-    void UpdGroupbtnClick();
-    void DelGroupBtnClick();
-    void ClegGroupBtnClick();
-    void ResGroupBtnClick();
-    void ComboBox1Change();
-    void CheckListBox2Click();
-    void Edit4Change();
+    void onEntryChecked();
+    void onEntryChosen();
+    void onEntryDoubleClicked();
+    void onNewClicked();
+    void onAddClicked();
+    void onUpdateClicked();
+    void onDeleteClicked();
+    void onEmailChanged();
+    void onNewGroupClicked();
+    void onAddGroupClicked();
+    void onUpdateGroupClicked();
+    void onDeleteGroupClicked();
+    void onClearGroupClicked();
+    void onResetGroupClicked();
+    void onGroupChosen();
+    void onMemberChecked();
+    void onGroupNameChanged();
     void ShowGroupMembers();
     void SaveEmailValues();
     void SelectGroup();
-    void PageControl1Change(int index);
+    void onPageChanged(int index);
     bool MembersInGroup(const QString& name) const;
     quint32 GetGroupValue(const QString& name) const;
-    int GetGroupnr(const QString& name) const;
+    int GetGroupNumber(const QString& name) const;
     QString GetFirstName(const QString& address) const;
     QString GetLastName(const QString& address) const;
     void UpdateNewList(const QString& newAddress, const QString& oldAddress);
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void onOkClicked();
+    void onCancelClicked();
     // Cancel and Escape give the incoming list back unchanged.
     void reject() override;
 
@@ -71,27 +71,27 @@ public:
     int FirstFreeGroup = 0;
     QString AddressListKept;
 
-    QTabWidget* PageControl1 = nullptr;
-    QListWidget* CheckListBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr; // first name
-    QLineEdit* Edit2 = nullptr; // last name
-    QLineEdit* Edit3 = nullptr; // e-mail
-    QPushButton* Newbtn = nullptr;
-    QPushButton* Addbtn = nullptr;
-    QPushButton* Updbtn = nullptr;
-    QPushButton* Delbtn = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* ClegGroupBtn = nullptr;
-    QPushButton* ResGroupBtn = nullptr;
-    QPushButton* DelGroupBtn = nullptr;
-    QListWidget* CheckListBox2 = nullptr;
-    QLineEdit* Edit4 = nullptr; // group name
-    QPushButton* NewGroupBtn = nullptr;
-    QPushButton* AddGroupBtn = nullptr;
-    QPushButton* UpdGroupbtn = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    QTabWidget* pages = nullptr;
+    QListWidget* entryList = nullptr;
+    QLineEdit* firstNameEdit = nullptr;
+    QLineEdit* lastNameEdit = nullptr;
+    QLineEdit* emailEdit = nullptr;
+    QPushButton* newButton = nullptr;
+    QPushButton* addButton = nullptr;
+    QPushButton* updateButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QComboBox* groupBox = nullptr;
+    QPushButton* clearGroupButton = nullptr;
+    QPushButton* resetGroupButton = nullptr;
+    QPushButton* deleteGroupButton = nullptr;
+    QListWidget* memberList = nullptr;
+    QLineEdit* groupNameEdit = nullptr;
+    QPushButton* newGroupButton = nullptr;
+    QPushButton* addGroupButton = nullptr;
+    QPushButton* updateGroupButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,8 +108,8 @@ private:
     void setCheck(QListWidgetItem* item, bool on);
     void syncGroupItems();
     void setGroupBit(AddressEntry& entry, quint32 mask, bool on);
+    QString listIn_;
+    QString listOut_;
     int previousTab_ = 0;
     bool filling_ = false;
 };
-
-extern AddressBook* theAddressBook;

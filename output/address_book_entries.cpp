@@ -27,15 +27,15 @@ void writeEntry(int n, const QString& first, const QString& last, const QString&
 
 } // namespace
 
-void AddressBook::NewbtnClick()
+void AddressBook::onNewClicked()
 {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit}) {
         e->setEnabled(true);
         e->clear();
     }
-    Edit1->setFocus();
-    CheckListBox1->clearSelection();
-    CheckListBox1->setCurrentItem(nullptr);
+    firstNameEdit->setFocus();
+    entryList->clearSelection();
+    entryList->setCurrentItem(nullptr);
 }
 
 bool AddressBook::checkAddress(const QString& address)
@@ -51,26 +51,26 @@ bool AddressBook::checkAddress(const QString& address)
     if (fault.isEmpty())
         return true;
     MessageDlg(fault, MsgDlgType::Information, mbOK);
-    Edit3->setFocus();
+    emailEdit->setFocus();
     return false;
 }
 
 void AddressBook::refreshEntries()
 {
     GetEmailList();
-    Newbtn->setEnabled(EmailList.size() < MaxAddressEntries);
+    newButton->setEnabled(EmailList.size() < MaxAddressEntries);
 }
 
-void AddressBook::AddbtnClick()
+void AddressBook::onAddClicked()
 {
-    const QString first = Edit1->text().trimmed();
-    const QString last = Edit2->text().trimmed();
-    const QString address = Edit3->text().trimmed();
+    const QString first = firstNameEdit->text().trimmed();
+    const QString last = lastNameEdit->text().trimmed();
+    const QString address = emailEdit->text().trimmed();
     if (!checkAddress(address))
         return;
     if (entryOf(address)) {
         MessageDlg("E-mail address:\r" + address + "\ralready exists.", MsgDlgType::Information, mbOK);
-        Edit1->setFocus();
+        firstNameEdit->setFocus();
         return;
     }
     // A full book cannot take another entry; writing past the last slot would lose it unseen.
@@ -81,17 +81,17 @@ void AddressBook::AddbtnClick()
         return;
     }
     writeEntry(FirstFreeSlot, first, last, address, 0);
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit})
         e->clear();
     refreshEntries();
     CheckEmailList();
 }
 
-void AddressBook::UpdbtnClick()
+void AddressBook::onUpdateClicked()
 {
-    const QString first = Edit1->text().trimmed();
-    const QString last = Edit2->text().trimmed();
-    const QString address = Edit3->text().trimmed();
+    const QString first = firstNameEdit->text().trimmed();
+    const QString last = lastNameEdit->text().trimmed();
+    const QString address = emailEdit->text().trimmed();
     if (!checkAddress(address))
         return;
     int holders = 0;
@@ -99,10 +99,10 @@ void AddressBook::UpdbtnClick()
         holders += e.Email.compare(address, Qt::CaseInsensitive) == 0;
     if (holders >= 2) {
         MessageDlg("E-mail address:\r" + address + "\ralready exists.", MsgDlgType::Information, mbOK);
-        Edit1->setFocus();
+        firstNameEdit->setFocus();
         return;
     }
-    const QListWidgetItem* item = CheckListBox1->currentItem();
+    const QListWidgetItem* item = entryList->currentItem();
     const QString old = item ? GetEmail(item->text()) : QString();
     const int n = FindEntrySlot(old);
     if (n >= 0) {
@@ -111,13 +111,13 @@ void AddressBook::UpdbtnClick()
         UpdateNewList(address, old);
         CheckEmailList();
     }
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit})
         e->clear();
 }
 
-void AddressBook::DelbtnClick()
+void AddressBook::onDeleteClicked()
 {
-    const QString address = Edit3->text();
+    const QString address = emailEdit->text();
     if (MessageDlg("This will delete the e-mail address\r" + address + ".\rAre you sure?", MsgDlgType::Warning, mbYesNo) !=
         mrYes)
         return;
@@ -127,9 +127,9 @@ void AddressBook::DelbtnClick()
             DeleteParam(EntryKey(word, n));
     }
     GetEmailList();
-    Newbtn->setEnabled(true);
+    newButton->setEnabled(true);
     CheckEmailList();
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+    for (QLineEdit* e : {firstNameEdit, lastNameEdit, emailEdit})
         e->clear();
 }
 
@@ -165,6 +165,6 @@ void AddressBook::UpdateNewList(const QString& newAddress, const QString& oldAdd
     if (newAddress == oldAddress)
         return;
     QString updated;
-    replace_text2(AddressListOut, oldAddress, updated, newAddress);
-    AddressListOut = updated;
+    replace_text2(listOut_, oldAddress, updated, newAddress);
+    listOut_ = updated;
 }

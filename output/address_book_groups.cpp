@@ -26,7 +26,7 @@ QString capitalised(const QString& name)
 
 QString AddressBook::chosenGroup() const
 {
-    return ComboBox1->currentText();
+    return groupBox->currentText();
 }
 
 void AddressBook::setGroupBit(AddressEntry& entry, quint32 mask, bool on)
@@ -34,14 +34,14 @@ void AddressBook::setGroupBit(AddressEntry& entry, quint32 mask, bool on)
     entry.Groups = on ? (entry.Groups | mask) : (entry.Groups & ~mask);
 }
 
-void AddressBook::ComboBox1Change()
+void AddressBook::onGroupChosen()
 {
     if (GroupList.isEmpty())
         return;
     SaveEmailValues();
-    Edit4->setText(chosenGroup());
-    UpdGroupbtn->setEnabled(false);
-    AddGroupBtn->setEnabled(false);
+    groupNameEdit->setText(chosenGroup());
+    updateGroupButton->setEnabled(false);
+    addGroupButton->setEnabled(false);
     ShowGroupMembers();
 }
 
@@ -49,36 +49,36 @@ void AddressBook::ShowGroupMembers()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
     filling_ = true;
-    for (int i = 0; i < CheckListBox2->count(); ++i) {
-        const AddressEntry* entry = entryOf(GetEmail(CheckListBox2->item(i)->text()));
-        CheckListBox2->item(i)->setCheckState(entry && (entry->Groups & mask) ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < memberList->count(); ++i) {
+        const AddressEntry* entry = entryOf(GetEmail(memberList->item(i)->text()));
+        memberList->item(i)->setCheckState(entry && (entry->Groups & mask) ? Qt::Checked : Qt::Unchecked);
     }
     filling_ = false;
     if (mask == 0)
-        NewGroupBtnClick();
+        onNewGroupClicked();
 }
 
-void AddressBook::CheckListBox2Click()
+void AddressBook::onMemberChecked()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
-    for (int i = 0; i < CheckListBox2->count(); ++i) {
-        if (AddressEntry* entry = entryOf(GetEmail(CheckListBox2->item(i)->text())))
-            setGroupBit(*entry, mask, CheckListBox2->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < memberList->count(); ++i) {
+        if (AddressEntry* entry = entryOf(GetEmail(memberList->item(i)->text())))
+            setGroupBit(*entry, mask, memberList->item(i)->checkState() == Qt::Checked);
     }
 }
 
-void AddressBook::ClegGroupBtnClick()
+void AddressBook::onClearGroupClicked()
 {
     const quint32 mask = GetGroupValue(chosenGroup());
     filling_ = true;
-    for (int i = 0; i < CheckListBox2->count(); ++i)
-        CheckListBox2->item(i)->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < memberList->count(); ++i)
+        memberList->item(i)->setCheckState(Qt::Unchecked);
     filling_ = false;
     for (AddressEntry& e : EmailList)
         setGroupBit(e, mask, false);
 }
 
-void AddressBook::ResGroupBtnClick()
+void AddressBook::onResetGroupClicked()
 {
     FillEmailList();
     refreshEntries();
@@ -87,24 +87,24 @@ void AddressBook::ResGroupBtnClick()
     ShowGroupMembers();
 }
 
-void AddressBook::NewGroupBtnClick()
+void AddressBook::onNewGroupClicked()
 {
-    Edit4->clear();
-    AddGroupBtn->setEnabled(true);
-    UpdGroupbtn->setEnabled(false);
-    Edit4->setFocus();
+    groupNameEdit->clear();
+    addGroupButton->setEnabled(true);
+    updateGroupButton->setEnabled(false);
+    groupNameEdit->setFocus();
 }
 
-void AddressBook::AddGroupBtnClick()
+void AddressBook::onAddGroupClicked()
 {
-    QString name = Edit4->text().trimmed();
+    QString name = groupNameEdit->text().trimmed();
     if (name.isEmpty())
         return;
     name = capitalised(name);
-    Edit4->setText(name);
-    if (ComboBox1->findText(name, Qt::MatchExactly) >= 0) {
+    groupNameEdit->setText(name);
+    if (groupBox->findText(name, Qt::MatchExactly) >= 0) {
         MessageDlg("Group " + name + " already exists.", MsgDlgType::Information, mbOK);
-        Edit4->setFocus();
+        groupNameEdit->setFocus();
         return;
     }
     if (FirstFreeGroup >= MaxAddressGroups) {
@@ -115,11 +115,11 @@ void AddressBook::AddGroupBtnClick()
     SaveEmailValues();
     WriteParam(EntryKey("Group", FirstFreeGroup), name, true, FirstFreeGroup);
     GetGroupList();
-    NewGroupBtn->setEnabled(GroupList.size() <= MaxAddressGroups - 1);
-    UpdGroupbtn->setEnabled(false);
-    AddGroupBtn->setEnabled(false);
-    ComboBox1->setCurrentIndex(ComboBox1->findText(name, Qt::MatchExactly));
-    Edit4->setText(name);
+    newGroupButton->setEnabled(GroupList.size() <= MaxAddressGroups - 1);
+    updateGroupButton->setEnabled(false);
+    addGroupButton->setEnabled(false);
+    groupBox->setCurrentIndex(groupBox->findText(name, Qt::MatchExactly));
+    groupNameEdit->setText(name);
     ShowGroupMembers();
 }
 
@@ -132,67 +132,67 @@ void AddressBook::refreshAfterGroupChange()
     ShowGroupMembers();
 }
 
-void AddressBook::UpdGroupbtnClick()
+void AddressBook::onUpdateGroupClicked()
 {
     const QString old = chosenGroup();
-    QString name = Edit4->text().trimmed();
+    QString name = groupNameEdit->text().trimmed();
     if (name.isEmpty()) {
         MessageDlg("An empty group name is not allowed.", MsgDlgType::Information, mbOK);
-        Edit4->setText(old);
+        groupNameEdit->setText(old);
         return;
     }
     name = capitalised(name);
-    if (ComboBox1->findText(name, Qt::MatchExactly) >= 0) {
+    if (groupBox->findText(name, Qt::MatchExactly) >= 0) {
         MessageDlg("A group " + name + " already exists.\rNo changes will be made.", MsgDlgType::Information, mbOK);
-        Edit4->setText(old);
+        groupNameEdit->setText(old);
         return;
     }
-    const int bit = GetGroupnr(old);
+    const int bit = GetGroupNumber(old);
     if (bit < 0)
         return;
     SaveEmailValues();
     WriteParam(EntryKey("Group", bit), name, true, bit);
-    Edit4->setText(name);
+    groupNameEdit->setText(name);
     refreshAfterGroupChange();
     QString renamed;
-    replace_text2(AddressListIn, GroupPrefix + old + ";", renamed, GroupPrefix + name + ";");
-    AddressListIn = renamed;
-    UpdGroupbtn->setEnabled(false);
-    AddGroupBtn->setEnabled(false);
+    replace_text2(listIn_, GroupPrefix + old + ";", renamed, GroupPrefix + name + ";");
+    listIn_ = renamed;
+    updateGroupButton->setEnabled(false);
+    addGroupButton->setEnabled(false);
 }
 
-void AddressBook::DelGroupBtnClick()
+void AddressBook::onDeleteGroupClicked()
 {
     const QString name = chosenGroup();
     if (MessageDlg("This will delete the e-mail group\r" + name + ".\rAre you sure?", MsgDlgType::Warning, mbYesNo) != mrYes)
         return;
-    ClegGroupBtnClick();
-    const int bit = GetGroupnr(name);
+    onClearGroupClicked();
+    const int bit = GetGroupNumber(name);
     if (bit >= 0)
         DeleteParam(EntryKey("Group", bit));
     SaveEmailValues();
-    Edit4->clear();
+    groupNameEdit->clear();
     refreshAfterGroupChange();
-    NewGroupBtn->setEnabled(true);
-    UpdGroupbtn->setEnabled(false);
-    AddGroupBtn->setEnabled(false);
+    newGroupButton->setEnabled(true);
+    updateGroupButton->setEnabled(false);
+    addGroupButton->setEnabled(false);
     if (GroupList.isEmpty())
-        NewGroupBtnClick();
+        onNewGroupClicked();
     QString rest;
-    replace_text2(AddressListIn, GroupPrefix + name + ";", rest, QString());
-    AddressListIn = rest;
+    replace_text2(listIn_, GroupPrefix + name + ";", rest, QString());
+    listIn_ = rest;
 }
 
-void AddressBook::Edit4Change()
+void AddressBook::onGroupNameChanged()
 {
-    if (Edit4->text() != chosenGroup() && !AddGroupBtn->isEnabled())
-        UpdGroupbtn->setEnabled(true);
+    if (groupNameEdit->text() != chosenGroup() && !addGroupButton->isEnabled())
+        updateGroupButton->setEnabled(true);
 }
 
 void AddressBook::SaveEmailValues()
 {
-    for (int i = 0; i < CheckListBox2->count(); ++i) {
-        const QString address = GetEmail(CheckListBox2->item(i)->text());
+    for (int i = 0; i < memberList->count(); ++i) {
+        const QString address = GetEmail(memberList->item(i)->text());
         const int n = FindEntrySlot(address);
         const AddressEntry* entry = entryOf(address);
         if (n < 0 || !entry)
@@ -205,13 +205,13 @@ void AddressBook::SaveEmailValues()
 
 void AddressBook::SelectGroup()
 {
-    const QListWidgetItem* item = CheckListBox1->currentItem();
+    const QListWidgetItem* item = entryList->currentItem();
     if (!item || !item->text().startsWith('*'))
         return;
-    const int index = ComboBox1->findText(item->text().mid(GroupPrefix.size()), Qt::MatchFixedString);
+    const int index = groupBox->findText(item->text().mid(GroupPrefix.size()), Qt::MatchFixedString);
     if (index >= 0) {
-        ComboBox1->setCurrentIndex(index);
-        Edit4->setText(ComboBox1->currentText());
+        groupBox->setCurrentIndex(index);
+        groupNameEdit->setText(groupBox->currentText());
     }
 }
 
@@ -220,15 +220,15 @@ void AddressBook::syncGroupItems()
     filling_ = true;
     for (const AddressGroup& g : GroupList) {
         const QString text = GroupPrefix + g.GroupName;
-        const QList<QListWidgetItem*> found = CheckListBox1->findItems(text, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = entryList->findItems(text, Qt::MatchExactly);
         const bool members = MembersInGroup(g.GroupName);
         if (members && found.isEmpty())
-            setCheck(new QListWidgetItem(text, CheckListBox1), false);
+            setCheck(new QListWidgetItem(text, entryList), false);
         else if (!members && !found.isEmpty())
             delete found.first();
         else
             continue;
-        CheckListBox1->setCurrentRow(0);
+        entryList->setCurrentRow(0);
     }
     filling_ = false;
 }
@@ -255,7 +255,7 @@ quint32 AddressBook::GetGroupValue(const QString& name) const
     return mask;
 }
 
-int AddressBook::GetGroupnr(const QString& name) const
+int AddressBook::GetGroupNumber(const QString& name) const
 {
     int bit = -1;
     for (int g = 0; g < MaxAddressGroups; ++g) {

@@ -27,17 +27,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-QString PrintBasketFile;
-int PrintMode = 1;
-int PrintQuality = 1;
-int PrintPageNumber = 1;
-int PrintImageCount = 0;
-int PrintSequenceNumber = 0;
-QString PrintPlaytype;
-QString PrintCategory;
-QString PrintDrillname;
 ClassicPrintForm* theClassicPrintForm = nullptr;
-PrintModeDialog* thePrintModeDialog = nullptr;
 
 const QString PrintFailedMessage = "Printing failed.\r\rPlease check your printer and printer settings";
 const QString PreviewFailedMessage = "Preview failed.\r\rPlease check your printer and printer settings\r\r"
@@ -75,92 +65,93 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
 
     QGroupBox* scope = radioGroup(this, "Print");
     auto* scopeButtons = new QButtonGroup(this);
-    CurrentPlayButton = addRadio(scope, scopeButtons, "Current play");
-    CategoryButton = addRadio(scope, scopeButtons, "Category");
-    AllPlaysButton = addRadio(scope, scopeButtons, "All plays");
-    AllPlaysButton->hide();
-    CurrentPlayButton->setChecked(true);
+    currentPlayButton = addRadio(scope, scopeButtons, "Current play");
+    categoryButton = addRadio(scope, scopeButtons, "Category");
+    allPlaysButton = addRadio(scope, scopeButtons, "All plays");
+    allPlaysButton->hide();
+    currentPlayButton->setChecked(true);
     QGroupBox* output = radioGroup(this, "Output");
     auto* outputButtons = new QButtonGroup(this);
-    PrintButton = addRadio(output, outputButtons, "Print");
-    PreviewButton = addRadio(output, outputButtons, "Preview");
+    printButton = addRadio(output, outputButtons, "Print");
+    previewButton = addRadio(output, outputButtons, "Preview");
     QGroupBox* paper = radioGroup(this, "Paper");
     auto* paperButtons = new QButtonGroup(this);
-    A4Button = addRadio(paper, paperButtons, "A4");
-    LetterButton = addRadio(paper, paperButtons, "Letter");
-    A4Button->setChecked(true);
+    a4Button = addRadio(paper, paperButtons, "A4");
+    letterButton = addRadio(paper, paperButtons, "Letter");
+    a4Button->setChecked(true);
     QGroupBox* layout = radioGroup(this, "Layout");
     auto* layoutButtons = new QButtonGroup(this);
-    RowsButton = addRadio(layout, layoutButtons, "Rows");
-    ColumnsButton = addRadio(layout, layoutButtons, "Columns");
-    FullPageButton = addRadio(layout, layoutButtons, "Full page");
-    RowsButton->setChecked(true);
+    rowsButton = addRadio(layout, layoutButtons, "Rows");
+    columnsButton = addRadio(layout, layoutButtons, "Columns");
+    fullPageButton = addRadio(layout, layoutButtons, "Full page");
+    rowsButton->setChecked(true);
     for (QGroupBox* group : {scope, output, paper, layout})
         groups->addWidget(group);
 
     auto* settings = new QGridLayout;
-    FontSizeBar = new QSlider(Qt::Horizontal, this);
-    FontSizeBar->setRange(7, 14);
-    FontSizeBar->setValue(UnchangedFontSize);
-    QualityBar = new QSlider(Qt::Horizontal, this);
-    QualityBar->setRange(1, 4);
-    QualityBar->setValue(2);
-    HeaderTextEdit = new QLineEdit(this);
+    fontSizeSlider = new QSlider(Qt::Horizontal, this);
+    fontSizeSlider->setRange(7, 14);
+    fontSizeSlider->setValue(UnchangedFontSize);
+    qualitySlider = new QSlider(Qt::Horizontal, this);
+    qualitySlider->setRange(1, 4);
+    qualitySlider->setValue(2);
+    headerTextEdit = new QLineEdit(this);
     // Typing stops at 15 characters, but a longer stored text (the other print window allows
     // more) is shown whole; the header row takes its first 15.
-    HeaderTextEdit->installEventFilter(this);
+    headerTextEdit->installEventFilter(this);
     settings->addWidget(new QLabel("Font size", this), 0, 0);
     settings->addWidget(new QLabel("Small", this), 0, 1);
-    settings->addWidget(FontSizeBar, 0, 2);
+    settings->addWidget(fontSizeSlider, 0, 2);
     settings->addWidget(new QLabel("Large", this), 0, 3);
     settings->addWidget(new QLabel("Image quality", this), 1, 0);
     settings->addWidget(new QLabel("Low", this), 1, 1);
-    settings->addWidget(QualityBar, 1, 2);
+    settings->addWidget(qualitySlider, 1, 2);
     settings->addWidget(new QLabel("High", this), 1, 3);
     settings->addWidget(new QLabel("Header text", this), 2, 0);
-    settings->addWidget(HeaderTextEdit, 2, 1, 1, 3);
-    CategoryDisplay = new QLineEdit(this);
-    PlayNameDisplay = new QLineEdit(this);
-    SequenceDisplay = new QLineEdit(this);
+    settings->addWidget(headerTextEdit, 2, 1, 1, 3);
+    categoryDisplay = new QLineEdit(this);
+    playNameDisplay = new QLineEdit(this);
+    sequenceDisplay = new QLineEdit(this);
     int row = 3;
-    for (auto [caption, display] : {std::pair{"Category", CategoryDisplay}, std::pair{"Play name", PlayNameDisplay},
-                                    std::pair{"Sequence", SequenceDisplay}}) {
+    for (auto [caption, display] : {std::pair{"Category", categoryDisplay}, std::pair{"Play name", playNameDisplay},
+                                    std::pair{"Sequence", sequenceDisplay}}) {
         display->setReadOnly(true);
         settings->addWidget(new QLabel(caption, this), row, 0);
         settings->addWidget(display, row++, 1, 1, 3);
     }
-    ProgressBar1 = new QProgressBar(this);
+    progressBar = new QProgressBar(this);
     settings->addWidget(new QLabel("Progress", this), row, 0);
-    settings->addWidget(ProgressBar1, row, 1, 1, 3);
+    settings->addWidget(progressBar, row, 1, 1, 3);
     main->addLayout(settings);
 
     const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Setup", "Mode", "Cancel", "&Help"});
-    BitBtn1 = buttons[0];
-    BitBtn5 = buttons[1];
-    BitBtn4 = buttons[2];
-    BitBtn2 = buttons[3];
-    BitBtn3 = buttons[4];
+    okButton = buttons[0];
+    setupButton = buttons[1];
+    modeButton = buttons[2];
+    cancelButton = buttons[3];
+    helpButton = buttons[4];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
-    connect(BitBtn4, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &ClassicPrintForm::BitBtn5Click);
-    connect(CurrentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
-    connect(CategoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
-    connect(PrintButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
-    connect(PreviewButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
-    for (QRadioButton* button : {RowsButton, ColumnsButton, FullPageButton, A4Button, LetterButton})
+    connect(okButton, &QPushButton::clicked, this, &ClassicPrintForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
+    connect(modeButton, &QPushButton::clicked, this, &ClassicPrintForm::onModeClicked);
+    connect(setupButton, &QPushButton::clicked, this, &ClassicPrintForm::onSetupClicked);
+    connect(currentPlayButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
+    connect(categoryButton, &QRadioButton::toggled, this, [this](bool on) { if (on) ScopeClick(); });
+    connect(printButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
+    connect(previewButton, &QRadioButton::toggled, this, [this](bool) { OutputClick(); });
+    for (QRadioButton* button : {rowsButton, columnsButton, fullPageButton, a4Button, letterButton})
         connect(button, &QRadioButton::toggled, this, [this, button](bool on) { if (on) LayoutClick(button); });
 
-    RvSystem1.statusText = "Generating page %p";
-    RvSystem1.printStatusText = "Printing page %p";
-    RvSystem1.statusTitle = "Report Status";
-    RvSystem1.previewTitle = "Report Preview";
-    RvSystem1.OnBeforePrint = [this] { RvSystem1BeforePrint(); };
-    HeaderDataSet1.setName("HeaderDataSet1");
-    HeaderDataSet1.CreateDataSet({{"Logo", FieldType::Picture, 0, false}, {"HeaderText", FieldType::Text, 15, false}});
-    ClientDataSet1.setName("ClientDataSet1");
+    reportSystem.statusText = "Generating page %p";
+    reportSystem.printStatusText = "Printing page %p";
+    reportSystem.statusTitle = "Report Status";
+    reportSystem.previewTitle = "Report Preview";
+    reportSystem.OnBeforePrint = [this] { onBeforePrint(); };
+    headerTable.setName("HeaderDataSet1");
+    headerTable.CreateDataSet({{"Logo", FieldType::Picture, 0, false}, {"HeaderText", FieldType::Text, 15, false}});
+    basket.setName("ClientDataSet1");
+    modeDialog = new PrintModeDialog(this);
 }
 
 void ClassicPrintForm::SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -168,8 +159,10 @@ void ClassicPrintForm::SetCurrentPlay(const QString& Playtype, const QString& Ca
     current_ = {Playtype, Category, Drillname};
 }
 
-int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                              const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
@@ -177,9 +170,9 @@ int ClassicPrintForm::Execute(const QString& Playtype, const QString& Category, 
 bool ClassicPrintForm::PrinterSetup(QWidget* owner)
 {
     try {
-        if (!RvSystem1.SetupDialog(owner))
+        if (!reportSystem.SetupDialog(owner))
             return false;
-        RvSystem1.Printer().setPageOrientation(QPageLayout::Portrait);
+        reportSystem.Printer().setPageOrientation(QPageLayout::Portrait);
         return true;
     } catch (...) {
         return false;
@@ -202,10 +195,10 @@ void ClassicPrintForm::done(int result)
 
 bool ClassicPrintForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HeaderTextEdit && event->type() == QEvent::KeyPress) {
+    if (watched == headerTextEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (typing && HeaderTextEdit->text().size() - HeaderTextEdit->selectedText().size() >= HeaderTextLength)
+        if (typing && headerTextEdit->text().size() - headerTextEdit->selectedText().size() >= HeaderTextLength)
             return true;
     }
     return Form::eventFilter(watched, event);
@@ -223,9 +216,9 @@ void ClassicPrintForm::keyPressEvent(QKeyEvent* event)
 void ClassicPrintForm::setControlsEnabled(bool on)
 {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{BitBtn1, BitBtn5, BitBtn4, BitBtn2, BitBtn3, CurrentPlayButton, CategoryButton,
-                                         PrintButton, PreviewButton, A4Button, LetterButton, RowsButton, ColumnsButton,
-                                         FullPageButton, FontSizeBar, QualityBar})
+         std::initializer_list<QWidget*>{okButton, setupButton, modeButton, cancelButton, helpButton, currentPlayButton, categoryButton,
+                                         printButton, previewButton, a4Button, letterButton, rowsButton, columnsButton,
+                                         fullPageButton, fontSizeSlider, qualitySlider})
         control->setEnabled(on);
 }
 
@@ -233,88 +226,85 @@ void ClassicPrintForm::FormShow()
 {
     SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
-    BitBtn1->setFocus();
-    PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
+    okButton->setFocus();
+    printButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);
     if (!PrinterInstalled()) {
-        PreviewButton->setChecked(true);
-        PrintButton->setEnabled(false);
-        RvSystem1.allowPreviewPrint = false;
+        previewButton->setChecked(true);
+        printButton->setEnabled(false);
+        reportSystem.allowPreviewPrint = false;
     }
     bool rows = false, fullPage = false, a4 = false;
     int fontSize = 0, quality = 0, mode = 0;
     QString headText;
     ReadPrintSettings(rows, fullPage, a4, fontSize, quality, mode, headText);
-    (rows ? RowsButton : ColumnsButton)->setChecked(true);
+    (rows ? rowsButton : columnsButton)->setChecked(true);
     if (fullPage)
-        FullPageButton->setChecked(true);
-    (a4 ? A4Button : LetterButton)->setChecked(true);
-    FontSizeBar->setValue(fontSize);
-    QualityBar->setValue(quality);
-    PrintMode = mode;
-    HeaderTextEdit->setText(headText);
+        fullPageButton->setChecked(true);
+    (a4 ? a4Button : letterButton)->setChecked(true);
+    fontSizeSlider->setValue(fontSize);
+    qualitySlider->setValue(quality);
+    printMode_ = mode;
+    headerTextEdit->setText(headText);
     ScopeClick();
-    ProgressBar1->setValue(0);
+    progressBar->setValue(0);
     OutputClick();
 }
 
 void ClassicPrintForm::FormClose()
 {
-    WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                       FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
+    WritePrintSettings(rowsButton->isChecked(), fullPageButton->isChecked(), a4Button->isChecked(),
+                       fontSizeSlider->value(), qualitySlider->value(), printMode_, headerTextEdit->text());
     removeBasket();
 }
 
 void ClassicPrintForm::ScopeClick()
 {
-    CategoryDisplay->setText(" " + current_.Category);
-    PrintPlaytype = current_.Playtype;
-    PrintCategory = current_.Category;
-    if (CategoryButton->isChecked()) {
-        PlayNameDisplay->setText(" ");
+    categoryDisplay->setText(" " + current_.Category);
+    if (categoryButton->isChecked()) {
+        playNameDisplay->setText(" ");
     } else {
-        PlayNameDisplay->setText(" " + current_.Drillname);
-        SequenceDisplay->setText(" 1");
+        playNameDisplay->setText(" " + current_.Drillname);
+        sequenceDisplay->setText(" 1");
     }
-    PrintDrillname = current_.Drillname;
 }
 
 void ClassicPrintForm::OutputClick()
 {
     // The image quality only counts for paper: the preview shows scale 1.
-    QualityBar->setEnabled(!PreviewButton->isChecked() && !running_);
+    qualitySlider->setEnabled(!previewButton->isChecked() && !running_);
 }
 
 void ClassicPrintForm::LayoutClick(QRadioButton* clicked)
 {
-    const bool a4 = A4Button->isChecked();
-    const bool rows = RowsButton->isChecked();
-    if (clicked == RowsButton) {
-        FontSizeBar->setEnabled(true);
-        FontSizeBar->setValue(a4 ? 9 : 8);
-    } else if (clicked == ColumnsButton) {
-        FontSizeBar->setEnabled(true);
-        FontSizeBar->setValue(10);
-    } else if (clicked == FullPageButton) {
-        FontSizeBar->setValue(8);
-        FontSizeBar->setEnabled(false);
-    } else if (clicked == A4Button) {
-        FontSizeBar->setValue(rows ? 9 : 10);
-    } else if (clicked == LetterButton) {
-        FontSizeBar->setValue(rows ? 8 : 10);
+    const bool a4 = a4Button->isChecked();
+    const bool rows = rowsButton->isChecked();
+    if (clicked == rowsButton) {
+        fontSizeSlider->setEnabled(true);
+        fontSizeSlider->setValue(a4 ? 9 : 8);
+    } else if (clicked == columnsButton) {
+        fontSizeSlider->setEnabled(true);
+        fontSizeSlider->setValue(10);
+    } else if (clicked == fullPageButton) {
+        fontSizeSlider->setValue(8);
+        fontSizeSlider->setEnabled(false);
+    } else if (clicked == a4Button) {
+        fontSizeSlider->setValue(rows ? 9 : 10);
+    } else if (clicked == letterButton) {
+        fontSizeSlider->setValue(rows ? 8 : 10);
     }
 }
 
-void ClassicPrintForm::BitBtn4Click()
+void ClassicPrintForm::onModeClicked()
 {
-    if (!PrintModeForm)
-        PrintModeForm = thePrintModeDialog ? thePrintModeDialog : new PrintModeDialog(this);
-    PrintModeForm->ShowModal();
+    modeDialog->setMode(printMode_);
+    modeDialog->ShowModal();
+    printMode_ = modeDialog->mode();
 }
 
-void ClassicPrintForm::BitBtn5Click()
+void ClassicPrintForm::onSetupClicked()
 {
     try {
-        RvSystem1.SetupDialog(this);
+        reportSystem.SetupDialog(this);
     } catch (...) {
         // The set-up's result and errors do not matter here.
     }
@@ -322,29 +312,29 @@ void ClassicPrintForm::BitBtn5Click()
 
 ClassicLayout ClassicPrintForm::CurrentLayout() const
 {
-    if (FullPageButton->isChecked())
+    if (fullPageButton->isChecked())
         return ClassicLayout::FullPage;
-    return RowsButton->isChecked() ? ClassicLayout::Rows : ClassicLayout::Columns;
+    return rowsButton->isChecked() ? ClassicLayout::Rows : ClassicLayout::Columns;
 }
 
 ClassicPaper ClassicPrintForm::CurrentPaper() const
 {
-    return A4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
+    return a4Button->isChecked() ? ClassicPaper::A4 : ClassicPaper::Letter;
 }
 
-void ClassicPrintForm::BitBtn1Click()
+void ClassicPrintForm::onOkClicked()
 {
     running_ = true;
     setControlsEnabled(false);
     try {
-        fillheaderdataset(HeaderTextEdit->text());
-        WritePrintSettings(RowsButton->isChecked(), FullPageButton->isChecked(), A4Button->isChecked(),
-                           FontSizeBar->value(), QualityBar->value(), PrintMode, HeaderTextEdit->text());
-        new_set();
+        fillHeaderTable(headerTextEdit->text());
+        WritePrintSettings(rowsButton->isChecked(), fullPageButton->isChecked(), a4Button->isChecked(),
+                           fontSizeSlider->value(), qualitySlider->value(), printMode_, headerTextEdit->text());
+        newBasket();
         switch (CurrentLayout()) {
-        case ClassicLayout::Rows: printrows(); break;
-        case ClassicLayout::FullPage: printfullpage(); break;
-        case ClassicLayout::Columns: printcolumns(); break;
+        case ClassicLayout::Rows: printRows(); break;
+        case ClassicLayout::FullPage: printFullPage(); break;
+        case ClassicLayout::Columns: printColumns(); break;
         }
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);

@@ -17,19 +17,6 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-// The basket's scratch file ("printbask.xml" in the temporary folder); set at start-up.
-extern QString PrintBasketFile;
-
-// State of the classic print for the program's run.
-extern int PrintMode;           // 1 screen depth, 2 24-bit, 3 8-bit, 4 4-bit
-extern int PrintQuality;        // scale of the last picture
-extern int PrintPageNumber;
-extern int PrintImageCount;
-extern int PrintSequenceNumber;
-extern QString PrintPlaytype;
-extern QString PrintCategory;
-extern QString PrintDrillname;
-
 // The messages of a report run that failed.
 extern const QString PrintFailedMessage;
 extern const QString PreviewFailedMessage;
@@ -45,13 +32,20 @@ class PrintModeDialog : public Form {
     Q_OBJECT
 public:
     explicit PrintModeDialog(QWidget* parent = nullptr);
-    QRadioButton* RadioButtons[4] = {};
-    QPushButton* Button1 = nullptr;
+    QRadioButton* modeButtons[4] = {};
+    QPushButton* okButton = nullptr;
     void FormShow();
+
+    // 1 screen depth, 2 24-bit, 3 8-bit, 4 4-bit; a click on a mode holds at once.
+    int mode() const { return mode_; }
+    void setMode(int mode) { mode_ = mode; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int mode_ = 1;
 };
 
 class ClassicPrintForm : public Form {
@@ -59,36 +53,45 @@ class ClassicPrintForm : public Form {
 public:
     explicit ClassicPrintForm(QWidget* parent = nullptr);
 
-    QRadioButton* CurrentPlayButton = nullptr;
-    QRadioButton* CategoryButton = nullptr;
-    QRadioButton* AllPlaysButton = nullptr; // never shown
-    QRadioButton* PrintButton = nullptr;
-    QRadioButton* PreviewButton = nullptr;
-    QRadioButton* A4Button = nullptr;
-    QRadioButton* LetterButton = nullptr;
-    QRadioButton* RowsButton = nullptr;
-    QRadioButton* ColumnsButton = nullptr;
-    QRadioButton* FullPageButton = nullptr;
-    QSlider* FontSizeBar = nullptr;
-    QSlider* QualityBar = nullptr;
-    QLineEdit* HeaderTextEdit = nullptr;
-    QLineEdit* CategoryDisplay = nullptr;
-    QLineEdit* PlayNameDisplay = nullptr;
-    QLineEdit* SequenceDisplay = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn5 = nullptr; // Setup
-    QPushButton* BitBtn4 = nullptr; // Mode
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QRadioButton* currentPlayButton = nullptr;
+    QRadioButton* categoryButton = nullptr;
+    QRadioButton* allPlaysButton = nullptr; // never shown
+    QRadioButton* printButton = nullptr;
+    QRadioButton* previewButton = nullptr;
+    QRadioButton* a4Button = nullptr;
+    QRadioButton* letterButton = nullptr;
+    QRadioButton* rowsButton = nullptr;
+    QRadioButton* columnsButton = nullptr;
+    QRadioButton* fullPageButton = nullptr;
+    QSlider* fontSizeSlider = nullptr;
+    QSlider* qualitySlider = nullptr;
+    QLineEdit* headerTextEdit = nullptr;
+    QLineEdit* categoryDisplay = nullptr;
+    QLineEdit* playNameDisplay = nullptr;
+    QLineEdit* sequenceDisplay = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* setupButton = nullptr;
+    QPushButton* modeButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
-    ClientDataSet ClientDataSet1; // the print basket
-    ClientDataSet HeaderDataSet1;
-    ReportSystem RvSystem1;
-    PrintModeDialog* PrintModeForm = nullptr;
+    ClientDataSet basket; // the print basket
+    ClientDataSet headerTable;
+    ReportSystem reportSystem;
+    PrintModeDialog* modeDialog = nullptr; // a child of the window
+
+    // The colour depth of the pictures (see PrintModeDialog::mode); read from the settings
+    // when the window shows, chosen with "Mode" and stored when it closes.
+    int printMode() const { return printMode_; }
+    void setPrintMode(int mode) { printMode_ = mode; }
 
     // The main window's entry point: the play its boxes show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& LogoFile);
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
+    const QString& logoFile() const { return logoFile_; }
     void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
     // The main window's "Printer Setup..." command: true when the user confirmed the printer
     // set-up (the printer is then set to portrait), false when cancelled or without a printer.
@@ -96,23 +99,23 @@ public:
 
     void FormShow();
     void FormClose();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
+    void onOkClicked();
+    void onModeClicked();
+    void onSetupClicked();
     void ScopeClick();
     void OutputClick();
     void LayoutClick(QRadioButton* clicked);
-    void RvSystem1BeforePrint();
+    void onBeforePrint();
 
-    void new_set();
-    void fillheaderdataset(const QString& HeaderText);
+    void newBasket();
+    void fillHeaderTable(const QString& HeaderText);
     // Renders the sequence's drawing, converts it by the print mode and puts it into the
     // basket row being inserted.
-    void Printplay(int DrawingNr, int Sequence);
-    void Printpage();
-    void printrows();
-    void printfullpage();
-    void printcolumns();
+    void printPlay(const PrintPlay& play, int DrawingNr, int Sequence);
+    void printPage();
+    void printRows();
+    void printFullPage();
+    void printColumns();
 
     ClassicLayout CurrentLayout() const;
     ClassicPaper CurrentPaper() const;
@@ -135,9 +138,14 @@ private:
     // Deletes the basket's scratch file.
     void removeBasket();
 
+    // The basket's scratch file: "printbask.xml" in the temporary folder.
+    static QString basketFile();
+
     PrintPlay current_;
     bool running_ = false;
+    int printMode_ = 1;
+    QString logoFile_;
+    int pageNumber_ = 1; // the page the next basket row goes on
 };
 
 extern ClassicPrintForm* theClassicPrintForm;
-extern PrintModeDialog* thePrintModeDialog;

@@ -32,15 +32,15 @@ PrintModeDialog::PrintModeDialog(QWidget* parent) : Form(parent)
     const char* hints[] = {"Images will be printed in default color depth", "Images will be printed in 24bit color depth",
                            "Images will be printed in 8bit color depth", "Images will be printed in 4bit color depth"};
     for (int i = 0; i < 4; ++i) {
-        RadioButtons[i] = new QRadioButton(QString("Printmode %1").arg(i + 1), this);
-        RadioButtons[i]->setToolTip(hints[i]);
-        layout->addWidget(RadioButtons[i]);
+        modeButtons[i] = new QRadioButton(QString("Printmode %1").arg(i + 1), this);
+        modeButtons[i]->setToolTip(hints[i]);
+        layout->addWidget(modeButtons[i]);
         // The choice holds at once, however the window is closed.
-        connect(RadioButtons[i], &QRadioButton::clicked, this, [i] { PrintMode = i + 1; });
+        connect(modeButtons[i], &QRadioButton::clicked, this, [this, i] { mode_ = i + 1; });
     }
-    Button1 = new QPushButton("OK", this);
-    layout->addWidget(Button1);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton("OK", this);
+    layout->addWidget(okButton);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void PrintModeDialog::showEvent(QShowEvent* event)
@@ -51,9 +51,9 @@ void PrintModeDialog::showEvent(QShowEvent* event)
 
 void PrintModeDialog::FormShow()
 {
-    if (PrintMode >= 1 && PrintMode <= 4)
-        RadioButtons[PrintMode - 1]->setChecked(true);
-    Button1->setFocus();
+    if (mode_ >= 1 && mode_ <= 4)
+        modeButtons[mode_ - 1]->setChecked(true);
+    okButton->setFocus();
 }
 
 void PrintModeDialog::keyPressEvent(QKeyEvent* event)

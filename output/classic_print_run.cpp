@@ -38,11 +38,6 @@ const FieldDefList BasketFields{
 };
 const QString BasketKey = "Playtype;Category;Drillname;Sequence";
 
-QString basketFile()
-{
-    return PrintBasketFile.isEmpty() ? TempDir + BasketName : PrintBasketFile;
-}
-
 // The depth a picture has on this screen: what a bitmap saved "as the screen shows it" gets.
 int screenBitsPerPixel()
 {
@@ -52,17 +47,22 @@ int screenBitsPerPixel()
 
 } // namespace
 
-void ClassicPrintForm::fillheaderdataset(const QString& HeaderText)
+QString ClassicPrintForm::basketFile()
 {
-    HeaderDataSet1.EmptyDataSet();
-    HeaderDataSet1.Insert();
-    HeaderDataSet1.FieldByName("HeaderText").setAsString(HeaderText);
-    if (!LogoFile.isEmpty() && QFile::exists(LogoFile))
-        HeaderDataSet1.FieldByName("Logo").setAsBytes(ReadFileBytes(LogoFile));
-    HeaderDataSet1.Post();
+    return TempDir + BasketName;
 }
 
-void ClassicPrintForm::new_set()
+void ClassicPrintForm::fillHeaderTable(const QString& HeaderText)
+{
+    headerTable.EmptyDataSet();
+    headerTable.Insert();
+    headerTable.FieldByName("HeaderText").setAsString(HeaderText);
+    if (!logoFile_.isEmpty() && QFile::exists(logoFile_))
+        headerTable.FieldByName("Logo").setAsBytes(ReadFileBytes(logoFile_));
+    headerTable.Post();
+}
+
+void ClassicPrintForm::newBasket()
 {
     const QString file = basketFile();
     QFile::remove(file);
@@ -76,19 +76,19 @@ void ClassicPrintForm::new_set()
 
 void ClassicPrintForm::openBasket()
 {
-    ClientDataSet1.CreateDataSet(BasketFields);
-    ClientDataSet1.setUniqueKey(BasketKey);
-    LoadDatapacket(ClientDataSet1, basketFile());
-    ClientDataSet1.setIndexFieldNames(BasketKey);
+    basket.CreateDataSet(BasketFields);
+    basket.setUniqueKey(BasketKey);
+    LoadDatapacket(basket, basketFile());
+    basket.setIndexFieldNames(BasketKey);
 }
 
-void ClassicPrintForm::Printplay(int DrawingNr, int Sequence)
+void ClassicPrintForm::printPlay(const PrintPlay& play, int DrawingNr, int Sequence)
 {
-    PrintQuality = PreviewButton->isChecked() ? 1 : QualityBar->value();
-    Canvas picture(PrintQuality * 369, PrintQuality * 465);
-    picture.pen.width = PrintQuality;
+    const int quality = previewButton->isChecked() ? 1 : qualitySlider->value();
+    Canvas picture(quality * 369, quality * 465);
+    picture.pen.width = quality;
     bool done = false;
-    OffscreenRenderer().getimage(picture, PrintCategory, PrintDrillname, Sequence, PrintQuality, done);
+    OffscreenRenderer().getimage(picture, play.Category, play.Drillname, Sequence, quality, done);
     SaveBmp(picture.image(), TempBitmapFile, screenBitsPerPixel());
 
     const QByteArray head = ReadFileBytes(TempBitmapFile).left(BitmapHeaderBytes);
@@ -96,7 +96,7 @@ void ClassicPrintForm::Printplay(int DrawingNr, int Sequence)
     if (HasPluginCourt(DrawingNr))
         bits = 1; // a court pack's field keeps its own colours
     ConvertedBitmapFile = TempDir + "print2" + "~.bmp";
-    switch (ConversionFor(PrintMode, bits)) {
+    switch (ConversionFor(printMode_, bits)) {
     case PrintConversion::Copy:
         QFile::remove(ConvertedBitmapFile);
         if (!QFile::rename(TempBitmapFile, ConvertedBitmapFile))
@@ -112,13 +112,13 @@ void ClassicPrintForm::Printplay(int DrawingNr, int Sequence)
         bits == 16 ? Bmp16To4(DrawingNr) : bits == 24 ? Bmp24To4(DrawingNr) : Bmp32To4(DrawingNr);
         break;
     }
-    ClientDataSet1.FieldByName("Image").setAsBytes(ReadFileBytes(ConvertedBitmapFile));
+    basket.FieldByName("Image").setAsBytes(ReadFileBytes(ConvertedBitmapFile));
 }
 
 QList<ClassicRow> ClassicPrintForm::basketRows()
 {
     QList<ClassicRow> rows;
-    auto copy = ClientDataSet1.CloneCursor();
+    auto copy = basket.CloneCursor();
     copy->setIndexFieldNames(BasketKey);
     for (copy->First(); !copy->Eof(); copy->Next()) {
         ClassicRow row;
@@ -140,135 +140,132 @@ QList<ClassicRow> ClassicPrintForm::basketRows()
 ClassicHeader ClassicPrintForm::headerRow()
 {
     ClassicHeader header;
-    HeaderDataSet1.First();
-    if (HeaderDataSet1.Eof())
+    headerTable.First();
+    if (headerTable.Eof())
         return header;
-    header.HeaderText = HeaderDataSet1.FieldByName("HeaderText").AsString();
-    const QByteArray logo = HeaderDataSet1.FieldByName("Logo").AsBytes();
+    header.HeaderText = headerTable.FieldByName("HeaderText").AsString();
+    const QByteArray logo = headerTable.FieldByName("Logo").AsBytes();
     if (!logo.isEmpty())
-        header.Logo = DecodePicture(logo, LogoFile);
+        header.Logo = DecodePicture(logo, logoFile_);
     return header;
 }
 
-void ClassicPrintForm::RvSystem1BeforePrint()
+void ClassicPrintForm::onBeforePrint()
 {
     if (!PrinterInstalled()) {
-        PreviewButton->setChecked(true);
-        PrintButton->setEnabled(false);
-        RvSystem1.allowPreviewPrint = false;
-        RvSystem1.noPrinterWidth = 8.5;
-        RvSystem1.noPrinterHeight = 11.0;
+        previewButton->setChecked(true);
+        printButton->setEnabled(false);
+        reportSystem.allowPreviewPrint = false;
+        reportSystem.noPrinterWidth = 8.5;
+        reportSystem.noPrinterHeight = 11.0;
     }
 }
 
-void ClassicPrintForm::Printpage()
+void ClassicPrintForm::printPage()
 {
-    const bool print = PrintButton->isChecked();
-    RvSystem1.destination = print ? ReportDestination::Printer : ReportDestination::Preview;
+    const bool print = printButton->isChecked();
+    reportSystem.destination = print ? ReportDestination::Printer : ReportDestination::Preview;
     if (!print && !PrinterInstalled())
-        LetterButton->setChecked(true);
+        letterButton->setChecked(true);
     const ClassicLayout layout = CurrentLayout();
     const QSizeF paper = ClassicPaperSize(CurrentPaper());
-    const int firstPage = print ? PrintPageNumber : 1;
+    const int firstPage = print ? pageNumber_ : 1;
     try {
         if (PrinterInstalled())
-            RvSystem1.Printer().setPageSize(
+            reportSystem.Printer().setPageSize(
                 QPageSize(CurrentPaper() == ClassicPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
-        RvSystem1.noPrinterWidth = paper.width();
-        RvSystem1.noPrinterHeight = paper.height();
+        reportSystem.noPrinterWidth = paper.width();
+        reportSystem.noPrinterHeight = paper.height();
         const QList<ClassicRow> rows = basketRows();
         const ClassicHeader header = headerRow();
-        RvSystem1.OnPrint = [&](ReportCanvas& report) { PrintClassicReport(report, layout, rows, header, firstPage); };
-        RvSystem1.Execute(this);
+        reportSystem.OnPrint = [&](ReportCanvas& report) { PrintClassicReport(report, layout, rows, header, firstPage); };
+        reportSystem.Execute(this);
     } catch (const std::exception&) {
         MessageDlg(print ? PrintFailedMessage : PreviewFailedMessage, MsgDlgType::Warning, mbOK);
     }
     QApplication::processEvents();
 }
 
-void ClassicPrintForm::printrows()
+void ClassicPrintForm::printRows()
 {
     run(3);
 }
 
-void ClassicPrintForm::printfullpage()
+void ClassicPrintForm::printFullPage()
 {
     run(1);
 }
 
-void ClassicPrintForm::printcolumns()
+void ClassicPrintForm::printColumns()
 {
     run(2);
 }
 
 void ClassicPrintForm::run(int PicturesPerPage)
 {
-    const bool print = PrintButton->isChecked();
+    const bool print = printButton->isChecked();
     const bool fullPage = PicturesPerPage == 1;
     const QList<PrintPlay> plays =
-        PlaysOfScope({PrintPlaytype, PrintCategory, PrintDrillname}, !CurrentPlayButton->isChecked());
+        PlaysOfScope(current_, !currentPlayButton->isChecked());
 
-    ProgressBar1->setMaximum(int(plays.size()));
-    ProgressBar1->setValue(0);
-    PrintImageCount = 0;
-    PrintSequenceNumber = 0;
-    PrintPageNumber = 1;
-    const bool countPictures = print && CurrentPlayButton->isChecked();
+    progressBar->setMaximum(int(plays.size()));
+    progressBar->setValue(0);
+    int imageCount = 0;
+    pageNumber_ = 1;
+    const bool countPictures = print && currentPlayButton->isChecked();
     for (const PrintPlay& play : plays) {
         const QString& playtype = play.Playtype;
         const QString& category = play.Category;
         const QString& drillname = play.Drillname;
         const QList<ShownSequence> shown = LoadPlayForOutput(playtype, category, drillname);
-        CategoryDisplay->setText(" " + category);
-        PlayNameDisplay->setText(" " + drillname);
-        PrintSequenceNumber = 0;
+        categoryDisplay->setText(" " + category);
+        playNameDisplay->setText(" " + drillname);
+        int sequenceNumber = 0;
         if (countPictures)
-            ProgressBar1->setMaximum(int(shown.size()));
+            progressBar->setMaximum(int(shown.size()));
         for (int k = 0; k < shown.size(); ++k) {
             const ShownSequence& sequence = shown[k];
-            SequenceDisplay->setText(" " + QString::number(sequence.Sequence));
-            ++PrintImageCount;
-            ++PrintSequenceNumber;
-            int pagenr = PrintPageNumber;
+            sequenceDisplay->setText(" " + QString::number(sequence.Sequence));
+            ++imageCount;
+            ++sequenceNumber;
+            int pagenr = pageNumber_;
             if (!print && (fullPage || k + 1 < shown.size()))
-                pagenr = PrintPageNumber - 1;
-            ClientDataSet1.Insert();
-            ClientDataSet1.FieldByName("Playtype").setAsString(playtype);
-            ClientDataSet1.FieldByName("Category").setAsString(category);
-            ClientDataSet1.FieldByName("Drillname").setAsString(drillname);
-            ClientDataSet1.FieldByName("Sequence").setAsInteger(PrintSequenceNumber);
-            ClientDataSet1.FieldByName("Pagenr").setAsInteger(pagenr);
-            ClientDataSet1.FieldByName("Drawingnr").setAsInteger(sequence.Drawingnr);
-            ClientDataSet1.FieldByName("Text").setAsString(
-                FontSizeBar->value() != UnchangedFontSize ? ResizeFont(sequence.Text, FontSizeBar->value())
+                pagenr = pageNumber_ - 1;
+            basket.Insert();
+            basket.FieldByName("Playtype").setAsString(playtype);
+            basket.FieldByName("Category").setAsString(category);
+            basket.FieldByName("Drillname").setAsString(drillname);
+            basket.FieldByName("Sequence").setAsInteger(sequenceNumber);
+            basket.FieldByName("Pagenr").setAsInteger(pagenr);
+            basket.FieldByName("Drawingnr").setAsInteger(sequence.Drawingnr);
+            basket.FieldByName("Text").setAsString(
+                fontSizeSlider->value() != UnchangedFontSize ? ResizeFont(sequence.Text, fontSizeSlider->value())
                                                           : sequence.Text);
-            PrintCategory = category;
-            PrintDrillname = drillname;
-            Printplay(sequence.Drawingnr, sequence.Sequence);
-            ClientDataSet1.Post();
-            if (PrintImageCount % PicturesPerPage == 0) {
+            printPlay(play, sequence.Drawingnr, sequence.Sequence);
+            basket.Post();
+            if (imageCount % PicturesPerPage == 0) {
                 if (print) {
-                    Printpage();
-                    new_set();
+                    printPage();
+                    newBasket();
                 }
-                ++PrintPageNumber;
+                ++pageNumber_;
             }
             if (countPictures) {
-                ProgressBar1->setValue(ProgressBar1->value() + 1);
+                progressBar->setValue(progressBar->value() + 1);
                 QApplication::processEvents();
             }
         }
         if (!countPictures)
-            ProgressBar1->setValue(ProgressBar1->value() + 1);
+            progressBar->setValue(progressBar->value() + 1);
         QApplication::processEvents();
     }
     if (print) {
-        if (PrintImageCount % PicturesPerPage != 0)
-            Printpage();
+        if (imageCount % PicturesPerPage != 0)
+            printPage();
     } else {
-        Printpage();
+        printPage();
     }
-    ClientDataSet1.EmptyDataSet();
+    basket.EmptyDataSet();
     removeBasket();
     removeScratchPictures();
 }

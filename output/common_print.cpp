@@ -7,9 +7,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-CurrType PageInfo;
-QString LogoFile;
-
 namespace {
 
 constexpr double MinTopMargin = 0.5;
@@ -22,30 +19,28 @@ constexpr double LogoHeight = 0.7087;
 constexpr double ColumnGap = 0.15;
 constexpr int MostColumns = 7;
 
-bool logoExists()
+bool logoExists(const PageState& page)
 {
-    return !LogoFile.isEmpty() && QFileInfo(LogoFile).isFile();
+    return !page.LogoFile.isEmpty() && QFileInfo(page.LogoFile).isFile();
 }
 
 // The band the header takes below the top margin.
-double headerBand()
+double headerBand(const PageState& page)
 {
-    return logoExists() ? 0.8 : 0.3;
+    return logoExists(page) ? 0.8 : 0.3;
 }
 
-void oneTabAcross(ReportCanvas& report, TabJustify justify)
+void oneTabAcross(ReportCanvas& report, const PageState& p, TabJustify justify)
 {
-    const CurrType& p = PageInfo;
     report.ClearTabs();
     report.SetTab(p.LeftMargin, justify, p.PageWidth - p.RightMargin - p.LeftMargin);
 }
 
 } // namespace
 
-void InitPageMetrics(ReportCanvas& report)
+void InitPageMetrics(ReportCanvas& report, PageState& p)
 {
     const ReportDevice& device = report.device();
-    CurrType& p = PageInfo;
     p.PageCount = 0;
     p.PageWidth = device.pageWidth;
     p.PageHeight = device.pageHeight;
@@ -55,55 +50,51 @@ void InitPageMetrics(ReportCanvas& report)
     p.RightMargin = qMax(device.unprintableRight, MinRightMargin);
 }
 
-void PrintPageHeader(ReportCanvas& report, const QString& title)
+void PrintPageHeader(ReportCanvas& report, PageState& p, const QString& title)
 {
-    CurrType& p = PageInfo;
-    const bool logo = logoExists();
+    const bool logo = logoExists(p);
     if (logo) {
-        const QImage picture = LoadPicture(LogoFile);
+        const QImage picture = LoadPicture(p.LogoFile);
         report.StretchDraw(QRectF(p.LeftMargin, p.TopMargin, LogoWidth, LogoHeight), picture);
     }
     report.SetFont("Arial", 13);
     report.Bold(false);
     report.SetLineTop(logo ? p.TopMargin + 0.5 : p.TopMargin);
-    oneTabAcross(report, TabJustify::Right);
+    oneTabAcross(report, p, TabJustify::Right);
     report.PrintTab(title);
     report.SetPenWidth(0);
     const double rule = p.TopMargin + (logo ? 0.73 : 0.23);
     report.MoveTo(p.LeftMargin, rule);
     report.LineTo(p.PageWidth - p.RightMargin, rule);
-    p.ContentTop = p.RowTop = headerBand();
+    p.ContentTop = p.RowTop = headerBand(p);
     report.SetLineTop(p.TopMargin + p.ContentTop);
     report.SetFont("Arial", 10);
 }
 
-void PrintPageFooter(ReportCanvas& report)
+void PrintPageFooter(ReportCanvas& report, PageState& p)
 {
-    CurrType& p = PageInfo;
     report.SetFont("Arial", 10);
     report.Bold(false);
     report.SetLineTop(p.PageHeight - p.TopMargin - p.BottomMargin + 0.2);
-    oneTabAcross(report, TabJustify::Right);
+    oneTabAcross(report, p, TabJustify::Right);
     ++p.PageCount;
     report.PrintTab(QString::number(unsigned(p.PageCount)));
 }
 
-void StartNewPage(ReportCanvas& report, const QString& title, bool withHeader)
+void StartNewPage(ReportCanvas& report, PageState& p, const QString& title, bool withHeader)
 {
-    PrintPageFooter(report);
+    PrintPageFooter(report, p);
     report.NewPage();
-    CurrType& p = PageInfo;
     report.SetLineTop(p.TopMargin);
     report.ClearTabs();
     p.ContentTop = p.RowTop = 0;
     if (withHeader)
-        PrintPageHeader(report, title);
+        PrintPageHeader(report, p, title);
 }
 
-void PrintSectionHeading(ReportCanvas& report, const QString& text)
+void PrintSectionHeading(ReportCanvas& report, PageState& p, const QString& text)
 {
-    CurrType& p = PageInfo;
-    oneTabAcross(report, TabJustify::Left);
+    oneTabAcross(report, p, TabJustify::Left);
     report.SetFont("Arial", 10);
     report.SetLineTop(p.TopMargin + p.ContentTop);
     report.Bold(true);
@@ -137,14 +128,14 @@ int MaxPrintColumns(ReportSystem& system)
     return MaxPrintColumnsOf({dpi, printable.width(), printable.left() - paper.left(), paper.width()});
 }
 
-void CalcCellSize(int Columns, bool WithHeader, double& ColumnWidth, double& PictureWidth, double& PictureHeight)
+void CalcCellSize(const PageState& p, int Columns, bool WithHeader, double& ColumnWidth, double& PictureWidth,
+                  double& PictureHeight)
 {
-    const CurrType& p = PageInfo;
     const int n = qMax(1, Columns); // a printer too narrow for one column still gets one
     const double usableWidth = p.PageWidth - p.LeftMargin - p.RightMargin;
     double usableHeight = p.PageHeight - p.TopMargin - p.BottomMargin - 0.6;
     if (WithHeader)
-        usableHeight -= headerBand();
+        usableHeight -= headerBand(p);
     ColumnWidth = PictureWidth = (usableWidth - (n - 1) * ColumnGap) / n;
     PictureHeight = PictureWidth * PlayPictureAspect;
     if (PictureHeight > usableHeight) {

@@ -2,14 +2,15 @@
 // The page helpers every report drawn in code shares: margins worked out from the device, the
 // page header (logo, title, rule), the footer with the page number, new pages, bold section
 // headings, the number of picture columns the paper allows and the size of one picture cell.
-// All positions are inches from the paper's top-left corner; the page state is one record
-// that the report code reads and writes while it lays out its pages.
+// All positions are inches from the paper's top-left corner; the page state is one record,
+// owned by the one who runs the report, that the report code reads and writes while it lays
+// out its pages.
 #include <QString>
 
 class ReportCanvas;
 class ReportSystem;
 
-struct CurrType {
+struct PageState {
     double TopMargin = 0;
     double BottomMargin = 0;
     double LeftMargin = 0;
@@ -21,29 +22,24 @@ struct CurrType {
     double ContentTop = 0;   // where the next content starts, below TopMargin
     double RowTop = 0;       // ContentTop when the current row or column started
     QString ReportTitle;
+    QString LogoFile;        // the logo bitmap of the page headers; none when empty
 };
-
-extern CurrType PageInfo;
-
-// The logo bitmap of page headers; the main window refreshes it before a print, export or
-// mail window opens.
-extern QString LogoFile;
 
 // The play space's shape, which every picture cell keeps.
 constexpr double PlayPictureAspect = 465.0 / 369.0;
 
 // PageCount 0, the page size and the margins: the device's unprintable edges, at least 0.5
 // at the top, bottom and right and 0.75 at the left; the bottom margin 0.1 more.
-void InitPageMetrics(ReportCanvas& report);
-// The logo (when LogoFile exists), the title ending at the right margin and a rule; ContentTop
+void InitPageMetrics(ReportCanvas& report, PageState& page);
+// The logo (when the page's LogoFile exists), the title ending at the right margin and a rule; ContentTop
 // and RowTop below it. Leaves the font at Arial 10. A logo file that cannot be read raises.
-void PrintPageHeader(ReportCanvas& report, const QString& title);
+void PrintPageHeader(ReportCanvas& report, PageState& page, const QString& title);
 // Counts the page and prints its number at the foot, ending at the right margin.
-void PrintPageFooter(ReportCanvas& report);
+void PrintPageFooter(ReportCanvas& report, PageState& page);
 // Footer, new page, and the header when asked for.
-void StartNewPage(ReportCanvas& report, const QString& title, bool withHeader);
+void StartNewPage(ReportCanvas& report, PageState& page, const QString& title, bool withHeader);
 // The text in bold at ContentTop; ContentTop and RowTop move below it.
-void PrintSectionHeading(ReportCanvas& report, const QString& text);
+void PrintSectionHeading(ReportCanvas& report, PageState& page, const QString& text);
 
 // What the printer tells of its paper, in its pixels.
 struct PrinterMetrics {
@@ -60,4 +56,5 @@ int MaxPrintColumns(ReportSystem& system);
 
 // Column width and the picture's size in it for a layout of n columns, 0.15 apart, pictures
 // of the play space's shape, no higher than the page leaves below the header.
-void CalcCellSize(int Columns, bool WithHeader, double& ColumnWidth, double& PictureWidth, double& PictureHeight);
+void CalcCellSize(const PageState& page, int Columns, bool WithHeader, double& ColumnWidth, double& PictureWidth,
+                  double& PictureHeight);

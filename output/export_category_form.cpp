@@ -13,7 +13,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-int ExportWholeCategory = 0;
 ExportCategoryForm* theExportCategoryForm = nullptr;
 
 namespace {
@@ -44,69 +43,72 @@ ExportCategoryForm::ExportCategoryForm(QWidget* parent)
 
 void ExportCategoryForm::buildFlashTab()
 {
-    FlashTab = new FlashExportTab(PageControl1, [this](const QString& page, const FlashMovieMaker& makeMovie) {
+    flashPage = new FlashExportTab(pages, [this](const QString& page, const FlashMovieMaker& makeMovie) {
         HtmlExportOptions options = HtmlOptions();
-        options.Width = FlashTab->PageWidth();
-        options.ShowHeader = FlashTab->HeaderSwfHtmlCheckbox->isChecked();
-        options.Plain = FlashTab->PlainHtmlSwfCheckbox->isChecked();
-        FlashPagehtml(page, current_, options, FlashTab->SwfButtonsCheckbox->isChecked(), makeMovie,
-                      *WindowProgressOf(ProgressBar1));
+        options.Width = flashPage->PageWidth();
+        options.ShowHeader = flashPage->pageHeaderCheck->isChecked();
+        options.Plain = flashPage->pagePlainTextCheck->isChecked();
+        FlashPageHtml(page, current_, options, flashPage->buttonsCheck->isChecked(), makeMovie,
+                      *WindowProgressOf(progressBar));
     });
-    PageControl1->addTab(FlashTab, "FLASH");
+    pages->addTab(flashPage, "FLASH");
 }
 
 void ExportCategoryForm::buildGifTab()
 {
-    GifTab = new QWidget(PageControl1);
-    auto* grid = new QGridLayout(GifTab);
+    gifPage = new QWidget(pages);
+    auto* grid = new QGridLayout(gifPage);
     const GifDelays delays;
-    GifTransCheckbox = new QCheckBox("Use transparent color", GifTab);
-    GifTransCheckbox->setChecked(true);
-    GifLoopRadioButton = new QRadioButton("Loop animation", GifTab);
-    GifLoopRadioButton->setChecked(true);
-    GifTimesRadiobutton = new QRadioButton("Play  ", GifTab);
-    GifLoopUpdown = numberBox(GifTab, 1, 32767, 1);
-    GifHtmlCheckbox = new QCheckBox("Within html page", GifTab);
-    GifFirstFrameUpdown = numberBox(GifTab, 1, 1000, delays.First);
-    GifNormalFrameUpdown = numberBox(GifTab, 1, 1000, delays.Normal);
-    GifSketchFrameUpdown = numberBox(GifTab, 1, 1000, delays.Sketch);
-    GifLastFrameUpdown = numberBox(GifTab, 1, 1000, delays.Last);
-    HeaderGifHtmlCheckbox = new QCheckBox("Show header", GifTab);
-    HeaderGifHtmlCheckbox->setChecked(true);
-    PlainHtmlGifCheckbox = new QCheckBox("Use plain text", GifTab);
-    HtmlGifWidthUpdown = numberBox(GifTab, 350, 2000, DefaultPageWidth);
-    GifBrowserCheckbox = new QCheckBox("Open in default browser", GifTab);
+    gifTransparentCheck = new QCheckBox("Use transparent color", gifPage);
+    gifTransparentCheck->setChecked(true);
+    gifLoopButton = new QRadioButton("Loop animation", gifPage);
+    gifLoopButton->setChecked(true);
+    gifTimesButton = new QRadioButton("Play  ", gifPage);
+    gifLoopSpin = numberBox(gifPage, 1, 32767, 1);
+    gifHtmlCheck = new QCheckBox("Within html page", gifPage);
+    gifFirstFrameSpin = numberBox(gifPage, 1, 1000, delays.First);
+    gifNormalFrameSpin = numberBox(gifPage, 1, 1000, delays.Normal);
+    gifSketchFrameSpin = numberBox(gifPage, 1, 1000, delays.Sketch);
+    gifLastFrameSpin = numberBox(gifPage, 1, 1000, delays.Last);
+    gifHeaderCheck = new QCheckBox("Show header", gifPage);
+    gifHeaderCheck->setChecked(true);
+    gifPlainTextCheck = new QCheckBox("Use plain text", gifPage);
+    gifPageWidthSpin = numberBox(gifPage, 350, 2000, DefaultPageWidth);
+    gifBrowserCheck = new QCheckBox("Open in default browser", gifPage);
     int row = 0;
-    grid->addWidget(GifTransCheckbox, row++, 0, 1, 3);
-    grid->addWidget(GifLoopRadioButton, row++, 0, 1, 3);
-    grid->addWidget(GifTimesRadiobutton, row, 0);
-    grid->addWidget(GifLoopUpdown, row, 1);
-    grid->addWidget(new QLabel("times", GifTab), row++, 2);
-    grid->addWidget(new QLabel("Frame delay 1/100th of a sec.", GifTab), row++, 0, 1, 3);
-    const std::pair<const char*, QSpinBox*> delayRows[] = {{"First frame", GifFirstFrameUpdown},
-                                                           {"Normal frame", GifNormalFrameUpdown},
-                                                           {"Sketch frame", GifSketchFrameUpdown},
-                                                           {"Last frame", GifLastFrameUpdown}};
+    grid->addWidget(gifTransparentCheck, row++, 0, 1, 3);
+    grid->addWidget(gifLoopButton, row++, 0, 1, 3);
+    grid->addWidget(gifTimesButton, row, 0);
+    grid->addWidget(gifLoopSpin, row, 1);
+    grid->addWidget(new QLabel("times", gifPage), row++, 2);
+    grid->addWidget(new QLabel("Frame delay 1/100th of a sec.", gifPage), row++, 0, 1, 3);
+    const std::pair<const char*, QSpinBox*> delayRows[] = {{"First frame", gifFirstFrameSpin},
+                                                           {"Normal frame", gifNormalFrameSpin},
+                                                           {"Sketch frame", gifSketchFrameSpin},
+                                                           {"Last frame", gifLastFrameSpin}};
     for (const auto& [caption, box] : delayRows) {
-        grid->addWidget(new QLabel(caption, GifTab), row, 0);
+        grid->addWidget(new QLabel(caption, gifPage), row, 0);
         grid->addWidget(box, row++, 1);
     }
-    grid->addWidget(GifHtmlCheckbox, row++, 0, 1, 3);
-    grid->addWidget(new QLabel("Page settings:", GifTab), row++, 0, 1, 3);
-    grid->addWidget(HeaderGifHtmlCheckbox, row++, 0, 1, 3);
-    grid->addWidget(PlainHtmlGifCheckbox, row++, 0, 1, 3);
-    grid->addWidget(new QLabel("Page width", GifTab), row, 0);
-    grid->addWidget(HtmlGifWidthUpdown, row++, 1);
-    grid->addWidget(GifBrowserCheckbox, row++, 0, 1, 3);
-    PageControl1->addTab(GifTab, "GIF");
+    grid->addWidget(gifHtmlCheck, row++, 0, 1, 3);
+    grid->addWidget(new QLabel("Page settings:", gifPage), row++, 0, 1, 3);
+    grid->addWidget(gifHeaderCheck, row++, 0, 1, 3);
+    grid->addWidget(gifPlainTextCheck, row++, 0, 1, 3);
+    grid->addWidget(new QLabel("Page width", gifPage), row, 0);
+    grid->addWidget(gifPageWidthSpin, row++, 1);
+    grid->addWidget(gifBrowserCheck, row++, 0, 1, 3);
+    pages->addTab(gifPage, "GIF");
 
-    connect(GifLoopRadioButton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
-    connect(GifTimesRadiobutton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
-    connect(GifHtmlCheckbox, &QCheckBox::clicked, this, &ExportCategoryForm::GifHtmlCheckboxClick);
+    connect(gifLoopButton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
+    connect(gifTimesButton, &QRadioButton::clicked, this, &ExportCategoryForm::GifLoopRadioButtonClick);
+    connect(gifHtmlCheck, &QCheckBox::clicked, this, &ExportCategoryForm::GifHtmlCheckboxClick);
 }
 
-int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int ExportCategoryForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                                bool WholeCategory, const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
+    SetWholeCategory(WholeCategory);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
@@ -126,14 +128,14 @@ void ExportCategoryForm::FormShow()
 {
     const bool category = wholeCategory();
     setWindowTitle(category ? "Export Category" : "Export Play");
-    for (QCheckBox* box : {OnePageCheckBox1, ContentsHTMLCheckBox1, ContentsCheckBox1, NewPageCheckBox1})
+    for (QCheckBox* box : {onePageCheck, htmlContentsCheck, pdfContentsCheck, playNewPageCheck})
         box->setVisible(category);
-    PageControl1->setTabVisible(PageControl1->indexOf(GifTab), !category);
-    PageControl1->setTabVisible(PageControl1->indexOf(FlashTab), !category);
-    if (category && (PageControl1->currentWidget() == GifTab || PageControl1->currentWidget() == FlashTab))
-        PageControl1->setCurrentWidget(HtmlTab);
+    pages->setTabVisible(pages->indexOf(gifPage), !category);
+    pages->setTabVisible(pages->indexOf(flashPage), !category);
+    if (category && (pages->currentWidget() == gifPage || pages->currentWidget() == flashPage))
+        pages->setCurrentWidget(htmlPage);
     readGifSettings();
-    FlashTab->ReadSettings();
+    flashPage->ReadSettings();
     ApplyEnablingRules();
 }
 
@@ -146,37 +148,37 @@ void ExportCategoryForm::ApplyEnablingRules()
 
 void ExportCategoryForm::readGifSettings()
 {
-    GifTransCheckbox->setChecked(ReadParamFilled("Giftrans"));
+    gifTransparentCheck->setChecked(ReadParamFilled("Giftrans"));
     const bool loop = ReadParamFilled("Gifloop");
-    GifLoopRadioButton->setChecked(loop);
-    GifTimesRadiobutton->setChecked(!loop);
-    GifLoopUpdown->setValue(qMax(1, ReadParamNumber("Gifloop")));
-    GifHtmlCheckbox->setChecked(ReadParamFilled("Gifhtml"));
-    HeaderGifHtmlCheckbox->setChecked(ReadParamFilled("Gifhead"));
-    PlainHtmlGifCheckbox->setChecked(ReadParamFilled("Gifplain"));
-    GifBrowserCheckbox->setChecked(ReadParamFilled("Gifbrowe"));
+    gifLoopButton->setChecked(loop);
+    gifTimesButton->setChecked(!loop);
+    gifLoopSpin->setValue(qMax(1, ReadParamNumber("Gifloop")));
+    gifHtmlCheck->setChecked(ReadParamFilled("Gifhtml"));
+    gifHeaderCheck->setChecked(ReadParamFilled("Gifhead"));
+    gifPlainTextCheck->setChecked(ReadParamFilled("Gifplain"));
+    gifBrowserCheck->setChecked(ReadParamFilled("Gifbrowe"));
     const int width = ReadParamNumber("Gifwidth");
-    HtmlGifWidthUpdown->setValue(width > 0 ? width : DefaultPageWidth);
+    gifPageWidthSpin->setValue(width > 0 ? width : DefaultPageWidth);
     const GifDelays delays = GifDelaysFromSettings();
-    GifFirstFrameUpdown->setValue(delays.First);
-    GifNormalFrameUpdown->setValue(delays.Normal);
-    GifSketchFrameUpdown->setValue(delays.Sketch);
-    GifLastFrameUpdown->setValue(delays.Last);
+    gifFirstFrameSpin->setValue(delays.First);
+    gifNormalFrameSpin->setValue(delays.Normal);
+    gifSketchFrameSpin->setValue(delays.Sketch);
+    gifLastFrameSpin->setValue(delays.Last);
 }
 
 void ExportCategoryForm::GifLoopRadioButtonClick()
 {
-    GifLoopUpdown->setEnabled(GifTimesRadiobutton->isChecked() && GifTimesRadiobutton->isEnabled());
+    gifLoopSpin->setEnabled(gifTimesButton->isChecked() && gifTimesButton->isEnabled());
 }
 
 QList<QWidget*> ExportCategoryForm::gifPageControls() const
 {
-    return {HeaderGifHtmlCheckbox, PlainHtmlGifCheckbox, HtmlGifWidthUpdown, GifBrowserCheckbox};
+    return {gifHeaderCheck, gifPlainTextCheck, gifPageWidthSpin, gifBrowserCheck};
 }
 
 void ExportCategoryForm::GifHtmlCheckboxClick()
 {
-    const bool page = GifHtmlCheckbox->isChecked() && GifHtmlCheckbox->isEnabled();
+    const bool page = gifHtmlCheck->isChecked() && gifHtmlCheck->isEnabled();
     for (QWidget* control : gifPageControls())
         control->setEnabled(page);
 }
@@ -204,21 +206,21 @@ QString ExportCategoryForm::BaseName() const
 QString ExportCategoryForm::HelpTopic(const QWidget* tab) const
 {
     if (wholeCategory())
-        return tab == HtmlTab ? "exportcategoryhtml" : "exportcategorypdf";
-    if (tab == GifTab)
+        return tab == htmlPage ? "exportcategoryhtml" : "exportcategorypdf";
+    if (tab == gifPage)
         return "exportplaygif";
-    if (tab == FlashTab)
+    if (tab == flashPage)
         return FlashExportTab::HelpTopic();
-    return tab == HtmlTab ? "exportplayhtml" : "exportplaypdf";
+    return tab == htmlPage ? "exportplayhtml" : "exportplaypdf";
 }
 
 ExportForm::TabOutput ExportCategoryForm::OutputOf(const QWidget* tab) const
 {
-    if (tab == FlashTab)
-        return {FlashTab->SaveFilter(), FlashTab->DefaultExtension(), FlashExportTab::FolderSettingKey(), false, true};
-    if (tab != GifTab)
+    if (tab == flashPage)
+        return {flashPage->SaveFilter(), flashPage->DefaultExtension(), FlashExportTab::FolderSettingKey(), false, true};
+    if (tab != gifPage)
         return ExportForm::OutputOf(tab);
-    if (GifHtmlCheckbox->isChecked())
+    if (gifHtmlCheck->isChecked())
         return {"HTML files|*.html", "html", GifFolderKey, false, true};
     return {"Animated gif (*.gif)|*.gif", "gif", GifFolderKey, false, true};
 }
@@ -226,37 +228,37 @@ ExportForm::TabOutput ExportCategoryForm::OutputOf(const QWidget* tab) const
 void ExportCategoryForm::fillAnimationSettings() const
 {
     AnimationSettings.AsFlash = false;
-    AnimationSettings.Transparent = GifTransCheckbox->isChecked();
-    AnimationSettings.LoopForever = GifLoopRadioButton->isChecked();
-    AnimationSettings.Loops = GifLoopRadioButton->isChecked() ? 0 : GifLoopUpdown->value();
-    AnimationSettings.FirstDelay = GifFirstFrameUpdown->value();
-    AnimationSettings.NormalDelay = GifNormalFrameUpdown->value();
-    AnimationSettings.SketchDelay = GifSketchFrameUpdown->value();
-    AnimationSettings.LastDelay = GifLastFrameUpdown->value();
+    AnimationSettings.Transparent = gifTransparentCheck->isChecked();
+    AnimationSettings.LoopForever = gifLoopButton->isChecked();
+    AnimationSettings.Loops = gifLoopButton->isChecked() ? 0 : gifLoopSpin->value();
+    AnimationSettings.FirstDelay = gifFirstFrameSpin->value();
+    AnimationSettings.NormalDelay = gifNormalFrameSpin->value();
+    AnimationSettings.SketchDelay = gifSketchFrameSpin->value();
+    AnimationSettings.LastDelay = gifLastFrameSpin->value();
     AnimationSettings.Antialias = false;
 }
 
 bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
 {
-    if (tab == FlashTab) {
+    if (tab == flashPage) {
         // The page loads the play itself; a movie alone needs it loaded here.
-        if (!FlashTab->SwfHtmlCheckbox->isChecked())
+        if (!flashPage->withinPageCheck->isChecked())
             LoadPlayForOutput(current_.Playtype, current_.Category, current_.Drillname);
-        if (!FlashTab->CatExportSWF(file))
+        if (!flashPage->CatExportSWF(file))
             throw ExportCancelled();
-        return FlashTab->OpensResult();
+        return flashPage->OpensResult();
     }
-    if (tab != GifTab)
+    if (tab != gifPage)
         return ExportForm::RunTabExport(tab, file);
     fillAnimationSettings();
     const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, current_.Drillname); };
-    if (GifHtmlCheckbox->isChecked()) {
+    if (gifHtmlCheck->isChecked()) {
         HtmlExportOptions options = HtmlOptions();
-        options.Width = HtmlGifWidthUpdown->value();
-        options.ShowHeader = HeaderGifHtmlCheckbox->isChecked();
-        options.Plain = PlainHtmlGifCheckbox->isChecked();
-        GifPagehtml(file, current_, options, makeGif, *WindowProgressOf(ProgressBar1));
-        return GifBrowserCheckbox->isChecked();
+        options.Width = gifPageWidthSpin->value();
+        options.ShowHeader = gifHeaderCheck->isChecked();
+        options.Plain = gifPlainTextCheck->isChecked();
+        GifPageHtml(file, current_, options, makeGif, *WindowProgressOf(progressBar));
+        return gifBrowserCheck->isChecked();
     }
     LoadPlayForOutput(current_.Playtype, current_.Category, current_.Drillname);
     if (!makeGif(file))
@@ -266,25 +268,25 @@ bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
 
 void ExportCategoryForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
-    if (tab == FlashTab) {
+    if (tab == flashPage) {
         WriteParam(FlashExportTab::FolderSettingKey(), folder, true, 0);
-        FlashTab->WriteSettings();
+        flashPage->WriteSettings();
         return;
     }
-    if (tab != GifTab) {
+    if (tab != gifPage) {
         ExportForm::WriteTabSettings(tab, folder);
         return;
     }
     WriteParam(GifFolderKey, folder, true, 0);
-    WriteParam("Giftrans", QString(), GifTransCheckbox->isChecked(), 0);
-    WriteParam("Gifloop", QString(), GifLoopRadioButton->isChecked(), GifLoopUpdown->value());
-    WriteParam("Gifhtml", QString(), GifHtmlCheckbox->isChecked(), 0);
-    WriteParam("Gifhead", QString(), HeaderGifHtmlCheckbox->isChecked(), 0);
-    WriteParam("Gifplain", QString(), PlainHtmlGifCheckbox->isChecked(), 0);
-    WriteParam("Gifbrowe", QString(), GifBrowserCheckbox->isChecked(), 0);
-    WriteParam("Gifwidth", QString(), true, HtmlGifWidthUpdown->value());
-    WriteParam("Giffirst", QString(), true, GifFirstFrameUpdown->value());
-    WriteParam("Gifnorma", QString(), true, GifNormalFrameUpdown->value());
-    WriteParam("Gifsketc", QString(), true, GifSketchFrameUpdown->value());
-    WriteParam("Giflast", QString(), true, GifLastFrameUpdown->value());
+    WriteParam("Giftrans", QString(), gifTransparentCheck->isChecked(), 0);
+    WriteParam("Gifloop", QString(), gifLoopButton->isChecked(), gifLoopSpin->value());
+    WriteParam("Gifhtml", QString(), gifHtmlCheck->isChecked(), 0);
+    WriteParam("Gifhead", QString(), gifHeaderCheck->isChecked(), 0);
+    WriteParam("Gifplain", QString(), gifPlainTextCheck->isChecked(), 0);
+    WriteParam("Gifbrowe", QString(), gifBrowserCheck->isChecked(), 0);
+    WriteParam("Gifwidth", QString(), true, gifPageWidthSpin->value());
+    WriteParam("Giffirst", QString(), true, gifFirstFrameSpin->value());
+    WriteParam("Gifnorma", QString(), true, gifNormalFrameSpin->value());
+    WriteParam("Gifsketc", QString(), true, gifSketchFrameSpin->value());
+    WriteParam("Giflast", QString(), true, gifLastFrameSpin->value());
 }

@@ -7,39 +7,39 @@
 class QRadioButton;
 class FlashExportTab;
 
-// 1 when the window exports the whole current category, 0 for the current play; the main
-// window sets it before it shows the window, the mail wizard clears it.
-extern int ExportWholeCategory;
-
 class ExportCategoryForm : public ExportForm {
     Q_OBJECT
 public:
     explicit ExportCategoryForm(QWidget* parent = nullptr);
 
-    QWidget* GifTab = nullptr;
-    QCheckBox* GifTransCheckbox = nullptr;
-    QRadioButton* GifLoopRadioButton = nullptr;
-    QRadioButton* GifTimesRadiobutton = nullptr;
-    QSpinBox* GifLoopUpdown = nullptr;
-    QCheckBox* GifHtmlCheckbox = nullptr;
-    QSpinBox* GifFirstFrameUpdown = nullptr;
-    QSpinBox* GifNormalFrameUpdown = nullptr;
-    QSpinBox* GifSketchFrameUpdown = nullptr;
-    QSpinBox* GifLastFrameUpdown = nullptr;
-    QCheckBox* HeaderGifHtmlCheckbox = nullptr;
-    QCheckBox* PlainHtmlGifCheckbox = nullptr;
-    QSpinBox* HtmlGifWidthUpdown = nullptr;
-    QCheckBox* GifBrowserCheckbox = nullptr;
-    FlashExportTab* FlashTab = nullptr;
+    QWidget* gifPage = nullptr;
+    QCheckBox* gifTransparentCheck = nullptr;
+    QRadioButton* gifLoopButton = nullptr;
+    QRadioButton* gifTimesButton = nullptr;
+    QSpinBox* gifLoopSpin = nullptr;
+    QCheckBox* gifHtmlCheck = nullptr;
+    QSpinBox* gifFirstFrameSpin = nullptr;
+    QSpinBox* gifNormalFrameSpin = nullptr;
+    QSpinBox* gifSketchFrameSpin = nullptr;
+    QSpinBox* gifLastFrameSpin = nullptr;
+    QCheckBox* gifHeaderCheck = nullptr;
+    QCheckBox* gifPlainTextCheck = nullptr;
+    QSpinBox* gifPageWidthSpin = nullptr;
+    QCheckBox* gifBrowserCheck = nullptr;
+    FlashExportTab* flashPage = nullptr;
 
     // The loop count only while "Play  " is chosen; the page settings only within a page.
     void GifLoopRadioButtonClick();
     void GifHtmlCheckboxClick();
     void ApplyEnablingRules() override;
 
-    // The main window's entry point for "&Play..." (ExportWholeCategory 0) and "&Category..."
-    // (1): the play its play type, category and play name boxes show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    // The main window's entry point for "&Play..." and "&Category..." (WholeCategory): the play
+    // its play type, category and play name boxes show; opens the window modally.
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, bool WholeCategory,
+                const QString& LogoFile);
+    // Whether the window exports the whole current category or the current play (Execute sets
+    // it; tests may set it themselves).
+    void SetWholeCategory(bool on) { wholeCategory_ = on; }
     // The play the boxes show (Execute sets it; tests may set it themselves).
     void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
 
@@ -67,9 +67,10 @@ private:
     void fillAnimationSettings() const;
     QList<QWidget*> gifPageControls() const;
 
-    bool wholeCategory() const { return ExportWholeCategory != 0; }
+    bool wholeCategory() const { return wholeCategory_; }
 
     PrintPlay current_;
+    bool wholeCategory_ = false;
 };
 
 // Made once at start-up.

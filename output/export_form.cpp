@@ -84,79 +84,79 @@ ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSetting
     setObjectName(name);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* main = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
-    main->addWidget(PageControl1);
+    pages = new QTabWidget(this);
+    main->addWidget(pages);
 
-    HtmlTab = new QWidget(PageControl1);
-    auto* html = new QGridLayout(HtmlTab);
-    OnePageCheckBox1 = new QCheckBox("One page", HtmlTab);
-    ContentsHTMLCheckBox1 = new QCheckBox("Show contents", HtmlTab);
-    HeaderHtmlCheckBox1 = new QCheckBox("Show header", HtmlTab);
-    FontCheckBox1 = new QCheckBox("Use plain text", HtmlTab);
-    WidthLabel = new QLabel("Page width", HtmlTab);
-    UpDown1 = new QSpinBox(HtmlTab);
-    UpDown1->setRange(350, 2000);
-    UpDown1->setValue(DefaultPageWidth);
-    HtmlbrowserCheckbox = new QCheckBox("Open in default browser", HtmlTab);
-    ProgressBar1 = new QProgressBar(HtmlTab);
-    ProgressBar1->setValue(0);
-    for (QCheckBox* box : {OnePageCheckBox1, ContentsHTMLCheckBox1, HeaderHtmlCheckBox1})
+    htmlPage = new QWidget(pages);
+    auto* html = new QGridLayout(htmlPage);
+    onePageCheck = new QCheckBox("One page", htmlPage);
+    htmlContentsCheck = new QCheckBox("Show contents", htmlPage);
+    htmlHeaderCheck = new QCheckBox("Show header", htmlPage);
+    htmlPlainTextCheck = new QCheckBox("Use plain text", htmlPage);
+    widthLabel = new QLabel("Page width", htmlPage);
+    pageWidthSpin = new QSpinBox(htmlPage);
+    pageWidthSpin->setRange(350, 2000);
+    pageWidthSpin->setValue(DefaultPageWidth);
+    htmlBrowserCheck = new QCheckBox("Open in default browser", htmlPage);
+    progressBar = new QProgressBar(htmlPage);
+    progressBar->setValue(0);
+    for (QCheckBox* box : {onePageCheck, htmlContentsCheck, htmlHeaderCheck})
         box->setChecked(true);
-    html->addWidget(OnePageCheckBox1, 0, 0, 1, 2);
-    html->addWidget(ContentsHTMLCheckBox1, 1, 0, 1, 2);
-    html->addWidget(HeaderHtmlCheckBox1, 2, 0, 1, 2);
-    html->addWidget(FontCheckBox1, 3, 0, 1, 2);
-    html->addWidget(WidthLabel, 4, 0);
-    html->addWidget(UpDown1, 4, 1);
-    html->addWidget(HtmlbrowserCheckbox, 5, 0, 1, 2);
-    html->addWidget(new QLabel("Progress:", HtmlTab), 6, 0, 1, 2);
-    html->addWidget(ProgressBar1, 7, 0, 1, 2);
-    PageControl1->addTab(HtmlTab, "HTML");
+    html->addWidget(onePageCheck, 0, 0, 1, 2);
+    html->addWidget(htmlContentsCheck, 1, 0, 1, 2);
+    html->addWidget(htmlHeaderCheck, 2, 0, 1, 2);
+    html->addWidget(htmlPlainTextCheck, 3, 0, 1, 2);
+    html->addWidget(widthLabel, 4, 0);
+    html->addWidget(pageWidthSpin, 4, 1);
+    html->addWidget(htmlBrowserCheck, 5, 0, 1, 2);
+    html->addWidget(new QLabel("Progress:", htmlPage), 6, 0, 1, 2);
+    html->addWidget(progressBar, 7, 0, 1, 2);
+    pages->addTab(htmlPage, "HTML");
 
-    PdfTab = new QWidget(PageControl1);
-    auto* pdf = new QGridLayout(PdfTab);
-    ContentsCheckBox1 = new QCheckBox("Show contents page", PdfTab);
-    HeaderCheckBox1 = new QCheckBox("Show header", PdfTab);
-    NewPageCheckBox1 = new QCheckBox("Start each play on a new page", PdfTab);
-    PlaintxtCheckBox1 = new QCheckBox("Use plain text", PdfTab);
-    IncFontsCheckbox1 = new QCheckBox("Include fonts", PdfTab);
-    TrackBar1 = new QSlider(Qt::Horizontal, PdfTab);
-    TrackBar1->setRange(1, BestImageQuality);
-    TrackBar1->setValue(BestImageQuality);
-    TrackBar1->setTickInterval(10);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    PDFReaderCheckbox = new QCheckBox("Open in reader", PdfTab);
-    ContentsCheckBox1->setChecked(true);
-    HeaderCheckBox1->setChecked(true);
-    IncFontsCheckbox1->setChecked(true);
+    pdfPage = new QWidget(pages);
+    auto* pdf = new QGridLayout(pdfPage);
+    pdfContentsCheck = new QCheckBox("Show contents page", pdfPage);
+    pdfHeaderCheck = new QCheckBox("Show header", pdfPage);
+    playNewPageCheck = new QCheckBox("Start each play on a new page", pdfPage);
+    pdfPlainTextCheck = new QCheckBox("Use plain text", pdfPage);
+    includeFontsCheck = new QCheckBox("Include fonts", pdfPage);
+    imageQualitySlider = new QSlider(Qt::Horizontal, pdfPage);
+    imageQualitySlider->setRange(1, BestImageQuality);
+    imageQualitySlider->setValue(BestImageQuality);
+    imageQualitySlider->setTickInterval(10);
+    imageQualitySlider->setTickPosition(QSlider::TicksBelow);
+    pdfReaderCheck = new QCheckBox("Open in reader", pdfPage);
+    pdfContentsCheck->setChecked(true);
+    pdfHeaderCheck->setChecked(true);
+    includeFontsCheck->setChecked(true);
     int row = 0;
-    pdf->addWidget(ContentsCheckBox1, row++, 0, 1, 3);
-    pdf->addWidget(HeaderCheckBox1, row++, 0, 1, 3);
+    pdf->addWidget(pdfContentsCheck, row++, 0, 1, 3);
+    pdf->addWidget(pdfHeaderCheck, row++, 0, 1, 3);
     if (categoryNewPageBox) {
-        NewPageCatCheckBox1 = new QCheckBox("Start new category on a new page", PdfTab);
-        NewPageCatCheckBox1->setChecked(true);
-        pdf->addWidget(NewPageCatCheckBox1, row++, 0, 1, 3);
+        categoryNewPageCheck = new QCheckBox("Start new category on a new page", pdfPage);
+        categoryNewPageCheck->setChecked(true);
+        pdf->addWidget(categoryNewPageCheck, row++, 0, 1, 3);
     }
-    pdf->addWidget(NewPageCheckBox1, row++, 0, 1, 3);
-    pdf->addWidget(PlaintxtCheckBox1, row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("PDF settings:", PdfTab), row++, 0, 1, 3);
-    pdf->addWidget(IncFontsCheckbox1, row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("Image quality:", PdfTab), row++, 0, 1, 3);
-    pdf->addWidget(new QLabel("Low", PdfTab), row, 0);
-    pdf->addWidget(TrackBar1, row, 1);
-    pdf->addWidget(new QLabel("High", PdfTab), row++, 2);
-    pdf->addWidget(PDFReaderCheckbox, row++, 0, 1, 3);
-    PageControl1->addTab(PdfTab, "PDF");
+    pdf->addWidget(playNewPageCheck, row++, 0, 1, 3);
+    pdf->addWidget(pdfPlainTextCheck, row++, 0, 1, 3);
+    pdf->addWidget(new QLabel("PDF settings:", pdfPage), row++, 0, 1, 3);
+    pdf->addWidget(includeFontsCheck, row++, 0, 1, 3);
+    pdf->addWidget(new QLabel("Image quality:", pdfPage), row++, 0, 1, 3);
+    pdf->addWidget(new QLabel("Low", pdfPage), row, 0);
+    pdf->addWidget(imageQualitySlider, row, 1);
+    pdf->addWidget(new QLabel("High", pdfPage), row++, 2);
+    pdf->addWidget(pdfReaderCheck, row++, 0, 1, 3);
+    pages->addTab(pdfPage, "PDF");
 
     const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Cancel", "&Help"});
-    BitBtn1 = buttons[0];
-    BitBtn2 = buttons[1];
-    BitBtn3 = buttons[2];
+    okButton = buttons[0];
+    cancelButton = buttons[1];
+    helpButton = buttons[2];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &ExportForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &ExportForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ExportForm::BitBtn3Click);
-    connect(OnePageCheckBox1, &QCheckBox::clicked, this, &ExportForm::OnePageCheckBox1Click);
+    connect(okButton, &QPushButton::clicked, this, &ExportForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &ExportForm::onCancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &ExportForm::onHelpClicked);
+    connect(onePageCheck, &QCheckBox::clicked, this, &ExportForm::onOnePageClicked);
 }
 
 void ExportForm::showEvent(QShowEvent* event)
@@ -168,7 +168,7 @@ void ExportForm::showEvent(QShowEvent* event)
 void ExportForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        BitBtn3Click();
+        onHelpClicked();
         return;
     }
     Form::keyPressEvent(event);
@@ -188,22 +188,22 @@ void ExportForm::reject()
 void ExportForm::FormShow()
 {
     readSettings();
-    PDFReaderCheckbox->setVisible(AcrobatInstalled());
+    pdfReaderCheck->setVisible(AcrobatInstalled());
     enableButtons();
-    ProgressBar1->setValue(0);
-    BitBtn1->setFocus();
+    progressBar->setValue(0);
+    okButton->setFocus();
 }
 
 QList<std::pair<QCheckBox*, QString>> ExportForm::flagSettings(bool htmlTab) const
 {
     if (htmlTab)
-        return {{OnePageCheckBox1, keys_.OnePage},  {ContentsHTMLCheckBox1, keys_.Contents},
-                {HeaderHtmlCheckBox1, keys_.Header}, {FontCheckBox1, keys_.Plain},
-                {HtmlbrowserCheckbox, keys_.Browser}};
-    return {{ContentsCheckBox1, keys_.PdfContents},          {HeaderCheckBox1, keys_.PdfHeader},
-            {NewPageCatCheckBox1, keys_.PdfCategoryNewPage}, {NewPageCheckBox1, keys_.PdfNewPage},
-            {PlaintxtCheckBox1, keys_.PdfPlain},             {IncFontsCheckbox1, keys_.PdfFonts},
-            {PDFReaderCheckbox, keys_.PdfReader}};
+        return {{onePageCheck, keys_.OnePage},  {htmlContentsCheck, keys_.Contents},
+                {htmlHeaderCheck, keys_.Header}, {htmlPlainTextCheck, keys_.Plain},
+                {htmlBrowserCheck, keys_.Browser}};
+    return {{pdfContentsCheck, keys_.PdfContents},          {pdfHeaderCheck, keys_.PdfHeader},
+            {categoryNewPageCheck, keys_.PdfCategoryNewPage}, {playNewPageCheck, keys_.PdfNewPage},
+            {pdfPlainTextCheck, keys_.PdfPlain},             {includeFontsCheck, keys_.PdfFonts},
+            {pdfReaderCheck, keys_.PdfReader}};
 }
 
 void ExportForm::readSettings()
@@ -213,9 +213,9 @@ void ExportForm::readSettings()
             if (box && !key.isEmpty())
                 box->setChecked(ReadParamFilled(key));
     const int width = ReadParamNumber(keys_.Width);
-    UpDown1->setValue(width > 0 ? width : DefaultPageWidth);
+    pageWidthSpin->setValue(width > 0 ? width : DefaultPageWidth);
     const int quality = ReadParamNumber(keys_.PdfImage);
-    TrackBar1->setValue(quality > 0 ? quality : BestImageQuality);
+    imageQualitySlider->setValue(quality > 0 ? quality : BestImageQuality);
 }
 
 void ExportForm::writeSettings(bool htmlTab, const QString& folder)
@@ -225,23 +225,23 @@ void ExportForm::writeSettings(bool htmlTab, const QString& folder)
         if (box && !key.isEmpty())
             WriteParam(key, QString(), box->isChecked(), 0);
     if (htmlTab)
-        WriteParam(keys_.Width, QString(), true, UpDown1->value());
+        WriteParam(keys_.Width, QString(), true, pageWidthSpin->value());
     else
-        WriteParam(keys_.PdfImage, QString(), true, TrackBar1->value());
+        WriteParam(keys_.PdfImage, QString(), true, imageQualitySlider->value());
 }
 
-void ExportForm::OnePageCheckBox1Click()
+void ExportForm::onOnePageClicked()
 {
-    ContentsHTMLCheckBox1->setEnabled(OnePageCheckBox1->isChecked());
+    htmlContentsCheck->setEnabled(onePageCheck->isChecked());
 }
 
 void ExportForm::disableButtons()
 {
     for (QWidget* control : findChildren<QWidget*>())
-        if (control != BitBtn2 && control != PageControl1 && control->parent() != PageControl1
-            && control != ProgressBar1)
+        if (control != cancelButton && control != pages && control->parent() != pages
+            && control != progressBar)
             control->setEnabled(false);
-    PageControl1->tabBar()->setEnabled(false);
+    pages->tabBar()->setEnabled(false);
 }
 
 void ExportForm::enableButtons()
@@ -253,19 +253,20 @@ void ExportForm::enableButtons()
 
 void ExportForm::ApplyEnablingRules()
 {
-    OnePageCheckBox1Click();
+    onOnePageClicked();
 }
 
 HtmlExportOptions ExportForm::HtmlOptions() const
 {
     HtmlExportOptions options;
-    options.Width = UpDown1->value();
-    options.Plain = FontCheckBox1->isChecked();
-    options.ShowHeader = HeaderHtmlCheckBox1->isChecked();
-    options.ShowContents = ContentsHTMLCheckBox1->isChecked() && !ContentsHTMLCheckBox1->isHidden()
-                           && OnePageCheckBox1->isChecked();
-    options.ImageFormat = ExportRequest.ImageFormat == "png" ? "png" : "jpg";
-    options.JpegQuality = ExportRequest.JpegQuality;
+    options.Width = pageWidthSpin->value();
+    options.Plain = htmlPlainTextCheck->isChecked();
+    options.ShowHeader = htmlHeaderCheck->isChecked();
+    options.ShowContents = htmlContentsCheck->isChecked() && !htmlContentsCheck->isHidden()
+                           && onePageCheck->isChecked();
+    options.ImageFormat = pictureFormat_.format == "png" ? "png" : "jpg";
+    options.JpegQuality = pictureFormat_.jpegQuality;
+    options.LogoFile = logoFile_;
     return options;
 }
 
@@ -273,21 +274,22 @@ PdfExportOptions ExportForm::PdfOptions() const
 {
     auto shownAndChecked = [](const QCheckBox* box) { return box && !box->isHidden() && box->isChecked(); };
     PdfExportOptions options;
-    options.ShowContents = shownAndChecked(ContentsCheckBox1);
-    options.ShowHeader = HeaderCheckBox1->isChecked();
-    options.NewPagePlay = shownAndChecked(NewPageCheckBox1);
-    options.NewPageCategory = shownAndChecked(NewPageCatCheckBox1);
-    options.PlainText = PlaintxtCheckBox1->isChecked();
-    options.ImageQuality = TrackBar1->value();
+    options.ShowContents = shownAndChecked(pdfContentsCheck);
+    options.ShowHeader = pdfHeaderCheck->isChecked();
+    options.NewPagePlay = shownAndChecked(playNewPageCheck);
+    options.NewPageCategory = shownAndChecked(categoryNewPageCheck);
+    options.PlainText = pdfPlainTextCheck->isChecked();
+    options.ImageQuality = imageQualitySlider->value();
     options.DocumentTitle = PdfDocumentTitle();
     const QList<PrintPlay> plays = Plays();
     options.HeaderTitle = plays.isEmpty() ? QString() : plays.first().Category;
+    options.LogoFile = logoFile_;
     return options;
 }
 
 ExportForm::TabOutput ExportForm::OutputOf(const QWidget* tab) const
 {
-    if (tab == HtmlTab)
+    if (tab == htmlPage)
         return {"HTML files|*.html", "html", keys_.HtmlFolder, false, true};
     return {"PDF files|*.pdf", "pdf", keys_.PdfFolder, true, false};
 }
@@ -327,28 +329,28 @@ QString ExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
 
 bool ExportForm::RunTabExport(QWidget* tab, const QString& file)
 {
-    if (tab == HtmlTab) {
+    if (tab == htmlPage) {
         HtmlExportJob job;
         job.PageFile = file;
         job.Scope = Scope();
         job.Plays = Plays();
         job.ListTitle = ListTitle();
         job.Options = HtmlOptions();
-        ExportProgress& progress = *WindowProgressOf(ProgressBar1);
-        if (OnePageCheckBox1->isChecked() || job.Scope == HtmlScope::Play)
-            Onepagehtml(job, progress);
+        ExportProgress& progress = *WindowProgressOf(progressBar);
+        if (onePageCheck->isChecked() || job.Scope == HtmlScope::Play)
+            OnePageHtml(job, progress);
         else
-            MultiplePagehtml(job, progress);
-        return HtmlbrowserCheckbox->isChecked();
+            MultiplePageHtml(job, progress);
+        return htmlBrowserCheck->isChecked();
     }
-    if (!WritePlaysPdf(RvSystem1, Plays(), PdfOptions(), file, this))
+    if (!WritePlaysPdf(reportSystem, Plays(), PdfOptions(), file, this))
         throw ExportCancelled();
-    return !PDFReaderCheckbox->isHidden() && PDFReaderCheckbox->isChecked();
+    return !pdfReaderCheck->isHidden() && pdfReaderCheck->isChecked();
 }
 
 void ExportForm::WriteTabSettings(QWidget* tab, const QString& folder)
 {
-    writeSettings(tab == HtmlTab, folder);
+    writeSettings(tab == htmlPage, folder);
 }
 
 ExportProgress* ExportForm::WindowProgressOf(QProgressBar* bar)
@@ -357,13 +359,13 @@ ExportProgress* ExportForm::WindowProgressOf(QProgressBar* bar)
     return progress_.get();
 }
 
-void ExportForm::BitBtn1Click()
+void ExportForm::onOkClicked()
 {
     disableButtons();
-    QWidget* tab = PageControl1->currentWidget();
+    QWidget* tab = pages->currentWidget();
     const TabOutput output = OutputOf(tab);
     if (output.pictures)
-        SetExportPictureFormatFromSettings();
+        pictureFormat_ = ExportPictureFormatFromSettings();
     bool overwriteRefused = false;
     const QString file = chooseFile(output, overwriteRefused);
     if (file.isEmpty()) {
@@ -396,12 +398,12 @@ void ExportForm::BitBtn1Click()
     accept();
 }
 
-void ExportForm::BitBtn2Click()
+void ExportForm::onCancelClicked()
 {
     reject();
 }
 
-void ExportForm::BitBtn3Click()
+void ExportForm::onHelpClicked()
 {
-    ShowHelpTopic(HelpTopic(PageControl1->currentWidget()));
+    ShowHelpTopic(HelpTopic(pages->currentWidget()));
 }

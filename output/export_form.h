@@ -5,6 +5,7 @@
 // folder), the export with its progress and Cancel, the settings written afterwards and the
 // result opened when asked. The category window and the play-list window differ in their
 // plays, titles, settings keys and a few controls.
+#include "output/export_request.h"
 #include "output/html_pages.h"
 #include "output/pdf_export.h"
 #include "platform/form.h"
@@ -30,38 +31,38 @@ struct ExportSettingKeys {
 class ExportForm : public Form {
     Q_OBJECT
 public:
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* HtmlTab = nullptr;
-    QWidget* PdfTab = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* htmlPage = nullptr;
+    QWidget* pdfPage = nullptr;
     // HTML
-    QCheckBox* OnePageCheckBox1 = nullptr;
-    QCheckBox* ContentsHTMLCheckBox1 = nullptr;
-    QCheckBox* HeaderHtmlCheckBox1 = nullptr;
-    QCheckBox* FontCheckBox1 = nullptr;
-    QLabel* WidthLabel = nullptr;
-    QSpinBox* UpDown1 = nullptr; // page width
-    QCheckBox* HtmlbrowserCheckbox = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QCheckBox* onePageCheck = nullptr;
+    QCheckBox* htmlContentsCheck = nullptr;
+    QCheckBox* htmlHeaderCheck = nullptr;
+    QCheckBox* htmlPlainTextCheck = nullptr;
+    QLabel* widthLabel = nullptr;
+    QSpinBox* pageWidthSpin = nullptr;
+    QCheckBox* htmlBrowserCheck = nullptr;
+    QProgressBar* progressBar = nullptr;
     // PDF
-    QCheckBox* ContentsCheckBox1 = nullptr;
-    QCheckBox* HeaderCheckBox1 = nullptr;
-    QCheckBox* NewPageCatCheckBox1 = nullptr; // play list only
-    QCheckBox* NewPageCheckBox1 = nullptr;
-    QCheckBox* PlaintxtCheckBox1 = nullptr;
-    QCheckBox* IncFontsCheckbox1 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QCheckBox* PDFReaderCheckbox = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QCheckBox* pdfContentsCheck = nullptr;
+    QCheckBox* pdfHeaderCheck = nullptr;
+    QCheckBox* categoryNewPageCheck = nullptr; // play list only
+    QCheckBox* playNewPageCheck = nullptr;
+    QCheckBox* pdfPlainTextCheck = nullptr;
+    QCheckBox* includeFontsCheck = nullptr;
+    QSlider* imageQualitySlider = nullptr;
+    QCheckBox* pdfReaderCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
-    ReportSystem RvSystem1;
+    ReportSystem reportSystem;
 
     void FormShow();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void OnePageCheckBox1Click();
+    void onOkClicked();
+    void onCancelClicked();
+    void onHelpClicked();
+    void onOnePageClicked();
     void disableButtons();
     void enableButtons();
     // The rules by which one control enables others.
@@ -70,6 +71,10 @@ public:
     // The options as the writers take them.
     HtmlExportOptions HtmlOptions() const;
     PdfExportOptions PdfOptions() const;
+
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
 
 protected:
     ExportForm(QWidget* parent, const QString& name, const ExportSettingKeys& keys, bool categoryNewPageBox);
@@ -115,6 +120,9 @@ private:
     void writeSettings(bool htmlTab, const QString& folder);
 
     ExportSettingKeys keys_;
+    // Read from the settings before each export that writes pictures.
+    ExportPictureFormat pictureFormat_;
+    QString logoFile_;
     bool exporting_ = false;
     bool cancelRequested_ = false;
     std::unique_ptr<ExportProgress> progress_;

@@ -52,7 +52,7 @@ QByteArray EncodeExportPicture(const QImage& Picture, const QString& Format, int
     return Format == "png" ? EncodePng(Picture) : EncodeJpeg(Picture, Quality);
 }
 
-QImage HalfSizeLogo()
+QImage HalfSizeLogo(const QString& LogoFile)
 {
     if (LogoFile.isEmpty() || !QFileInfo(LogoFile).isFile())
         return QImage();

@@ -20,7 +20,7 @@ QByteArray EncodeExportPicture(const QImage& Picture, const QString& Format, int
 
 // The logo file at half its size (2 x 2 blocks averaged; stretched when that fails); a null
 // picture when LogoFile names no file. A logo that cannot be read raises.
-QImage HalfSizeLogo();
+QImage HalfSizeLogo(const QString& LogoFile);
 
 // A Width x 2 picture with a black line along its top row.
 QImage RulePicture(int Width);

@@ -2,7 +2,6 @@
 
 #include "data/settings_store.h"
 #include "animation/animation_settings.h"
-#include "output/export_request.h"
 #include "output/gif_run.h"
 #include "output/html_pages.h"
 #include "output/pdf_export.h"
@@ -12,8 +11,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-
-ExportProgressForm* theExportProgressForm = nullptr;
 
 namespace {
 
@@ -41,22 +38,23 @@ ExportProgressForm::ExportProgressForm(QWidget* parent) : Form(parent)
     setWindowTitle("Export");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
+    stepLabel = new QLabel(this);
     QFont bold("Arial");
     bold.setBold(true);
-    Label1->setFont(bold);
-    ProgressBar1 = new QProgressBar(this);
-    layout->addWidget(Label1);
-    layout->addWidget(ProgressBar1);
+    stepLabel->setFont(bold);
+    progressBar = new QProgressBar(this);
+    layout->addWidget(stepLabel);
+    layout->addWidget(progressBar);
     resize(ClientSize);
-    Timer1.setInterval(CloseDelay);
-    Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &ExportProgressForm::Timer1Timer);
-    RvSystem1.showStatus = false;
+    closeTimer.setInterval(CloseDelay);
+    closeTimer.setSingleShot(true);
+    connect(&closeTimer, &QTimer::timeout, this, &ExportProgressForm::onCloseTimer);
+    reportSystem.showStatus = false;
 }
 
-int ExportProgressForm::Execute(const PrintPlay& Play, const QString& MessageText)
+int ExportProgressForm::Execute(const ExportRequest& Request, const PrintPlay& Play, const QString& MessageText)
 {
+    request_ = Request;
     play_ = Play;
     messageText_ = MessageText;
     return ShowModal();
@@ -80,29 +78,29 @@ void ExportProgressForm::FormActivate()
     if (!ExportPending)
         return;
     ExportPending = false;
-    Timer1.stop();
-    ProgressBar1->setValue(0);
+    closeTimer.stop();
+    progressBar->setValue(0);
     try {
-        if (ExportRequest.Kind == "pdf")
+        if (request_.Kind == "pdf")
             CreatePDF();
         else
             CreateHTML();
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
-        ProgressBar1->setValue(0);
-        Label1->clear();
+        progressBar->setValue(0);
+        stepLabel->clear();
         done(mrCancel);
         return;
     }
-    Timer1.start();
+    closeTimer.start();
 }
 
-void ExportProgressForm::Timer1Timer()
+void ExportProgressForm::onCloseTimer()
 {
-    Timer1.stop();
+    closeTimer.stop();
     done(mrOk);
-    ProgressBar1->setValue(0);
-    Label1->clear();
+    progressBar->setValue(0);
+    stepLabel->clear();
 }
 
 void ExportProgressForm::CreateHTML()
@@ -111,13 +109,14 @@ void ExportProgressForm::CreateHTML()
     QApplication::processEvents();
     // The category window's options, as its last export left them in the settings: those of
     // its GIF tab for the animation page.
-    const bool animation = ExportRequest.ImageFormat == "gif";
+    const bool animation = request_.ImageFormat == "gif";
     HtmlExportOptions options;
     options.ShowHeader = ReadParamFilled(animation ? "Gifhead" : "Htmcahea");
     options.Plain = ReadParamFilled(animation ? "Gifplain" : "Htmcapla");
     const int width = ReadParamNumber(animation ? "Gifwidth" : "Htmcawid");
     options.Width = width > 0 ? width : DefaultPageWidth;
-    LabelProgress progress(Label1, ProgressBar1);
+    options.LogoFile = request_.LogoFile;
+    LabelProgress progress(stepLabel, progressBar);
     if (animation) {
         const GifDelays delays = GifDelaysFromSettings();
         AnimationSettings.Transparent = ReadParamFilled("Giftrans");
@@ -129,19 +128,19 @@ void ExportProgressForm::CreateHTML()
         AnimationSettings.LastDelay = delays.Last;
         AnimationSettings.Antialias = false;
         const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, play_.Drillname, false); };
-        CreateFlashHTML(ExportRequest, play_, options, messageText_, makeGif, progress);
+        CreateFlashHTML(request_, play_, options, messageText_, makeGif, progress);
     } else {
-        ::CreateHTML(ExportRequest, play_, options, messageText_, progress);
+        ::CreateHTML(request_, play_, options, messageText_, progress);
     }
-    if (ExportRequest.Mail)
-        CreatePlain(ExportRequest, play_, progress);
+    if (request_.Mail)
+        CreatePlain(request_, play_, progress);
 }
 
 void ExportProgressForm::CreatePDF()
 {
     setWindowTitle("Creating pdf mail");
-    ProgressBar1->setMaximum(5);
-    Label1->setText("Creating temporary files");
+    progressBar->setMaximum(5);
+    stepLabel->setText("Creating temporary files");
     QApplication::processEvents();
     PdfExportOptions options;
     options.ShowContents = false;
@@ -150,9 +149,10 @@ void ExportProgressForm::CreatePDF()
     options.DocumentTitle = play_.Drillname;
     options.HeaderTitle = play_.Category;
     options.CreditLine = false;
-    ProgressBar1->setValue(2);
-    if (!WritePlaysPdf(RvSystem1, {play_}, options, ExportRequest.FileName, this))
-        throw ProgramError("The PDF " + ExportRequest.FileName + " was not made.");
-    ProgressBar1->setValue(4);
-    Label1->setText("Ready");
+    options.LogoFile = request_.LogoFile;
+    progressBar->setValue(2);
+    if (!WritePlaysPdf(reportSystem, {play_}, options, request_.FileName, this))
+        throw ProgramError("The PDF " + request_.FileName + " was not made.");
+    progressBar->setValue(4);
+    stepLabel->setText("Ready");
 }

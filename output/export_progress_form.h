@@ -3,6 +3,7 @@
 // the HTML page of the current play with its pictures and a plain-text copy, or a PDF, as the
 // export request describes them. It works as soon as it is shown, shows each step and its
 // progress, and closes itself 750 ms after the work is done.
+#include "output/export_request.h"
 #include "output/play_loading.h"
 #include "platform/form.h"
 #include "platform/report_system.h"
@@ -17,25 +18,25 @@ class ExportProgressForm : public Form {
 public:
     explicit ExportProgressForm(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer Timer1;
-    ReportSystem RvSystem1;
+    QLabel* stepLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QTimer closeTimer;
+    ReportSystem reportSystem;
     bool ExportPending = false;
 
-    // The mail wizard's entry point, after it filled ExportRequest (Kind, FileName,
-    // OutputFolder, FigFolder, ImageBase, ImageFormat, JpegQuality, Mail): makes the document
-    // of the play and gives mrOk, or mrCancel after an error was shown (the document is then
-    // missing). MessageText is the mail's text that an HTML mail page starts with.
+    // The mail wizard's entry point, with the request it filled (Kind, FileName, OutputFolder,
+    // FigFolder, ImageBase, ImageFormat, JpegQuality, Mail): makes the document of the play
+    // and gives mrOk, or mrCancel after an error was shown (the document is then missing).
+    // MessageText is the mail's text that an HTML mail page starts with.
     //   html: FileName (the page), FigFolder + ImageBase + n + ".jpg"/".png", "logo" and
     //         "black" pictures there, and FileName with ".txt" for ".html" (the plain copy);
     //         with ImageFormat "gif" the page shows FigFolder + GifFileNameOf(play name);
     //   pdf:  FileName.
-    int Execute(const PrintPlay& Play, const QString& MessageText);
+    int Execute(const ExportRequest& Request, const PrintPlay& Play, const QString& MessageText);
 
     void FormShow();
     void FormActivate();
-    void Timer1Timer();
+    void onCloseTimer();
     // The two documents; errors come out of them.
     void CreateHTML();
     void CreatePDF();
@@ -44,9 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ExportRequest request_;
     PrintPlay play_;
     QString messageText_;
 };
 
-// Made once at start-up.
-extern ExportProgressForm* theExportProgressForm;

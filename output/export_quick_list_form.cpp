@@ -17,8 +17,9 @@ ExportQuickListForm::ExportQuickListForm(QWidget* parent)
     setWindowTitle("Export Play List");
 }
 
-int ExportQuickListForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
+int ExportQuickListForm::Execute(const QList<PrintPlay>& Rows, const QString& Title, const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetPlayList(Rows, Title);
     return ShowModal();
 }

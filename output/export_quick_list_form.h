@@ -10,7 +10,7 @@ public:
 
     // The main window's entry point for "&Export..." on the Play List tab: the rows of the play
     // list grid and the list's title; opens the window modally.
-    int Execute(const QList<PrintPlay>& Rows, const QString& Title);
+    int Execute(const QList<PrintPlay>& Rows, const QString& Title, const QString& LogoFile);
     void SetPlayList(const QList<PrintPlay>& Rows, const QString& Title);
 
 protected:
@@ -21,7 +21,7 @@ protected:
     QString ListTitle() const override { return title_; }
     // The list's title, as the document's title.
     QString PdfDocumentTitle() const override { return title_; }
-    QString HelpTopic(const QWidget* tab) const override { return tab == HtmlTab ? "exportlisthtml" : "exportplaylistpdf"; }
+    QString HelpTopic(const QWidget* tab) const override { return tab == htmlPage ? "exportlisthtml" : "exportplaylistpdf"; }
 
 private:
     QList<PrintPlay> rows_;

@@ -2,14 +2,14 @@
 
 #include "data/settings_store.h"
 
-exporttype ExportRequest;
-
-void SetExportPictureFormatFromSettings()
+ExportPictureFormat ExportPictureFormatFromSettings()
 {
     QString text;
     bool png = false;
     int number = 0;
     ReadParam("Htmlpng", text, png, number);
-    ExportRequest.ImageFormat = png ? "png" : "jpg";
-    ExportRequest.JpegQuality = 100;
+    ExportPictureFormat picture;
+    picture.format = png ? "png" : "jpg";
+    picture.jpegQuality = 100;
+    return picture;
 }

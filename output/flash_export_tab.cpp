@@ -75,40 +75,40 @@ QList<BgrColor> CustomColours()
 FlashExportTab::FlashExportTab(QWidget* parent, FlashPageWriter PageWriter)
     : QWidget(parent), pageWriter_(std::move(PageWriter))
 {
-    SwfButtonsCheckbox = NewCheckBox(this, "Show buttons", 16, 16);
-    Button1 = new QPushButton("Color...", this);
-    Button1->setGeometry(16, 40, 75, 25);
-    Image1 = new QLabel(this);
-    Image1->setGeometry(100, 38, PlayerBarWidth, PlayerBarHeight);
-    Image1->installEventFilter(this);
-    SWFAntiAliasCheckbox = NewCheckBox(this, "Try using anti-alias", 16, 80);
+    buttonsCheck = NewCheckBox(this, "Show buttons", 16, 16);
+    colourButton = new QPushButton("Color...", this);
+    colourButton->setGeometry(16, 40, 75, 25);
+    playBarImage = new QLabel(this);
+    playBarImage->setGeometry(100, 38, PlayerBarWidth, PlayerBarHeight);
+    playBarImage->installEventFilter(this);
+    antialiasCheck = NewCheckBox(this, "Try using anti-alias", 16, 80);
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(DelayCaptions[i], this);
         label->setGeometry(16, 112 + 28 * i, 90, 17);
         auto* box = new UpDownEdit(this, 110, 108 + 28 * i, 45, DelaySettings[i].minimum, DelaySettings[i].maximum, 4);
         InstallKeyFilter(box->edit(), NumericKeyAllowed);
-        (i == 0 ? Edit10 : i == 1 ? Edit11 : i == 2 ? Edit12 : Edit13) = box;
+        (i == 0 ? firstDelayEdit : i == 1 ? normalDelayEdit : i == 2 ? sketchDelayEdit : lastDelayEdit) = box;
     }
-    SwfHtmlCheckbox = NewCheckBox(this, "Within html page", 260, 112);
+    withinPageCheck = NewCheckBox(this, "Within html page", 260, 112);
     auto* pageLabel = new QLabel("Html page settings", this);
     pageLabel->setGeometry(260, 136, 180, 17);
-    HeaderSwfHtmlCheckbox = NewCheckBox(this, "Show header", 272, 156);
-    PlainHtmlSwfCheckbox = NewCheckBox(this, "Use plain text", 272, 176);
+    pageHeaderCheck = NewCheckBox(this, "Show header", 272, 156);
+    pagePlainTextCheck = NewCheckBox(this, "Use plain text", 272, 176);
     auto* widthLabel = new QLabel("Page width", this);
     widthLabel->setGeometry(272, 200, 70, 17);
-    Edit9 = new UpDownEdit(this, 346, 196, 45, WidthSetting.minimum, WidthSetting.maximum, 4);
-    InstallKeyFilter(Edit9->edit(), NumericKeyAllowed);
-    SwfBrowserCheckbox = NewCheckBox(this, "Open in default browser", 272, 224);
-    pageControls_ = {pageLabel, HeaderSwfHtmlCheckbox, PlainHtmlSwfCheckbox, widthLabel, Edit9, SwfBrowserCheckbox};
+    pageWidthEdit = new UpDownEdit(this, 346, 196, 45, WidthSetting.minimum, WidthSetting.maximum, 4);
+    InstallKeyFilter(pageWidthEdit->edit(), NumericKeyAllowed);
+    browserCheck = NewCheckBox(this, "Open in default browser", 272, 224);
+    pageControls_ = {pageLabel, pageHeaderCheck, pagePlainTextCheck, widthLabel, pageWidthEdit, browserCheck};
     // The controls sit at fixed places; the tab asks for room for all of them (the bar and the
     // page settings), so the export window grows to show them.
     setMinimumSize(100 + PlayerBarWidth + 16, 250);
 
-    connect(SwfHtmlCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfHtmlCheckboxClick);
-    connect(SwfButtonsCheckbox, &QCheckBox::clicked, this, &FlashExportTab::SwfButtonsCheckboxClick);
-    connect(Button1, &QPushButton::clicked, this, &FlashExportTab::Image1Click);
+    connect(withinPageCheck, &QCheckBox::clicked, this, &FlashExportTab::SwfHtmlCheckboxClick);
+    connect(buttonsCheck, &QCheckBox::clicked, this, &FlashExportTab::SwfButtonsCheckboxClick);
+    connect(colourButton, &QPushButton::clicked, this, &FlashExportTab::onPlayBarClicked);
     // A width that is no number, or outside the range, is put right when the box is left.
-    connect(Edit9, &UpDownEdit::left, this, [this] { Edit9->setPosition(PageWidth()); });
+    connect(pageWidthEdit, &UpDownEdit::left, this, [this] { pageWidthEdit->setPosition(PageWidth()); });
 }
 
 void FlashExportTab::ReadSettings()
@@ -117,13 +117,13 @@ void FlashExportTab::ReadSettings()
     bool filled = false;
     int colour = 0;
     ReadParam("Swfbutto", text, filled, colour);
-    SwfButtonsCheckbox->setChecked(filled);
+    buttonsCheck->setChecked(filled);
     AnimationSettings.ButtonColor = colour;
-    SwfHtmlCheckbox->setChecked(ParamFilled("Swfhtml"));
-    HeaderSwfHtmlCheckbox->setChecked(ParamFilled("Swfhead"));
-    PlainHtmlSwfCheckbox->setChecked(ParamFilled("Swfplain"));
-    SwfBrowserCheckbox->setChecked(ParamFilled("SwfBrowe"));
-    Edit9->setPosition(ReadNumber(WidthSetting));
+    withinPageCheck->setChecked(ParamFilled("Swfhtml"));
+    pageHeaderCheck->setChecked(ParamFilled("Swfhead"));
+    pagePlainTextCheck->setChecked(ParamFilled("Swfplain"));
+    browserCheck->setChecked(ParamFilled("SwfBrowe"));
+    pageWidthEdit->setPosition(ReadNumber(WidthSetting));
     for (int i = 0; i < 4; ++i)
         delayBoxes()[size_t(i)]->setPosition(ReadNumber(DelaySettings[i]));
     SwfHtmlCheckboxClick();
@@ -132,11 +132,11 @@ void FlashExportTab::ReadSettings()
 
 void FlashExportTab::WriteSettings()
 {
-    WriteParam("Swfbutto", QString(), SwfButtonsCheckbox->isChecked(), int(AnimationSettings.ButtonColor));
-    WriteParam("Swfhtml", QString(), SwfHtmlCheckbox->isChecked(), 0);
-    WriteParam("Swfhead", QString(), HeaderSwfHtmlCheckbox->isChecked(), 0);
-    WriteParam("Swfplain", QString(), PlainHtmlSwfCheckbox->isChecked(), 0);
-    WriteParam("SwfBrowe", QString(), SwfBrowserCheckbox->isChecked(), 0);
+    WriteParam("Swfbutto", QString(), buttonsCheck->isChecked(), int(AnimationSettings.ButtonColor));
+    WriteParam("Swfhtml", QString(), withinPageCheck->isChecked(), 0);
+    WriteParam("Swfhead", QString(), pageHeaderCheck->isChecked(), 0);
+    WriteParam("Swfplain", QString(), pagePlainTextCheck->isChecked(), 0);
+    WriteParam("SwfBrowe", QString(), browserCheck->isChecked(), 0);
     WriteParam(WidthSetting.key, QString(), true, PageWidth());
     for (int i = 0; i < 4; ++i)
         WriteParam(DelaySettings[i].key, QString(), true, Delay(i));
@@ -145,26 +145,26 @@ void FlashExportTab::WriteSettings()
 void FlashExportTab::SwfHtmlCheckboxClick()
 {
     for (QWidget* control : pageControls_)
-        control->setEnabled(SwfHtmlCheckbox->isChecked());
+        control->setEnabled(withinPageCheck->isChecked());
 }
 
 void FlashExportTab::SwfButtonsCheckboxClick()
 {
-    const bool buttons = SwfButtonsCheckbox->isChecked();
-    Button1->setEnabled(buttons);
-    Image1->setEnabled(buttons);
+    const bool buttons = buttonsCheck->isChecked();
+    colourButton->setEnabled(buttons);
+    playBarImage->setEnabled(buttons);
     GetPlayBar(buttons ? AnimationSettings.ButtonColor : Silver);
 }
 
 void FlashExportTab::GetPlayBar(BgrColor Colour)
 {
     // The bar is painted in memory; the export writes its files when it needs them.
-    Image1->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
+    playBarImage->setPixmap(QPixmap::fromImage(PaintPlayerBar(Colour).bar));
 }
 
-void FlashExportTab::Image1Click()
+void FlashExportTab::onPlayBarClicked()
 {
-    if (!SwfButtonsCheckbox->isChecked())
+    if (!buttonsCheck->isChecked())
         return;
     BgrColor colour = AnimationSettings.ButtonColor;
     if (!ExecuteColorDialog(this, colour, CustomColours()))
@@ -175,20 +175,20 @@ void FlashExportTab::Image1Click()
 
 bool FlashExportTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
-        Image1Click();
+    if (watched == playBarImage && event->type() == QEvent::MouseButtonRelease)
+        onPlayBarClicked();
     return QWidget::eventFilter(watched, event);
 }
 
 QString FlashExportTab::SaveFilter() const
 {
-    return SwfHtmlCheckbox->isChecked() ? QStringLiteral("HTML files|*.html")
+    return withinPageCheck->isChecked() ? QStringLiteral("HTML files|*.html")
                                         : QStringLiteral("Macromedia flash (*.swf)|*.swf");
 }
 
 QString FlashExportTab::DefaultExtension() const
 {
-    return SwfHtmlCheckbox->isChecked() ? QStringLiteral("html") : QStringLiteral("swf");
+    return withinPageCheck->isChecked() ? QStringLiteral("html") : QStringLiteral("swf");
 }
 
 int FlashExportTab::Delay(int Index) const
@@ -198,7 +198,7 @@ int FlashExportTab::Delay(int Index) const
 
 int FlashExportTab::PageWidth() const
 {
-    return NumberIn(Edit9, WidthSetting);
+    return NumberIn(pageWidthEdit, WidthSetting);
 }
 
 bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
@@ -209,14 +209,14 @@ bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
         s.FileName = movie;
         s.AsFlash = true;
         s.Transparent = false;
-        s.PlayerButtons = SwfButtonsCheckbox->isChecked();
+        s.PlayerButtons = buttonsCheck->isChecked();
         s.LoopForever = true;
         s.Loops = 0;
         s.FirstDelay = Delay(0);
         s.NormalDelay = Delay(1);
         s.SketchDelay = Delay(2);
         s.LastDelay = Delay(3);
-        s.Antialias = SWFAntiAliasCheckbox->isChecked();
+        s.Antialias = antialiasCheck->isChecked();
         s.AntialiasFactor = AntialiasFactorOfMovies;
         if (theSWFExportForm != nullptr) {
             written = theSWFExportForm->ShowModal() == mrOk;
@@ -226,7 +226,7 @@ bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
         }
         return written;
     };
-    if (!SwfHtmlCheckbox->isChecked()) {
+    if (!withinPageCheck->isChecked()) {
         makeMovie(ChosenFile);
         return written;
     }
@@ -238,5 +238,5 @@ bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
 
 bool FlashExportTab::OpensResult() const
 {
-    return SwfHtmlCheckbox->isChecked() && SwfBrowserCheckbox->isChecked();
+    return withinPageCheck->isChecked() && browserCheck->isChecked();
 }

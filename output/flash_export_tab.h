@@ -26,20 +26,20 @@ class FlashExportTab : public QWidget {
 public:
     FlashExportTab(QWidget* parent, FlashPageWriter PageWriter);
 
-    QCheckBox* SwfButtonsCheckbox;    // "Show buttons"
-    QPushButton* Button1;             // "Color..."
-    QLabel* Image1;                   // the player bar preview
-    QCheckBox* SWFAntiAliasCheckbox;  // "Try using anti-alias"
-    QCheckBox* SwfHtmlCheckbox;       // "Within html page"
+    QCheckBox* buttonsCheck; // "Show buttons"
+    QPushButton* colourButton; // "Color..."
+    QLabel* playBarImage; // the player bar preview
+    QCheckBox* antialiasCheck; // "Try using anti-alias"
+    QCheckBox* withinPageCheck; // "Within html page"
     // The four delays in hundredths of a second: first, normal, sketch, last frame.
-    UpDownEdit* Edit10;
-    UpDownEdit* Edit11;
-    UpDownEdit* Edit12;
-    UpDownEdit* Edit13;
-    QCheckBox* HeaderSwfHtmlCheckbox;  // "Show header"
-    QCheckBox* PlainHtmlSwfCheckbox;   // "Use plain text"
-    UpDownEdit* Edit9;                 // page width
-    QCheckBox* SwfBrowserCheckbox;     // "Open in default browser"
+    UpDownEdit* firstDelayEdit;
+    UpDownEdit* normalDelayEdit;
+    UpDownEdit* sketchDelayEdit;
+    UpDownEdit* lastDelayEdit;
+    QCheckBox* pageHeaderCheck; // "Show header"
+    QCheckBox* pagePlainTextCheck; // "Use plain text"
+    UpDownEdit* pageWidthEdit;
+    QCheckBox* browserCheck; // "Open in default browser"
 
     // The tab's share of showing the window: settings into the controls, enabling, preview.
     void ReadSettings();
@@ -51,7 +51,7 @@ public:
     // Shows the player bar in the colour.
     void GetPlayBar(BgrColor Colour);
     // The colour dialog for the player bar, while "Show buttons" is checked.
-    void Image1Click();
+    void onPlayBarClicked();
 
     // The save dialog of the tab: filter and default extension follow "Within html page".
     QString SaveFilter() const;
@@ -74,7 +74,7 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    std::array<UpDownEdit*, 4> delayBoxes() const { return {Edit10, Edit11, Edit12, Edit13}; }
+    std::array<UpDownEdit*, 4> delayBoxes() const { return {firstDelayEdit, normalDelayEdit, sketchDelayEdit, lastDelayEdit}; }
 
     FlashPageWriter pageWriter_;
     QList<QWidget*> pageControls_;

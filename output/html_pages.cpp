@@ -103,7 +103,7 @@ private:
 // Pictures of a mail: content ids under which the mail wizard attaches them.
 class MailSink : public PictureSink {
 public:
-    MailSink(ExportFileSet& files, const exporttype& request) : files_(files), request_(request) {}
+    MailSink(ExportFileSet& files, const ExportRequest& request) : files_(files), request_(request) {}
 
     QString SaveSequence(const QString& name, const QImage& picture) override
     {
@@ -133,7 +133,7 @@ public:
 
 private:
     ExportFileSet& files_;
-    const exporttype& request_;
+    const ExportRequest& request_;
 };
 
 void writeHead(PageText& page, const QString& title, Writer writer)
@@ -153,7 +153,7 @@ void writeHeader(PageText& page, PictureSink& pictures, const QString& title, co
     page.line(tableOpen(o.Width));
     page.line("<tr>");
     page.line("<td width=\"" + num(HeaderLogoCell) + "\" border=\"0\" bgcolor=\"#FFFFFF\" valign=\"top\">");
-    const QImage logo = HalfSizeLogo();
+    const QImage logo = HalfSizeLogo(o.LogoFile);
     if (!logo.isNull()) {
         const QString reference = pictures.SaveHeader("logo", logo);
         page.line("<img src=\"" + reference + "\" width=\"" + num(logo.width()) + "\" height=\""
@@ -249,11 +249,11 @@ void writeTitleTable(PageText& page, const QString& drillname, const QString& an
 QString explanationOf(const QString& rich, bool plain, bool trimLineEnds = false)
 {
     if (!plain)
-        return createhtml_text(rich);
+        return CreateHtmlText(rich);
     QString text = PlainTextOf(rich).replace("\n", "\r\n");
     if (trimLineEnds)
         remove_enter(QString(text), text);
-    return createhtml_text(text);
+    return CreateHtmlText(text);
 }
 
 // The title table and one picture with its explanation per shown sequence.
@@ -351,14 +351,14 @@ QString pictureFolderFor(ExportFileSet& files, const QString& pageFile, ExportPr
 }
 
 // The figure folder, and the mail page's head with the mail's text and the page header.
-void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, const exporttype& request,
+void startMailPage(ExportFileSet& files, PictureSink& pictures, PageText& page, const ExportRequest& request,
                    const PrintPlay& play, const HtmlExportOptions& options, const QString& messageText)
 {
     if (!files.makeFolder(request.FigFolder))
         throw IoError(request.FigFolder, "Cannot create fig directory " + request.OutputFolder);
     writeHead(page, play.Category + " - " + play.Drillname, Writer::Mail);
     if (request.Mail)
-        page.line(createhtml_text(messageText));
+        page.line(CreateHtmlText(messageText));
     if (options.ShowHeader)
         writeHeader(page, pictures, play.Category, options);
 }
@@ -371,7 +371,7 @@ void checkJob(const HtmlExportJob& job)
 
 } // namespace
 
-void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
+void OnePageHtml(const HtmlExportJob& Job, ExportProgress& Progress)
 {
     checkJob(Job);
     const HtmlExportOptions& o = Job.Options;
@@ -408,7 +408,7 @@ void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
     files.commit();
 }
 
-void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
+void MultiplePageHtml(const HtmlExportJob& Job, ExportProgress& Progress)
 {
     checkJob(Job);
     const HtmlExportOptions& o = Job.Options;
@@ -455,7 +455,7 @@ void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress)
     files.commit();
 }
 
-void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                 const QString& MessageText, ExportProgress& Progress)
 {
     if (Request.ImageFormat != "jpg" && Request.ImageFormat != "png")
@@ -503,7 +503,7 @@ void AnimationPagehtml(const QString& PageFile, const PrintPlay& Play, const Htm
 
 } // namespace
 
-void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+void GifPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
                  const GifMaker& MakeGif, ExportProgress& Progress)
 {
     AnimationPagehtml(
@@ -517,7 +517,7 @@ QString FlashFileNameOf(const QString& Drillname)
     return ExportFileNameOf(Drillname) + ".swf";
 }
 
-void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+void FlashPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
                    const MovieMaker& MakeMovie, ExportProgress& Progress)
 {
     const QString height = num(PlayerBar ? 495 : 465);
@@ -538,7 +538,7 @@ void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExp
         MakeMovie, Progress);
 }
 
-void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateFlashHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                      const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress)
 {
     ExportFileSet files;
@@ -567,7 +567,7 @@ QString PlainCopyFileOf(const QString& pageFile)
     return pageFile.left(pageFile.size() - 5) + ".txt";
 }
 
-void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgress& Progress)
+void CreatePlain(const ExportRequest& Request, const PrintPlay& Play, ExportProgress& Progress)
 {
     const QList<ShownSequence> shown = LoadPlayForOutput(Play.Playtype, Play.Category, Play.Drillname);
     PageText text;

@@ -26,6 +26,7 @@ struct HtmlExportOptions {
     bool ShowContents = true;  // one page of a category or play list only
     QString ImageFormat = "jpg";
     int JpegQuality = 100;
+    QString LogoFile;          // the logo of the header; none when empty
 };
 
 struct HtmlExportJob {
@@ -37,9 +38,9 @@ struct HtmlExportJob {
 };
 
 // The one page of the job's plays, with its pictures in the picture folder beside it.
-void Onepagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
+void OnePageHtml(const HtmlExportJob& Job, ExportProgress& Progress);
 // The index page and one page per play beside it, their pictures in the index page's folder.
-void MultiplePagehtml(const HtmlExportJob& Job, ExportProgress& Progress);
+void MultiplePageHtml(const HtmlExportJob& Job, ExportProgress& Progress);
 
 // Makes the animated GIF of the loaded play into the path; false when it was not made (the
 // user cancelled, or the failure was reported).
@@ -48,7 +49,7 @@ using GifMaker = std::function<bool(const QString& gifPath)>;
 // The page around the play's animated GIF, which lies in the picture folder beside it. The
 // play is loaded, the GIF made by MakeGif, and the page set put in place only when the GIF
 // was made; otherwise ExportCancelled.
-void GifPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
+void GifPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options,
                  const GifMaker& MakeGif, ExportProgress& Progress);
 // The file name of a play's GIF beside a page or in a mail's figure folder.
 QString GifFileNameOf(const QString& Drillname);
@@ -58,7 +59,7 @@ using MovieMaker = std::function<bool(const QString& moviePath)>;
 // The page around the play's Flash movie (369 x 465, or 495 high with the player bar), which
 // lies in the picture folder beside it; put in place only when MakeMovie made the movie,
 // otherwise ExportCancelled.
-void FlashPagehtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
+void FlashPageHtml(const QString& PageFile, const PrintPlay& Play, const HtmlExportOptions& Options, bool PlayerBar,
                    const MovieMaker& MakeMovie, ExportProgress& Progress);
 // The file name of a play's movie beside a page.
 QString FlashFileNameOf(const QString& Drillname);
@@ -66,14 +67,14 @@ QString FlashFileNameOf(const QString& Drillname);
 // The mail page of the play (request's FileName) with its pictures in the request's FigFolder,
 // named ImageBase + n and referred to by content id ("cid:" + name). MessageText, when the
 // request's Mail flag is set, stands at the top of the page.
-void CreateHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                 const QString& MessageText, ExportProgress& Progress);
 // The mail page around the play's animated GIF (request's ImageFormat "gif"), the GIF in the
 // FigFolder as GifFileNameOf(play name), referred to by content id.
-void CreateFlashHTML(const exporttype& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
+void CreateFlashHTML(const ExportRequest& Request, const PrintPlay& Play, const HtmlExportOptions& Options,
                      const QString& MessageText, const GifMaker& MakeGif, ExportProgress& Progress);
 // The plain-text copy of the mail page: the page's name with ".txt" for ".html".
-void CreatePlain(const exporttype& Request, const PrintPlay& Play, ExportProgress& Progress);
+void CreatePlain(const ExportRequest& Request, const PrintPlay& Play, ExportProgress& Progress);
 // Where CreatePlain writes.
 QString PlainCopyFileOf(const QString& pageFile);
 

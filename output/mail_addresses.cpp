@@ -36,7 +36,7 @@ QString membersOf(quint32 mask)
 
 } // namespace
 
-QString expandgroups(const QString& List)
+QString ExpandGroups(const QString& List)
 {
     QString result;
     for (const QString& raw : AddressListItems(List)) {
@@ -68,7 +68,7 @@ QString removeDuplicates(const QString& List)
 
 QString CleanAddressList(const QString& List)
 {
-    return removeDuplicates(StripSpaces(expandgroups(List.trimmed())));
+    return removeDuplicates(StripSpaces(ExpandGroups(List.trimmed())));
 }
 
 QString AddressListFault(const QString& CleanList, bool FieldEmpty, AddressField field)

@@ -10,7 +10,7 @@ QStringList AddressListItems(QString List);
 
 // The list with each group entry replaced by the addresses of the group's members; items with
 // an at sign, and names that match no group, stay.
-QString expandgroups(const QString& List);
+QString ExpandGroups(const QString& List);
 // The list with every later repeat of an item (letter case ignored) removed.
 QString removeDuplicates(const QString& List);
 // The list as it is sent: trimmed, groups expanded, blanks removed, repeats removed.

@@ -7,8 +7,6 @@
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
-#include <QPlainTextEdit>
-
 namespace {
 
 QString kindOf(MailFormat format)
@@ -18,28 +16,29 @@ QString kindOf(MailFormat format)
 
 } // namespace
 
-void ExportMailDocument(const MailFiles& files)
+void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, const QString& messageText,
+                        const QString& logoFile)
 {
-    if (!theExportProgressForm)
-        throw ProgramError("The export window is not available.");
-    ExportRequest.FileName = files.document;
-    ExportRequest.OutputFolder = files.tempDir;
-    ExportRequest.ImageBase = files.imageBase;
-    ExportRequest.FigFolder = files.figFolder;
-    ExportRequest.Kind = kindOf(files.format);
-    ExportRequest.Mail = true;
-    ExportRequest.ImageFormat = files.imageFormat;
-    ExportRequest.HeaderImageFormat = files.headerImageFormat;
-    ExportRequest.JpegQuality = 100;
-    const QString messageText = theMailWizard ? theMailWizard->Memo1->toPlainText() : QString();
-    const int result = theExportProgressForm->Execute({WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
-    // The mail flag belongs to this one document: later exports of the windows are not mails.
-    ExportRequest.Mail = false;
+    ExportRequest request;
+    request.FileName = files.document;
+    request.OutputFolder = files.tempDir;
+    request.ImageBase = files.imageBase;
+    request.FigFolder = files.figFolder;
+    request.Kind = kindOf(files.format);
+    request.Mail = true;
+    request.ImageFormat = files.imageFormat;
+    request.HeaderImageFormat = files.headerImageFormat;
+    request.JpegQuality = 100;
+    request.LogoFile = logoFile;
+    const int result = window.Execute(request, {WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
     if (result != mrOk)
         throw IoError(files.document, "The document for the mail could not be made");
 }
 
-void InstallMailDocumentExport()
+void InstallMailDocumentExport(MailWizard& wizard)
 {
-    SetMailDocumentExport(ExportMailDocument);
+    auto* window = new ExportProgressForm(&wizard);
+    wizard.setDocumentExport([window](const MailFiles& files, const QString& messageText, const QString& logoFile) {
+        ExportMailDocument(*window, files, messageText, logoFile);
+    });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The "Information" notice that a mail could not be sent: up to five lines of InfoMessage2,
+// The "Information" notice that a mail could not be sent: up to five lines of its message,
 // kept in front of the other windows while it is shown.
 #include "platform/form.h"
 
@@ -9,8 +9,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// Lines separated by LF CR (characters 10 and 13 in this order); consumed by showing.
-extern QString InfoMessage2;
 // The separator of the notice's lines.
 inline const QString InfoLineBreak = QStringLiteral("\n\r");
 
@@ -18,23 +16,22 @@ class MailFailureNotice : public Form {
     Q_OBJECT
 public:
     explicit MailFailureNotice(QWidget* parent = nullptr);
-    ~MailFailureNotice() override;
+
+    // Lines separated by LF CR (characters 10 and 13 in this order); consumed by showing.
+    void setMessage(const QString& message) { message_ = message; }
 
     void FormShow();
-    void Timer1Timer();
+    void onFrontTimer();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* iconImage = nullptr;
+    QLabel* lineLabels[5] = {};
+    QPushButton* okButton = nullptr;
+    QTimer* frontTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-};
 
-extern MailFailureNotice* theMailFailureNotice;
+private:
+    QString message_;
+};

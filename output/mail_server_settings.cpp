@@ -37,44 +37,44 @@ MailServerSettingsDialog::MailServerSettingsDialog(QWidget* parent) : Form(paren
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(368, 269);
 
-    CheckBox1 = new QCheckBox("My outgoing server (SMTP) requires authentication");
-    Label2 = new QLabel("Logon using ");
-    Label3 = new QLabel("User Name:");
-    Edit2 = new QLineEdit;
-    Label1 = new QLabel("Port:");
-    Edit1 = new QLineEdit("25");
-    Label5 = new QLabel("(Default = 25)");
-    BitBtn1 = new QPushButton("OK");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton("Cancel");
-    BitBtn3 = new QPushButton("&Help");
-    InstallKeyFilter(Edit1, NumericKeyAllowed);
+    authenticationCheck = new QCheckBox("My outgoing server (SMTP) requires authentication");
+    logonLabel = new QLabel("Logon using ");
+    userNameLabel = new QLabel("User Name:");
+    userNameEdit = new QLineEdit;
+    portLabel = new QLabel("Port:");
+    portEdit = new QLineEdit("25");
+    defaultPortLabel = new QLabel("(Default = 25)");
+    okButton = new QPushButton("OK");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Cancel");
+    helpButton = new QPushButton("&Help");
+    InstallKeyFilter(portEdit, NumericKeyAllowed);
 
     auto* user = new QGridLayout;
-    user->addWidget(Label2, 0, 0, 1, 2);
-    user->addWidget(Label3, 1, 0);
-    user->addWidget(Edit2, 1, 1);
+    user->addWidget(logonLabel, 0, 0, 1, 2);
+    user->addWidget(userNameLabel, 1, 0);
+    user->addWidget(userNameEdit, 1, 1);
     auto* port = new QHBoxLayout;
-    port->addWidget(Label1);
-    port->addWidget(Edit1);
-    port->addWidget(Label5);
+    port->addWidget(portLabel);
+    port->addWidget(portEdit);
+    port->addWidget(defaultPortLabel);
     port->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn3);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CheckBox1);
+    layout->addWidget(authenticationCheck);
     layout->addLayout(user);
     layout->addLayout(port);
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &MailServerSettingsDialog::CheckBox1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn3Click);
+    connect(authenticationCheck, &QCheckBox::clicked, this, &MailServerSettingsDialog::onAuthenticationClicked);
+    connect(okButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onHelpClicked);
     theMailServerSettingsDialog = this;
 }
 
@@ -93,30 +93,30 @@ void MailServerSettingsDialog::showEvent(QShowEvent* event)
 void MailServerSettingsDialog::FormShow()
 {
     const SettingsRow user = ReadSettingsRow(UserKey);
-    Edit2->setText(user.text);
-    CheckBox1->setChecked(user.filled);
-    enabledisableuse();
-    Edit1->setText(QString::number(SmtpPortSetting()));
-    BitBtn1->setFocus();
+    userNameEdit->setText(user.text);
+    authenticationCheck->setChecked(user.filled);
+    enableUserName();
+    portEdit->setText(QString::number(SmtpPortSetting()));
+    okButton->setFocus();
 }
 
-void MailServerSettingsDialog::enabledisableuse()
+void MailServerSettingsDialog::enableUserName()
 {
-    const bool on = CheckBox1->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3)})
+    const bool on = authenticationCheck->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(userNameEdit), static_cast<QWidget*>(logonLabel), static_cast<QWidget*>(userNameLabel)})
         w->setEnabled(on);
 }
 
-void MailServerSettingsDialog::CheckBox1Click()
+void MailServerSettingsDialog::onAuthenticationClicked()
 {
-    enabledisableuse();
+    enableUserName();
 }
 
-void MailServerSettingsDialog::BitBtn1Click()
+void MailServerSettingsDialog::onOkClicked()
 {
-    WriteParam(UserKey, Edit2->text(), CheckBox1->isChecked(), 0);
+    WriteParam(UserKey, userNameEdit->text(), authenticationCheck->isChecked(), 0);
     bool number = false;
-    const int port = Edit1->text().trimmed().toInt(&number, 10);
+    const int port = portEdit->text().trimmed().toInt(&number, 10);
     if (!number || port == DefaultSmtpPort || port < 1 || port > HighestPort)
         WriteParam(PortKey, QString(), false, DefaultSmtpPort);
     else
@@ -124,7 +124,7 @@ void MailServerSettingsDialog::BitBtn1Click()
     accept();
 }
 
-void MailServerSettingsDialog::BitBtn3Click()
+void MailServerSettingsDialog::onHelpClicked()
 {
     ShowHelpTopic("SMTPServerSettings");
 }
@@ -132,7 +132,7 @@ void MailServerSettingsDialog::BitBtn3Click()
 void MailServerSettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        BitBtn3Click();
+        onHelpClicked();
         return;
     }
     Form::keyPressEvent(event);

@@ -21,21 +21,21 @@ public:
     ~MailServerSettingsDialog() override;
 
     void FormShow();
-    void enabledisableuse();
-    void CheckBox1Click();
-    void BitBtn1Click();
-    void BitBtn3Click();
+    void enableUserName();
+    void onAuthenticationClicked();
+    void onOkClicked();
+    void onHelpClicked();
 
-    QCheckBox* CheckBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* Edit1 = nullptr; // port
-    QLineEdit* Edit2 = nullptr; // user name
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    QCheckBox* authenticationCheck = nullptr;
+    QLabel* portLabel = nullptr;
+    QLabel* logonLabel = nullptr;
+    QLabel* userNameLabel = nullptr;
+    QLabel* defaultPortLabel = nullptr;
+    QLineEdit* portEdit = nullptr;
+    QLineEdit* userNameEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

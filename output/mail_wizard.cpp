@@ -31,9 +31,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-int MailPage = 1;
-int MailPreviousPage = 2;
-QString MailRoute;
 MailWizard* theMailWizard = nullptr;
 
 namespace {
@@ -45,12 +42,6 @@ constexpr int WizardHeight = 320;
 const QString FailureNotice = QStringLiteral(
     "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
     "And mail preferences under the options menu.");
-
-MailDocumentExport& documentExport()
-{
-    static MailDocumentExport exporter;
-    return exporter;
-}
 
 int shownSequences()
 {
@@ -69,96 +60,94 @@ void letEventsThrough()
 
 } // namespace
 
-void SetMailDocumentExport(MailDocumentExport exporter)
-{
-    documentExport() = std::move(exporter);
-}
-
 MailWizard::MailWizard(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Send mail");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    GroupBox1 = new QGroupBox("File format attachment");
-    Memo3 = new QPlainTextEdit;
-    Memo3->setReadOnly(true);
-    RadioButton1 = new QRadioButton("KDZ");
-    RadioButton1->setChecked(true);
-    RadioButton3 = new QRadioButton("PDF");
-    RadioButton2 = new QRadioButton("HTML");
-    CheckBox1 = new QCheckBox("Animation");
-    auto* formats = new QGridLayout(GroupBox1);
-    formats->addWidget(Memo3, 0, 0, 1, 3);
-    formats->addWidget(RadioButton1, 1, 0);
-    formats->addWidget(RadioButton3, 1, 1);
-    formats->addWidget(RadioButton2, 2, 0);
-    formats->addWidget(CheckBox1, 2, 1);
+    formatGroup = new QGroupBox("File format attachment");
+    formatNotes = new QPlainTextEdit;
+    formatNotes->setReadOnly(true);
+    kdzButton = new QRadioButton("KDZ");
+    kdzButton->setChecked(true);
+    pdfButton = new QRadioButton("PDF");
+    htmlButton = new QRadioButton("HTML");
+    animationCheck = new QCheckBox("Animation");
+    auto* formats = new QGridLayout(formatGroup);
+    formats->addWidget(formatNotes, 0, 0, 1, 3);
+    formats->addWidget(kdzButton, 1, 0);
+    formats->addWidget(pdfButton, 1, 1);
+    formats->addWidget(htmlButton, 2, 0);
+    formats->addWidget(animationCheck, 2, 1);
 
-    GroupBox2 = new QGroupBox("File format images");
-    Memo2 = new QPlainTextEdit;
-    Memo2->setReadOnly(true);
-    RadioButton4 = new QRadioButton("PNG");
-    RadioButton4->setChecked(true);
-    RadioButton5 = new QRadioButton("JPEG");
-    Label6 = new QLabel("Quality:");
-    TrackBar1 = new QSlider(Qt::Horizontal);
-    TrackBar1->setRange(1, 100);
-    TrackBar1->setValue(90);
-    auto* images = new QGridLayout(GroupBox2);
-    images->addWidget(Memo2, 0, 0, 1, 3);
-    images->addWidget(RadioButton4, 1, 0);
-    images->addWidget(RadioButton5, 2, 0);
-    images->addWidget(Label6, 2, 1);
-    images->addWidget(TrackBar1, 2, 2);
+    imageFormatGroup = new QGroupBox("File format images");
+    imageFormatNotes = new QPlainTextEdit;
+    imageFormatNotes->setReadOnly(true);
+    pngButton = new QRadioButton("PNG");
+    pngButton->setChecked(true);
+    jpegButton = new QRadioButton("JPEG");
+    qualityLabel = new QLabel("Quality:");
+    qualitySlider = new QSlider(Qt::Horizontal);
+    qualitySlider->setRange(1, 100);
+    qualitySlider->setValue(90);
+    auto* images = new QGridLayout(imageFormatGroup);
+    images->addWidget(imageFormatNotes, 0, 0, 1, 3);
+    images->addWidget(pngButton, 1, 0);
+    images->addWidget(jpegButton, 2, 0);
+    images->addWidget(qualityLabel, 2, 1);
+    images->addWidget(qualitySlider, 2, 2);
 
-    GroupBox3 = new QGroupBox("Recipients");
-    Edit1 = new QLineEdit;
-    Edit3 = new QLineEdit;
-    Edit2 = new QLineEdit;
-    Memo1 = new QPlainTextEdit;
-    SpeedButton1 = new QPushButton("...");
-    SpeedButton2 = new QPushButton("...");
-    auto* recipients = new QGridLayout(GroupBox3);
+    recipientsGroup = new QGroupBox("Recipients");
+    toEdit = new QLineEdit;
+    ccEdit = new QLineEdit;
+    subjectEdit = new QLineEdit;
+    messageEdit = new QPlainTextEdit;
+    toAddressesButton = new QPushButton("...");
+    ccAddressesButton = new QPushButton("...");
+    auto* recipients = new QGridLayout(recipientsGroup);
     recipients->addWidget(new QLabel("To:"), 0, 0);
-    recipients->addWidget(Edit1, 0, 1);
-    recipients->addWidget(SpeedButton1, 0, 2);
+    recipients->addWidget(toEdit, 0, 1);
+    recipients->addWidget(toAddressesButton, 0, 2);
     recipients->addWidget(new QLabel("Cc:"), 1, 0);
-    recipients->addWidget(Edit3, 1, 1);
-    recipients->addWidget(SpeedButton2, 1, 2);
+    recipients->addWidget(ccEdit, 1, 1);
+    recipients->addWidget(ccAddressesButton, 1, 2);
     recipients->addWidget(new QLabel("Subject:"), 2, 0);
-    recipients->addWidget(Edit2, 2, 1, 1, 2);
+    recipients->addWidget(subjectEdit, 2, 1, 1, 2);
     recipients->addWidget(new QLabel("Text:"), 3, 0, Qt::AlignTop);
-    recipients->addWidget(Memo1, 3, 1, 1, 2);
+    recipients->addWidget(messageEdit, 3, 1, 1, 2);
 
-    BitBtn1 = new QPushButton("<  Back");
-    BitBtn2 = new QPushButton("Next  >");
-    BitBtn5 = new QPushButton("Send");
-    BitBtn3 = new QPushButton("Cancel");
-    BitBtn4 = new QPushButton("&Help");
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
+    backButton = new QPushButton("<  Back");
+    nextButton = new QPushButton("Next  >");
+    sendButton = new QPushButton("Send");
+    cancelButton = new QPushButton("Cancel");
+    helpButton = new QPushButton("&Help");
+    sendProgress = new QProgressBar;
+    sendProgress->setTextVisible(false);
+    sendProgress->hide();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ProgressBar1);
+    buttons->addWidget(sendProgress);
     buttons->addStretch();
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn5, BitBtn3, BitBtn4})
+    for (QPushButton* b : {backButton, nextButton, sendButton, cancelButton, helpButton})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addWidget(GroupBox2);
-    layout->addWidget(GroupBox3);
+    layout->addWidget(formatGroup);
+    layout->addWidget(imageFormatGroup);
+    layout->addWidget(recipientsGroup);
     layout->addLayout(buttons);
 
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        connect(r, &QRadioButton::clicked, this, &MailWizard::RadioButton2Click);
-    for (QRadioButton* r : {RadioButton4, RadioButton5})
-        connect(r, &QRadioButton::clicked, this, &MailWizard::RadioButton5Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &MailWizard::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &MailWizard::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &MailWizard::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &MailWizard::BitBtn2Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &MailWizard::BitBtn5Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn4, &QPushButton::clicked, this, [] { ShowHelpTopic("sendmail"); });
+    for (QRadioButton* r : {kdzButton, htmlButton, pdfButton})
+        connect(r, &QRadioButton::clicked, this, &MailWizard::onFormatClicked);
+    for (QRadioButton* r : {pngButton, jpegButton})
+        connect(r, &QRadioButton::clicked, this, &MailWizard::onImageFormatClicked);
+    connect(toAddressesButton, &QPushButton::clicked, this, &MailWizard::onToAddressesClicked);
+    connect(ccAddressesButton, &QPushButton::clicked, this, &MailWizard::onCcAddressesClicked);
+    connect(backButton, &QPushButton::clicked, this, &MailWizard::onBackClicked);
+    connect(nextButton, &QPushButton::clicked, this, &MailWizard::onNextClicked);
+    connect(sendButton, &QPushButton::clicked, this, &MailWizard::onSendClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("sendmail"); });
+    addressBook_ = new AddressBook(this);
+    failureNotice_ = new MailFailureNotice(this);
+    passwordDialog_ = new PasswordDialog(this);
     theMailWizard = this;
 }
 
@@ -166,6 +155,12 @@ MailWizard::~MailWizard()
 {
     if (theMailWizard == this)
         theMailWizard = nullptr;
+}
+
+int MailWizard::Execute(const QString& LogoFile)
+{
+    logoFile_ = LogoFile;
+    return ShowModal();
 }
 
 void MailWizard::showEvent(QShowEvent* event)
@@ -186,165 +181,162 @@ void MailWizard::keyPressEvent(QKeyEvent* event)
 void MailWizard::FormShow()
 {
     lockForSend(false);
-    MailPage = 1;
-    MailPreviousPage = 2;
-    Edit1->clear();
-    Edit3->clear();
-    Memo1->clear();
-    Memo2->setPlainText(
+    page_ = 1;
+    previousPage_ = 2;
+    toEdit->clear();
+    ccEdit->clear();
+    messageEdit->clear();
+    imageFormatNotes->setPlainText(
         "PNG is a lossless file format, and works very well for diagrams. However some mail clients don't support it.\n\n"
         "JPEG is a lossy file format, and more suited for photographs, which means the quality of a diagram will not be "
         "perfect.\n\nFor marvolen sketches the file size of a PNG file is up to ten times smaller than a JPEG file of "
         "the same sketch.");
     QString formats = "KDZ is marvolens own file format; the marvolen program is necessary to view this file.\n\n"
                       "With PDF the play can be viewed with the free acrobat reader.";
-    MailRoute = ReadSettingsRow("Yoursmt").filled ? SmtpRoute : QString();
-    const bool smtp = MailRoute == SmtpRoute;
-    if (!smtp && RadioButton2->isChecked())
-        RadioButton1->setChecked(true);
-    RadioButton2->setVisible(smtp);
-    CheckBox1->setVisible(smtp);
+    route_ = ReadSettingsRow("Yoursmt").filled ? SmtpRoute : QString();
+    const bool smtp = route_ == SmtpRoute;
+    if (!smtp && htmlButton->isChecked())
+        kdzButton->setChecked(true);
+    htmlButton->setVisible(smtp);
+    animationCheck->setVisible(smtp);
     if (smtp)
         formats += "\nWith HTML the play can be viewed with most e-mail programs.";
     // Pages and PDFs are made by the export; without it only the play file can be sent.
-    const bool exports = static_cast<bool>(documentExport());
-    RadioButton2->setEnabled(exports);
-    RadioButton3->setEnabled(exports);
-    if (!exports && !RadioButton1->isChecked())
-        RadioButton1->setChecked(true);
-    CheckBox1->setEnabled(RadioButton2->isChecked());
+    const bool exports = static_cast<bool>(documentExport_);
+    htmlButton->setEnabled(exports);
+    pdfButton->setEnabled(exports);
+    if (!exports && !kdzButton->isChecked())
+        kdzButton->setChecked(true);
+    animationCheck->setEnabled(htmlButton->isChecked());
     formats += "\n";
     if (!smtp)
         formats += "\nAnimations can only be viewed with a marvolen program.";
-    Memo3->setPlainText(formats);
-    Edit2->setText(WantedCategory + ", " + WantedDrillname);
-    Label6->setEnabled(false);
-    TrackBar1->setEnabled(false);
+    formatNotes->setPlainText(formats);
+    subjectEdit->setText(WantedCategory + ", " + WantedDrillname);
+    qualityLabel->setEnabled(false);
+    qualitySlider->setEnabled(false);
     ShowPage();
     resize(WizardWidth, WizardHeight);
-    if (BitBtn5->isVisible())
-        BitBtn5->setFocus();
-    else if (BitBtn2->isVisible())
-        BitBtn2->setFocus();
+    if (sendButton->isVisible())
+        sendButton->setFocus();
+    else if (nextButton->isVisible())
+        nextButton->setFocus();
 }
 
 void MailWizard::ShowPage()
 {
-    GroupBox1->hide();
-    GroupBox2->hide();
-    GroupBox3->hide();
-    const bool smtp = MailRoute == SmtpRoute;
-    if (MailPage == 1) {
-        GroupBox1->show();
-        BitBtn1->hide();
-        BitBtn2->setVisible(smtp);
-        BitBtn5->setVisible(!smtp);
-    } else if (MailPage == 2) {
-        GroupBox2->show();
-        BitBtn1->show();
-        BitBtn2->show();
-        BitBtn5->hide();
+    formatGroup->hide();
+    imageFormatGroup->hide();
+    recipientsGroup->hide();
+    const bool smtp = route_ == SmtpRoute;
+    if (page_ == 1) {
+        formatGroup->show();
+        backButton->hide();
+        nextButton->setVisible(smtp);
+        sendButton->setVisible(!smtp);
+    } else if (page_ == 2) {
+        imageFormatGroup->show();
+        backButton->show();
+        nextButton->show();
+        sendButton->hide();
     } else {
-        for (QLineEdit* e : {Edit1, Edit2, Edit3})
+        for (QLineEdit* e : {toEdit, subjectEdit, ccEdit})
             e->setReadOnly(false);
-        Memo1->setReadOnly(false);
-        GroupBox3->show();
-        BitBtn1->show();
-        BitBtn5->show();
-        BitBtn2->hide();
-        Edit1->setFocus();
+        messageEdit->setReadOnly(false);
+        recipientsGroup->show();
+        backButton->show();
+        sendButton->show();
+        nextButton->hide();
+        toEdit->setFocus();
     }
 }
 
-void MailWizard::BitBtn2Click()
+void MailWizard::onNextClicked()
 {
-    MailPreviousPage = MailPage;
-    if (MailPage == 1 || MailPage == 2)
-        MailPage = 3;
+    previousPage_ = page_;
+    if (page_ == 1 || page_ == 2)
+        page_ = 3;
     ShowPage();
 }
 
-void MailWizard::BitBtn1Click()
+void MailWizard::onBackClicked()
 {
-    if (MailPage == 2 || MailPage == 3) {
-        MailPage = MailPreviousPage;
-        MailPreviousPage = 1;
+    if (page_ == 2 || page_ == 3) {
+        page_ = previousPage_;
+        previousPage_ = 1;
     }
     ShowPage();
 }
 
-void MailWizard::RadioButton2Click()
+void MailWizard::onFormatClicked()
 {
-    CheckBox1->setEnabled(RadioButton2->isChecked());
+    animationCheck->setEnabled(htmlButton->isChecked());
 }
 
-void MailWizard::RadioButton5Click()
+void MailWizard::onImageFormatClicked()
 {
-    Label6->setEnabled(RadioButton5->isChecked());
-    TrackBar1->setEnabled(RadioButton5->isChecked());
+    qualityLabel->setEnabled(jpegButton->isChecked());
+    qualitySlider->setEnabled(jpegButton->isChecked());
 }
 
 void MailWizard::editAddressList(QLineEdit* edit)
 {
     edit->setFocus();
-    if (!theAddressBook)
-        return;
-    AddressListIn = edit->text().trimmed();
-    theAddressBook->ShowModal();
+    addressBook_->setAddressList(edit->text().trimmed());
+    addressBook_->ShowModal();
     raise();
     letEventsThrough();
-    edit->setText(AddressListOut);
+    edit->setText(addressBook_->addressList());
     edit->setCursorPosition(0);
     edit->deselect();
 }
 
-void MailWizard::SpeedButton1Click()
+void MailWizard::onToAddressesClicked()
 {
-    editAddressList(Edit1);
+    editAddressList(toEdit);
 }
 
-void MailWizard::SpeedButton2Click()
+void MailWizard::onCcAddressesClicked()
 {
-    editAddressList(Edit3);
+    editAddressList(ccEdit);
 }
 
 MailFormat MailWizard::selectedFormat() const
 {
-    if (RadioButton3->isChecked())
+    if (pdfButton->isChecked())
         return MailFormat::Pdf;
-    if (RadioButton2->isChecked() && MailRoute == SmtpRoute)
-        return CheckBox1->isChecked() ? MailFormat::HtmlAnimation : MailFormat::Html;
+    if (htmlButton->isChecked() && route_ == SmtpRoute)
+        return animationCheck->isChecked() ? MailFormat::HtmlAnimation : MailFormat::Html;
     return MailFormat::Kdz;
 }
 
 void MailWizard::lockForSend(bool locked)
 {
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, SpeedButton1, SpeedButton2})
+    for (QPushButton* b : {backButton, nextButton, cancelButton, helpButton, sendButton, toAddressesButton, ccAddressesButton})
         b->setEnabled(!locked);
-    for (QLineEdit* e : {Edit1, Edit2, Edit3})
+    for (QLineEdit* e : {toEdit, subjectEdit, ccEdit})
         e->setReadOnly(locked);
-    Memo1->setReadOnly(locked);
+    messageEdit->setReadOnly(locked);
 }
 
-void MailWizard::BitBtn5Click()
+void MailWizard::onSendClicked()
 {
     bool sent = false;
-    if (MailPage == 1) {
+    if (page_ == 1) {
         lockForSend(true);
         sent = SendMapiMail();
-    } else if (MailPage == 3) {
+    } else if (page_ == 3) {
         if (!AllOk())
             return;
         lockForSend(true);
-        sent = Sendmail();
+        sent = SendMail();
     }
     if (sent) {
         accept();
         return;
     }
-    InfoMessage2 = FailureNotice;
-    if (theMailFailureNotice)
-        theMailFailureNotice->ShowModal();
+    failureNotice_->setMessage(FailureNotice);
+    failureNotice_->ShowModal();
     lockForSend(false);
     ShowPage();
 }
@@ -354,7 +346,7 @@ bool MailWizard::AllOk()
     const struct {
         QLineEdit* edit;
         AddressField field;
-    } lists[] = {{Edit1, AddressField::To}, {Edit3, AddressField::Cc}};
+    } lists[] = {{toEdit, AddressField::To}, {ccEdit, AddressField::Cc}};
     for (const auto& l : lists) {
         const QString typed = l.edit->text().trimmed();
         if (l.field == AddressField::Cc && typed.isEmpty())
@@ -368,7 +360,7 @@ bool MailWizard::AllOk()
             return false;
         }
     }
-    Edit2->setText(Edit2->text().trimmed());
+    subjectEdit->setText(subjectEdit->text().trimmed());
     return true;
 }
 
@@ -383,15 +375,15 @@ void MailWizard::makeDocument(const MailFiles& files)
     if (files.format == MailFormat::Kdz) {
         SaveKdzFile(files.playFile, {WantedPlaytype, WantedCategory, WantedDrillname});
     } else {
-        if (!documentExport())
+        if (!documentExport_)
             throw ProgramError("The export of pages and PDF files is not available.");
-        documentExport()(files);
+        documentExport_(files, messageEdit->toPlainText(), logoFile_);
     }
     raise();
     letEventsThrough();
 }
 
-bool MailWizard::Sendmail()
+bool MailWizard::SendMail()
 {
     SmtpServer server;
     server.host = ReadSettingsRow("Yoursmt").text.trimmed();
@@ -399,9 +391,9 @@ bool MailWizard::Sendmail()
     const SettingsRow user = ReadSettingsRow("Youruse");
     if (user.filled) {
         server.userName = user.text;
-        if (!thePasswordDialog || thePasswordDialog->ShowModal() != QDialog::Accepted)
+        if (passwordDialog_->ShowModal() != QDialog::Accepted)
             return false;
-        server.password = thePasswordDialog->TakePassword();
+        server.password = passwordDialog_->TakePassword();
     }
     server.port = SmtpPortSetting();
 
@@ -412,16 +404,16 @@ bool MailWizard::Sendmail()
         MailMessage message;
         message.senderName = ReadSettingsRow("Yournam").text;
         message.senderAddress = sender;
-        message.to = MailAddresses(Edit1->text().trimmed());
-        message.cc = MailAddresses(Edit3->text().trimmed());
-        message.subject = Edit2->text().trimmed();
-        message.body = MailBody(files, Memo1->toPlainText(), shownSequences(), withHeader(files.format));
+        message.to = MailAddresses(toEdit->text().trimmed());
+        message.cc = MailAddresses(ccEdit->text().trimmed());
+        message.subject = subjectEdit->text().trimmed();
+        message.body = MailBody(files, messageEdit->toPlainText(), shownSequences(), withHeader(files.format));
         const QByteArray bytes = ComposeMail(message);
-        ProgressBar1->setRange(0, 100);
-        ProgressBar1->setValue(0);
-        ProgressBar1->show();
+        sendProgress->setRange(0, 100);
+        sendProgress->setValue(0);
+        sendProgress->show();
         SendSmtpMail(server, sender, message.to + message.cc, bytes, [this](qint64 done, qint64 total) {
-            ProgressBar1->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+            sendProgress->setValue(total > 0 ? static_cast<int>(done * 100 / total) : 0);
             letEventsThrough();
             return true;
         });
@@ -432,7 +424,7 @@ bool MailWizard::Sendmail()
         reportFailure(QString::fromLocal8Bit(e.what()));
     }
     WipeSecret(server.password);
-    ProgressBar1->hide();
+    sendProgress->hide();
     RemoveMailFiles(files, SequenceCount());
     return sent;
 }
@@ -453,7 +445,7 @@ bool MailWizard::SendMapiMail()
     QString error;
     // The file stays in the private temporary folder while the mail program reads it; that
     // folder goes when the program ends.
-    if (!OpenInMailClient(Edit2->text().trimmed(), file, error)) {
+    if (!OpenInMailClient(subjectEdit->text().trimmed(), file, error)) {
         RemoveMailFiles(files, SequenceCount());
         return reportFailure(error);
     }

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class AddressBook;
+class MailFailureNotice;
+class PasswordDialog;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -16,17 +19,12 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-// The page shown (1 or 3), the page "<  Back" returns to, and "SMTP" when a server is set.
-extern int MailPage;
-extern int MailPreviousPage;
-extern QString MailRoute;
-
 // How the wizard has a PDF or an HTML page made in the temporary folder: the export writes
-// the document, its pictures and its plain-text copy under the names of the files, and raises
-// an error when it cannot. The program sets it at start-up; without it the wizard offers only
-// the play file, which it writes itself.
-using MailDocumentExport = std::function<void(const MailFiles& files)>;
-void SetMailDocumentExport(MailDocumentExport exporter);
+// the document, its pictures and its plain-text copy under the names of the files (an HTML
+// page starting with the mail's text), and raises an error when it cannot.
+// The page header shows the logo (none when empty).
+using MailDocumentExport =
+    std::function<void(const MailFiles& files, const QString& messageText, const QString& logoFile)>;
 
 class MailWizard : public Form {
     Q_OBJECT
@@ -34,44 +32,55 @@ public:
     explicit MailWizard(QWidget* parent = nullptr);
     ~MailWizard() override;
 
+    // The program sets the export at start-up; without it the wizard offers only the play
+    // file, which it writes itself.
+    void setDocumentExport(MailDocumentExport exporter) { documentExport_ = std::move(exporter); }
+
+    // The main window's entry point: the logo of the pages and documents it sends; opens the
+    // wizard modally.
+    int Execute(const QString& LogoFile);
+
+    // The page shown: 1 (formats) or 3 (recipients).
+    int page() const { return page_; }
+
     void FormShow();
     void ShowPage();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn5Click();
-    void RadioButton2Click();
-    void RadioButton5Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void onBackClicked();
+    void onNextClicked();
+    void onSendClicked();
+    void onFormatClicked();
+    void onImageFormatClicked();
+    void onToAddressesClicked();
+    void onCcAddressesClicked();
     bool AllOk();
-    bool Sendmail();
+    bool SendMail();
     bool SendMapiMail();
 
-    QGroupBox* GroupBox1 = nullptr; // "File format attachment"
-    QGroupBox* GroupBox2 = nullptr; // "File format images", never shown
-    QGroupBox* GroupBox3 = nullptr; // "Recipients"
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo3 = nullptr;
-    QRadioButton* RadioButton1 = nullptr; // KDZ
-    QRadioButton* RadioButton2 = nullptr; // HTML
-    QRadioButton* RadioButton3 = nullptr; // PDF
-    QCheckBox* CheckBox1 = nullptr;       // Animation
-    QRadioButton* RadioButton4 = nullptr; // PNG
-    QRadioButton* RadioButton5 = nullptr; // JPEG
-    QLabel* Label6 = nullptr;             // Quality:
-    QSlider* TrackBar1 = nullptr;
-    QLineEdit* Edit1 = nullptr; // To
-    QLineEdit* Edit2 = nullptr; // Subject
-    QLineEdit* Edit3 = nullptr; // Cc
-    QPushButton* SpeedButton1 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // <  Back
-    QPushButton* BitBtn2 = nullptr; // Next  >
-    QPushButton* BitBtn3 = nullptr; // Cancel
-    QPushButton* BitBtn4 = nullptr; // &Help
-    QPushButton* BitBtn5 = nullptr; // Send
-    QProgressBar* ProgressBar1 = nullptr;
+    QGroupBox* formatGroup = nullptr; // "File format attachment"
+    QGroupBox* imageFormatGroup = nullptr; // "File format images", never shown
+    QGroupBox* recipientsGroup = nullptr; // "Recipients"
+    QPlainTextEdit* messageEdit = nullptr;
+    QPlainTextEdit* imageFormatNotes = nullptr;
+    QPlainTextEdit* formatNotes = nullptr;
+    QRadioButton* kdzButton = nullptr;
+    QRadioButton* htmlButton = nullptr;
+    QRadioButton* pdfButton = nullptr;
+    QCheckBox* animationCheck = nullptr;
+    QRadioButton* pngButton = nullptr;
+    QRadioButton* jpegButton = nullptr;
+    QLabel* qualityLabel = nullptr;
+    QSlider* qualitySlider = nullptr;
+    QLineEdit* toEdit = nullptr;
+    QLineEdit* subjectEdit = nullptr;
+    QLineEdit* ccEdit = nullptr;
+    QPushButton* toAddressesButton = nullptr;
+    QPushButton* ccAddressesButton = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* sendButton = nullptr;
+    QProgressBar* sendProgress = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +92,16 @@ private:
     void editAddressList(QLineEdit* edit);
     void makeDocument(const MailFiles& files);
     bool reportFailure(const QString& reason);
+
+    // The windows the wizard opens, its children.
+    AddressBook* addressBook_ = nullptr;
+    MailFailureNotice* failureNotice_ = nullptr;
+    PasswordDialog* passwordDialog_ = nullptr;
+    MailDocumentExport documentExport_;
+    QString logoFile_;
+    int page_ = 1;
+    int previousPage_ = 2; // the page "<  Back" returns to
+    QString route_; // "SMTP" when a mail server is set
 };
 
 // The wizard's one instance, created at start-up; the Send Play command shows it modally.

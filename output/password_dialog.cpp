@@ -7,39 +7,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PasswordDialog* thePasswordDialog = nullptr;
-
 PasswordDialog::PasswordDialog(QWidget* parent) : Form(parent)
 {
     setWindowTitle("Password");
     resize(233, 93);
-    Label1 = new QLabel("Enter password:");
-    Password = new QLineEdit;
-    Password->setEchoMode(QLineEdit::Password);
-    OKBtn = new QPushButton("OK");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel");
+    promptLabel = new QLabel("Enter password:");
+    passwordEdit = new QLineEdit;
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    okButton = new QPushButton("OK");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Cancel");
     auto* layout = new QGridLayout(this);
-    layout->addWidget(Label1, 0, 0, 1, 2);
-    layout->addWidget(Password, 1, 0, 1, 2);
-    layout->addWidget(OKBtn, 2, 0);
-    layout->addWidget(CancelBtn, 2, 1);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    thePasswordDialog = this;
+    layout->addWidget(promptLabel, 0, 0, 1, 2);
+    layout->addWidget(passwordEdit, 1, 0, 1, 2);
+    layout->addWidget(okButton, 2, 0);
+    layout->addWidget(cancelButton, 2, 1);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PasswordDialog::~PasswordDialog()
 {
-    Password->clear();
-    if (thePasswordDialog == this)
-        thePasswordDialog = nullptr;
+    passwordEdit->clear();
 }
 
 QString PasswordDialog::TakePassword()
 {
-    QString password = Password->text();
-    Password->clear();
+    QString password = passwordEdit->text();
+    passwordEdit->clear();
     return password;
 }
 
@@ -47,6 +42,6 @@ void PasswordDialog::done(int result)
 {
     // A cancelled prompt keeps nothing of what was typed.
     if (result != Accepted)
-        Password->clear();
+        passwordEdit->clear();
     Form::done(result);
 }

@@ -16,13 +16,11 @@ public:
     // The typed password; the edit is wiped, so the next send asks again.
     QString TakePassword();
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* Password = nullptr;
-    QPushButton* OKBtn = nullptr;
-    QPushButton* CancelBtn = nullptr;
+    QLabel* promptLabel = nullptr;
+    QLineEdit* passwordEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void done(int result) override;
 };
-
-extern PasswordDialog* thePasswordDialog;

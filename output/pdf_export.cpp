@@ -48,9 +48,8 @@ private:
 
 } // namespace
 
-void PrintLastPageNumber(ReportCanvas& report)
+void PrintLastPageNumber(ReportCanvas& report, PageState& p)
 {
-    CurrType& p = PageInfo;
     report.SetFont("Arial", 10);
     report.Bold(false);
     report.SetLineTop(p.PageHeight - p.TopMargin - p.BottomMargin + 0.1);
@@ -74,8 +73,9 @@ bool WritePlaysPdf(ReportSystem& System, const QList<PrintPlay>& Plays, const Pd
     System.pdfOptions.title = Options.DocumentTitle;
     System.pdfOptions.subject = "Dadariru";
     System.pdfOptions.imageQuality = Options.ImageQuality;
-    System.OnPrint = [&](ReportCanvas& report) { PrintLayouts(Plays, settings).PrintReport(report); };
-    PageInfo.PageNumbers.clear();
+    PageState page;
+    page.LogoFile = Options.LogoFile;
+    System.OnPrint = [&](ReportCanvas& report) { PrintLayouts(Plays, settings, page).PrintReport(report); };
     if (Options.ShowContents) {
         System.outputFileName = TempDir + ScratchFileName;
         System.statusText = "Calculating page numbers %p";

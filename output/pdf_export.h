@@ -8,6 +8,7 @@
 #include <QString>
 
 class ReportCanvas;
+struct PageState;
 class ReportSystem;
 class QWidget;
 
@@ -21,6 +22,7 @@ struct PdfExportOptions {
     QString DocumentTitle;          // the category, the play's name or the play list's title
     QString HeaderTitle;            // title of the first page's header
     bool CreditLine = true;         // the last footer names the program (not in a mail's PDF)
+    QString LogoFile;               // the logo of the page headers; none when empty
 };
 
 // Runs the report into File through the system (status texts and cancel as it shows them),
@@ -30,7 +32,7 @@ bool WritePlaysPdf(ReportSystem& System, const QList<PrintPlay>& Plays, const Pd
                    const QString& File, QWidget* Owner = nullptr);
 
 // The last page's footer: the credit line at the left, the page number at the right.
-void PrintLastPageNumber(ReportCanvas& report);
+void PrintLastPageNumber(ReportCanvas& report, PageState& page);
 
 // The credit line's text.
 extern const QString PdfCreditLine;

@@ -57,101 +57,101 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
     auto* top = new QHBoxLayout;
     main->addLayout(top);
 
-    PrintGroup = new QGroupBox("Print:", this);
-    auto* printLayout = new QVBoxLayout(PrintGroup);
-    PreviewBox = new QCheckBox("Preview", PrintGroup);
-    ListOnlyBox = new QCheckBox("List only", PrintGroup);
-    printLayout->addWidget(PreviewBox);
-    printLayout->addWidget(ListOnlyBox);
+    printGroup = new QGroupBox("Print:", this);
+    auto* printLayout = new QVBoxLayout(printGroup);
+    previewCheck = new QCheckBox("Preview", printGroup);
+    listOnlyCheck = new QCheckBox("List only", printGroup);
+    printLayout->addWidget(previewCheck);
+    printLayout->addWidget(listOnlyCheck);
     printLayout->addStretch();
-    top->addWidget(PrintGroup);
+    top->addWidget(printGroup);
 
     auto* sequenceGroup = new QGroupBox("Sequence settings:", this);
     auto* sequenceLayout = new QGridLayout(sequenceGroup);
-    NoTextBox = new QCheckBox("No text", sequenceGroup);
-    HidePlayNameTextCheckBox = new QCheckBox("Hide playname header", sequenceGroup);
-    QualityLabel = new QLabel("Image quality", sequenceGroup);
-    LowLabel = new QLabel("Low", sequenceGroup);
-    HighLabel = new QLabel("High", sequenceGroup);
-    TrackBar1 = new QSlider(Qt::Horizontal, sequenceGroup);
-    TrackBar1->setRange(1, 4);
-    TrackBar1->setPageStep(1);
-    TrackBar1->setValue(2);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    sequenceLayout->addWidget(NoTextBox, 0, 0, 1, 3);
-    sequenceLayout->addWidget(HidePlayNameTextCheckBox, 1, 0, 1, 3);
-    sequenceLayout->addWidget(QualityLabel, 2, 0, 1, 3);
-    sequenceLayout->addWidget(LowLabel, 3, 0);
-    sequenceLayout->addWidget(TrackBar1, 3, 1);
-    sequenceLayout->addWidget(HighLabel, 3, 2);
+    noTextCheck = new QCheckBox("No text", sequenceGroup);
+    hidePlayNameCheck = new QCheckBox("Hide playname header", sequenceGroup);
+    qualityLabel = new QLabel("Image quality", sequenceGroup);
+    lowLabel = new QLabel("Low", sequenceGroup);
+    highLabel = new QLabel("High", sequenceGroup);
+    qualitySlider = new QSlider(Qt::Horizontal, sequenceGroup);
+    qualitySlider->setRange(1, 4);
+    qualitySlider->setPageStep(1);
+    qualitySlider->setValue(2);
+    qualitySlider->setTickPosition(QSlider::TicksBelow);
+    sequenceLayout->addWidget(noTextCheck, 0, 0, 1, 3);
+    sequenceLayout->addWidget(hidePlayNameCheck, 1, 0, 1, 3);
+    sequenceLayout->addWidget(qualityLabel, 2, 0, 1, 3);
+    sequenceLayout->addWidget(lowLabel, 3, 0);
+    sequenceLayout->addWidget(qualitySlider, 3, 1);
+    sequenceLayout->addWidget(highLabel, 3, 2);
     top->addWidget(sequenceGroup);
 
     auto* pageGroup = new QGroupBox("Page settings:", this);
     auto* pageLayout = new QGridLayout(pageGroup);
-    HeaderCheckBox1 = new QCheckBox("Show header", pageGroup);
-    HeaderCheckBox1->setChecked(true);
-    ContentsCheckBox1 = new QCheckBox("Show contents page", pageGroup);
-    ContentsCheckBox1->setChecked(true);
-    HeaderEdit = new QLineEdit(pageGroup);
-    HeaderEdit->setMaxLength(LongestHeaderText);
-    NewPageCatCheckBox1 = new QCheckBox("Start new category on a new page", pageGroup);
-    NewPageCatCheckBox1->setChecked(true);
-    NewPageCheckBox1 = new QCheckBox("Start each play on a new page", pageGroup);
-    NewsPaperCheckBox = new QCheckBox("Newspaper layout", pageGroup);
-    RadioButton1 = new QRadioButton("Rows", pageGroup);
-    RadioButton2 = new QRadioButton("Columns", pageGroup);
-    RadioButton1->setChecked(true);
-    Edit1 = new QLineEdit("2", pageGroup);
-    Edit1->setAlignment(Qt::AlignRight);
-    Edit1->setMaximumWidth(40);
-    UpDown1 = new QSpinBox(pageGroup);
-    UpDown1->setRange(1, 7);
-    UpDown1->setValue(DefaultColumns);
-    UpDown1->setMaximumWidth(18); // only its arrows show; the number is in Edit1
-    pageLayout->addWidget(HeaderCheckBox1, 0, 0, 1, 4);
-    pageLayout->addWidget(ContentsCheckBox1, 1, 0, 1, 4);
-    pageLayout->addWidget(HeaderEdit, 2, 0, 1, 4);
-    pageLayout->addWidget(NewPageCatCheckBox1, 3, 0, 1, 4);
-    pageLayout->addWidget(NewPageCheckBox1, 4, 0, 1, 4);
-    pageLayout->addWidget(NewsPaperCheckBox, 5, 0, 1, 4);
-    pageLayout->addWidget(RadioButton1, 6, 0);
-    pageLayout->addWidget(RadioButton2, 6, 1);
-    pageLayout->addWidget(Edit1, 6, 2);
-    pageLayout->addWidget(UpDown1, 6, 3);
+    headerCheck = new QCheckBox("Show header", pageGroup);
+    headerCheck->setChecked(true);
+    contentsCheck = new QCheckBox("Show contents page", pageGroup);
+    contentsCheck->setChecked(true);
+    headerEdit = new QLineEdit(pageGroup);
+    headerEdit->setMaxLength(LongestHeaderText);
+    categoryNewPageCheck = new QCheckBox("Start new category on a new page", pageGroup);
+    categoryNewPageCheck->setChecked(true);
+    playNewPageCheck = new QCheckBox("Start each play on a new page", pageGroup);
+    newspaperCheck = new QCheckBox("Newspaper layout", pageGroup);
+    rowsButton = new QRadioButton("Rows", pageGroup);
+    columnsButton = new QRadioButton("Columns", pageGroup);
+    rowsButton->setChecked(true);
+    columnsEdit = new QLineEdit("2", pageGroup);
+    columnsEdit->setAlignment(Qt::AlignRight);
+    columnsEdit->setMaximumWidth(40);
+    columnsSpin = new QSpinBox(pageGroup);
+    columnsSpin->setRange(1, 7);
+    columnsSpin->setValue(DefaultColumns);
+    columnsSpin->setMaximumWidth(18); // only its arrows show; the number is in columnsEdit
+    pageLayout->addWidget(headerCheck, 0, 0, 1, 4);
+    pageLayout->addWidget(contentsCheck, 1, 0, 1, 4);
+    pageLayout->addWidget(headerEdit, 2, 0, 1, 4);
+    pageLayout->addWidget(categoryNewPageCheck, 3, 0, 1, 4);
+    pageLayout->addWidget(playNewPageCheck, 4, 0, 1, 4);
+    pageLayout->addWidget(newspaperCheck, 5, 0, 1, 4);
+    pageLayout->addWidget(rowsButton, 6, 0);
+    pageLayout->addWidget(columnsButton, 6, 1);
+    pageLayout->addWidget(columnsEdit, 6, 2);
+    pageLayout->addWidget(columnsSpin, 6, 3);
     main->addWidget(pageGroup);
 
     const QList<QPushButton*> buttons = AddButtonRow(this, main, {"OK", "Setup", "Cancel", "&Help"});
-    BitBtn1 = buttons[0];
-    BitBtn5 = buttons[1];
-    BitBtn2 = buttons[2];
-    BitBtn3 = buttons[3];
+    okButton = buttons[0];
+    setupButton = buttons[1];
+    cancelButton = buttons[2];
+    helpButton = buttons[3];
 
-    connect(BitBtn1, &QPushButton::clicked, this, &PrintForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &PrintForm::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &PrintForm::BitBtn3Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &PrintForm::BitBtn5Click);
-    connect(ListOnlyBox, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);
-    connect(ContentsCheckBox1, &QCheckBox::clicked, this, &PrintForm::ContentsCheckBox1Click);
-    connect(NewsPaperCheckBox, &QCheckBox::clicked, this, &PrintForm::NewsPaperCheckBoxClick);
-    connect(Edit1, &QLineEdit::textChanged, this, &PrintForm::Edit1Change);
-    connect(Edit1, &QLineEdit::editingFinished, this, &PrintForm::Edit1Exit);
-    connect(UpDown1, &QSpinBox::valueChanged, this, [this](int value) {
-        if (Edit1->text() != QString::number(value))
-            Edit1->setText(QString::number(value));
+    connect(okButton, &QPushButton::clicked, this, &PrintForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintForm::onCancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &PrintForm::onHelpClicked);
+    connect(setupButton, &QPushButton::clicked, this, &PrintForm::onSetupClicked);
+    connect(listOnlyCheck, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);
+    connect(contentsCheck, &QCheckBox::clicked, this, &PrintForm::onContentsClicked);
+    connect(newspaperCheck, &QCheckBox::clicked, this, &PrintForm::NewsPaperCheckBoxClick);
+    connect(columnsEdit, &QLineEdit::textChanged, this, &PrintForm::onColumnsChanged);
+    connect(columnsEdit, &QLineEdit::editingFinished, this, &PrintForm::onColumnsEditLeft);
+    connect(columnsSpin, &QSpinBox::valueChanged, this, [this](int value) {
+        if (columnsEdit->text() != QString::number(value))
+            columnsEdit->setText(QString::number(value));
     });
-    Edit1->installEventFilter(this);
+    columnsEdit->installEventFilter(this);
 
-    RvSystem1.previewTitle = "Report preview";
-    RvSystem1.OnBeforePrint = [this] { RvSystem1BeforePrint(); };
-    RvSystem1.OnPrint = [this](ReportCanvas& report) { RvSystem1Print(report); };
+    reportSystem.previewTitle = "Report preview";
+    reportSystem.OnBeforePrint = [this] { onBeforePrint(); };
+    reportSystem.OnPrint = [this](ReportCanvas& report) { onPrint(report); };
 }
 
 QList<QWidget*> PrintForm::AllControls() const
 {
-    QList<QWidget*> controls{PreviewBox, ListOnlyBox, HeaderCheckBox1, ContentsCheckBox1, HeaderEdit,
-                             NewPageCatCheckBox1, NewPageCheckBox1, NewsPaperCheckBox, RadioButton1, RadioButton2,
-                             Edit1, UpDown1, NoTextBox, HidePlayNameTextCheckBox, QualityLabel, LowLabel, HighLabel,
-                             TrackBar1, BitBtn1, BitBtn5, BitBtn2, BitBtn3};
+    QList<QWidget*> controls{previewCheck, listOnlyCheck, headerCheck, contentsCheck, headerEdit,
+                             categoryNewPageCheck, playNewPageCheck, newspaperCheck, rowsButton, columnsButton,
+                             columnsEdit, columnsSpin, noTextCheck, hidePlayNameCheck, qualityLabel, lowLabel, highLabel,
+                             qualitySlider, okButton, setupButton, cancelButton, helpButton};
     return controls + ExtraControls();
 }
 
@@ -183,7 +183,7 @@ void PrintForm::FormKeyDown(int key)
 bool PrintForm::eventFilter(QObject* watched, QEvent* event)
 {
     // The column count takes digits (and the editing keys) only.
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == columnsEdit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (!text.isEmpty() && !NumericKeyAllowed(text.at(0))) {
@@ -197,89 +197,89 @@ bool PrintForm::eventFilter(QObject* watched, QEvent* event)
 bool PrintForm::TestPrinter()
 {
     if (PrinterInstalled()) {
-        PreviewBox->setToolTip(QString());
+        previewCheck->setToolTip(QString());
         return true;
     }
-    PreviewBox->setToolTip(NoPrinterText);
-    PreviewBox->setChecked(true);
-    PreviewBox->setEnabled(false);
-    RvSystem1.allowPreviewPrint = false;
-    BitBtn5->setEnabled(false);
+    previewCheck->setToolTip(NoPrinterText);
+    previewCheck->setChecked(true);
+    previewCheck->setEnabled(false);
+    reportSystem.allowPreviewPrint = false;
+    setupButton->setEnabled(false);
     return false;
 }
 
 void PrintForm::SetColumnMaximum(int maximum)
 {
     // A paper too narrow for two inches a column still prints one column.
-    UpDown1->setMaximum(qMax(1, maximum));
-    Edit1->setText(QString::number(UpDown1->value()));
+    columnsSpin->setMaximum(qMax(1, maximum));
+    columnsEdit->setText(QString::number(columnsSpin->value()));
 }
 
 void PrintForm::FormShow()
 {
     EnablePrintButtons();
-    PreviewBox->setChecked(readFlag(keys_.Preview));
-    BitBtn5->setEnabled(true);
-    RvSystem1.allowPreviewPrint = true;
+    previewCheck->setChecked(readFlag(keys_.Preview));
+    setupButton->setEnabled(true);
+    reportSystem.allowPreviewPrint = true;
     TestPrinter();
-    ListOnlyBox->setChecked(readFlag(keys_.ListOnly));
-    HeaderCheckBox1->setChecked(readFlag(keys_.ShowHeader));
-    ContentsCheckBox1->setChecked(readFlag(keys_.Contents));
-    NewPageCatCheckBox1->setChecked(readFlag(keys_.CategoryNewPage));
-    NewPageCheckBox1->setChecked(readFlag(keys_.PlayNewPage));
-    NewsPaperCheckBox->setChecked(readFlag(keys_.Newspaper));
+    listOnlyCheck->setChecked(readFlag(keys_.ListOnly));
+    headerCheck->setChecked(readFlag(keys_.ShowHeader));
+    contentsCheck->setChecked(readFlag(keys_.Contents));
+    categoryNewPageCheck->setChecked(readFlag(keys_.CategoryNewPage));
+    playNewPageCheck->setChecked(readFlag(keys_.PlayNewPage));
+    newspaperCheck->setChecked(readFlag(keys_.Newspaper));
 
     QString text;
     bool columns = false;
     int count = 0;
     ReadParam(keys_.Columns, text, columns, count);
-    UpDown1->setMaximum(qMax(1, MaxPrintColumns(RvSystem1)));
-    UpDown1->setValue(qMin(count, UpDown1->maximum()));
-    Edit1->setText(QString::number(UpDown1->value()));
-    (columns ? RadioButton2 : RadioButton1)->setChecked(true);
+    columnsSpin->setMaximum(qMax(1, MaxPrintColumns(reportSystem)));
+    columnsSpin->setValue(qMin(count, columnsSpin->maximum()));
+    columnsEdit->setText(QString::number(columnsSpin->value()));
+    (columns ? columnsButton : rowsButton)->setChecked(true);
 
-    NoTextBox->setChecked(readFlag(keys_.NoText));
-    HidePlayNameTextCheckBox->setChecked(readFlag(keys_.HidePlayName));
+    noTextCheck->setChecked(readFlag(keys_.NoText));
+    hidePlayNameCheck->setChecked(readFlag(keys_.HidePlayName));
     bool filled = false;
     int quality = 0;
     ReadParam(keys_.ImageQuality, text, filled, quality);
-    TrackBar1->setValue(quality);
+    qualitySlider->setValue(quality);
     ReadHeaderText();
 
     ListOnlyBoxClick();
-    if (BitBtn1->isEnabled())
-        BitBtn1->setFocus();
+    if (okButton->isEnabled())
+        okButton->setFocus();
 }
 
 void PrintForm::FormClose()
 {
-    writeFlag(keys_.Preview, PreviewBox->isChecked());
-    writeFlag(keys_.ListOnly, ListOnlyBox->isChecked());
-    writeFlag(keys_.ShowHeader, HeaderCheckBox1->isChecked());
-    writeFlag(keys_.Contents, ContentsCheckBox1->isChecked());
-    writeFlag(keys_.CategoryNewPage, NewPageCatCheckBox1->isChecked());
-    writeFlag(keys_.PlayNewPage, NewPageCheckBox1->isChecked());
-    writeFlag(keys_.Newspaper, NewsPaperCheckBox->isChecked());
-    WriteParam(keys_.Columns, QString(), RadioButton2->isChecked(), UpDown1->value());
-    writeFlag(keys_.NoText, NoTextBox->isChecked());
-    writeFlag(keys_.HidePlayName, HidePlayNameTextCheckBox->isChecked());
-    WriteParam(keys_.ImageQuality, QString(), false, TrackBar1->value());
+    writeFlag(keys_.Preview, previewCheck->isChecked());
+    writeFlag(keys_.ListOnly, listOnlyCheck->isChecked());
+    writeFlag(keys_.ShowHeader, headerCheck->isChecked());
+    writeFlag(keys_.Contents, contentsCheck->isChecked());
+    writeFlag(keys_.CategoryNewPage, categoryNewPageCheck->isChecked());
+    writeFlag(keys_.PlayNewPage, playNewPageCheck->isChecked());
+    writeFlag(keys_.Newspaper, newspaperCheck->isChecked());
+    WriteParam(keys_.Columns, QString(), columnsButton->isChecked(), columnsSpin->value());
+    writeFlag(keys_.NoText, noTextCheck->isChecked());
+    writeFlag(keys_.HidePlayName, hidePlayNameCheck->isChecked());
+    WriteParam(keys_.ImageQuality, QString(), false, qualitySlider->value());
     WriteHeaderText();
 }
 
 void PrintForm::ApplyEnablingRules()
 {
-    const bool listOnly = ListOnlyBox->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(QualityLabel), static_cast<QWidget*>(LowLabel),
-                             static_cast<QWidget*>(HighLabel), static_cast<QWidget*>(TrackBar1),
-                             static_cast<QWidget*>(NoTextBox), static_cast<QWidget*>(HidePlayNameTextCheckBox),
-                             static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2),
-                             static_cast<QWidget*>(Edit1), static_cast<QWidget*>(UpDown1),
-                             static_cast<QWidget*>(NewPageCatCheckBox1), static_cast<QWidget*>(NewsPaperCheckBox),
-                             static_cast<QWidget*>(ContentsCheckBox1)})
+    const bool listOnly = listOnlyCheck->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(qualityLabel), static_cast<QWidget*>(lowLabel),
+                             static_cast<QWidget*>(highLabel), static_cast<QWidget*>(qualitySlider),
+                             static_cast<QWidget*>(noTextCheck), static_cast<QWidget*>(hidePlayNameCheck),
+                             static_cast<QWidget*>(rowsButton), static_cast<QWidget*>(columnsButton),
+                             static_cast<QWidget*>(columnsEdit), static_cast<QWidget*>(columnsSpin),
+                             static_cast<QWidget*>(categoryNewPageCheck), static_cast<QWidget*>(newspaperCheck),
+                             static_cast<QWidget*>(contentsCheck)})
         control->setEnabled(!listOnly);
-    NewPageCheckBox1->setEnabled(!listOnly && SeveralPlays());
-    HeaderEdit->setEnabled(listOnly || ContentsCheckBox1->isChecked());
+    playNewPageCheck->setEnabled(!listOnly && SeveralPlays());
+    headerEdit->setEnabled(listOnly || contentsCheck->isChecked());
 }
 
 void PrintForm::ListOnlyBoxClick()
@@ -287,34 +287,34 @@ void PrintForm::ListOnlyBoxClick()
     ApplyEnablingRules();
 }
 
-void PrintForm::ContentsCheckBox1Click()
+void PrintForm::onContentsClicked()
 {
-    HeaderEdit->setEnabled(ListOnlyBox->isChecked() || ContentsCheckBox1->isChecked());
+    headerEdit->setEnabled(listOnlyCheck->isChecked() || contentsCheck->isChecked());
 }
 
 void PrintForm::NewsPaperCheckBoxClick()
 {
-    if (NewsPaperCheckBox->isChecked())
-        RadioButton2->setChecked(true);
+    if (newspaperCheck->isChecked())
+        columnsButton->setChecked(true);
 }
 
-void PrintForm::Edit1Change()
+void PrintForm::onColumnsChanged()
 {
-    RadioButton2->setChecked(true);
+    columnsButton->setChecked(true);
 }
 
-void PrintForm::Edit1Exit()
+void PrintForm::onColumnsEditLeft()
 {
     bool whole = false;
-    int value = Edit1->text().toInt(&whole);
+    int value = columnsEdit->text().toInt(&whole);
     if (!whole)
         value = DefaultColumns;
     else if (value < 0)
         value = 1;
-    else if (value > UpDown1->maximum())
-        value = UpDown1->maximum();
-    UpDown1->setValue(value);
-    Edit1->setText(QString::number(UpDown1->value()));
+    else if (value > columnsSpin->maximum())
+        value = columnsSpin->maximum();
+    columnsSpin->setValue(value);
+    columnsEdit->setText(QString::number(columnsSpin->value()));
 }
 
 void PrintForm::EnablePrintButtons()
@@ -331,48 +331,48 @@ void PrintForm::DisablePrintButtons()
         control->setEnabled(false);
 }
 
-void PrintForm::BitBtn2Click()
+void PrintForm::onCancelClicked()
 {
     reject();
 }
 
-void PrintForm::BitBtn3Click()
+void PrintForm::onHelpClicked()
 {
     ShowHelpTopic(helpTopic_);
 }
 
-void PrintForm::BitBtn5Click()
+void PrintForm::onSetupClicked()
 {
-    const bool rows = RadioButton1->isChecked();
-    if (RvSystem1.SetupDialog(this))
-        SetColumnMaximum(MaxPrintColumns(RvSystem1));
+    const bool rows = rowsButton->isChecked();
+    if (reportSystem.SetupDialog(this))
+        SetColumnMaximum(MaxPrintColumns(reportSystem));
     if (rows)
-        RadioButton1->setChecked(true);
+        rowsButton->setChecked(true);
 }
 
 QString PrintForm::ReportTitleText() const
 {
-    return HeaderEdit->text();
+    return headerEdit->text();
 }
 
 PrintSettings PrintForm::CurrentSettings() const
 {
     PrintSettings settings;
-    if (RadioButton1->isChecked())
+    if (rowsButton->isChecked())
         settings.Layout = PrintLayout::Rows;
     else
-        settings.Layout = NewsPaperCheckBox->isChecked() ? PrintLayout::Newspaper : PrintLayout::Columns;
-    settings.Columns = UpDown1->value();
-    settings.ShowHeader = HeaderCheckBox1->isChecked();
-    settings.ShowContents = ContentsCheckBox1->isChecked();
-    settings.NewPageCategory = NewPageCatCheckBox1->isChecked();
-    settings.NewPagePlay = NewPageCheckBox1->isChecked();
-    settings.NoText = NoTextBox->isChecked();
-    settings.HidePlayName = HidePlayNameTextCheckBox->isChecked();
-    settings.Preview = PreviewBox->isChecked();
-    settings.ListOnly = ListOnlyBox->isChecked();
-    settings.ImageQuality = TrackBar1->value();
-    settings.HeaderText = HeaderEdit->text();
+        settings.Layout = newspaperCheck->isChecked() ? PrintLayout::Newspaper : PrintLayout::Columns;
+    settings.Columns = columnsSpin->value();
+    settings.ShowHeader = headerCheck->isChecked();
+    settings.ShowContents = contentsCheck->isChecked();
+    settings.NewPageCategory = categoryNewPageCheck->isChecked();
+    settings.NewPagePlay = playNewPageCheck->isChecked();
+    settings.NoText = noTextCheck->isChecked();
+    settings.HidePlayName = hidePlayNameCheck->isChecked();
+    settings.Preview = previewCheck->isChecked();
+    settings.ListOnly = listOnlyCheck->isChecked();
+    settings.ImageQuality = qualitySlider->value();
+    settings.HeaderText = headerEdit->text();
     settings.FirstTitle = FirstHeaderTitle();
     settings.ContentsEntryGap = ContentsEntryGap();
     return settings;
@@ -380,35 +380,36 @@ PrintSettings PrintForm::CurrentSettings() const
 
 void PrintForm::PrintList()
 {
-    RvSystem1.Execute(this);
+    reportSystem.Execute(this);
 }
 
-void PrintForm::RvSystem1BeforePrint()
+void PrintForm::onBeforePrint()
 {
     if (!PrinterInstalled())
-        RvSystem1.allowPreviewPrint = false;
+        reportSystem.allowPreviewPrint = false;
 }
 
-void PrintForm::RvSystem1Print(ReportCanvas& report)
+void PrintForm::onPrint(ReportCanvas& report)
 {
-    PrintLayouts layouts(PlaysInScope(), CurrentSettings());
-    if (ListOnlyBox->isChecked()) {
-        if (layouts.PrintContents(report, PageInfo.ReportTitle, HeaderEdit->text()))
-            PrintPageFooter(report); // the list's last page gets its number too
+    PrintLayouts layouts(PlaysInScope(), CurrentSettings(), page_);
+    if (listOnlyCheck->isChecked()) {
+        if (layouts.PrintContents(report, page_.ReportTitle, headerEdit->text()))
+            PrintPageFooter(report, page_); // the list's last page gets its number too
         return;
     }
     layouts.PrintReport(report);
 }
 
-void PrintForm::BitBtn1Click()
+void PrintForm::onOkClicked()
 {
     DisablePrintButtons();
-    const ReportDestination output = PreviewBox->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;
+    const ReportDestination output = previewCheck->isChecked() ? ReportDestination::Preview : ReportDestination::Printer;
     try {
-        PageInfo.ReportTitle = ReportTitleText().trimmed();
-        PageInfo.PageNumbers.clear();
-        RvSystem1.pdfOptions.title = HeaderEdit->text();
-        if (!ListOnlyBox->isChecked() && ContentsCheckBox1->isChecked()) {
+        page_.ReportTitle = ReportTitleText().trimmed();
+        page_.PageNumbers.clear();
+        page_.LogoFile = logoFile_;
+        reportSystem.pdfOptions.title = headerEdit->text();
+        if (!listOnlyCheck->isChecked() && contentsCheck->isChecked()) {
             // The first pass lays the report out into a scratch file to learn where each play
             // starts; nothing reaches the screen or the printer.
             const QString scratch = TempDir + ScratchFileName;
@@ -418,29 +419,29 @@ void PrintForm::BitBtn1Click()
             if (!created.open(QIODevice::WriteOnly))
                 throw IoError(scratch, "could not be created");
             created.close();
-            RvSystem1.destination = ReportDestination::File;
-            RvSystem1.outputFileName = scratch;
-            RvSystem1.statusText = "Calculating page numbers %p";
-            const bool finished = RvSystem1.Execute(this);
+            reportSystem.destination = ReportDestination::File;
+            reportSystem.outputFileName = scratch;
+            reportSystem.statusText = "Calculating page numbers %p";
+            const bool finished = reportSystem.Execute(this);
             QFile::remove(scratch);
-            RvSystem1.outputFileName.clear();
-            RvSystem1.statusText = "Generating page %p";
+            reportSystem.outputFileName.clear();
+            reportSystem.statusText = "Generating page %p";
             if (!finished) {
                 EnablePrintButtons();
                 return;
             }
         }
-        RvSystem1.destination = output;
+        reportSystem.destination = output;
         PrintList();
     } catch (const ProgramError& error) {
         QFile::remove(TempDir + ScratchFileName);
-        RvSystem1.outputFileName.clear();
-        RvSystem1.statusText = "Generating page %p";
+        reportSystem.outputFileName.clear();
+        reportSystem.statusText = "Generating page %p";
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
     } catch (const std::exception& error) {
         MessageDlg(QString("Printing failed: %1").arg(error.what()), MsgDlgType::Error, mbOK);
     }
     EnablePrintButtons();
-    if (!PreviewBox->isChecked())
+    if (!previewCheck->isChecked())
         accept();
 }

@@ -26,53 +26,59 @@ struct PrintSettingKeys {
 class PrintForm : public Form {
     Q_OBJECT
 public:
-    QGroupBox* PrintGroup = nullptr;
-    QCheckBox* PreviewBox = nullptr;
-    QCheckBox* ListOnlyBox = nullptr;
-    QCheckBox* HeaderCheckBox1 = nullptr;
-    QCheckBox* ContentsCheckBox1 = nullptr;
-    QLineEdit* HeaderEdit = nullptr;
-    QCheckBox* NewPageCatCheckBox1 = nullptr;
-    QCheckBox* NewPageCheckBox1 = nullptr;
-    QCheckBox* NewsPaperCheckBox = nullptr;
-    QRadioButton* RadioButton1 = nullptr; // Rows
-    QRadioButton* RadioButton2 = nullptr; // Columns
-    QLineEdit* Edit1 = nullptr;           // number of columns
-    QSpinBox* UpDown1 = nullptr;
-    QCheckBox* NoTextBox = nullptr;
-    QCheckBox* HidePlayNameTextCheckBox = nullptr;
-    QLabel* QualityLabel = nullptr;
-    QLabel* LowLabel = nullptr;
-    QLabel* HighLabel = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn5 = nullptr; // Setup
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Help
+    QGroupBox* printGroup = nullptr;
+    QCheckBox* previewCheck = nullptr;
+    QCheckBox* listOnlyCheck = nullptr;
+    QCheckBox* headerCheck = nullptr;
+    QCheckBox* contentsCheck = nullptr;
+    QLineEdit* headerEdit = nullptr;
+    QCheckBox* categoryNewPageCheck = nullptr;
+    QCheckBox* playNewPageCheck = nullptr;
+    QCheckBox* newspaperCheck = nullptr;
+    QRadioButton* rowsButton = nullptr;
+    QRadioButton* columnsButton = nullptr;
+    QLineEdit* columnsEdit = nullptr; // number of columns
+    QSpinBox* columnsSpin = nullptr;
+    QCheckBox* noTextCheck = nullptr;
+    QCheckBox* hidePlayNameCheck = nullptr;
+    QLabel* qualityLabel = nullptr;
+    QLabel* lowLabel = nullptr;
+    QLabel* highLabel = nullptr;
+    QSlider* qualitySlider = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* setupButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
-    ReportSystem RvSystem1;
+    ReportSystem reportSystem;
 
     void FormShow();
     void FormClose();
     void FormKeyDown(int key);
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn5Click();
+    void onOkClicked();
+    void onCancelClicked();
+    void onHelpClicked();
+    void onSetupClicked();
     void ListOnlyBoxClick();
-    void ContentsCheckBox1Click();
+    void onContentsClicked();
     void NewsPaperCheckBoxClick();
-    void Edit1Change();
-    void Edit1Exit();
+    void onColumnsChanged();
+    void onColumnsEditLeft();
     void EnablePrintButtons();
     void DisablePrintButtons();
     // One run of the report system, without its options dialog.
     void PrintList();
-    void RvSystem1BeforePrint();
-    void RvSystem1Print(ReportCanvas& report);
+    void onBeforePrint();
+    void onPrint(ReportCanvas& report);
 
     // The options as the layouts take them.
     PrintSettings CurrentSettings() const;
+
+    // The logo of the page headers, which the main window hands in (Execute sets it; tests
+    // may set it themselves); none when empty.
+    void SetLogoFile(const QString& file) { logoFile_ = file; }
+    // The state of the pages of the last print.
+    const PageState& pageState() const { return page_; }
 
 protected:
     PrintForm(QWidget* parent, const QString& caption, const PrintSettingKeys& keys, const QString& helpTopic);
@@ -106,4 +112,6 @@ private:
 
     PrintSettingKeys keys_;
     QString helpTopic_;
+    QString logoFile_;
+    PageState page_;
 };

@@ -30,11 +30,6 @@ constexpr double RowFirstNeeds = 2.95;
 constexpr double ColumnGap = 0.15;
 constexpr double PictureGap = 0.1;
 
-CurrType& P()
-{
-    return PageInfo;
-}
-
 // An empty frame of the picture's size for the first pass of a print with a contents page.
 QImage placeholder()
 {
@@ -63,14 +58,14 @@ QString TakePageNumber(QString& PageNumbers)
     return number;
 }
 
-PrintLayouts::PrintLayouts(const QList<PrintPlay>& Plays, const PrintSettings& Settings)
-    : plays_(Plays), settings_(Settings)
+PrintLayouts::PrintLayouts(const QList<PrintPlay>& Plays, const PrintSettings& Settings, PageState& Page)
+    : plays_(Plays), settings_(Settings), page_(Page)
 {
 }
 
 bool PrintLayouts::paperAccepted()
 {
-    if (P().PageWidth >= SmallestPaper && P().PageHeight >= SmallestPaper)
+    if (page_.PageWidth >= SmallestPaper && page_.PageHeight >= SmallestPaper)
         return true;
     MessageDlg(PaperTooSmallMessage, MsgDlgType::Warning, mbOK);
     return false;
@@ -78,8 +73,8 @@ bool PrintLayouts::paperAccepted()
 
 void PrintLayouts::PrintReport(ReportCanvas& report)
 {
-    const bool secondPass = !P().PageNumbers.isEmpty();
-    InitPageMetrics(report);
+    const bool secondPass = !page_.PageNumbers.isEmpty();
+    InitPageMetrics(report, page_);
     if (!paperAccepted())
         return;
     if (settings_.ShowContents) {
@@ -87,9 +82,9 @@ void PrintLayouts::PrintReport(ReportCanvas& report)
             return;
     } else {
         report.ClearTabs();
-        P().ContentTop = P().RowTop = 0;
+        page_.ContentTop = page_.RowTop = 0;
         if (settings_.ShowHeader)
-            PrintPageHeader(report, settings_.FirstTitle);
+            PrintPageHeader(report, page_, settings_.FirstTitle);
     }
     if (!plays_.isEmpty()) {
         switch (settings_.Layout) {
@@ -99,19 +94,19 @@ void PrintLayouts::PrintReport(ReportCanvas& report)
         }
     }
     if (settings_.LastFooter)
-        settings_.LastFooter(report);
+        settings_.LastFooter(report, page_);
     else
-        PrintPageFooter(report);
+        PrintPageFooter(report, page_);
 }
 
 bool PrintLayouts::PrintContents(ReportCanvas& report, const QString& title, const QString& heading)
 {
-    InitPageMetrics(report);
+    InitPageMetrics(report, page_);
     if (!paperAccepted())
         return false;
-    CurrType& p = P();
+    PageState& p = page_;
     if (settings_.ShowHeader)
-        PrintPageHeader(report, title);
+        PrintPageHeader(report, page_, title);
     const bool numbers = !p.PageNumbers.isEmpty();
     const double across = p.PageWidth - p.LeftMargin - p.RightMargin;
     auto oneTab = [&] {
@@ -145,7 +140,7 @@ bool PrintLayouts::PrintContents(ReportCanvas& report, const QString& title, con
         const PrintPlay& play = plays_[i];
         if (i == 0 || play.Category != plays_[i - 1].Category) {
             if (bodyFoot < report.LineTop() + 0.4)
-                StartNewPage(report, title, settings_.ShowHeader);
+                StartNewPage(report, page_, title, settings_.ShowHeader);
             oneTab();
             report.SetFont("Arial", 12);
             report.NewLine();
@@ -161,7 +156,7 @@ bool PrintLayouts::PrintContents(ReportCanvas& report, const QString& title, con
         report.NewLine();
         const bool another = i + 1 < plays_.size();
         if (bodyFoot < report.LineTop() + settings_.ContentsEntryGap && another) {
-            StartNewPage(report, title, settings_.ShowHeader);
+            StartNewPage(report, page_, title, settings_.ShowHeader);
             oneTab();
             report.SetFont("Arial", 12);
             report.NewLine();
@@ -208,7 +203,7 @@ bool PrintLayouts::startsNewPage(int index, QString& previousCategory) const
 
 void PrintLayouts::printNameHeading(ReportCanvas& report, double x, const QString& name)
 {
-    const CurrType& p = P();
+    const PageState& p = page_;
     report.ClearTabs();
     report.SetTab(x, TabJustify::Left, p.PageWidth - p.LeftMargin - p.RightMargin);
     report.SetFont("Arial", 10);
@@ -220,26 +215,26 @@ void PrintLayouts::printNameHeading(ReportCanvas& report, double x, const QStrin
 
 void PrintLayouts::breakPage(ReportCanvas& report, const QString& category)
 {
-    StartNewPage(report, category, settings_.ShowHeader);
+    StartNewPage(report, page_, category, settings_.ShowHeader);
 }
 
 bool PrintLayouts::fits(double height) const
 {
-    return P().PageHeight - P().BottomMargin >= P().TopMargin + P().ContentTop + height;
+    return page_.PageHeight - page_.BottomMargin >= page_.TopMargin + page_.ContentTop + height;
 }
 
 void PrintLayouts::recordStartPage()
 {
     // Only a print with a contents page has a use for the numbers.
     if (settings_.ShowContents)
-        RecordPageNumber(P().PageNumbers, P().PageCount + 1);
+        RecordPageNumber(page_.PageNumbers, page_.PageCount + 1);
 }
 
 void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, double width, double height,
                                 bool secondPass, double scale)
 {
     CurrentSequence = sequence;
-    const QRectF rect(x, P().TopMargin + P().ContentTop, width, height);
+    const QRectF rect(x, page_.TopMargin + page_.ContentTop, width, height);
     if (!secondPass && settings_.ShowContents) {
         static const QImage frame = placeholder();
         report.StretchDraw(rect, frame);
@@ -259,7 +254,7 @@ void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, do
 
 void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
 {
-    CurrType& p = P();
+    PageState& p = page_;
     const double scale = settings_.Preview ? 1 : settings_.ImageQuality;
     QString previousCategory = plays_.first().Category;
     for (int i = 0; i < plays_.size(); ++i) {
@@ -276,7 +271,7 @@ void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
                 // The start page is where the play's first picture lands.
                 recordStartPage();
                 if (!settings_.HidePlayName)
-                    PrintSectionHeading(report, play.Drillname);
+                    PrintSectionHeading(report, page_, play.Drillname);
             } else if (!fits(RowBelowPicture)) {
                 breakPage(report, play.Category);
             }
@@ -329,10 +324,10 @@ void PrintLayouts::PrintRows(ReportCanvas& report, bool secondPass)
 
 void PrintLayouts::PrintColumns(ReportCanvas& report, bool secondPass)
 {
-    CurrType& p = P();
+    PageState& p = page_;
     const int n = qMax(1, settings_.Columns);
     double cellWidth = 0, pictureWidth = 0, pictureHeight = 0;
-    CalcCellSize(n, settings_.ShowHeader, cellWidth, pictureWidth, pictureHeight);
+    CalcCellSize(page_, n, settings_.ShowHeader, cellWidth, pictureWidth, pictureHeight);
     auto columnX = [&](int k) { return p.LeftMargin + k * (cellWidth + ColumnGap); };
 
     struct Cell {
@@ -473,10 +468,10 @@ void PrintLayouts::PrintColumns(ReportCanvas& report, bool secondPass)
 
 void PrintLayouts::PrintNewspaper(ReportCanvas& report, bool secondPass)
 {
-    CurrType& p = P();
+    PageState& p = page_;
     const int n = qMax(1, settings_.Columns);
     double cellWidth = 0, pictureWidth = 0, pictureHeight = 0;
-    CalcCellSize(n, settings_.ShowHeader, cellWidth, pictureWidth, pictureHeight);
+    CalcCellSize(page_, n, settings_.ShowHeader, cellWidth, pictureWidth, pictureHeight);
     int col = 0;
     double columnTop = 0;
     auto columnX = [&] { return p.LeftMargin + col * (cellWidth + ColumnGap); };

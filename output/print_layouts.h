@@ -6,8 +6,9 @@
 // loaded into the play tables in turn; its shown sequences are printed.
 //
 // A print with a contents page runs twice: the first pass lays out every page with empty
-// picture frames and collects in PageInfo.PageNumbers the page on which each listed play
+// picture frames and collects in the page state's PageNumbers the page on which each listed play
 // starts; the second pass prints the contents page with those numbers and then the plays.
+#include "output/common_print.h"
 #include "output/play_loading.h"
 
 #include <QList>
@@ -36,7 +37,7 @@ struct PrintSettings {
     double ContentsEntryGap = 0.3; // room an entry of the contents page needs above the body's foot
     bool ExportPictures = false; // pictures as document exports make them (antialiased when on)
     bool PlainText = false;      // the texts as plain text in Arial 10
-    std::function<void(ReportCanvas&)> LastFooter; // in place of the last page's plain footer
+    std::function<void(ReportCanvas&, PageState&)> LastFooter; // in place of the last page's plain footer
 };
 
 // The warning shown when the paper is too small for any layout.
@@ -44,7 +45,9 @@ extern const QString PaperTooSmallMessage;
 
 class PrintLayouts {
 public:
-    PrintLayouts(const QList<PrintPlay>& Plays, const PrintSettings& Settings);
+    // The report writes its pages' state into Page, which keeps the start pages of the plays
+    // from the first pass of a print with a contents page to the second.
+    PrintLayouts(const QList<PrintPlay>& Plays, const PrintSettings& Settings, PageState& Page);
 
     // The whole report: paper check, contents page or first header, the layout, last footer.
     void PrintReport(ReportCanvas& report);
@@ -75,6 +78,7 @@ private:
 
     QList<PrintPlay> plays_;
     PrintSettings settings_;
+    PageState& page_;
     int loaded_ = -1;
 };
 

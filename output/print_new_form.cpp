@@ -23,17 +23,17 @@ constexpr QSize ClientSize(400, 381);
 PrintNewForm::PrintNewForm(QWidget* parent) : PrintForm(parent, "Prepare Print", NewPrintKeys, "printnew")
 {
     setObjectName("thePrintNewForm");
-    RadioButton3 = new QRadioButton("Play", PrintGroup);
-    RadioButton4 = new QRadioButton("Category", PrintGroup);
-    RadioButton3->setChecked(true);
-    auto* layout = static_cast<QVBoxLayout*>(PrintGroup->layout());
-    layout->insertWidget(0, RadioButton3);
-    layout->insertWidget(1, RadioButton4);
+    playButton = new QRadioButton("Play", printGroup);
+    categoryButton = new QRadioButton("Category", printGroup);
+    playButton->setChecked(true);
+    auto* layout = static_cast<QVBoxLayout*>(printGroup->layout());
+    layout->insertWidget(0, playButton);
+    layout->insertWidget(1, categoryButton);
     // Never offered here: the stored choices still take part in the print.
-    ListOnlyBox->hide();
-    NewPageCatCheckBox1->hide();
-    connect(RadioButton3, &QRadioButton::clicked, this, &PrintNewForm::RadioButton4Click);
-    connect(RadioButton4, &QRadioButton::clicked, this, &PrintNewForm::RadioButton4Click);
+    listOnlyCheck->hide();
+    categoryNewPageCheck->hide();
+    connect(playButton, &QRadioButton::clicked, this, &PrintNewForm::onScopeClicked);
+    connect(categoryButton, &QRadioButton::clicked, this, &PrintNewForm::onScopeClicked);
     resize(ClientSize);
 }
 
@@ -42,30 +42,32 @@ void PrintNewForm::SetCurrentPlay(const QString& Playtype, const QString& Catego
     current_ = {Playtype, Category, Drillname};
 }
 
-int PrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname)
+int PrintNewForm::Execute(const QString& Playtype, const QString& Category, const QString& Drillname,
+                          const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetCurrentPlay(Playtype, Category, Drillname);
     return ShowModal();
 }
 
 bool PrintNewForm::SeveralPlays() const
 {
-    return RadioButton4->isChecked();
+    return categoryButton->isChecked();
 }
 
-void PrintNewForm::RadioButton4Click()
+void PrintNewForm::onScopeClicked()
 {
-    NewPageCheckBox1->setEnabled(RadioButton4->isChecked() && !ListOnlyBox->isChecked());
+    playNewPageCheck->setEnabled(categoryButton->isChecked() && !listOnlyCheck->isChecked());
 }
 
 QList<QWidget*> PrintNewForm::ExtraControls() const
 {
-    return {RadioButton3, RadioButton4};
+    return {playButton, categoryButton};
 }
 
 QList<PrintPlay> PrintNewForm::PlaysInScope() const
 {
-    return PlaysOfScope(current_, RadioButton4->isChecked());
+    return PlaysOfScope(current_, categoryButton->isChecked());
 }
 
 void PrintNewForm::ReadHeaderText()
@@ -74,10 +76,10 @@ void PrintNewForm::ReadHeaderText()
     bool filled = false;
     int number = 0;
     ReadParam(HeaderTextKey, text, filled, number);
-    HeaderEdit->setText(text);
+    headerEdit->setText(text);
 }
 
 void PrintNewForm::WriteHeaderText()
 {
-    WriteParam("HeadText", HeaderEdit->text(), true, 0);
+    WriteParam("HeadText", headerEdit->text(), true, 0);
 }

@@ -7,17 +7,17 @@ class PrintNewForm : public PrintForm {
 public:
     explicit PrintNewForm(QWidget* parent = nullptr);
 
-    QRadioButton* RadioButton3 = nullptr; // Play
-    QRadioButton* RadioButton4 = nullptr; // Category
+    QRadioButton* playButton = nullptr;
+    QRadioButton* categoryButton = nullptr;
 
     // The main window's entry point: the play its play type, category and play name boxes
     // show; opens the window modally.
-    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname);
+    int Execute(const QString& Playtype, const QString& Category, const QString& Drillname, const QString& LogoFile);
     // The play the boxes show (Execute sets it; tests may set it themselves).
     void SetCurrentPlay(const QString& Playtype, const QString& Category, const QString& Drillname);
 
     // Scope rule: "Start each play on a new page" only for a category.
-    void RadioButton4Click();
+    void onScopeClicked();
 
 protected:
     QList<PrintPlay> PlaysInScope() const override;

@@ -35,8 +35,9 @@ void PrintQuickForm::SetPlayList(const QList<PrintPlay>& Rows, const QString& Ti
     title_ = Title;
 }
 
-int PrintQuickForm::Execute(const QList<PrintPlay>& Rows, const QString& Title)
+int PrintQuickForm::Execute(const QList<PrintPlay>& Rows, const QString& Title, const QString& LogoFile)
 {
+    SetLogoFile(LogoFile);
     SetPlayList(Rows, Title);
     return ShowModal();
 }
@@ -48,7 +49,7 @@ QString PrintQuickForm::FirstHeaderTitle() const
 
 void PrintQuickForm::ReadHeaderText()
 {
-    HeaderEdit->setText(title_);
+    headerEdit->setText(title_);
 }
 
 QList<PrintPlay> PlayListRowsOf(const QTableWidget* Grid)

@@ -12,7 +12,7 @@ public:
 
     // The main window's entry point: the rows of the play list grid and the list's title;
     // opens the window modally.
-    int Execute(const QList<PrintPlay>& Rows, const QString& Title);
+    int Execute(const QList<PrintPlay>& Rows, const QString& Title, const QString& LogoFile);
     void SetPlayList(const QList<PrintPlay>& Rows, const QString& Title);
 
 protected:

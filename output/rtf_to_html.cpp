@@ -87,7 +87,7 @@ QString escapeAttribute(const QString& text)
 QString cleanTags(QString text)
 {
     for (const char* tag : CleanedTags)
-        text = remove_crap(text, QLatin1String(tag));
+        text = RemoveStrayClosingTags(text, QLatin1String(tag));
     return text;
 }
 
@@ -280,7 +280,7 @@ void Converter::prepare()
     removeHeader();
     fontTable_.emplace(fontTableText_);
     colourTable_.emplace(colourTableText_);
-    colours_ = get_nr_colors(colourTableText_);
+    colours_ = ColourTableSize(colourTableText_);
 }
 
 // The document's own words ("{\rtf1\ansi\deff0" ...) go, and nothing of its text: a first line
@@ -302,7 +302,7 @@ void Converter::removeHeader()
     qsizetype p = start;
     for (qsizetype length = controlWordLength(work_, p); length > 0; length = controlWordLength(work_, p)) {
         const QStringView word = QStringView(work_).mid(p, length);
-        if (check_function(word.toString()) || word.startsWith(QLatin1String("\\uc")))
+        if (IsFormattingRun(word.toString()) || word.startsWith(QLatin1String("\\uc")))
             kept += word;
         p += length;
     }
@@ -442,14 +442,14 @@ void Converter::scan()
         QString run = work_.mid(b, d - b);
         const qsizetype consumed = delimited ? qMin(d + 1, work_.size()) : d;
         const bool fallbackWords = takeFallbackLength(run);
-        if (!fallbackWords && !check_function(run)) {
+        if (!fallbackWords && !IsFormattingRun(run)) {
             out_ += escapeHtml(work_.mid(done_, consumed - done_));
             done_ = consumed;
             continue;
         }
         out_ += escapeHtml(work_.mid(done_, b - done_));
         done_ = consumed;
-        if (check_function(run))
+        if (IsFormattingRun(run))
             handleRun(run);
     }
 }
@@ -575,8 +575,8 @@ void Converter::writeTags()
         closeOpenStyles();
         out_ += QStringLiteral("<font face=\"%1\" color=%2 size=%3 style=\"font-size: %4pt\">")
                     .arg(faceAttribute(fontTable_->face(cur_.font)), colourTable_->hex(cur_.colour),
-                         get_size_string(cur_.size),
-                         get_fontsize_string(cur_.size));
+                         HtmlSizeString(cur_.size),
+                         PointSizeString(cur_.size));
     }
     for (const auto& s : Styles) {
         if (cur_.*s.flag && prev_.*s.flag != cur_.*s.flag)
@@ -606,7 +606,7 @@ void Converter::finish()
         else
             break;
     }
-    out_ = replace_blanks(out_);
+    out_ = ReplaceBlanks(out_);
     for (const auto& s : ClosingOrder) {
         if (cur_.*s.flag)
             out_ += QLatin1String(s.tag);
@@ -624,17 +624,17 @@ QString Converter::run()
 
 } // namespace
 
-QString createhtml_text(const QString& Text)
+QString CreateHtmlText(const QString& Text)
 {
     if (!Text.startsWith(QStringLiteral("{\\rtf1"))) {
         QString html = escapeHtml(Text);
         html.replace(CrLf, Br);
-        return remove_br(cleanTags(html));
+        return RemoveTrailingBreaks(cleanTags(html));
     }
     return Converter(Text).run();
 }
 
-QString remove_br(const QString& Text)
+QString RemoveTrailingBreaks(const QString& Text)
 {
     QString text = Text;
     while (text.endsWith(Br))
@@ -642,7 +642,7 @@ QString remove_br(const QString& Text)
     return text;
 }
 
-QString replace_blanks(const QString& Text)
+QString ReplaceBlanks(const QString& Text)
 {
     QString out;
     out.reserve(Text.size());
@@ -662,7 +662,7 @@ QString replace_blanks(const QString& Text)
     return out;
 }
 
-QString remove_crap(const QString& Text, const QString& ClosingTag)
+QString RemoveStrayClosingTags(const QString& Text, const QString& ClosingTag)
 {
     if (ClosingTag.size() < 2)
         return Text;
@@ -689,7 +689,7 @@ QString remove_crap(const QString& Text, const QString& ClosingTag)
     return text;
 }
 
-bool check_function(const QString& Run)
+bool IsFormattingRun(const QString& Run)
 {
     for (const char* word : FormattingWords) {
         if (Run.contains(QLatin1String(word)))
@@ -698,32 +698,32 @@ bool check_function(const QString& Run)
     return false;
 }
 
-int get_nr_fonts(const QString& FontTable)
+int FontTableSize(const QString& FontTable)
 {
     return RtfFontTable(FontTable).count();
 }
 
-int get_nr_colors(const QString& ColourTable)
+int ColourTableSize(const QString& ColourTable)
 {
     return int(ColourTable.count(QLatin1Char(';')));
 }
 
-QString get_font_string(const QString& FontTable, int Font)
+QString FontFace(const QString& FontTable, int Font)
 {
     return RtfFontTable(FontTable).face(Font);
 }
 
-QString get_color_string(const QString& ColourTable, int Colour)
+QString ColourString(const QString& ColourTable, int Colour)
 {
     return RtfColourTable(ColourTable).hex(Colour);
 }
 
-QString get_size_string(int Size)
+QString HtmlSizeString(int Size)
 {
     return QString::number(Round(Size / 10.0) + 1);
 }
 
-QString get_fontsize_string(int Size)
+QString PointSizeString(int Size)
 {
     return QString::number(Round(Size / 2.0));
 }

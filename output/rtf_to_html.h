@@ -9,26 +9,26 @@
 
 // The HTML fragment of one rich text ("{\rtf1" ...), or of a plain text, whose line ends
 // only become "<br>".
-QString createhtml_text(const QString& Text);
+QString CreateHtmlText(const QString& Text);
 
 // Text without its trailing "<br>" tags.
-QString remove_br(const QString& Text);
+QString RemoveTrailingBreaks(const QString& Text);
 // Every run of n >= 2 blanks as one blank followed by n - 1 times "&nbsp;".
-QString replace_blanks(const QString& Text);
+QString ReplaceBlanks(const QString& Text);
 // Text without the closing tags (of the first hundred) that close nothing: one stays only
 // when an opening tag of its kind stands between it and the previous one.
-QString remove_crap(const QString& Text, const QString& ClosingTag);
+QString RemoveStrayClosingTags(const QString& Text, const QString& ClosingTag);
 // True when the run of control words holds a word that the converter treats as formatting.
-bool check_function(const QString& Run);
+bool IsFormattingRun(const QString& Run);
 // The number of fonts of a font table: the first n for which "\f" + n is missing.
-int get_nr_fonts(const QString& FontTable);
+int FontTableSize(const QString& FontTable);
 // The number of colours of a colour table: its ";" characters.
-int get_nr_colors(const QString& ColourTable);
+int ColourTableSize(const QString& ColourTable);
 // The face of font number Font - 1 in the font table, "Arial" when it is missing.
-QString get_font_string(const QString& FontTable, int Font);
+QString FontFace(const QString& FontTable, int Font);
 // "#RRGGBB" of colour entry Colour of the colour table ("#000000" for the automatic entry).
-QString get_color_string(const QString& ColourTable, int Colour);
+QString ColourString(const QString& ColourTable, int Colour);
 // The HTML size attribute for a size in half-points: Round(Size / 10) + 1.
-QString get_size_string(int Size);
+QString HtmlSizeString(int Size);
 // The size in points for a size in half-points: Round(Size / 2).
-QString get_fontsize_string(int Size);
+QString PointSizeString(int Size);

@@ -21,7 +21,7 @@
 #include "editor/preferences_window.h"
 #include "main_window_fixture.h"
 #include "output/classic_print_form.h"
-#include "output/common_print.h"
+#include "data/logo_path.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
 #include "output/export_pictures.h"
@@ -615,11 +615,11 @@ TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
     WriteParam("Oldprint", QString(), true, 0);
     QString logoWhilePrinting;
     ModalWindowsOpenedBy([&] {
-        QTimer::singleShot(1, [&] { logoWhilePrinting = LogoFile; });
+        QTimer::singleShot(1, [&] { logoWhilePrinting = theClassicPrintForm->logoFile(); });
         form_->Print1->trigger();
     });
     EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
-    EXPECT_EQ(LogoFile, folder + "Team.bmp");
+    EXPECT_EQ(LogoPath(), folder + "Team.bmp");
 }
 
 TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)

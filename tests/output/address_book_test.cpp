@@ -25,15 +25,15 @@ protected:
     }
     void open(const QString& incoming = QString())
     {
-        AddressListIn = incoming;
+        book.setAddressList(incoming);
         book.show();
     }
     void typeEntry(const QString& first, const QString& last, const QString& address)
     {
-        book.NewbtnClick();
-        book.Edit1->setText(first);
-        book.Edit2->setText(last);
-        book.Edit3->setText(address);
+        book.onNewClicked();
+        book.firstNameEdit->setText(first);
+        book.lastNameEdit->setText(last);
+        book.emailEdit->setText(address);
     }
     QListWidgetItem* item(QListWidget* list, const QString& text)
     {
@@ -59,16 +59,16 @@ TEST_F(AddressBookTest, NewEntryTakesTheLowestFreeSlot)
     addEntries(10);
     ScriptedMessages answers({mrYes});
     open();
-    book.Edit3->setText("p3@club.org");
-    book.DelbtnClick();
+    book.emailEdit->setText("p3@club.org");
+    book.onDeleteClicked();
     EXPECT_FALSE(ReadSettingsRow("After3").filled);
     typeEntry("New", "Person", "new@club.org");
-    book.AddbtnClick();
+    book.onAddClicked();
     EXPECT_EQ(ReadSettingsRow("First3").text, "New");
     EXPECT_EQ(ReadSettingsRow("Last3").text, "Person");
     EXPECT_EQ(ReadSettingsRow("Befor3").text, "new");
     EXPECT_EQ(ReadSettingsRow("After3").text, "club.org");
-    EXPECT_TRUE(item(book.CheckListBox1, "New Person, new@club.org"));
+    EXPECT_TRUE(item(book.entryList, "New Person, new@club.org"));
 }
 
 TEST_F(AddressBookTest, BadOrRepeatedAddressesAndAFullBookAreRefused)
@@ -77,9 +77,9 @@ TEST_F(AddressBookTest, BadOrRepeatedAddressesAndAFullBookAreRefused)
     ScriptedMessages messages;
     open();
     typeEntry("", "", "P1@CLUB.org");
-    book.AddbtnClick();
+    book.onAddClicked();
     typeEntry("", "", "-x@club.org");
-    book.AddbtnClick();
+    book.onAddClicked();
     EXPECT_EQ(messages.texts(), QStringList({"E-mail address:\rP1@CLUB.org\ralready exists.",
                                              "E-mail address before @ is not correct:\rFirst character is invalid"}));
     EXPECT_FALSE(ReadSettingsRow("After2").filled);
@@ -87,9 +87,9 @@ TEST_F(AddressBookTest, BadOrRepeatedAddressesAndAFullBookAreRefused)
     book.hide();
     addEntries(MaxAddressEntries);
     open();
-    EXPECT_FALSE(book.Newbtn->isEnabled());
+    EXPECT_FALSE(book.newButton->isEnabled());
     typeEntry("", "", "one.more@club.org");
-    book.AddbtnClick();
+    book.onAddClicked();
     EXPECT_TRUE(messages.texts().last().startsWith("The address book is full"));
     EXPECT_EQ(book.EmailList.size(), MaxAddressEntries);
 }
@@ -101,30 +101,30 @@ TEST_F(AddressBookTest, GroupsAreCapitalisedUniqueAndKeepTheirMembersWhenRenamed
         WriteParam("Group" + QString::number(g), "G" + QString::number(g), true, g);
     ScriptedMessages messages;
     open();
-    book.PageControl1->setCurrentIndex(1);
-    book.NewGroupBtnClick();
-    book.Edit4->setText("TEAM");
-    book.AddGroupBtnClick();
+    book.pages->setCurrentIndex(1);
+    book.onNewGroupClicked();
+    book.groupNameEdit->setText("TEAM");
+    book.onAddGroupClicked();
     EXPECT_EQ(ReadSettingsRow("Group5").text, "Team");
     EXPECT_EQ(ReadSettingsRow("Group5").color, 5);
     EXPECT_EQ(book.GetGroupValue("team"), 32u);
     // Without members the group has no item to tick.
-    EXPECT_FALSE(item(book.CheckListBox1, "* Team"));
+    EXPECT_FALSE(item(book.entryList, "* Team"));
 
-    book.NewGroupBtnClick();
-    book.Edit4->setText("team");
-    book.AddGroupBtnClick();
+    book.onNewGroupClicked();
+    book.groupNameEdit->setText("team");
+    book.onAddGroupClicked();
     EXPECT_EQ(messages.texts(), QStringList({"Group Team already exists."}));
 
-    item(book.CheckListBox2, "P1, p1@club.org")->setCheckState(Qt::Checked);
-    book.PageControl1->setCurrentIndex(0);
+    item(book.memberList, "P1, p1@club.org")->setCheckState(Qt::Checked);
+    book.pages->setCurrentIndex(0);
     EXPECT_EQ(ReadSettingsRow("Befor1").color, 32);
-    EXPECT_TRUE(item(book.CheckListBox1, "* Team"));
+    EXPECT_TRUE(item(book.entryList, "* Team"));
 
-    book.PageControl1->setCurrentIndex(1);
-    book.ComboBox1->setCurrentIndex(book.ComboBox1->findText("Team"));
-    book.Edit4->setText("Squad");
-    book.UpdGroupbtnClick();
+    book.pages->setCurrentIndex(1);
+    book.groupBox->setCurrentIndex(book.groupBox->findText("Team"));
+    book.groupNameEdit->setText("Squad");
+    book.onUpdateGroupClicked();
     EXPECT_EQ(ReadSettingsRow("Group5").text, "Squad");
     EXPECT_EQ(ReadSettingsRow("Befor1").color, 32);
     EXPECT_TRUE(book.MembersInGroup("squad"));
@@ -134,13 +134,13 @@ TEST_F(AddressBookTest, UnknownItemsComeBackFirstAndCancelGivesTheListBack)
 {
     addEntries(2);
     open("x@unknown.org;p1@club.org;");
-    EXPECT_EQ(item(book.CheckListBox1, "P1, p1@club.org")->checkState(), Qt::Checked);
-    item(book.CheckListBox1, "P0, p0@club.org")->setCheckState(Qt::Checked);
-    book.BitBtn1Click();
-    EXPECT_EQ(AddressListOut, "x@unknown.org;p0@club.org;p1@club.org;");
+    EXPECT_EQ(item(book.entryList, "P1, p1@club.org")->checkState(), Qt::Checked);
+    item(book.entryList, "P0, p0@club.org")->setCheckState(Qt::Checked);
+    book.onOkClicked();
+    EXPECT_EQ(book.addressList(), "x@unknown.org;p0@club.org;p1@club.org;");
 
     open("x@unknown.org;p1@club.org;");
-    item(book.CheckListBox1, "P0, p0@club.org")->setCheckState(Qt::Checked);
-    book.BitBtn2Click();
-    EXPECT_EQ(AddressListOut, "x@unknown.org;p1@club.org;");
+    item(book.entryList, "P0, p0@club.org")->setCheckState(Qt::Checked);
+    book.onCancelClicked();
+    EXPECT_EQ(book.addressList(), "x@unknown.org;p1@club.org;");
 }

@@ -42,18 +42,18 @@ protected:
             ++seen_.previews;
             seen_.pages += int(pages.size());
             seen_.printAllowed = allowed;
-            auto rows = form_.ClientDataSet1.CloneCursor();
+            auto rows = form_.basket.CloneCursor();
             rows->setIndexFieldNames("Playtype;Category;Drillname;Sequence");
             for (rows->First(); !rows->Eof(); rows->Next()) {
                 seen_.pagenrs.append(rows->FieldByName("Pagenr").AsInteger());
                 seen_.pictures.append(DecodePicture(rows->FieldByName("Image").AsBytes(), "basket").size());
             }
-            form_.HeaderDataSet1.First();
-            seen_.headerText = form_.HeaderDataSet1.FieldByName("HeaderText").AsString();
+            form_.headerTable.First();
+            seen_.headerText = form_.headerTable.FieldByName("HeaderText").AsString();
             if (!pages.isEmpty() && !qEnvironmentVariable("PRINT_TEST_PDFS").isEmpty())
                 RenderReportPage(pages[0], 60).save(qEnvironmentVariable("PRINT_TEST_PDFS") + "/classic-1.png");
         });
-        form_.RvSystem1.showStatus = false;
+        form_.reportSystem.showStatus = false;
     }
     void TearDown() override
     {
@@ -105,19 +105,19 @@ TEST_F(ClassicPrintTest, PreviewWithoutPrinterNumbersTheRowsAndRendersAtScaleOne
 {
     WritePrintSettings(true, false, true, 10, 4, 3, "A header longer than fifteen");
     Show("Five");
-    EXPECT_TRUE(form_.PreviewButton->isChecked());
-    EXPECT_FALSE(form_.PrintButton->isEnabled());
-    EXPECT_EQ(form_.HeaderTextEdit->text().toStdString(), "A header longer than fifteen");
-    QTest::keyClicks(form_.HeaderTextEdit, "x");
-    EXPECT_EQ(form_.HeaderTextEdit->text().size(), 28);
-    form_.BitBtn1Click();
+    EXPECT_TRUE(form_.previewButton->isChecked());
+    EXPECT_FALSE(form_.printButton->isEnabled());
+    EXPECT_EQ(form_.headerTextEdit->text().toStdString(), "A header longer than fifteen");
+    QTest::keyClicks(form_.headerTextEdit, "x");
+    EXPECT_EQ(form_.headerTextEdit->text().size(), 28);
+    form_.onOkClicked();
     EXPECT_EQ(seen_.previews, 1);
     EXPECT_FALSE(seen_.printAllowed);
     EXPECT_EQ(seen_.pagenrs, (QList<int>{0, 0, 0, 1, 2}));
     EXPECT_EQ(seen_.pictures, QList<QSize>(5, QSize(369, 465)));
     EXPECT_EQ(seen_.pages, 2);
     EXPECT_EQ(seen_.headerText.toStdString(), "A header longer");
-    EXPECT_TRUE(form_.LetterButton->isChecked()); // no printer: Letter
+    EXPECT_TRUE(form_.letterButton->isChecked()); // no printer: Letter
     EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
     EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));
     EXPECT_FALSE(QFile::exists(TempDir + "print~.bmp"));
@@ -130,8 +130,8 @@ TEST_F(ClassicPrintTest, PrintMakesOneJobAPageWithTheRowsOfThatPage)
     SetTestPrinterFile(printed);
     WritePrintSettings(true, false, false, 9, 1, 3, "Team");
     Show("Seven");
-    form_.PrintButton->setChecked(true);
-    form_.BitBtn1Click();
+    form_.printButton->setChecked(true);
+    form_.onOkClicked();
     EXPECT_EQ(seen_.previews, 0);
     // The last of three jobs holds the seventh picture alone, on page 3.
     ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
@@ -151,8 +151,8 @@ TEST_F(ClassicPrintTest, CategoryPreviewInColumnsAndFullPage)
         seen_ = BasketSnapshot{};
         WritePrintSettings(false, c.fullPage, true, 10, 2, 1, "Zone");
         Show("Five");
-        form_.CategoryButton->setChecked(true);
-        form_.BitBtn1Click();
+        form_.categoryButton->setChecked(true);
+        form_.onOkClicked();
         EXPECT_EQ(seen_.pages, c.pages) << c.fullPage;
         EXPECT_EQ(seen_.pagenrs.size(), 12);
     }
@@ -162,26 +162,26 @@ TEST_F(ClassicPrintTest, LayoutAndPaperSuggestAFontSize)
 {
     Show("Five");
     struct Case { QRadioButton* clicked; int size; bool enabled; };
-    form_.A4Button->setChecked(true);
+    form_.a4Button->setChecked(true);
     const Case cases[] = {
-        {form_.RowsButton, 9, true}, {form_.LetterButton, 8, true}, {form_.ColumnsButton, 10, true},
-        {form_.A4Button, 10, true}, {form_.FullPageButton, 8, false}, {form_.RowsButton, 9, true},
+        {form_.rowsButton, 9, true}, {form_.letterButton, 8, true}, {form_.columnsButton, 10, true},
+        {form_.a4Button, 10, true}, {form_.fullPageButton, 8, false}, {form_.rowsButton, 9, true},
     };
     for (const Case& c : cases) {
         c.clicked->setChecked(true);
-        EXPECT_EQ(form_.FontSizeBar->value(), c.size) << qPrintable(c.clicked->text());
-        EXPECT_EQ(form_.FontSizeBar->isEnabled(), c.enabled) << qPrintable(c.clicked->text());
+        EXPECT_EQ(form_.fontSizeSlider->value(), c.size) << qPrintable(c.clicked->text());
+        EXPECT_EQ(form_.fontSizeSlider->isEnabled(), c.enabled) << qPrintable(c.clicked->text());
     }
 }
 
 TEST_F(ClassicPrintTest, ClosingStoresThePrintSettings)
 {
     Show("Five");
-    form_.ColumnsButton->setChecked(true);
-    form_.LetterButton->setChecked(true);
-    form_.QualityBar->setValue(3);
-    form_.FontSizeBar->setValue(12);
-    PrintMode = 4;
+    form_.columnsButton->setChecked(true);
+    form_.letterButton->setChecked(true);
+    form_.qualitySlider->setValue(3);
+    form_.fontSizeSlider->setValue(12);
+    form_.setPrintMode(4);
     form_.reject();
     bool rows = true, fullPage = true, a4 = true;
     int fontSize = 0, quality = 0, mode = 0;
@@ -197,8 +197,9 @@ TEST_F(ClassicPrintTest, ClosingStoresThePrintSettings)
 
 TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
 {
-    LogoFile = dir_ + "/logo.bmp";
-    QFile logo(LogoFile);
+    const QString logoFile = dir_ + "/logo.bmp";
+    form_.SetLogoFile(logoFile);
+    QFile logo(logoFile);
     ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
     logo.write("no picture");
     logo.close();
@@ -206,8 +207,8 @@ TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
     SetTestPrinterFile(printed);
     WritePrintSettings(false, true, true, 10, 1, 1, "Team");
     Show("Five");
-    form_.PrintButton->setChecked(true);
-    form_.BitBtn1Click();
+    form_.printButton->setChecked(true);
+    form_.onOkClicked();
     // Full page with "Print": five print jobs, each refused by the damaged logo.
     EXPECT_EQ(messages_.texts(), QStringList(5, PrintFailedMessage));
     EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));

@@ -29,12 +29,6 @@ const ReportLineItem* FirstLine(const ReportPage& page)
 
 class CommonPrint : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PageInfo = CurrType{};
-        LogoFile.clear();
-    }
-    void TearDown() override { LogoFile.clear(); }
 
     QString MakeLogo()
     {
@@ -45,6 +39,7 @@ protected:
         return path;
     }
     ReportPageList pages_;
+    PageState page_;
 };
 
 } // namespace
@@ -59,15 +54,15 @@ TEST_F(CommonPrint, MarginsAreRaisedToTheirMinimums)
     };
     for (const Case& c : cases) {
         ReportCanvas canvas(c.device, pages_);
-        PageInfo.PageCount = 5;
-        InitPageMetrics(canvas);
-        EXPECT_EQ(PageInfo.PageCount, 0);
-        EXPECT_DOUBLE_EQ(PageInfo.TopMargin, c.top);
-        EXPECT_NEAR(PageInfo.BottomMargin, c.bottom, 1e-12);
-        EXPECT_DOUBLE_EQ(PageInfo.LeftMargin, c.left);
-        EXPECT_DOUBLE_EQ(PageInfo.RightMargin, c.right);
-        EXPECT_DOUBLE_EQ(PageInfo.PageWidth, c.device.pageWidth);
-        EXPECT_DOUBLE_EQ(PageInfo.PageHeight, c.device.pageHeight);
+        page_.PageCount = 5;
+        InitPageMetrics(canvas, page_);
+        EXPECT_EQ(page_.PageCount, 0);
+        EXPECT_DOUBLE_EQ(page_.TopMargin, c.top);
+        EXPECT_NEAR(page_.BottomMargin, c.bottom, 1e-12);
+        EXPECT_DOUBLE_EQ(page_.LeftMargin, c.left);
+        EXPECT_DOUBLE_EQ(page_.RightMargin, c.right);
+        EXPECT_DOUBLE_EQ(page_.PageWidth, c.device.pageWidth);
+        EXPECT_DOUBLE_EQ(page_.PageHeight, c.device.pageHeight);
     }
 }
 
@@ -75,13 +70,13 @@ TEST_F(CommonPrint, HeaderWithAndWithoutLogo)
 {
     struct Case { bool logo; double titleTop, rule, content; };
     for (const Case& c : {Case{true, 0.5, 0.73, 0.8}, Case{false, 0, 0.23, 0.3}}) {
-        LogoFile = c.logo ? MakeLogo() : QString();
+        page_.LogoFile = c.logo ? MakeLogo() : QString();
         ReportPageList pages;
         ReportCanvas canvas(ReportDevice{}, pages);
-        InitPageMetrics(canvas);
-        PrintPageHeader(canvas, "Zone offense");
-        EXPECT_DOUBLE_EQ(PageInfo.ContentTop, c.content);
-        EXPECT_DOUBLE_EQ(PageInfo.RowTop, c.content);
+        InitPageMetrics(canvas, page_);
+        PrintPageHeader(canvas, page_, "Zone offense");
+        EXPECT_DOUBLE_EQ(page_.ContentTop, c.content);
+        EXPECT_DOUBLE_EQ(page_.RowTop, c.content);
         EXPECT_DOUBLE_EQ(canvas.font.size, 10);
         canvas.Finish();
         const ReportPage& page = pages.pages[0];
@@ -105,26 +100,26 @@ TEST_F(CommonPrint, HeaderWithAndWithoutLogo)
 
 TEST_F(CommonPrint, AnUnreadableLogoRaises)
 {
-    LogoFile = MakeTestDir("badlogo") + "/logo.bmp";
-    QFile file(LogoFile);
+    page_.LogoFile = MakeTestDir("badlogo") + "/logo.bmp";
+    QFile file(page_.LogoFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
     ReportCanvas canvas(ReportDevice{}, pages_);
-    InitPageMetrics(canvas);
-    EXPECT_THROW(PrintPageHeader(canvas, "x"), ProgramError);
+    InitPageMetrics(canvas, page_);
+    EXPECT_THROW(PrintPageHeader(canvas, page_, "x"), ProgramError);
 }
 
 TEST_F(CommonPrint, FootersNumberThePagesFromOne)
 {
     ReportCanvas canvas(ReportDevice{}, pages_);
-    InitPageMetrics(canvas);
-    StartNewPage(canvas, "Title", false);
-    EXPECT_EQ(PageInfo.ContentTop, 0);
-    EXPECT_EQ(PageInfo.RowTop, 0);
-    StartNewPage(canvas, "Title", true);
-    EXPECT_DOUBLE_EQ(PageInfo.ContentTop, 0.3);
-    PrintPageFooter(canvas);
+    InitPageMetrics(canvas, page_);
+    StartNewPage(canvas, page_, "Title", false);
+    EXPECT_EQ(page_.ContentTop, 0);
+    EXPECT_EQ(page_.RowTop, 0);
+    StartNewPage(canvas, page_, "Title", true);
+    EXPECT_DOUBLE_EQ(page_.ContentTop, 0.3);
+    PrintPageFooter(canvas, page_);
     canvas.Finish();
     ASSERT_EQ(pages_.pages.size(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -140,11 +135,11 @@ TEST_F(CommonPrint, FootersNumberThePagesFromOne)
 TEST_F(CommonPrint, SectionHeadingIsBoldAndMovesTheContentDown)
 {
     ReportCanvas canvas(ReportDevice{}, pages_);
-    InitPageMetrics(canvas);
-    PageInfo.ContentTop = 1.0;
-    PrintSectionHeading(canvas, "Pick and roll");
-    EXPECT_NEAR(PageInfo.ContentTop, 1.0 + ReportLineHeight({"Arial", 10}) + 0.02, 1e-9);
-    EXPECT_EQ(PageInfo.RowTop, PageInfo.ContentTop);
+    InitPageMetrics(canvas, page_);
+    page_.ContentTop = 1.0;
+    PrintSectionHeading(canvas, page_, "Pick and roll");
+    EXPECT_NEAR(page_.ContentTop, 1.0 + ReportLineHeight({"Arial", 10}) + 0.02, 1e-9);
+    EXPECT_EQ(page_.RowTop, page_.ContentTop);
     canvas.Finish();
     const ReportTextItem* heading = FindText(pages_.pages[0], "Pick and roll");
     ASSERT_TRUE(heading);
@@ -165,13 +160,13 @@ TEST(MaxPrintColumns, OneColumnPerTwoInchesOfPrintableWidth)
 
 TEST_F(CommonPrint, CellSizeOnLetterWithLogoHeader)
 {
-    LogoFile = MakeLogo();
+    page_.LogoFile = MakeLogo();
     ReportCanvas canvas(ReportDevice{}, pages_);
-    InitPageMetrics(canvas);
+    InitPageMetrics(canvas, page_);
     struct Case { int columns; double column, width, height; };
     for (const Case& c : {Case{2, 3.55, 3.55, 4.4736}, Case{1, 7.25, 6.7452, 8.5}, Case{0, 7.25, 6.7452, 8.5}}) {
         double column = 0, width = 0, height = 0;
-        CalcCellSize(c.columns, true, column, width, height);
+        CalcCellSize(page_, c.columns, true, column, width, height);
         EXPECT_NEAR(column, c.column, 1e-4) << c.columns;
         EXPECT_NEAR(width, c.width, 1e-4) << c.columns;
         EXPECT_NEAR(height, c.height, 1e-4) << c.columns;

@@ -63,7 +63,7 @@ protected:
     // Shows the window as the main window's command would, for Zone's Play A.
     static void Open(ExportCategoryForm& form, int wholeCategory)
     {
-        ExportWholeCategory = wholeCategory;
+        form.SetWholeCategory(wholeCategory != 0);
         form.SetCurrentPlay("Offense", "Zone", "Play A");
         form.show();
     }
@@ -71,15 +71,17 @@ protected:
     // The request the mail wizard fills for an HTML mail.
     void MailRequest(const QString& base, const QString& format)
     {
-        ExportRequest = exporttype{};
-        ExportRequest.Kind = "html";
-        ExportRequest.OutputFolder = dir_ + "/mail/";
-        ExportRequest.FigFolder = ExportRequest.OutputFolder + "fig/";
-        ExportRequest.FileName = ExportRequest.OutputFolder + base + ".html";
-        ExportRequest.ImageBase = base;
-        ExportRequest.ImageFormat = format;
-        ExportRequest.Mail = true;
+        request_ = {};
+        request_.Kind = "html";
+        request_.OutputFolder = dir_ + "/mail/";
+        request_.FigFolder = request_.OutputFolder + "fig/";
+        request_.FileName = request_.OutputFolder + base + ".html";
+        request_.ImageBase = base;
+        request_.ImageFormat = format;
+        request_.Mail = true;
     }
+
+    ExportRequest request_;
 };
 
 } // namespace
@@ -87,18 +89,18 @@ protected:
 TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
 {
     for (int whole : {1, 0}) {
-        ExportWholeCategory = whole;
         ExportCategoryForm form;
+        form.SetWholeCategory(whole != 0);
         form.SetCurrentPlay("Offense", "Zone", "Play A");
         form.show();
         EXPECT_EQ(form.windowTitle(), whole ? "Export Category" : "Export Play");
-        EXPECT_EQ(form.OnePageCheckBox1->isHidden(), !whole);
-        EXPECT_EQ(form.NewPageCheckBox1->isHidden(), !whole);
-        form.HeaderHtmlCheckBox1->setChecked(true);
-        form.FontCheckBox1->setChecked(true);
+        EXPECT_EQ(form.onePageCheck->isHidden(), !whole);
+        EXPECT_EQ(form.playNewPageCheck->isHidden(), !whole);
+        form.htmlHeaderCheck->setChecked(true);
+        form.htmlPlainTextCheck->setChecked(true);
         const QString page = dir_ + (whole ? "/Zone.html" : "/Play A.html");
         SaveAnswers answers({page});
-        form.BitBtn1Click();
+        form.onOkClicked();
         EXPECT_EQ(form.result(), QDialog::Accepted);
         ASSERT_EQ(answers.asked.size(), 1);
         EXPECT_EQ(answers.asked[0].fileName, whole ? "Zone.html" : "Play_A.html");
@@ -130,13 +132,13 @@ TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
         SCOPED_TRACE(onePage ? "one page" : "index");
         ExportCategoryForm form;
         Open(form, 1);
-        form.HeaderHtmlCheckBox1->setChecked(true);
-        form.OnePageCheckBox1->setChecked(onePage);
-        form.OnePageCheckBox1Click();
-        form.ContentsHTMLCheckBox1->setChecked(true);
+        form.htmlHeaderCheck->setChecked(true);
+        form.onePageCheck->setChecked(onePage);
+        form.onOnePageClicked();
+        form.htmlContentsCheck->setChecked(true);
         const QString page = folder + (onePage ? "Zone #1.html" : "Zone #1 index.html");
         SaveAnswers answers({page});
-        form.BitBtn1Click();
+        form.onOkClicked();
         ASSERT_EQ(form.result(), QDialog::Accepted);
         QSet<QString> pages;
         EXPECT_EQ(BrokenLinks(page, &pages).join('\n').toStdString(), "");
@@ -157,10 +159,10 @@ TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
     WriteTextLines(page, {"earlier"});
     messages_.answerNext(mrNo);
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(messages_.texts().value(0), "OK to overwrite old.html?");
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(form.okButton->isEnabled());
     EXPECT_EQ(ReadTextLines(page), QStringList{"earlier"});
 }
 
@@ -168,13 +170,13 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    form.PageControl1->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.pdfPage);
     // A folder nobody can write into, whoever runs the test: its place is taken by a file.
     const QString blocked = dir_ + "/blocked";
     WriteTextLines(blocked, {"a file"});
     messages_.answerNext(mrYes);
     SaveAnswers answers({blocked + "/zone.pdf", DocumentsDir + "zone.pdf"});
-    form.BitBtn1Click();
+    form.onOkClicked();
     ASSERT_EQ(answers.asked.size(), 2);
     EXPECT_TRUE(messages_.texts().value(0).contains("You do not have permission to save in this directory."));
     EXPECT_EQ(answers.asked[1].folder, DocumentsDir);
@@ -188,10 +190,10 @@ TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)
     ExportQuickListForm form;
     form.SetPlayList(PlaysOf({"Play B", "Play A", "Play B"}), "Friday <drills>");
     form.show();
-    form.PageControl1->setCurrentWidget(form.PdfTab);
+    form.pages->setCurrentWidget(form.pdfPage);
     const QString pdf = dir_ + "/list.pdf";
     SaveAnswers answers({pdf});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Friday drills.pdf");
     EXPECT_EQ(QpdfCheck(pdf).exitCode, 0);
     EXPECT_TRUE(RunTool("pdfinfo", {pdf}).output.contains(QRegularExpression("Title:\\s+Friday <drills>\\n")));
@@ -203,35 +205,35 @@ TEST_F(ExportFormsTest, MailExportWindowMakesThePageWithItsCopyOrThePdf)
     const PrintPlay play = PlaysOf({"Play A"}).first();
     MailRequest("play_a", "jpg");
     ExportProgressForm form;
-    EXPECT_EQ(form.Execute(play, "Have a look"), mrOk);
-    EXPECT_TRUE(ReadUtf8(ExportRequest.FileName).contains("Have a look"));
-    EXPECT_TRUE(QFileInfo(ExportRequest.FigFolder + "play_a2.jpg").isFile());
-    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_a.txt").contains("Sequence: 2"));
+    EXPECT_EQ(form.Execute(request_, play, "Have a look"), mrOk);
+    EXPECT_TRUE(ReadUtf8(request_.FileName).contains("Have a look"));
+    EXPECT_TRUE(QFileInfo(request_.FigFolder + "play_a2.jpg").isFile());
+    EXPECT_TRUE(ReadUtf8(request_.OutputFolder + "play_a.txt").contains("Sequence: 2"));
 
-    ExportRequest.Kind = "pdf";
-    ExportRequest.FileName = ExportRequest.OutputFolder + "play_a.pdf";
-    EXPECT_EQ(form.Execute(play, QString()), mrOk);
-    EXPECT_EQ(QpdfCheck(ExportRequest.FileName).exitCode, 0);
-    EXPECT_TRUE(PdfText(ExportRequest.FileName).contains("Second step"));
-    EXPECT_TRUE(RunTool("pdfinfo", {ExportRequest.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
+    request_.Kind = "pdf";
+    request_.FileName = request_.OutputFolder + "play_a.pdf";
+    EXPECT_EQ(form.Execute(request_, play, QString()), mrOk);
+    EXPECT_EQ(QpdfCheck(request_.FileName).exitCode, 0);
+    EXPECT_TRUE(PdfText(request_.FileName).contains("Second step"));
+    EXPECT_TRUE(RunTool("pdfinfo", {request_.FileName}).output.contains(QRegularExpression("Title:\\s+Play A\\n")));
 }
 
 TEST_F(ExportFormsTest, PlayWindowMakesTheAnimatedGifWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.gifPage)));
     form.hide();
-    ExportWholeCategory = 0;
+    form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.GifTab)));
-    form.PageControl1->setCurrentWidget(form.GifTab);
-    form.GifHtmlCheckbox->setChecked(true);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.gifPage)));
+    form.pages->setCurrentWidget(form.gifPage);
+    form.gifHtmlCheck->setChecked(true);
     form.GifHtmlCheckboxClick();
-    EXPECT_TRUE(form.HeaderGifHtmlCheckbox->isEnabled());
+    EXPECT_TRUE(form.gifHeaderCheck->isEnabled());
     const QString page = dir_ + "/anim.html";
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
     const QString html = ReadUtf8(page);
     EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
@@ -244,17 +246,17 @@ TEST_F(ExportFormsTest, PlayWindowMakesTheFlashMovieWithinItsPage)
 {
     ExportCategoryForm form;
     Open(form, 1);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.flashPage)));
     form.hide();
-    ExportWholeCategory = 0;
+    form.SetWholeCategory(false);
     form.show();
-    ASSERT_TRUE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.FlashTab)));
-    form.PageControl1->setCurrentWidget(form.FlashTab);
-    form.FlashTab->SwfHtmlCheckbox->click();
-    form.FlashTab->SwfButtonsCheckbox->setChecked(true);
+    ASSERT_TRUE(form.pages->isTabVisible(form.pages->indexOf(form.flashPage)));
+    form.pages->setCurrentWidget(form.flashPage);
+    form.flashPage->withinPageCheck->click();
+    form.flashPage->buttonsCheck->setChecked(true);
     const QString page = dir_ + "/flash.html";
     SaveAnswers answers({page});
-    form.BitBtn1Click();
+    form.onOkClicked();
     EXPECT_EQ(answers.asked.value(0).fileName, "Play_A.html");
     const QString html = ReadUtf8(page);
     EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
@@ -271,15 +273,15 @@ TEST_F(ExportFormsTest, MailAnimationPageNamesTheGifByContentId)
 {
     const PrintPlay play = PlaysOf({"Play B"}).first();
     MailRequest("play_b", "gif");
-    ExportRequest.HeaderImageFormat = "png";
+    request_.HeaderImageFormat = "png";
     WriteParam("Gifhead", QString(), true, 0);
     ExportProgressForm form;
-    EXPECT_EQ(form.Execute(play, "See the animation"), mrOk);
-    const QString html = ReadUtf8(ExportRequest.FileName);
+    EXPECT_EQ(form.Execute(request_, play, "See the animation"), mrOk);
+    const QString html = ReadUtf8(request_.FileName);
     EXPECT_TRUE(html.contains("src=\"cid:play_b.gif\""));
     EXPECT_TRUE(html.contains("src=\"cid:black.png\""));
-    EXPECT_TRUE(IsGifFile(ExportRequest.FigFolder + "play_b.gif"));
-    EXPECT_TRUE(ReadUtf8(ExportRequest.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
+    EXPECT_TRUE(IsGifFile(request_.FigFolder + "play_b.gif"));
+    EXPECT_TRUE(ReadUtf8(request_.OutputFolder + "play_b.txt").contains("[sketch=\"play_b1\"]"));
 }
 
 TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
@@ -290,8 +292,8 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
     QDir().mkpath(out);
     SaveAnswers answers({out + "/zone.html"});
     // Pressed as soon as the export lets window messages through.
-    QTimer::singleShot(0, form.BitBtn2, &QPushButton::click);
-    form.BitBtn1Click();
+    QTimer::singleShot(0, form.cancelButton, &QPushButton::click);
+    form.onOkClicked();
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(QDir(out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
@@ -302,7 +304,6 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
 {
     ExportProgressForm window;
-    theExportProgressForm = &window;
     WantedPlaytype = "Offense";
     WantedCategory = "Zone";
     WantedDrillname = "Play A";
@@ -315,12 +316,10 @@ TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
                           Case{MailFormat::Html, false, 2}, Case{MailFormat::HtmlAnimation, true, 1}}) {
         const QString temp = MakeTestDir("mail-temp") + "/";
         const MailFiles files = MailFilesFor(c.format, temp, "Play A", c.png, false);
-        ExportMailDocument(files);
+        ExportMailDocument(window, files, QString(), QString());
         const MimeEntity body = MailBody(files, "Hello", 2, false);
         // An HTML body holds the alternative texts first, then one part per picture.
         const int pictures = static_cast<int>(body.parts.size()) - 1;
         EXPECT_EQ(pictures, c.attachments) << static_cast<int>(c.format) << " png " << c.png;
-        EXPECT_FALSE(ExportRequest.Mail);
     }
-    theExportProgressForm = nullptr;
 }

@@ -38,7 +38,7 @@ protected:
         SetColorDialogHook({});
         Data1Fixture::TearDown();
     }
-    static QImage Preview(const FlashExportTab& tab) { return tab.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Preview(const FlashExportTab& tab) { return tab.playBarImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     static QImage Bar(BgrColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
 
     animationtype saved_;
@@ -55,21 +55,21 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
     EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x123456));
-    EXPECT_FALSE(tab.Button1->isEnabled());
+    EXPECT_FALSE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(12632256));  // silver while the movie has no bar
-    EXPECT_FALSE(tab.Edit9->isEnabled());
-    EXPECT_EQ(tab.Edit10->text(), "500");
-    EXPECT_EQ(tab.Edit11->text(), "20");
-    EXPECT_EQ(tab.Edit9->text(), "776");
+    EXPECT_FALSE(tab.pageWidthEdit->isEnabled());
+    EXPECT_EQ(tab.firstDelayEdit->text(), "500");
+    EXPECT_EQ(tab.normalDelayEdit->text(), "20");
+    EXPECT_EQ(tab.pageWidthEdit->text(), "776");
     EXPECT_EQ(tab.DefaultExtension(), "swf");
     EXPECT_EQ(tab.SaveFilter(), "Macromedia flash (*.swf)|*.swf");
 
-    tab.SwfButtonsCheckbox->click();
-    EXPECT_TRUE(tab.Button1->isEnabled());
+    tab.buttonsCheck->click();
+    EXPECT_TRUE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(0x123456));
-    tab.SwfHtmlCheckbox->click();
-    EXPECT_TRUE(tab.Edit9->isEnabled());
-    EXPECT_TRUE(tab.SwfBrowserCheckbox->isEnabled());
+    tab.withinPageCheck->click();
+    EXPECT_TRUE(tab.pageWidthEdit->isEnabled());
+    EXPECT_TRUE(tab.browserCheck->isEnabled());
     EXPECT_EQ(tab.SaveFilter(), "HTML files|*.html");
 }
 
@@ -84,10 +84,10 @@ TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
         EXPECT_EQ(start, BgrColor(0x123456));
         return BgrColor(0x00FF00);
     });
-    tab.Image1Click();
+    tab.onPlayBarClicked();
     EXPECT_EQ(asked, 0);
-    tab.SwfButtonsCheckbox->click();
-    tab.Button1->click();
+    tab.buttonsCheck->click();
+    tab.colourButton->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x00FF00));
     EXPECT_EQ(Preview(tab), Bar(0x00FF00));
@@ -99,10 +99,10 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     AddSymbol(1, "Circle", 1, 100, 100, "1");
     FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
-    tab.SwfButtonsCheckbox->setChecked(true);
-    tab.SWFAntiAliasCheckbox->setChecked(true);
-    tab.Edit11->setPosition(20);
-    tab.Edit12->edit()->setText("abc");  // no number: the default
+    tab.buttonsCheck->setChecked(true);
+    tab.antialiasCheck->setChecked(true);
+    tab.normalDelayEdit->setPosition(20);
+    tab.sketchDelayEdit->edit()->setText("abc");  // no number: the default
     const QString file = out_ + "/play.swf";
     ASSERT_TRUE(tab.CatExportSWF(file));
     const animationtype& s = AnimationSettings;
@@ -141,14 +141,14 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
         pageWritten = page;
         makeMovie(movie);
     });
-    tab.SwfHtmlCheckbox->setChecked(true);
+    tab.withinPageCheck->setChecked(true);
     const QString page = out_ + "/page.html";
     ASSERT_TRUE(tab.CatExportSWF(page));
     EXPECT_EQ(pageWritten, page);
     EXPECT_EQ(AnimationSettings.FileName, movie);
     EXPECT_TRUE(QFile::exists(movie));
     EXPECT_FALSE(tab.OpensResult());
-    tab.SwfBrowserCheckbox->setChecked(true);
+    tab.browserCheck->setChecked(true);
     EXPECT_TRUE(tab.OpensResult());
 }
 

@@ -96,7 +96,7 @@ TEST_F(HtmlPagesTest, OnePageHoldsEveryPlayWithEscapedNamesAndItsPictures)
         job.Options.Plain = plain;
         job.Options.ImageFormat = plain ? "png" : "jpg";
         ExportProgress progress;
-        Onepagehtml(job, progress);
+        OnePageHtml(job, progress);
         // Two pictures of the first play (its animation-only step has none), one of each of the
         // others, and the rule.
         const QString html = CheckPage(job.PageFile, 5);
@@ -122,7 +122,7 @@ TEST_F(HtmlPagesTest, MultiplePagesLinkTheIndexAndEveryPlayPage)
     for (HtmlScope scope : {HtmlScope::Category, HtmlScope::PlayList}) {
         HtmlExportJob job = Job(scope == HtmlScope::PlayList ? "list.html" : "index.html", scope);
         ExportProgress progress;
-        MultiplePagehtml(job, progress);
+        MultiplePageHtml(job, progress);
         const QString index = CheckPage(job.PageFile, 1);
         static const QRegularExpression link("<a href=\"([^\"#]+\\.html)\">");
         QStringList pages;
@@ -165,8 +165,8 @@ TEST_F(HtmlPagesTest, NoFileOfAnExportHoldsTwoDotsInARow)
     AddPlay({"Trick co.", "../x", {Rtf("Up.")}});
     AddPlay({"Trick co.", "a..b", {Rtf("Down.")}});
     const QStringList plays{"../x", "a..b"};
-    for (auto write : {&Onepagehtml, &MultiplePagehtml}) {
-        const QString out = dir_ + (write == &Onepagehtml ? "/one" : "/multiple");
+    for (auto write : {&OnePageHtml, &MultiplePageHtml}) {
+        const QString out = dir_ + (write == &OnePageHtml ? "/one" : "/multiple");
         HtmlExportJob job = Job("Trick co.html");
         job.PageFile = out + "/Trick co.html";
         job.Plays = PlaysOf(plays);
@@ -194,7 +194,7 @@ TEST_F(HtmlPagesTest, NoPlayAnchorTakesThePlaceOfTheTop)
         HtmlExportJob job = Job(scope == HtmlScope::PlayList ? "to list.html" : "to.html", scope);
         job.Plays = PlaysOf({"p", "P two"});
         ExportProgress progress;
-        Onepagehtml(job, progress);
+        OnePageHtml(job, progress);
         EXPECT_EQ(BrokenLinks(job.PageFile).join('\n').toStdString(), "");
         const QString html = ReadUtf8(job.PageFile);
         static const QRegularExpression firstLink("<a href=\"#([^\"]+)\">p</a>");
@@ -213,7 +213,7 @@ TEST_F(HtmlPagesTest, APlayListNamingAPlayTwiceGivesEachItsOwnPictures)
     HtmlExportJob job = Job("twice.html", HtmlScope::PlayList);
     job.Plays = PlaysOf({"Tom & \"Jerry\"", "Tom & \"Jerry\""});
     ExportProgress progress;
-    Onepagehtml(job, progress);
+    OnePageHtml(job, progress);
     const QString html = CheckPage(job.PageFile, 2);
     EXPECT_TRUE(html.contains("twice/Tom__Jerry1.jpg"));
     EXPECT_TRUE(html.contains("twice/Tom__Jerry_21.jpg"));
@@ -225,7 +225,7 @@ TEST_F(HtmlPagesTest, CancelledExportLeavesTheEarlierPagesAndNothingHalfWritten)
     HtmlExportJob job = Job("page.html");
     const QString out = dir_ + "/out";
     job.PageFile = out + "/page.html";
-    for (auto write : {&Onepagehtml, &MultiplePagehtml}) {
+    for (auto write : {&OnePageHtml, &MultiplePageHtml}) {
         QDir(out).removeRecursively();
         QDir().mkpath(out);
         CancelAt cancel(3);
@@ -247,7 +247,7 @@ TEST_F(HtmlPagesTest, CancelledExportLeavesTheEarlierPagesAndNothingHalfWritten)
 TEST_F(HtmlPagesTest, MailPageNamesItsPicturesByContentIdAndHasAPlainCopy)
 {
     AddPlays();
-    exporttype request;
+    ExportRequest request;
     request.OutputFolder = dir_ + "/mail/";
     request.FigFolder = request.OutputFolder + "fig/";
     request.FileName = request.OutputFolder + "my_play.html";
@@ -292,11 +292,11 @@ TEST_F(HtmlPagesTest, GifPageIsPutInPlaceOnlyWhenItsAnimationWasMade)
     const QString page = out + "/gif.html";
     QString madeAt;
     ExportProgress progress;
-    EXPECT_THROW(GifPagehtml(page, play, HtmlExportOptions{}, [](const QString&) { return false; }, progress),
+    EXPECT_THROW(GifPageHtml(page, play, HtmlExportOptions{}, [](const QString&) { return false; }, progress),
                  ExportCancelled);
     EXPECT_TRUE(FilesBelow(out).isEmpty()) << qPrintable(FilesBelow(out).join(", "));
 
-    GifPagehtml(page, play, HtmlExportOptions{}, [&](const QString& path) {
+    GifPageHtml(page, play, HtmlExportOptions{}, [&](const QString& path) {
         madeAt = path;
         QFile gif(path);
         return gif.open(QIODevice::WriteOnly) && gif.write("GIF89a") == 6;
@@ -313,16 +313,15 @@ TEST_F(HtmlPagesTest, HeaderShowsTheLogoAtHalfItsSize)
     AddPlays();
     QImage logo(101, 60, QImage::Format_RGB32); // half of 101 rounds to the even 50
     logo.fill(Qt::red);
-    LogoFile = dir_ + "/logo.bmp";
-    SaveBmp(logo, LogoFile, 24);
     HtmlExportJob job = Job("logo.html");
+    job.Options.LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, job.Options.LogoFile, 24);
     job.Options.ImageFormat = "png";
     ExportProgress progress;
-    Onepagehtml(job, progress);
+    OnePageHtml(job, progress);
     const QString html = CheckPage(job.PageFile, 6);
     EXPECT_TRUE(html.contains("<img src=\"logo/logo.png\" width=\"50\" height=\"30\" border=\"0\" alt=\"Logo\">"));
     const QImage half = LoadPicture(dir_ + "/logo/logo.png");
     EXPECT_EQ(half.size(), QSize(50, 30));
     EXPECT_EQ(half.pixelColor(10, 10), QColor(Qt::red));
-    LogoFile.clear();
 }

@@ -29,7 +29,7 @@ TEST_F(MailAddressLists, GroupEntriesBecomeTheirMembers)
     addEntry(1, "bob", "club.org", 8 | 4);  // bits 2 and 3
     addEntry(2, "cy", "club.org", 8);       // bit 3
     WriteParam("Befor3", "gone", true, 4);  // no "After3": not an entry
-    EXPECT_EQ(expandgroups("* team;x@y.org"), "ann@club.org;bob@club.org;x@y.org;");
+    EXPECT_EQ(ExpandGroups("* team;x@y.org"), "ann@club.org;bob@club.org;x@y.org;");
     EXPECT_EQ(CleanAddressList("* Team; *Staff"), "ann@club.org;bob@club.org;cy@club.org;");
     // A name that is no group stays, and then is no address.
     EXPECT_EQ(CleanAddressList("* Nobody"), "*Nobody;");

@@ -47,15 +47,15 @@ TEST_F(MailServerWindows, PortIsStoredAsSetOnlyWhenItIsAnotherNumberThan25)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         form.show();
-        form.Edit1->setText(c.typed);
-        form.BitBtn1Click();
+        form.portEdit->setText(c.typed);
+        form.onOkClicked();
         const Row port = row("Yourpor");
         EXPECT_EQ(port.filled, c.filled);
         EXPECT_EQ(port.color, c.stored);
         EXPECT_EQ(port.htext, "");
         EXPECT_EQ(SmtpPortSetting(), c.stored);
         form.show();
-        EXPECT_EQ(form.Edit1->text(), c.shown);
+        EXPECT_EQ(form.portEdit->text(), c.shown);
         form.hide();
     }
 }
@@ -65,12 +65,12 @@ TEST_F(MailServerWindows, UntickedAuthenticationKeepsTheUserNameButLogsInNoMore)
     WriteParam("Youruse", "coach", true, 0);
     MailServerSettingsDialog form;
     form.show();
-    EXPECT_TRUE(form.CheckBox1->isChecked());
-    EXPECT_EQ(form.Edit2->text(), "coach");
-    EXPECT_TRUE(form.Edit2->isEnabled());
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
-    EXPECT_FALSE(form.Edit2->isEnabled());
-    form.BitBtn1Click();
+    EXPECT_TRUE(form.authenticationCheck->isChecked());
+    EXPECT_EQ(form.userNameEdit->text(), "coach");
+    EXPECT_TRUE(form.userNameEdit->isEnabled());
+    QTest::mouseClick(form.authenticationCheck, Qt::LeftButton);
+    EXPECT_FALSE(form.userNameEdit->isEnabled());
+    form.onOkClicked();
     const Row user = row("Youruse");
     EXPECT_EQ(user.htext, "coach");
     EXPECT_FALSE(user.filled);
@@ -80,45 +80,45 @@ TEST_F(MailServerWindows, PortFieldTakesOnlyNumericKeys)
 {
     MailServerSettingsDialog form;
     form.show();
-    form.Edit1->clear();
-    QTest::keyClicks(form.Edit1, "5a8-7");
-    EXPECT_EQ(form.Edit1->text(), "587");
+    form.portEdit->clear();
+    QTest::keyClicks(form.portEdit, "5a8-7");
+    EXPECT_EQ(form.portEdit->text(), "587");
 }
 
 TEST(MailNotice, FillsOneLabelPerLineAndDropsTheTextAfterTheLastBreakWhenFewerThanFour)
 {
     MailFailureNotice notice;
-    InfoMessage2 = "The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
-                   "And mail preferences under the options menu.";
+    notice.setMessage("The program is unable to send this e-mail.\n\r\n\rPlease check your internet connection.\n\r\n\r"
+                       "And mail preferences under the options menu.");
     notice.show();
-    EXPECT_EQ(notice.Label1->text(), "The program is unable to send this e-mail.");
-    EXPECT_EQ(notice.Label2->text(), "");
-    EXPECT_EQ(notice.Label3->text(), "Please check your internet connection.");
-    EXPECT_EQ(notice.Label5->text(), "And mail preferences under the options menu.");
-    EXPECT_TRUE(notice.Timer1->isActive());
+    EXPECT_EQ(notice.lineLabels[0]->text(), "The program is unable to send this e-mail.");
+    EXPECT_EQ(notice.lineLabels[1]->text(), "");
+    EXPECT_EQ(notice.lineLabels[2]->text(), "Please check your internet connection.");
+    EXPECT_EQ(notice.lineLabels[4]->text(), "And mail preferences under the options menu.");
+    EXPECT_TRUE(notice.frontTimer->isActive());
     notice.hide();
-    EXPECT_FALSE(notice.Timer1->isActive());
+    EXPECT_FALSE(notice.frontTimer->isActive());
 
-    InfoMessage2 = "one\n\rtwo\n\rrest";
+    notice.setMessage("one\n\rtwo\n\rrest");
     notice.show();
-    EXPECT_EQ(notice.Label1->text(), "one");
-    EXPECT_EQ(notice.Label2->text(), "two");
+    EXPECT_EQ(notice.lineLabels[0]->text(), "one");
+    EXPECT_EQ(notice.lineLabels[1]->text(), "two");
     // Labels that get no new text keep what they showed.
-    EXPECT_EQ(notice.Label3->text(), "Please check your internet connection.");
-    EXPECT_EQ(notice.Label5->text(), "And mail preferences under the options menu.");
+    EXPECT_EQ(notice.lineLabels[2]->text(), "Please check your internet connection.");
+    EXPECT_EQ(notice.lineLabels[4]->text(), "And mail preferences under the options menu.");
 }
 
 TEST(PasswordPrompt, PasswordIsTakenOnceAndACancelledPromptKeepsNothing)
 {
     PasswordDialog prompt;
-    EXPECT_EQ(prompt.Password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(prompt.passwordEdit->echoMode(), QLineEdit::Password);
     prompt.show();
-    prompt.Password->setText("s3cret");
+    prompt.passwordEdit->setText("s3cret");
     prompt.accept();
     EXPECT_EQ(prompt.TakePassword(), "s3cret");
-    EXPECT_EQ(prompt.Password->text(), "");
+    EXPECT_EQ(prompt.passwordEdit->text(), "");
     prompt.show();
-    prompt.Password->setText("typed");
+    prompt.passwordEdit->setText("typed");
     prompt.reject();
-    EXPECT_EQ(prompt.Password->text(), "");
+    EXPECT_EQ(prompt.passwordEdit->text(), "");
 }

@@ -58,11 +58,11 @@ private:
             if (password_.isEmpty()) {
                 prompt->reject();
             } else {
-                prompt->Password->setText(password_);
+                prompt->passwordEdit->setText(password_);
                 prompt->accept();
             }
         } else if (auto* notice = qobject_cast<MailFailureNotice*>(modal)) {
-            notices += notice->Label1->text();
+            notices += notice->lineLabels[0]->text();
             notice->accept();
         }
     }
@@ -91,11 +91,10 @@ protected:
         WriteParam("Yournam", QString::fromUtf8("Jörg"), true, 0);
         WriteParam("Htmlpng", "", true, 0);
         WriteParam("Htmcahea", "", true, 0);
-        SetMailDocumentExport([this](const MailFiles& f) { exportFixture(f); });
+        wizard.setDocumentExport([this](const MailFiles& f, const QString&, const QString&) { exportFixture(f); });
     }
     void TearDown() override
     {
-        SetMailDocumentExport({});
         SetSmtpTrustedCertificatesForTests(QString());
         SetSmtpSilenceLimitForTests(0);
         Data1Fixture::TearDown();
@@ -122,10 +121,10 @@ protected:
     }
     void fillRecipients()
     {
-        wizard.BitBtn2Click();
-        wizard.Edit1->setText("Ann@one.example; ann@ONE.example; bob@two.example");
-        wizard.Edit3->setText("cy@three.example");
-        wizard.Memo1->setPlainText(Message);
+        wizard.onNextClicked();
+        wizard.toEdit->setText("Ann@one.example; ann@ONE.example; bob@two.example");
+        wizard.ccEdit->setText("cy@three.example");
+        wizard.messageEdit->setPlainText(Message);
     }
     QStringList leftInTemp() const
     {
@@ -136,9 +135,6 @@ protected:
         return files;
     }
 
-    PasswordDialog prompt;
-    MailFailureNotice notice;
-    AddressBook book;
     MailWizard wizard;
     QStringList exports;
 };
@@ -152,43 +148,43 @@ QJsonObject part(const QJsonObject& node, int i)
 
 TEST_F(MailWizardTest, WithoutServerOnlyPlayFileAndPdfGoToTheMailClient)
 {
-    wizard.RadioButton2->setChecked(true);
+    wizard.htmlButton->setChecked(true);
     wizard.show();
-    EXPECT_TRUE(wizard.GroupBox1->isVisible());
-    EXPECT_FALSE(wizard.GroupBox3->isVisible());
-    EXPECT_TRUE(wizard.RadioButton1->isChecked());
-    EXPECT_FALSE(wizard.RadioButton2->isVisible());
-    EXPECT_FALSE(wizard.CheckBox1->isVisible());
-    EXPECT_TRUE(wizard.BitBtn5->isVisible());
-    EXPECT_FALSE(wizard.BitBtn2->isVisible());
-    EXPECT_TRUE(wizard.Memo3->toPlainText().endsWith("Animations can only be viewed with a marvolen program."));
-    EXPECT_EQ(wizard.Edit2->text(), "Offense, " + PlayName);
+    EXPECT_TRUE(wizard.formatGroup->isVisible());
+    EXPECT_FALSE(wizard.recipientsGroup->isVisible());
+    EXPECT_TRUE(wizard.kdzButton->isChecked());
+    EXPECT_FALSE(wizard.htmlButton->isVisible());
+    EXPECT_FALSE(wizard.animationCheck->isVisible());
+    EXPECT_TRUE(wizard.sendButton->isVisible());
+    EXPECT_FALSE(wizard.nextButton->isVisible());
+    EXPECT_TRUE(wizard.formatNotes->toPlainText().endsWith("Animations can only be viewed with a marvolen program."));
+    EXPECT_EQ(wizard.subjectEdit->text(), "Offense, " + PlayName);
 }
 
 TEST_F(MailWizardTest, WithServerNextLeadsToRecipientsAndBackReturns)
 {
     useServer(25);
     wizard.show();
-    EXPECT_TRUE(wizard.RadioButton2->isVisible());
-    EXPECT_TRUE(wizard.Memo3->toPlainText().contains("With HTML the play can be viewed with most e-mail programs."));
-    wizard.BitBtn2Click();
-    EXPECT_EQ(MailPage, 3);
-    EXPECT_TRUE(wizard.GroupBox3->isVisible());
-    EXPECT_TRUE(wizard.BitBtn5->isVisible());
-    wizard.BitBtn1Click();
-    EXPECT_EQ(MailPage, 1);
-    EXPECT_TRUE(wizard.GroupBox1->isVisible());
+    EXPECT_TRUE(wizard.htmlButton->isVisible());
+    EXPECT_TRUE(wizard.formatNotes->toPlainText().contains("With HTML the play can be viewed with most e-mail programs."));
+    wizard.onNextClicked();
+    EXPECT_EQ(wizard.page(), 3);
+    EXPECT_TRUE(wizard.recipientsGroup->isVisible());
+    EXPECT_TRUE(wizard.sendButton->isVisible());
+    wizard.onBackClicked();
+    EXPECT_EQ(wizard.page(), 1);
+    EXPECT_TRUE(wizard.formatGroup->isVisible());
 }
 
 TEST_F(MailWizardTest, WithoutTheExportOnlyThePlayFileIsOffered)
 {
-    SetMailDocumentExport({});
+    wizard.setDocumentExport({});
     useServer(25);
-    wizard.RadioButton3->setChecked(true);
+    wizard.pdfButton->setChecked(true);
     wizard.show();
-    EXPECT_TRUE(wizard.RadioButton1->isChecked());
-    EXPECT_FALSE(wizard.RadioButton2->isEnabled());
-    EXPECT_FALSE(wizard.RadioButton3->isEnabled());
+    EXPECT_TRUE(wizard.kdzButton->isChecked());
+    EXPECT_FALSE(wizard.htmlButton->isEnabled());
+    EXPECT_FALSE(wizard.pdfButton->isEnabled());
 }
 
 TEST_F(MailWizardTest, HtmlMailCarriesTextsAndInlinePicturesAndLeavesNoFiles)
@@ -197,14 +193,14 @@ TEST_F(MailWizardTest, HtmlMailCarriesTextsAndInlinePicturesAndLeavesNoFiles)
     ASSERT_GT(server.port(), 0);
     useServer(server.port());
     ModalAnswers answers;
-    wizard.RadioButton2->setChecked(true);
+    wizard.htmlButton->setChecked(true);
     wizard.show();
     fillRecipients();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
 
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_TRUE(answers.notices.isEmpty());
-    EXPECT_EQ(wizard.Edit1->text(), "Ann@one.example;bob@two.example;");
+    EXPECT_EQ(wizard.toEdit->text(), "Ann@one.example;bob@two.example;");
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_EQ(server.envelope(1)["from"].toString(), "coach@club.example");
     EXPECT_EQ(server.envelope(1)["to"].toArray().size(), 3);
@@ -240,10 +236,10 @@ TEST_F(MailWizardTest, PlayFileGoesOverTlsWithTheAskedPasswordWhichIsNotKept)
     ModalAnswers answers("s3cret");
     wizard.show();
     fillRecipients();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
 
     EXPECT_EQ(answers.prompts, 1);
-    EXPECT_EQ(prompt.Password->text(), "");
+    EXPECT_EQ(wizard.findChild<PasswordDialog*>()->passwordEdit->text(), "");
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_TRUE(server.envelope(1)["tls"].toBool());
     EXPECT_EQ(server.envelope(1)["login"].toString(), "coach");
@@ -266,14 +262,14 @@ TEST_F(MailWizardTest, CancelledPasswordSendsNothingAndMakesNoFile)
     ModalAnswers answers;
     wizard.show();
     fillRecipients();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
     EXPECT_EQ(answers.prompts, 1);
     EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
     EXPECT_EQ(leftInTemp(), QStringList());
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_NE(wizard.result(), QDialog::Accepted);
-    EXPECT_TRUE(wizard.BitBtn5->isEnabled());
-    EXPECT_FALSE(wizard.Edit1->isReadOnly());
+    EXPECT_TRUE(wizard.sendButton->isEnabled());
+    EXPECT_FALSE(wizard.toEdit->isReadOnly());
 }
 
 TEST_F(MailWizardTest, ServerWithoutTlsForALogInGetsNoPasswordAndTheNoticeIsShown)
@@ -283,10 +279,10 @@ TEST_F(MailWizardTest, ServerWithoutTlsForALogInGetsNoPasswordAndTheNoticeIsShow
     useServer(server.port(), "coach");
     ScriptedMessages messages;
     ModalAnswers answers("s3cret");
-    wizard.RadioButton3->setChecked(true);
+    wizard.pdfButton->setChecked(true);
     wizard.show();
     fillRecipients();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
     EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains("offers no secure connection"));
@@ -301,12 +297,12 @@ TEST_F(MailWizardTest, InvalidRecipientsStopTheSendWithTheirMessage)
     useServer(25259);
     ScriptedMessages messages;
     wizard.show();
-    wizard.BitBtn2Click();
-    wizard.Edit1->setText("* Nobody");
-    wizard.BitBtn5Click();
+    wizard.onNextClicked();
+    wizard.toEdit->setText("* Nobody");
+    wizard.onSendClicked();
     EXPECT_EQ(messages.texts(), QStringList({"No @ found in e-mail address"}));
-    wizard.Edit1->setText("");
-    wizard.BitBtn5Click();
+    wizard.toEdit->setText("");
+    wizard.onSendClicked();
     EXPECT_EQ(messages.texts().last(), "No e-mail address");
     EXPECT_EQ(leftInTemp(), QStringList());
 }
@@ -322,7 +318,7 @@ TEST_F(MailWizardTest, MailClientGetsSubjectAndFileAsSeparateArgumentsAndAFailur
     qputenv("PATH", bin.toUtf8() + ":" + path);
     WantedCategory = "Off'ense; $(rm -rf x)";
     wizard.show();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     QFile args(log);
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
@@ -336,7 +332,7 @@ TEST_F(MailWizardTest, MailClientGetsSubjectAndFileAsSeparateArgumentsAndAFailur
     ModalAnswers answers;
     wizard.setResult(0);
     wizard.show();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
     EXPECT_NE(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(answers.notices.size(), 1);
     ASSERT_EQ(messages.texts().size(), 1);
@@ -371,13 +367,13 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     local_smtp::Server server;
     ASSERT_GT(server.port(), 0);
     useServer(server.port());
-    SetMailDocumentExport([](const MailFiles&) {});
+    wizard.setDocumentExport([](const MailFiles&, const QString&, const QString&) {});
     ScriptedMessages messages;
     ModalAnswers answers;
-    wizard.RadioButton3->setChecked(true);
+    wizard.pdfButton->setChecked(true);
     wizard.show();
     fillRecipients();
-    wizard.BitBtn5Click();
+    wizard.onSendClicked();
     EXPECT_EQ(answers.notices.size(), 1);
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts()[0].contains(TempDir + Base + ".pdf")) << messages.texts()[0].toStdString();
@@ -400,10 +396,10 @@ TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
         ScriptedMessages messages;
         ModalAnswers answers;
         wizard.setResult(0);
-        wizard.RadioButton1->setChecked(true);
+        wizard.kdzButton->setChecked(true);
         wizard.show();
         fillRecipients();
-        wizard.BitBtn5Click();
+        wizard.onSendClicked();
         EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
         ASSERT_EQ(messages.texts().size(), 1);
         EXPECT_TRUE(messages.texts()[0].contains(c.expected)) << messages.texts()[0].toStdString();
@@ -423,13 +419,13 @@ TEST_F(MailWizardTest, TeamOf46AndALongSubjectReachAServerThatRefusesLongLines)
         team += QString("player%1@team-of-the-club.example").arg(i);
     const QString subject = QString("Offense, zone press against the fast break ").repeated(25).trimmed();
     ModalAnswers answers;
-    wizard.RadioButton1->setChecked(true);
+    wizard.kdzButton->setChecked(true);
     wizard.show();
-    wizard.BitBtn2Click();
-    wizard.Edit1->setText(team.join("; "));
-    wizard.Edit2->setText(subject);
-    wizard.Memo1->setPlainText(Message);
-    wizard.BitBtn5Click();
+    wizard.onNextClicked();
+    wizard.toEdit->setText(team.join("; "));
+    wizard.subjectEdit->setText(subject);
+    wizard.messageEdit->setPlainText(Message);
+    wizard.onSendClicked();
 
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_TRUE(answers.notices.isEmpty());

@@ -25,8 +25,6 @@ void PrintFixture::SetUp()
     TempDir = dir_ + "/tmp/";
     QDir().mkpath(TempDir);
     QDir().mkpath(PlayRootDir);
-    LogoFile.clear();
-    PageInfo = CurrType{};
 }
 
 void PrintFixture::TearDown()
@@ -98,8 +96,8 @@ QString PrintFixture::PrintToPdf(const QList<PrintPlay>& plays, const PrintSetti
     ReportSystem system;
     system.showStatus = false;
     system.destination = ReportDestination::File;
-    PageInfo.PageNumbers.clear();
-    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings).PrintReport(report); };
+    page_ = PageState{};
+    system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings, page_).PrintReport(report); };
     if (settings.ShowContents) {
         system.outputFileName = dir_ + "/first-pass.pdf";
         system.Execute();

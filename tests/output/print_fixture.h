@@ -45,4 +45,5 @@ protected:
     MainWindowDouble window_{store_};
     ScriptedMessages messages_;
     QList<PrintPlay> added_;
+    PageState page_; // the pages of the last PrintToPdf
 };

@@ -64,7 +64,7 @@ protected:
     }
     void Show(PrintForm& form)
     {
-        form.RvSystem1.showStatus = false;
+        form.reportSystem.showStatus = false;
         form.FormShow();
     }
 };
@@ -78,17 +78,17 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
     WriteParam("Prconten", "", true, 0);
     PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play B");
-    form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
+    form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
     Show(form);
-    EXPECT_TRUE(form.PreviewBox->isEnabled());
-    form.RadioButton4->setChecked(true);
-    form.PreviewBox->setChecked(false);
-    form.HeaderEdit->setText("  Zone plays ");
-    form.BitBtn1Click();
+    EXPECT_TRUE(form.previewCheck->isEnabled());
+    form.categoryButton->setChecked(true);
+    form.previewCheck->setChecked(false);
+    form.headerEdit->setText("  Zone plays ");
+    form.onOkClicked();
 
     EXPECT_EQ(QpdfCheck(printed).exitCode, 0);
     EXPECT_FALSE(QFile::exists(TempDir + "TempPrint.prn"));
-    EXPECT_EQ(PageInfo.ReportTitle, "Zone plays");
+    EXPECT_EQ(form.pageState().ReportTitle, "Zone plays");
     const QStringList names{"Play A", "Play B", "Play C"};
     const QMap<QString, int> contents = ContentsNumbers(printed, names);
     const int pages = PdfPageCount(printed);
@@ -109,12 +109,12 @@ TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
     PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
     Show(form);
-    EXPECT_TRUE(form.PreviewBox->isChecked());
-    EXPECT_FALSE(form.PreviewBox->isEnabled());
-    EXPECT_FALSE(form.BitBtn5->isEnabled());
-    EXPECT_EQ(form.PreviewBox->toolTip(), NoPrinterText);
-    form.ContentsCheckBox1->setChecked(false);
-    form.BitBtn1Click();
+    EXPECT_TRUE(form.previewCheck->isChecked());
+    EXPECT_FALSE(form.previewCheck->isEnabled());
+    EXPECT_FALSE(form.setupButton->isEnabled());
+    EXPECT_EQ(form.previewCheck->toolTip(), NoPrinterText);
+    form.contentsCheck->setChecked(false);
+    form.onOkClicked();
     ASSERT_EQ(preview.previews, 1);
     EXPECT_FALSE(preview.printAllowed);
     ASSERT_GE(preview.pages.size(), 1);
@@ -123,7 +123,7 @@ TEST_F(PrintFormTest, WithoutAPrinterThePreviewIsForcedAndCannotPrint)
     EXPECT_TRUE(PageText(preview.pages[0]).contains("Play A"));
     EXPECT_FALSE(PageText(preview.pages.last()).contains("Play B")); // scope Play
     // The window stays open behind a preview, with its controls enabled again.
-    EXPECT_TRUE(form.BitBtn1->isEnabled());
+    EXPECT_TRUE(form.okButton->isEnabled());
     const QString keep = qEnvironmentVariable("PRINT_TEST_PDFS");
     if (!keep.isEmpty())
         RenderReportPage(preview.pages[0], 96).save(keep + "/preview-1.png");
@@ -133,12 +133,12 @@ TEST_F(PrintFormTest, ClosingStoresTheOptions)
 {
     PrintNewForm form;
     Show(form);
-    form.RadioButton2->setChecked(true);
-    form.UpDown1->setValue(1);
-    form.TrackBar1->setValue(4);
-    form.NoTextBox->setChecked(true);
-    form.HeaderEdit->setText(" Spaced ");
-    form.BitBtn2Click();
+    form.columnsButton->setChecked(true);
+    form.columnsSpin->setValue(1);
+    form.qualitySlider->setValue(4);
+    form.noTextCheck->setChecked(true);
+    form.headerEdit->setText(" Spaced ");
+    form.onCancelClicked();
     struct Case { QString key; QString text; bool filled; int number; };
     const Case cases[] = {
         {"Prcolpri", "", true, 1}, {"primgqua", "", false, 4}, {"Prnotext", "", true, 0},
@@ -159,34 +159,34 @@ TEST_F(PrintFormTest, ColumnCountTakesDigitsOnlyAndStaysWithinItsLimits)
 {
     PrintNewForm form;
     Show(form);
-    form.UpDown1->setMaximum(3);
-    form.Edit1->clear();
-    form.RadioButton1->setChecked(true);
-    QTest::keyClicks(form.Edit1, "a");
-    EXPECT_EQ(form.Edit1->text(), "");
-    EXPECT_TRUE(form.RadioButton1->isChecked());
+    form.columnsSpin->setMaximum(3);
+    form.columnsEdit->clear();
+    form.rowsButton->setChecked(true);
+    QTest::keyClicks(form.columnsEdit, "a");
+    EXPECT_EQ(form.columnsEdit->text(), "");
+    EXPECT_TRUE(form.rowsButton->isChecked());
     struct Case { QString typed; QString result; };
     for (const Case& c : {Case{"9", "3"}, Case{"2.5", "2"}, Case{"-4", "1"}, Case{"0", "1"}, Case{"3", "3"}}) {
-        form.Edit1->setText(c.typed);
-        form.Edit1Exit();
-        EXPECT_EQ(form.Edit1->text(), c.result) << qPrintable(c.typed);
+        form.columnsEdit->setText(c.typed);
+        form.onColumnsEditLeft();
+        EXPECT_EQ(form.columnsEdit->text(), c.result) << qPrintable(c.typed);
     }
-    EXPECT_TRUE(form.RadioButton2->isChecked()); // a change of the count chooses columns
+    EXPECT_TRUE(form.columnsButton->isChecked()); // a change of the count chooses columns
 }
 
 TEST_F(PrintFormTest, EnablingRules)
 {
     PrintNewForm form;
     Show(form);
-    form.RadioButton3->click();
-    EXPECT_FALSE(form.NewPageCheckBox1->isEnabled());
-    form.RadioButton4->click();
-    EXPECT_TRUE(form.NewPageCheckBox1->isEnabled());
-    form.ContentsCheckBox1->setChecked(false);
-    form.ContentsCheckBox1Click();
-    EXPECT_FALSE(form.HeaderEdit->isEnabled());
-    form.NewsPaperCheckBox->click();
-    EXPECT_TRUE(form.RadioButton2->isChecked());
+    form.playButton->click();
+    EXPECT_FALSE(form.playNewPageCheck->isEnabled());
+    form.categoryButton->click();
+    EXPECT_TRUE(form.playNewPageCheck->isEnabled());
+    form.contentsCheck->setChecked(false);
+    form.onContentsClicked();
+    EXPECT_FALSE(form.headerEdit->isEnabled());
+    form.newspaperCheck->click();
+    EXPECT_TRUE(form.columnsButton->isChecked());
 }
 
 TEST_F(PrintFormTest, PaperTooSmallWarnsInEachPass)
@@ -194,10 +194,10 @@ TEST_F(PrintFormTest, PaperTooSmallWarnsInEachPass)
     PreviewCatcher preview;
     PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
-    form.RvSystem1.noPrinterWidth = 4;
+    form.reportSystem.noPrinterWidth = 4;
     Show(form);
-    form.ContentsCheckBox1->setChecked(true);
-    form.BitBtn1Click();
+    form.contentsCheck->setChecked(true);
+    form.onOkClicked();
     EXPECT_EQ(messages_.texts(), QStringList(2, PaperTooSmallMessage));
 }
 
@@ -213,11 +213,11 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
     PrintQuickForm form;
     form.SetPlayList(PlayListRowsOf(&grid), " My list ");
     Show(form);
-    EXPECT_EQ(form.HeaderEdit->text(), " My list ");
-    form.ContentsCheckBox1->setChecked(true);
-    form.NewPageCatCheckBox1->setChecked(true);
-    form.RadioButton1->setChecked(true);
-    form.BitBtn1Click();
+    EXPECT_EQ(form.headerEdit->text(), " My list ");
+    form.contentsCheck->setChecked(true);
+    form.categoryNewPageCheck->setChecked(true);
+    form.rowsButton->setChecked(true);
+    form.onOkClicked();
     ASSERT_EQ(preview.previews, 1);
     // Contents page, then a page for each row: the categories alternate.
     ASSERT_EQ(preview.pages.size(), 5);
@@ -226,7 +226,7 @@ TEST_F(PrintFormTest, PlayListRowsPrintInListOrderWithCategoryBreaks)
         << contents.toStdString();
     for (int page = 1; page < 5; ++page)
         EXPECT_TRUE(PageText(preview.pages[page]).contains(rows[page - 1][2] + "|")) << page;
-    EXPECT_EQ(PageInfo.ReportTitle, "My list");
+    EXPECT_EQ(form.pageState().ReportTitle, "My list");
 }
 
 TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
@@ -237,11 +237,11 @@ TEST_F(PrintFormTest, PlayListOnlyPrintsTheListWithPageNumbersInTheFooters)
                      "Weekly");
     WriteParam("Pqshwhea", "", true, 0);
     Show(form);
-    form.ListOnlyBox->setChecked(true);
+    form.listOnlyCheck->setChecked(true);
     form.ListOnlyBoxClick();
-    EXPECT_FALSE(form.RadioButton1->isEnabled());
-    EXPECT_TRUE(form.HeaderEdit->isEnabled());
-    form.BitBtn1Click();
+    EXPECT_FALSE(form.rowsButton->isEnabled());
+    EXPECT_TRUE(form.headerEdit->isEnabled());
+    form.onOkClicked();
     ASSERT_EQ(preview.pages.size(), 1);
     EXPECT_EQ(PageText(preview.pages[0]).toStdString(), "Weekly|Weekly|Zone|Play A|Play B|Press|Play E|1");
 }
@@ -271,11 +271,11 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
     SetTestPrinterFile(printed);
     PrintNewForm form;
     form.SetCurrentPlay("Offense", Zone, "Play A");
-    form.RvSystem1.Printer().setPageSize(QPageSize(QPageSize::Letter));
+    form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
     Show(form);
-    const int portraitColumns = form.UpDown1->maximum();
-    ASSERT_TRUE(form.RadioButton1->isChecked());
-    ASSERT_TRUE(form.BitBtn5->isEnabled());
+    const int portraitColumns = form.columnsSpin->maximum();
+    ASSERT_TRUE(form.rowsButton->isChecked());
+    ASSERT_TRUE(form.setupButton->isEnabled());
     // What the system's print dialog hands back when the coach picks landscape paper, the
     // second page only and two uncollated copies.
     const PrintDialogHook previous = SetPrintDialogHook([](QPrinter& printer) {
@@ -286,14 +286,14 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
         printer.setCollateCopies(false);
         return true;
     });
-    QTest::mouseClick(form.BitBtn5, Qt::LeftButton);
+    QTest::mouseClick(form.setupButton, Qt::LeftButton);
     SetPrintDialogHook(previous);
-    EXPECT_GT(form.UpDown1->maximum(), portraitColumns); // wider paper, more columns
-    EXPECT_TRUE(form.RadioButton1->isChecked());         // the layout chosen before stays
+    EXPECT_GT(form.columnsSpin->maximum(), portraitColumns); // wider paper, more columns
+    EXPECT_TRUE(form.rowsButton->isChecked());         // the layout chosen before stays
 
-    form.RadioButton4->setChecked(true);
-    form.PreviewBox->setChecked(false);
-    form.BitBtn1Click();
+    form.categoryButton->setChecked(true);
+    form.previewCheck->setChecked(false);
+    form.onOkClicked();
     ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
     EXPECT_EQ(PdfPageCount(printed), 1);
     const QStringList lines = PdfText(printed).split('\n', Qt::SkipEmptyParts);
@@ -302,7 +302,7 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
 
     // Another print window finds the printer as the set-up left it.
     PrintQuickForm list;
-    QPrinter& printer = list.RvSystem1.Printer();
+    QPrinter& printer = list.reportSystem.Printer();
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.copyCount(), 2);
     EXPECT_FALSE(printer.collateCopies());

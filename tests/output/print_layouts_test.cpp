@@ -112,7 +112,7 @@ TEST_F(PrintLayoutsTest, WithoutContentsPageNoNumbersAreCollected)
     PrintSettings settings;
     settings.FirstTitle = Zone;
     const QString pdf = PrintToPdf(PlaysOf(names_), settings, "plain");
-    EXPECT_TRUE(PageInfo.PageNumbers.isEmpty());
+    EXPECT_TRUE(page_.PageNumbers.isEmpty());
     EXPECT_EQ(QpdfCheck(pdf).exitCode, 0);
     const QString first = PdfText(pdf, 1);
     EXPECT_TRUE(first.contains(Zone));
@@ -139,7 +139,7 @@ TEST_F(PrintLayoutsTest, PaperTooSmallIsRefusedWithAWarning)
     AddPlay({Zone, "Play A", {""}});
     ReportPageList pages;
     ReportCanvas canvas(ReportDevice{4.0, 6.0}, pages);
-    PrintLayouts(PlaysOf({"Play A"}), PrintSettings{}).PrintReport(canvas);
+    PrintLayouts(PlaysOf({"Play A"}), PrintSettings{}, page_).PrintReport(canvas);
     canvas.Finish();
     EXPECT_EQ(messages_.texts(), QStringList{PaperTooSmallMessage});
     ASSERT_EQ(pages.pages.size(), 1);
@@ -173,7 +173,7 @@ TEST_F(PrintLayoutsTest, PicturesArePlacedAsTheLayoutsSay)
         settings.ImageQuality = 1;
         ReportPageList pages;
         ReportCanvas canvas(ReportDevice{}, pages);
-        PrintLayouts(PlaysOf({"Seven"}), settings).PrintReport(canvas);
+        PrintLayouts(PlaysOf({"Seven"}), settings, page_).PrintReport(canvas);
         canvas.Finish();
         QMap<double, int> rows; // picture top (to the thousandth) -> pictures in that row, first page
         for (const ReportItem& item : pages.pages[0].items)

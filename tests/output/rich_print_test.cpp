@@ -79,8 +79,8 @@ protected:
         SetTestPrinterFile(destination == ReportDestination::Printer ? path : dir_ + "/unused.pdf");
         ReportSystem system;
         system.showStatus = false;
-        PageInfo.PageNumbers.clear();
-        system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays_, settings).PrintReport(report); };
+        PageState page;
+        system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays_, settings, page).PrintReport(report); };
         system.destination = ReportDestination::File;
         system.outputFileName = dir_ + "/first-pass.pdf";
         system.Execute();

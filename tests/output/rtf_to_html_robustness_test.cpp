@@ -24,6 +24,6 @@ TEST(RtfToHtmlRobustness, DamagedRichTextsConvertWithoutErrors)
                             "{\\stylesheet{\\s1 x;}}\r\n\\f1\\fs\\cf9 a\\u-3913?\\pntext\\'b7\\tab}\\b\\i\\ul "
                             "\\strike b\\super c\\sub d\\nosupersub\\qc\\qr\\par\\pard\\'4";
     ExpectReadOrProgramError({fixture, open}, Variants, 31, [](const QByteArray& bytes) {
-        createhtml_text(DecodeAnsi(bytes));
+        CreateHtmlText(DecodeAnsi(bytes));
     }, DamageOutcome::NoError);
 }

@@ -9,7 +9,7 @@ TEST(RtfToHtmlSize, ManyChangesInLargeTables)
 {
     constexpr int Changes = 40000;
     constexpr int TableSize = 10000;
-    const QString html = createhtml_text(FormattingChanges(Changes, TableSize));
+    const QString html = CreateHtmlText(FormattingChanges(Changes, TableSize));
     // The header's font and size, then one font element for every change.
     EXPECT_EQ(html.count("<font "), Changes + 1);
     // The last change: font 9999 is read whole, and its colour entry is found in the table.
@@ -31,6 +31,6 @@ TEST(RtfToHtmlSize, LongTailOfEmptyParagraphs)
 {
     constexpr int Paragraphs = 60000;
     const QString rtf = LargeRichTextHeader(1, 0) + "end" + QString("\r\n\\par ").repeated(Paragraphs) + "}\r\n";
-    EXPECT_EQ(createhtml_text(rtf),
+    EXPECT_EQ(CreateHtmlText(rtf),
               " <font face=\"Face 0\" color=#000000 size=3 style=\"font-size: 10pt\">end</font>");
 }

@@ -24,7 +24,7 @@ QString richText(const char* body)
     return q(Header) + q("\\viewkind4\\uc1\\pard\\f0\\fs20 ") + q(body) + q("\r\n\\par }\r\n");
 }
 
-// What createhtml_text makes of such a text: the leading blank, the Arial 10 font element,
+// What CreateHtmlText makes of such a text: the leading blank, the Arial 10 font element,
 // the body's HTML and the closing font tag.
 QString fragment(const char* html)
 {
@@ -86,7 +86,7 @@ TEST(RtfToHtml, ConvertsTheRichTextExamples)
          q(" <font face=\"Arial\" color=#000000 size=3 style=\"font-size: 10pt\">x</font>")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(createhtml_text(c.rtf), c.html) << qPrintable(c.rtf);
+        EXPECT_EQ(CreateHtmlText(c.rtf), c.html) << qPrintable(c.rtf);
 }
 
 TEST(RtfToHtml, PlainTextOnlyGetsItsLineBreaks)
@@ -99,7 +99,7 @@ TEST(RtfToHtml, PlainTextOnlyGetsItsLineBreaks)
         {"Tom & Jerry <3\r\n\r\n", "Tom &amp; Jerry &lt;3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(createhtml_text(q(c.text)), q(c.html)) << c.text;
+        EXPECT_EQ(CreateHtmlText(q(c.text)), q(c.html)) << c.text;
 }
 
 TEST(RtfToHtml, TextIsEscapedAndEscapedCharactersDecoded)
@@ -118,9 +118,9 @@ TEST(RtfToHtml, TextIsEscapedAndEscapedCharactersDecoded)
         {"\\'ff\\'ff\\'ff", "&#255;&#255;&#255;"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(createhtml_text(richText(c.body)), fragment(c.html)) << c.body;
+        EXPECT_EQ(CreateHtmlText(richText(c.body)), fragment(c.html)) << c.body;
     // a face from the file cannot leave its attribute
-    EXPECT_EQ(createhtml_text("{\\rtf1{\\fonttbl{\\f0\\fnil A\"&B\\'e9;}}\r\n\\pard\\f0\\fs20 x\\par }"),
+    EXPECT_EQ(CreateHtmlText("{\\rtf1{\\fonttbl{\\f0\\fnil A\"&B\\'e9;}}\r\n\\pard\\f0\\fs20 x\\par }"),
               q(" <font face=\"A&quot;&amp;Bé\" color=#000000 size=3 style=\"font-size: 10pt\">x</font>"));
 }
 
@@ -149,12 +149,12 @@ TEST(RtfToHtml, FallbacksTabsAndCharactersThatAreNone)
         {"}\\uc0\\u8364 x", "\u20acx"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(createhtml_text(richText(c.body)), q(" ") + ArialTen + c.html + "</font>") << c.body;
+        EXPECT_EQ(CreateHtmlText(richText(c.body)), q(" ") + ArialTen + c.html + "</font>") << c.body;
 }
 
 TEST(RtfToHtml, FixtureComesOutAsTheConverterSays)
 {
-    const QString html = createhtml_text(ReadTextFile(FixturePath("rich_sequence_text.rtf")));
+    const QString html = CreateHtmlText(ReadTextFile(FixturePath("rich_sequence_text.rtf")));
     const QString times = "<font face=\"Times New Roman\" color=#000000 size=4 style=\"font-size: 14pt\">";
     EXPECT_EQ(html,
               q(" ") + ArialTen + "Pick &amp; roll: the <b>guard</b> passes to the "
@@ -184,7 +184,7 @@ TEST(RtfToHtml, TextWrittenByTheEditorConverts)
     c.insertText("red", red);
     c.insertBlock();
     c.insertText("two", plain);
-    EXPECT_EQ(createhtml_text(WriteRtf(doc)),
+    EXPECT_EQ(CreateHtmlText(WriteRtf(doc)),
               q(" ") + ArialTen + "Pass &amp; cut\r\n<br><li>one <font face=\"Arial\" color=#FF0000 size=3 "
                   "style=\"font-size: 10pt\"><b>red\r\n<br><li></b>" + ArialTen + "two</font>");
 }
@@ -201,41 +201,41 @@ TEST(RtfToHtml, RemoveCrapDropsClosingTagsThatCloseNothing)
         {"", "</b>", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(remove_crap(q(c.text), q(c.tag)), q(c.expected)) << c.text;
+        EXPECT_EQ(RemoveStrayClosingTags(q(c.text), q(c.tag)), q(c.expected)) << c.text;
 }
 
 TEST(RtfToHtml, RemoveCrapExaminesOnlyTheFirstHundred)
 {
-    EXPECT_EQ(remove_crap(QString("</b>").repeated(101), "</b>"), "</b>");
+    EXPECT_EQ(RemoveStrayClosingTags(QString("</b>").repeated(101), "</b>"), "</b>");
     // an opening tag after all hundred examined closing tags claims the hundredth
-    EXPECT_EQ(remove_crap(QString("x</b>").repeated(100) + "<b>y", "</b>"),
+    EXPECT_EQ(RemoveStrayClosingTags(QString("x</b>").repeated(100) + "<b>y", "</b>"),
               QString("x").repeated(99) + "x</b><b>y");
 }
 
 TEST(RtfToHtml, TailAndBlankHelpers)
 {
-    EXPECT_EQ(remove_br("a<br><br>"), "a");
-    EXPECT_EQ(remove_br("<br>a"), "<br>a");
-    EXPECT_EQ(replace_blanks("a   b c  "), "a &nbsp;&nbsp;b c &nbsp;");
-    EXPECT_EQ(replace_blanks(""), "");
+    EXPECT_EQ(RemoveTrailingBreaks("a<br><br>"), "a");
+    EXPECT_EQ(RemoveTrailingBreaks("<br>a"), "<br>a");
+    EXPECT_EQ(ReplaceBlanks("a   b c  "), "a &nbsp;&nbsp;b c &nbsp;");
+    EXPECT_EQ(ReplaceBlanks(""), "");
 }
 
 TEST(RtfToHtml, TableLookups)
 {
     const QString fonts = "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}";
-    EXPECT_EQ(get_nr_fonts(fonts), 2);
-    EXPECT_EQ(get_nr_fonts("{\\fonttbl{\\f1 B;}"), 0);
-    EXPECT_EQ(get_nr_fonts(""), 0);
+    EXPECT_EQ(FontTableSize(fonts), 2);
+    EXPECT_EQ(FontTableSize("{\\fonttbl{\\f1 B;}"), 0);
+    EXPECT_EQ(FontTableSize(""), 0);
     const struct { QString table; int font; const char* face; } faces[] = {
         {fonts, 1, "Arial"}, {fonts, 2, "Times New Roman"}, {fonts, 0, "Arial"}, {fonts, 3, "Arial"},
         {"{\\fonttbl{\\f0\\fnil Courier}", 1, "Arial"}, // no ";" after the name
     };
     for (const auto& f : faces)
-        EXPECT_EQ(get_font_string(f.table, f.font), q(f.face)) << f.font;
+        EXPECT_EQ(FontFace(f.table, f.font), q(f.face)) << f.font;
 
     const QString colours = "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue10;}\r";
-    EXPECT_EQ(get_nr_colors(colours), 3);
-    EXPECT_EQ(get_nr_colors(""), 0);
+    EXPECT_EQ(ColourTableSize(colours), 3);
+    EXPECT_EQ(ColourTableSize(""), 0);
     const struct { QString table; int colour; const char* hex; } hexes[] = {
         {colours, 0, "#000000"}, {colours, 1, "#FF0000"}, {colours, 2, "#00800A"},
         {colours, 7, "#00800A"},                                   // beyond the table: the last entry
@@ -244,15 +244,15 @@ TEST(RtfToHtml, TableLookups)
         {"", 3, "#000000"},
     };
     for (const auto& h : hexes)
-        EXPECT_EQ(get_color_string(h.table, h.colour), q(h.hex)) << qPrintable(h.table) << h.colour;
+        EXPECT_EQ(ColourString(h.table, h.colour), q(h.hex)) << qPrintable(h.table) << h.colour;
 
     const struct { int size; const char* html; const char* points; } sizes[] = {
         {20, "3", "10"}, {24, "3", "12"}, {25, "3", "12"}, {27, "4", "14"}, {35, "5", "18"},
         {15, "3", "8"}, {0, "1", "0"},
     };
     for (const auto& s : sizes) {
-        EXPECT_EQ(get_size_string(s.size), q(s.html)) << s.size;
-        EXPECT_EQ(get_fontsize_string(s.size), q(s.points)) << s.size;
+        EXPECT_EQ(HtmlSizeString(s.size), q(s.html)) << s.size;
+        EXPECT_EQ(PointSizeString(s.size), q(s.points)) << s.size;
     }
 }
 
@@ -263,7 +263,7 @@ TEST(RtfToHtml, FormattingRunsAreFoundBySubstring)
         {"\\viewkind4", false}, {"\\line", false}, {"\\'e9", false}, {"\\u8364?", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(check_function(q(c.run)), c.formatting) << c.run;
+        EXPECT_EQ(IsFormattingRun(q(c.run)), c.formatting) << c.run;
 }
 
 // The text as the editor stores it: the bullet groups of the rich-text control rewritten,
@@ -317,7 +317,7 @@ TEST(RtfToHtml, EditorTextSurvivesStoringAndConverts)
     QTextDocument reread;
     ReadRtf(stored, reread);
     EXPECT_EQ(describe(reread), describe(doc)) << qPrintable(stored);
-    EXPECT_EQ(createhtml_text(stored),
+    EXPECT_EQ(CreateHtmlText(stored),
               q(" ") + ArialTen + "Café <font face=\"Times New Roman\" color=#008000 size=3 "
                   "style=\"font-size: 10pt\"><i>vert\r\n<br><li></i>" + ArialTen + "one\r\n<br><li>\r\n"
                   "<br><center>" + ArialTen + "end<br></center>" + ArialTen + "</font>");
@@ -339,8 +339,8 @@ TEST(RtfToHtml, TextKeptOnOneLineKeepsItsWords)
     };
     for (const auto& c : cases) {
         for (const QString& layout : {table + c.body + "\r\n", table + c.body, table + "\r\n" + c.body + "\r\n"})
-            EXPECT_EQ(createhtml_text(layout), c.html) << qPrintable(layout);
+            EXPECT_EQ(CreateHtmlText(layout), c.html) << qPrintable(layout);
     }
     // no formatting word: the header's words and the blank that ends them go
-    EXPECT_EQ(createhtml_text("{\\rtf1\\ansi\\deff0\\nouicompat Plain words\\par }\r\n"), q(" Plain words</font>"));
+    EXPECT_EQ(CreateHtmlText("{\\rtf1\\ansi\\deff0\\nouicompat Plain words\\par }\r\n"), q(" Plain words</font>"));
 }

@@ -98,7 +98,7 @@ TEST_F(SamplePlaysHtml, EveryOnePageExportShowsEachExplanation)
             HtmlExportJob j = job(p.name + (plain ? "_plain" : ""), p.scope, p.plays);
             j.Options.Plain = plain;
             ExportProgress progress;
-            Onepagehtml(j, progress);
+            OnePageHtml(j, progress);
             EXPECT_EQ(missing(j.PageFile, p.plays), "") << qPrintable(j.PageFile);
             EXPECT_EQ(HtmlStructureFault(ReadUtf8(j.PageFile)).toStdString(), "") << qPrintable(j.PageFile);
         }
@@ -111,7 +111,7 @@ TEST_F(SamplePlaysHtml, EveryPlayPageOfAnIndexShowsItsExplanations)
         const QList<PrintPlay> plays = scope == HtmlScope::PlayList ? plays_ : categoryOf(plays_.first());
         const HtmlExportJob j = job(scope == HtmlScope::PlayList ? "listpages" : "categorypages", scope, plays);
         ExportProgress progress;
-        MultiplePagehtml(j, progress);
+        MultiplePageHtml(j, progress);
         int found = 0;
         for (QDirIterator it(QFileInfo(j.PageFile).path(), {"*.html"}); it.hasNext();) {
             const QString page = it.next();
@@ -132,7 +132,7 @@ TEST_F(SamplePlaysHtml, MailAndAnimationPagesShowEachExplanation)
 {
     for (int i = 0; i < plays_.size(); ++i) {
         const PrintPlay& play = plays_[i];
-        exporttype request;
+        ExportRequest request;
         request.OutputFolder = dir_ + "/mail" + QString::number(i) + "/";
         request.FigFolder = request.OutputFolder + "fig/";
         request.FileName = request.OutputFolder + "play.html";
@@ -145,7 +145,7 @@ TEST_F(SamplePlaysHtml, MailAndAnimationPagesShowEachExplanation)
 
         const QString gifPage = dir_ + "/gif" + QString::number(i) + "/gif.html";
         QDir().mkpath(QFileInfo(gifPage).path());
-        GifPagehtml(gifPage, play, HtmlExportOptions{}, [](const QString& path) {
+        GifPageHtml(gifPage, play, HtmlExportOptions{}, [](const QString& path) {
             QFile gif(path);
             return gif.open(QIODevice::WriteOnly) && gif.write("GIF89a") == 6;
         }, progress);
@@ -160,8 +160,9 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
 {
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
-    LogoFile = dir_ + "/logo.bmp";
-    SaveBmp(logo, LogoFile, 24);
+    HtmlExportOptions withLogo;
+    withLogo.LogoFile = dir_ + "/logo.bmp";
+    SaveBmp(logo, withLogo.LogoFile, 24);
     const QString folder = dir_ + "/Coach's plays #2/100% week 1/";
     QList<PrintPlay> category;
     for (const PrintPlay& play : plays_)
@@ -185,6 +186,7 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         HtmlExportJob j;
+        j.Options = withLogo;
         j.PageFile = folder + c.page;
         j.Scope = c.scope;
         j.Plays = c.scope == HtmlScope::PlayList ? plays_
@@ -195,7 +197,7 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
         j.Options.ShowContents = c.contents;
         QDir().mkpath(folder);
         ExportProgress progress;
-        (c.multiple ? MultiplePagehtml : Onepagehtml)(j, progress);
+        (c.multiple ? MultiplePageHtml : OnePageHtml)(j, progress);
         QSet<QString> pages;
         EXPECT_EQ(BrokenLinks(j.PageFile, &pages).join('\n').toStdString(), "");
         const QString html = ReadUtf8(j.PageFile);
@@ -216,11 +218,10 @@ TEST_F(SamplePlaysHtml, EveryLinkAndPictureOfAPageInAnAwkwardFolderLeadsSomewher
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("GIF89a") == 6;
     };
-    GifPagehtml(gifPage, plays_.first(), HtmlExportOptions{}, makeFile, progress);
-    FlashPagehtml(flashPage, plays_.first(), HtmlExportOptions{}, true, makeFile, progress);
+    GifPageHtml(gifPage, plays_.first(), withLogo, makeFile, progress);
+    FlashPageHtml(flashPage, plays_.first(), withLogo, true, makeFile, progress);
     for (const QString& page : {gifPage, flashPage}) {
         EXPECT_EQ(BrokenLinks(page).join('\n').toStdString(), "");
         EXPECT_GE(PageReferences(ReadUtf8(page)).size(), 3) << qPrintable(page);
     }
-    LogoFile.clear();
 }
