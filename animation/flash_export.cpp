@@ -101,7 +101,7 @@ QString SwfImageName(int Objectnr)
     return QStringLiteral("swfimage%1").arg(Objectnr);
 }
 
-FlashExport::FlashExport(animationtype& Settings, const QString& Password, Progress OnProgress)
+FlashExport::FlashExport(AnimationSettings& Settings, const QString& Password, Progress OnProgress)
     : settings_(Settings), password_(Password), onProgress_(std::move(OnProgress))
 {
 }

@@ -21,7 +21,7 @@ public:
     // Works on the loaded play and writes Settings.FileName; lowers Settings.AntialiasFactor in
     // place when a supersampled picture cannot be had. Password protects the movie against
     // import (an empty one still marks it).
-    FlashExport(animationtype& Settings, const QString& Password, Progress OnProgress = {});
+    FlashExport(AnimationSettings& Settings, const QString& Password, Progress OnProgress = {});
 
     // The whole export. The temporary pictures, the player bar pictures and the object list are
     // removed whatever happens; an error (a picture or the movie that cannot be written) is
@@ -50,7 +50,7 @@ private:
     // A new picture of the part; false when it covers no pixel.
     bool newPlayerPicture(int i, const AnimPart& P);
 
-    animationtype& settings_;
+    AnimationSettings& settings_;
     QString password_;
     Progress onProgress_;
     AnimPartTable table_;

@@ -106,7 +106,7 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
     return chosen < 0 ? ColorBlack : BgrColor(chosen);
 }
 
-bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box)
+bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, AnimationSettings& Settings, FlashPictureBox& Box)
 {
     BlackAndWhiteGuard guard;
     BlackAndWhite = false;

@@ -15,7 +15,7 @@
 // when the colours the frames use are known and the others can be left out of its table.
 class AnimatedGifAssembly {
 public:
-    AnimatedGifAssembly(const animationtype& Settings, const ColourCountList& ColorList, QSize Size);
+    AnimatedGifAssembly(const AnimationSettings& Settings, const ColourCountList& ColorList, QSize Size);
     ~AnimatedGifAssembly();
     // Adds the next frame of the animation.
     void saveimage(const AnimationFrame& Frame);
@@ -32,7 +32,7 @@ private:
     };
     int delayOf(int index) const;
 
-    const animationtype& settings_;
+    const AnimationSettings& settings_;
     GifPalette palette_;
     QSize size_;
     int blackIndex_ = 0;
@@ -46,7 +46,7 @@ private:
 class GifExportJob {
 public:
     enum class OpenResult { Ready, TooManySequences, NoSequences };
-    explicit GifExportJob(animationtype& Settings);
+    explicit GifExportJob(AnimationSettings& Settings);
     ~GifExportJob();
 
     // Fills the tables and builds the palette from the stills of every sequence.
@@ -63,7 +63,7 @@ public:
     void Finish();
 
 private:
-    animationtype& settings_;
+    AnimationSettings& settings_;
     AnimationFrames frames_;
     AnimationFrame frame_;
     std::unique_ptr<AnimatedGifAssembly> assembly_;

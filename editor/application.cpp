@@ -1,13 +1,11 @@
 #include "editor/application.h"
 
-#include "animation/swf_export_form.h"
 #include "editor/court_pack_window.h"
 #include "output/export_category_form.h"
 #include "output/export_progress_form.h"
 #include "output/export_quick_list_form.h"
 #include "output/mail_document_export.h"
 #include "animation/animation_window.h"
-#include "animation/gif_export_form.h"
 #include "data/play_store.h"
 #include "data/play_datasets.h"
 #include "data/program_state.h"
@@ -61,8 +59,7 @@ ProgramWindows::ProgramWindows()
       printNewForm(thePrintNewForm, form1.get()), printQuickForm(thePrintQuickForm, form1.get()),
       exportQuickListForm(theExportQuickListForm, form1.get()), exportCategoryForm(theExportCategoryForm, form1.get()),
       passwordDlg(thePasswordDialog, form1.get()), infoForm2(theMailFailureNotice, form1.get()),
-      gifExportForm(theGifExportForm, form1.get()), loadingForm(theLoadingForm, form1.get()),
-      swfExportForm(theSWFExportForm, form1.get())
+      loadingForm(theLoadingForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
     theSplashForm = new SplashForm;

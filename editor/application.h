@@ -14,7 +14,6 @@ class ExportCategoryForm;
 class ExportQuickListForm;
 class ExportProgressForm;
 class CourtPackWindow;
-class SWFExportForm;
 class ConflictDialog;
 class MailWizard;
 class AddressBook;
@@ -37,7 +36,6 @@ class ZoneDialog;
 class LineDialog;
 class ClassicPrintForm;
 class DefaultColoursDialog;
-class GifExportForm;
 class InfoNotice;
 class PlayStore;
 class PrintNewForm;
@@ -115,9 +113,7 @@ struct ProgramWindows {
     Made<ExportCategoryForm> exportCategoryForm;
     Made<PasswordDialog> passwordDlg;
     Made<MailFailureNotice> infoForm2;
-    Made<GifExportForm> gifExportForm;
     Made<LoadingForm> loadingForm;
-    Made<SWFExportForm> swfExportForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

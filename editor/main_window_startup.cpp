@@ -109,7 +109,7 @@ void MainWindow::StartUp()
         computeFolders();
         // The animation window must not step before it is shown.
         if (theAnimationWindow)
-            theAnimationWindow->Timer1->stop();
+            theAnimationWindow->stepTimer->stop();
         PlayModified = false;
         PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;

@@ -223,17 +223,19 @@ ExportForm::TabOutput ExportCategoryForm::OutputOf(const QWidget* tab) const
     return {"Animated gif (*.gif)|*.gif", "gif", GifFolderKey, false, true};
 }
 
-void ExportCategoryForm::fillAnimationSettings() const
+AnimationSettings ExportCategoryForm::gifAnimationSettings() const
 {
-    AnimationSettings.AsFlash = false;
-    AnimationSettings.Transparent = GifTransCheckbox->isChecked();
-    AnimationSettings.LoopForever = GifLoopRadioButton->isChecked();
-    AnimationSettings.Loops = GifLoopRadioButton->isChecked() ? 0 : GifLoopUpdown->value();
-    AnimationSettings.FirstDelay = GifFirstFrameUpdown->value();
-    AnimationSettings.NormalDelay = GifNormalFrameUpdown->value();
-    AnimationSettings.SketchDelay = GifSketchFrameUpdown->value();
-    AnimationSettings.LastDelay = GifLastFrameUpdown->value();
-    AnimationSettings.Antialias = false;
+    AnimationSettings settings;
+    settings.AsFlash = false;
+    settings.Transparent = GifTransCheckbox->isChecked();
+    settings.LoopForever = GifLoopRadioButton->isChecked();
+    settings.Loops = GifLoopRadioButton->isChecked() ? 0 : GifLoopUpdown->value();
+    settings.FirstDelay = GifFirstFrameUpdown->value();
+    settings.NormalDelay = GifNormalFrameUpdown->value();
+    settings.SketchDelay = GifSketchFrameUpdown->value();
+    settings.LastDelay = GifLastFrameUpdown->value();
+    settings.Antialias = false;
+    return settings;
 }
 
 bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
@@ -248,8 +250,9 @@ bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
     }
     if (tab != GifTab)
         return ExportForm::RunTabExport(tab, file);
-    fillAnimationSettings();
-    const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, current_.Drillname); };
+    const GifMaker makeGif = [this, settings = gifAnimationSettings()](const QString& path) {
+        return RunGifExport(settings, path, current_.Drillname, this);
+    };
     if (GifHtmlCheckbox->isChecked()) {
         HtmlExportOptions options = HtmlOptions();
         options.Width = HtmlGifWidthUpdown->value();

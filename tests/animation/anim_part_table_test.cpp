@@ -212,7 +212,7 @@ TEST_F(AnimPartTableTest, PlaysLongerThanTheTableAreRefused)
 {
     for (int k = 1; k <= MaxAnimSequences + 1; ++k)
         AddPlainSequence(k);
-    animationtype settings;
+    AnimationSettings settings;
     AnimationFrames frames(settings);
     EXPECT_FALSE(frames.Open());
     EXPECT_EQ(frames.SequenceCount(), 0);

@@ -41,18 +41,15 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        savedSettings_ = AnimationSettings;
         savedTemp_ = TempDir;
         TempDir = MakeTestDir("flash_temp") + "/";
         out_ = MakeTestDir("flash_out");
-        settings_ = animationtype{};
         settings_.FileName = out_ + "/play.swf";
         WriteParam("Swfpassw", "Qv7Lm2", true, 0);
     }
     void TearDown() override
     {
         TempDir = savedTemp_;
-        AnimationSettings = savedSettings_;
         AnimationFixture::TearDown();
     }
 
@@ -82,8 +79,7 @@ protected:
     static std::vector<SwfObject> Rows(const QString& type, int seq) { return SwfObjectsOf(type, seq); }
     QStringList TempFilesLeft() const { return QDir(TempDir).entryList(QDir::Files); }
 
-    animationtype settings_;
-    animationtype savedSettings_;
+    AnimationSettings settings_;
     QString savedTemp_;
     QString out_;
 };
