@@ -12,7 +12,6 @@
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
 #include "drawing/graphics_library_builder.h"
-#include "drawing/offscreen_renderer.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
 #include "editor/conflict_dialog.h"
@@ -51,7 +50,7 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 ProgramWindows::ProgramWindows()
     : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
       form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
-      form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer), form18(theExportProgressForm, form1.get()), form20(thePrintModeDialog, form1.get()),
+      form12(theAnimationWindow, form1.get()), form18(theExportProgressForm, form1.get()), form20(thePrintModeDialog, form1.get()),
       form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), data1(Data1), interface1(Interface1), form26(theLineDialog, form1.get()),
       form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()), form13(theAddressBook, form1.get()),
       form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),

@@ -26,7 +26,6 @@ class MainWindow;
 class PreferencesWindow;
 class AnimationWindow;
 class TextDialog;
-class OffscreenRenderer;
 class PlayInfoDialog;
 class PlayerSymbolsDialog;
 class PrintModeDialog;
@@ -91,7 +90,6 @@ struct ProgramWindows {
     Made<PreferencesWindow> form10;
     Made<BackupWindow> backup;
     Made<AnimationWindow> form12;
-    Made<OffscreenRenderer> form17;
     Made<ExportProgressForm> form18;
     Made<PrintModeDialog> form20;
     Made<ZoneDialog> form25;

@@ -133,8 +133,6 @@ void MainWindow::StartUp()
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
-        TempBitmapFile = TempDir + "print~.bmp";
-        ConvertedBitmapFile = TempDir + "print2~.bmp";
         if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
             ExportHtml1->setVisible(true);
             ExportHtml1->setEnabled(true);

@@ -231,7 +231,6 @@ void ClassicPrintForm::setControlsEnabled(bool on)
 
 void ClassicPrintForm::FormShow()
 {
-    SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
     BitBtn1->setFocus();
     PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);

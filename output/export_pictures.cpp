@@ -43,7 +43,7 @@ QImage RenderExportPicture(const QString& Category, const QString& Drillname, in
         return picture.image();
     }
     bool done = false;
-    OffscreenRenderer().getimage(picture, Category, Drillname, Sequence, Scale, done);
+    OffscreenRenderer().getImage(picture, Category, Drillname, Sequence, Scale, done);
     return picture.image();
 }
 
