@@ -44,7 +44,7 @@ AnimatedGifAssembly::AnimatedGifAssembly(const AnimationSettings& Settings, cons
 
 AnimatedGifAssembly::~AnimatedGifAssembly() = default;
 
-void AnimatedGifAssembly::saveimage(const AnimationFrame& Frame)
+void AnimatedGifAssembly::saveImage(const AnimationFrame& Frame)
 {
     Reduced next;
     next.shownStill = Frame.FrameNr == 0 && Frame.ShownStill;
@@ -148,7 +148,7 @@ bool GifExportJob::Step()
 {
     if (!assembly_ || !frames_.Next(frame_))
         return false;
-    assembly_->saveimage(frame_);
+    assembly_->saveImage(frame_);
     return true;
 }
 

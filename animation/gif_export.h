@@ -18,7 +18,7 @@ public:
     AnimatedGifAssembly(const AnimationSettings& Settings, const ColourCountList& ColorList, QSize Size);
     ~AnimatedGifAssembly();
     // Adds the next frame of the animation.
-    void saveimage(const AnimationFrame& Frame);
+    void saveImage(const AnimationFrame& Frame);
     int frameCount() const { return int(frames_.size()); }
     // The whole GIF file: display times by place, the key colour transparent in keyed frames.
     QByteArray finish();
