@@ -63,16 +63,6 @@ bool LookChanged(const AnimPart& P, const AnimPart& Q)
         || P.color2 != Q.color2 || P.transparent != Q.transparent || P.tekst != Q.tekst;
 }
 
-// Switches the per-element smoothing off while the export draws and back afterwards.
-class ElementSmoothingOff {
-public:
-    ElementSmoothingOff() : saved_(AntialiasElements) { AntialiasElements = false; }
-    ~ElementSmoothingOff() { AntialiasElements = saved_; }
-
-private:
-    bool saved_;
-};
-
 // Removes the pictures of the export and empties the object list when the export ends, by
 // an error as well.
 class TemporaryPicturesGone {

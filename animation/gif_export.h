@@ -1,7 +1,7 @@
 #pragma once
 // The animated GIF export of the loaded play, without any window: the frames of the animation
 // reduced to one common palette, later frames of a sequence keyed to what changed, assembled
-// in memory with their display times and written whole over AnimationSettings.FileName.
+// in memory with their display times and written whole over the settings' FileName.
 #include "animation/animation_frames.h"
 #include "animation/gif_palette.h"
 

@@ -19,7 +19,7 @@ public:
     QLabel* fieldsLabel;  // "Creating fields"
     QLabel* playersLabel;  // "Creating players"
     QLabel* streamLabel;  // "Creating stream"
-    std::array<QLabel*, 4> ticks;  // Image1..Image4: the tick of each row
+    std::array<QLabel*, 4> ticks;  // the tick of each row
     QTimer* closeTimer;  // closes the window after the export
 
     // Shows the window, which exports the loaded play as Settings ask; gives Result().
