@@ -1,7 +1,7 @@
 #pragma once
 // The animated GIF export window: a small modal progress window that renders the loaded play
-// as the frames of the GIF its settings ask for, shows each frame while it works, offers Cancel, and
-// writes the file when the last frame is done.
+// as the frames of the GIF its settings ask for, shows each frame while it works, offers
+// Cancel, and writes the file when the last frame is done.
 #include "animation/animation_settings.h"
 #include "platform/form.h"
 
@@ -28,13 +28,13 @@ public:
     bool Cancelled() const { return cancelled_; }
 
     PictureBox* framePicture;
-    QLabel* playNameLabel;  // the play name
+    QLabel* playNameLabel;
     QLabel* playNameCaption;  // "Playname : "
-    QLabel* stepLabel;  // what is being done
-    QLabel* sequenceLabel;  // sequence / sequences
+    QLabel* stepLabel;        // what is being done
+    QLabel* sequenceLabel;    // sequence / sequences
     QProgressBar* sequenceProgress;
-    QPushButton* cancelButton;  // Cancel
-    QTimer* frameTimer;  // one frame a tick
+    QPushButton* cancelButton;
+    QTimer* frameTimer;       // one frame a tick
     QTimer* afterStillTimer;  // resumes the frames after a still
 
     void ShowLabel(const QString& Text);

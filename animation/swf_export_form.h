@@ -15,12 +15,12 @@ class SWFExportForm : public Form {
 public:
     explicit SWFExportForm(QWidget* parent = nullptr);
 
-    QLabel* initializingLabel;  // "Initializing"
-    QLabel* fieldsLabel;  // "Creating fields"
-    QLabel* playersLabel;  // "Creating players"
-    QLabel* streamLabel;  // "Creating stream"
+    QLabel* initializingLabel;
+    QLabel* fieldsLabel;
+    QLabel* playersLabel;
+    QLabel* streamLabel;
     std::array<QLabel*, 4> ticks;  // the tick of each row
-    QTimer* closeTimer;  // closes the window after the export
+    QTimer* closeTimer;            // closes the window after the export
 
     // Shows the window, which exports the loaded play as Settings ask; gives Result().
     int Export(const AnimationSettings& Settings);
