@@ -78,8 +78,8 @@ bool AnimPartTable::FillFromLoadedPlay(CourtChoice Choice)
     if (count > MaxAnimSequences)
         return false;
     Reset(count);
-    get_players();
-    get_courts(Choice);
+    getPlayers();
+    getCourts(Choice);
     return true;
 }
 
@@ -129,13 +129,13 @@ void AnimPartTable::pair(int k, int i, int j, int Match, bool EveryTarget)
     AnimPart& partner = parts_[k + 1][j];
     part.Match = Match;
     if (Match == AnimMatch::SameSlot) {
-        part.PathLength = calc_length(k, i);
+        part.PathLength = pathLength(k, i);
         if (EveryTarget) {
             part.x2 = partner.x1;
             part.y2 = partner.y1;
         }
     } else {
-        part.PathLength = calc_length2(k, i, j);
+        part.PathLength = pathLengthTo(k, i, j);
         part.x2 = partner.x1;
         part.y2 = partner.y1;
         if (Match == AnimMatch::Swap)
@@ -166,7 +166,7 @@ void AnimPartTable::pairPass(int Match, bool EveryTarget, Accepts accepts)
     }
 }
 
-void AnimPartTable::get_players(bool EveryTarget)
+void AnimPartTable::getPlayers(bool EveryTarget)
 {
     if (PlayDatasets::live() == nullptr)
         return;
@@ -190,7 +190,7 @@ void AnimPartTable::get_players(bool EveryTarget)
         parts_[N][i].Match = AnimMatch::ByLabel;
 }
 
-void AnimPartTable::get_courts(CourtChoice Choice)
+void AnimPartTable::getCourts(CourtChoice Choice)
 {
     if (PlayDatasets::live() == nullptr)
         return;
@@ -222,34 +222,34 @@ void AnimPartTable::get_courts(CourtChoice Choice)
         courts_[k].CourtDrawing = DrawingOfSequence(k);
 }
 
-double AnimPartTable::calc_length(int Seq, int Slot) const
+double AnimPartTable::pathLength(int Seq, int Slot) const
 {
-    return calc_length2(Seq, Slot, Slot);
+    return pathLengthTo(Seq, Slot, Slot);
 }
 
-double AnimPartTable::calc_length2(int Seq, int Slot, int Partner) const
+double AnimPartTable::pathLengthTo(int Seq, int Slot, int Partner) const
 {
     const AnimPart& a = parts_[Seq][Slot];
     const AnimPart& b = parts_[Seq + 1][Partner];
     return Distance(a.x1, a.y1, b.x1, b.y1);
 }
 
-int AnimPartTable::calc_wrk_x1(int Seq, int Slot, int Step, int Steps, double Fraction) const
+int AnimPartTable::stepX1(int Seq, int Slot, int Step, int Steps, double Fraction) const
 {
     return StepTowards(parts_[Seq][Slot].x1, parts_[Seq + 1][Slot].x1, Step, Steps, Fraction);
 }
 
-int AnimPartTable::calc_wrk_y1(int Seq, int Slot, int Step, int Steps, double Fraction) const
+int AnimPartTable::stepY1(int Seq, int Slot, int Step, int Steps, double Fraction) const
 {
     return StepTowards(parts_[Seq][Slot].y1, parts_[Seq + 1][Slot].y1, Step, Steps, Fraction);
 }
 
-int AnimPartTable::calc_wrk_x2(int Seq, int Slot, int Step, int Steps, double Fraction) const
+int AnimPartTable::stepX2(int Seq, int Slot, int Step, int Steps, double Fraction) const
 {
     return StepTowards(parts_[Seq][Slot].x1, parts_[Seq][Slot].x2, Step, Steps, Fraction);
 }
 
-int AnimPartTable::calc_wrk_y2(int Seq, int Slot, int Step, int Steps, double Fraction) const
+int AnimPartTable::stepY2(int Seq, int Slot, int Step, int Steps, double Fraction) const
 {
     return StepTowards(parts_[Seq][Slot].y1, parts_[Seq][Slot].y2, Step, Steps, Fraction);
 }
@@ -270,12 +270,12 @@ bool AnimPartTable::PositionAt(int k, int i, int Step, int Steps, double Fractio
     case AnimMatch::None:
         return false;
     case AnimMatch::SameSlot:
-        x = calc_wrk_x1(k, i, Step, Steps, Fraction);
-        y = calc_wrk_y1(k, i, Step, Steps, Fraction);
+        x = stepX1(k, i, Step, Steps, Fraction);
+        y = stepY1(k, i, Step, Steps, Fraction);
         return true;
     default:
-        x = calc_wrk_x2(k, i, Step, Steps, Fraction);
-        y = calc_wrk_y2(k, i, Step, Steps, Fraction);
+        x = stepX2(k, i, Step, Steps, Fraction);
+        y = stepY2(k, i, Step, Steps, Fraction);
         return true;
     }
 }

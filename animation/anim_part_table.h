@@ -64,9 +64,9 @@ public:
     // partner in the next sequence. Needs Reset first. With EveryTarget a part paired to the
     // same slot also takes its partner's position as its target (x2, y2), as the other pairs
     // do, so that every paired part names where it moves to (the Flash export reads that).
-    void get_players(bool EveryTarget = false);
+    void getPlayers(bool EveryTarget = false);
     // Fills the court table of every sequence.
-    void get_courts(CourtChoice Choice);
+    void getCourts(CourtChoice Choice);
 
     int SequenceCount() const { return N; }
     // Sequence k (1..N), slot i (1..50).
@@ -77,12 +77,15 @@ public:
     double LongestPath(int k) const { return longestPath_[k]; }
     const CourtEntry& Court(int k) const { return courts_[k]; }
 
-    double calc_length(int Seq, int Slot) const;
-    double calc_length2(int Seq, int Slot, int Partner) const;
-    int calc_wrk_x1(int Seq, int Slot, int Step, int Steps, double Fraction) const;
-    int calc_wrk_y1(int Seq, int Slot, int Step, int Steps, double Fraction) const;
-    int calc_wrk_x2(int Seq, int Slot, int Step, int Steps, double Fraction) const;
-    int calc_wrk_y2(int Seq, int Slot, int Step, int Steps, double Fraction) const;
+    // The distance a part moves to the same slot, or to the partner's slot, of the next sequence.
+    double pathLength(int Seq, int Slot) const;
+    double pathLengthTo(int Seq, int Slot, int Partner) const;
+    // Where a part stands at a step: on its way to the next sequence (x1, y1), or along its
+    // own line (x2, y2).
+    int stepX1(int Seq, int Slot, int Step, int Steps, double Fraction) const;
+    int stepY1(int Seq, int Slot, int Step, int Steps, double Fraction) const;
+    int stepX2(int Seq, int Slot, int Step, int Steps, double Fraction) const;
+    int stepY2(int Seq, int Slot, int Step, int Steps, double Fraction) const;
 
     // The part of the longest path that one step covers in the transition from sequence k.
     double Fraction(int k) const;

@@ -20,7 +20,7 @@ void DrawSequenceParts(Canvas& Image, const AnimPartTable& Table, int k, int Ste
         if (!Table.PositionAt(k, i, Step, Steps, Fraction, x, y))
             continue;
         const AnimPart& p = Table.Part(k, i);
-        draw_players(Image, p.type, x, y, p.graphicnr, p.color, p.color2, p.size, WithArrows ? p.arrow : 0,
+        DrawAnimationPlayer(Image, p.type, x, y, p.graphicnr, p.color, p.color2, p.size, WithArrows ? p.arrow : 0,
                      p.rotation, p.transparent, p.tekst, Scale);
     }
 }
@@ -53,8 +53,8 @@ Canvas NewAnimationPicture(double Scale)
     return image;
 }
 
-void draw_players(Canvas& Image, const QString& Type, int x, int y, int graphicnr, int color, int color2, int size,
-                  int arrow, int rotation, int transparent, const QString& tekst, double Scale)
+void DrawAnimationPlayer(Canvas& Image, const QString& Type, int x, int y, int graphicnr, int color, int color2, int size,
+                         int arrow, int rotation, int transparent, const QString& tekst, double Scale)
 {
     if (!IsSymbolType(Type) && !IsBallType(Type))
         return;
@@ -63,7 +63,7 @@ void draw_players(Canvas& Image, const QString& Type, int x, int y, int graphicn
                     color, color2, 0, 0, transparent, Scale, false);
 }
 
-void draw_lines(Canvas& Image, int k, double Scale)
+void DrawAnimationLines(Canvas& Image, int k, double Scale)
 {
     const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(k));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -87,7 +87,7 @@ void DrawAnimationStill(Canvas& Image, const AnimPartTable& Table, int k, bool W
     DrawField(Image, Table, k, Scale);
     DrawSequenceParts(Image, Table, k, 0, 1, 0, true, Scale);
     if (WithLines)
-        draw_lines(Image, k, Scale);
+        DrawAnimationLines(Image, k, Scale);
 }
 
 void DrawAnimationStep(Canvas& Image, const AnimPartTable& Table, int k, int Step, double Scale)

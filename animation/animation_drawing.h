@@ -7,10 +7,10 @@
 #include <QString>
 
 // Draws one ball, symbol or piece of equipment at (x, y); any other type draws nothing.
-void draw_players(Canvas& Image, const QString& Type, int x, int y, int graphicnr, int color, int color2, int size,
-                  int arrow, int rotation, int transparent, const QString& tekst, double Scale);
+void DrawAnimationPlayer(Canvas& Image, const QString& Type, int x, int y, int graphicnr, int color, int color2, int size,
+                         int arrow, int rotation, int transparent, const QString& tekst, double Scale);
 // Draws the lines and texts of the drawing of sequence k.
-void draw_lines(Canvas& Image, int k, double Scale);
+void DrawAnimationLines(Canvas& Image, int k, double Scale);
 
 // The colour the sequence counter is written in over the background: white on a dark field
 // (lightness below 85 of 240), else black.

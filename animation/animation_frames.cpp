@@ -6,7 +6,7 @@
 #include "data/play_space.h"
 #include "platform/rounding.h"
 
-AnimationFrames::AnimationFrames(animationtype& Settings) : settings_(Settings) {}
+AnimationFrames::AnimationFrames(AnimationSettings& Settings) : settings_(Settings) {}
 
 bool AnimationFrames::Open()
 {

@@ -20,7 +20,7 @@ class AnimationFrames {
 public:
     // Works on the loaded play; lowers Settings.AntialiasFactor in place when a supersampled
     // picture cannot be had.
-    explicit AnimationFrames(animationtype& Settings);
+    explicit AnimationFrames(AnimationSettings& Settings);
 
     // Fills the table from the loaded play. False, with nothing touched, when the play has more
     // sequences than an animation holds.
@@ -42,7 +42,7 @@ private:
     QImage render(const std::function<void(Canvas&, double)>& draw);
     void drawCounter(Canvas& Image, int Counter, double Scale);
 
-    animationtype& settings_;
+    AnimationSettings& settings_;
     AnimPartTable table_;
     int currentSeq_ = 1;
     int stepNr_ = 1;

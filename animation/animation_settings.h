@@ -1,11 +1,11 @@
 #pragma once
-// The settings of one animation export, filled by the export windows before each export and
-// read by the animation renderer, the GIF writer and the Flash export.
+// The settings of one animation export: the window that exports holds them and hands them to
+// the animation renderer, the GIF writer and the Flash export.
 #include "platform/color.h"
 
 #include <QString>
 
-struct animationtype {
+struct AnimationSettings {
     QString FileName;          // the file to write
     bool Transparent = false;  // later frames of a sequence hold only what changed
     bool LoopForever = false;  // set together with Loops 0; nothing reads it
@@ -21,5 +21,3 @@ struct animationtype {
     int AntialiasFactor = 0;   // 8, 4 or 2; 0 or less for none. Lowered in place when it fails.
 };
 
-// The one request, written by the export windows.
-extern animationtype AnimationSettings;

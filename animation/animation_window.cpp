@@ -143,132 +143,132 @@ AnimationWindow::AnimationWindow(QWidget* parent) : Form(parent)
     labelFont.setPixelSize(13);
     labelFont.setBold(true);
 
-    PaintBox1 = new PictureBox(this);
-    connect(PaintBox1, &PictureBox::mousePressed, this, &AnimationWindow::PaintBox1MouseDown);
-    connect(PaintBox1, &PictureBox::mouseMoved, this, &AnimationWindow::PaintBox1MouseMove);
-    connect(PaintBox1, &PictureBox::mouseReleased, this, &AnimationWindow::PaintBox1MouseUp);
-    Label2 = new QLabel("Playname : ", this);
-    Label1 = new QLabel(this);
-    Label4 = new QLabel(this);
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* label : {Label1, Label2, Label4})
+    playPicture = new PictureBox(this);
+    connect(playPicture, &PictureBox::mousePressed, this, &AnimationWindow::onPictureMousePressed);
+    connect(playPicture, &PictureBox::mouseMoved, this, &AnimationWindow::onPictureMouseMoved);
+    connect(playPicture, &PictureBox::mouseReleased, this, &AnimationWindow::onPictureMouseReleased);
+    playNameCaption = new QLabel("Playname : ", this);
+    playNameLabel = new QLabel(this);
+    sequenceLabel = new QLabel(this);
+    sequenceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* label : {playNameLabel, playNameCaption, sequenceLabel})
         label->setFont(labelFont);
 
-    std::tie(BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn2) = TransportButtons(this);
-    BitBtn13 = GlyphButton(this, QStyle::SP_FileDialogDetailedView, "Show text");
-    BitBtn14 = GlyphButton(this, QStyle::SP_FileDialogListView, "Hide text");
-    CheckBox1 = new QCheckBox("Sketch ", this);
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox("Loop", this);
-    Label3 = new QLabel("Speed :", this);
-    UpDown1 = SpeedBox(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, Label3, UpDown1})
+    std::tie(playButton, pauseButton, stopButton, previousButton, nextButton, cancelButton) = TransportButtons(this);
+    showTextButton = GlyphButton(this, QStyle::SP_FileDialogDetailedView, "Show text");
+    hideTextButton = GlyphButton(this, QStyle::SP_FileDialogListView, "Hide text");
+    sketchCheck = new QCheckBox("Sketch ", this);
+    sketchCheck->setChecked(true);
+    loopCheck = new QCheckBox("Loop", this);
+    speedCaption = new QLabel("Speed :", this);
+    speedSpin = SpeedBox(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{sketchCheck, loopCheck, speedCaption, speedSpin})
         w->setFont(labelFont);
-    RichEdit1 = new RichTextEdit(this);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sequenceText = new RichTextEdit(this);
+    sequenceText->setReadOnly(true);
+    sequenceText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     const int y = 498;
-    PaintBox1->setGeometry(8, 26, PlayWidth, PlayHeight);
-    Label2->setGeometry(8, 4, 90, 20);
-    Label1->setGeometry(98, 4, 200, 20);
-    Label4->setGeometry(300, 4, 77, 20);
+    playPicture->setGeometry(8, 26, PlayWidth, PlayHeight);
+    playNameCaption->setGeometry(8, 4, 90, 20);
+    playNameLabel->setGeometry(98, 4, 200, 20);
+    sequenceLabel->setGeometry(300, 4, 77, 20);
     int x = 8;
-    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn2}) {
+    for (QPushButton* b : {playButton, pauseButton, stopButton, previousButton, nextButton, cancelButton}) {
         b->setGeometry(x, y, 40, 28);
         x += 46;
     }
-    BitBtn13->setGeometry(337, y, 40, 28);
-    BitBtn14->setGeometry(337, y, 40, 28);
-    CheckBox1->setGeometry(8, 530, 80, 22);
-    CheckBox2->setGeometry(96, 530, 70, 22);
-    Label3->setGeometry(176, 530, 60, 22);
-    UpDown1->setGeometry(240, 530, 80, 22);
-    RichEdit1->setGeometry(392, 26, 361, PlayHeight);
+    showTextButton->setGeometry(337, y, 40, 28);
+    hideTextButton->setGeometry(337, y, 40, 28);
+    sketchCheck->setGeometry(8, 530, 80, 22);
+    loopCheck->setGeometry(96, 530, 70, 22);
+    speedCaption->setGeometry(176, 530, 60, 22);
+    speedSpin->setGeometry(240, 530, 80, 22);
+    sequenceText->setGeometry(392, 26, 361, PlayHeight);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setAutoFillBackground(true);
-    Panel1->resize(129, 305);
-    Label6 = new QLabel("X", Panel1);
-    Label6->setToolTip("Hide control");
-    Label6->setGeometry(112, 2, 14, 16);
-    std::tie(BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12) = TransportButtons(Panel1);
+    floatingPanel = new QFrame(this);
+    floatingPanel->setFrameShape(QFrame::Panel);
+    floatingPanel->setAutoFillBackground(true);
+    floatingPanel->resize(129, 305);
+    hidePanelLabel = new QLabel("X", floatingPanel);
+    hidePanelLabel->setToolTip("Hide control");
+    hidePanelLabel->setGeometry(112, 2, 14, 16);
+    std::tie(panelPlayButton, panelPauseButton, panelStopButton, panelPreviousButton, panelNextButton, panelCancelButton) = TransportButtons(floatingPanel);
     int py = 20;
-    for (QPushButton* b : {BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11, BitBtn12}) {
+    for (QPushButton* b : {panelPlayButton, panelPauseButton, panelStopButton, panelPreviousButton, panelNextButton, panelCancelButton}) {
         b->setGeometry(8, py, 113, 26);
         py += 30;
     }
-    CheckBox3 = new QCheckBox("Sketch ", Panel1);
-    CheckBox3->setChecked(true);
-    CheckBox3->setGeometry(8, py, 113, 20);
-    CheckBox4 = new QCheckBox("Loop", Panel1);
-    CheckBox4->setGeometry(8, py + 20, 113, 20);
-    Label5 = new QLabel("Speed", Panel1);
-    Label5->setGeometry(8, py + 42, 40, 20);
-    UpDown2 = SpeedBox(Panel1);
-    UpDown2->setGeometry(50, py + 42, 71, 20);
-    ColorBox1 = new QComboBox(Panel1);
+    panelSketchCheck = new QCheckBox("Sketch ", floatingPanel);
+    panelSketchCheck->setChecked(true);
+    panelSketchCheck->setGeometry(8, py, 113, 20);
+    panelLoopCheck = new QCheckBox("Loop", floatingPanel);
+    panelLoopCheck->setGeometry(8, py + 20, 113, 20);
+    panelSpeedCaption = new QLabel("Speed", floatingPanel);
+    panelSpeedCaption->setGeometry(8, py + 42, 40, 20);
+    panelSpeedSpin = SpeedBox(floatingPanel);
+    panelSpeedSpin->setGeometry(50, py + 42, 71, 20);
+    strokeColourBox = new QComboBox(floatingPanel);
     for (const NamedColour& c : StandardColours) {
         QPixmap swatch(12, 12);
         swatch.fill(ToQColor(c.colour));
-        ColorBox1->addItem(QIcon(swatch), c.name, c.colour);
+        strokeColourBox->addItem(QIcon(swatch), c.name, c.colour);
     }
-    ColorBox1->setGeometry(8, py + 66, 113, 22);
-    Panel1->hide();
-    Panel1->setEnabled(false);
+    strokeColourBox->setGeometry(8, py + 66, 113, 22);
+    floatingPanel->hide();
+    floatingPanel->setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(RestInterval);
-    Timer3 = new QTimer(this);
-    Timer3->setInterval(RedrawInterval);
-    connect(Timer1, &QTimer::timeout, this, &AnimationWindow::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &AnimationWindow::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &AnimationWindow::Timer3Timer);
+    stepTimer = new QTimer(this);
+    restTimer = new QTimer(this);
+    restTimer->setInterval(RestInterval);
+    redrawTimer = new QTimer(this);
+    redrawTimer->setInterval(RedrawInterval);
+    connect(stepTimer, &QTimer::timeout, this, &AnimationWindow::onStepTimer);
+    connect(restTimer, &QTimer::timeout, this, &AnimationWindow::onRestTimer);
+    connect(redrawTimer, &QTimer::timeout, this, &AnimationWindow::onRedrawTimer);
 
-    for (QPushButton* b : {BitBtn1, BitBtn7})
+    for (QPushButton* b : {playButton, panelPlayButton})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Play()); });
-    for (QPushButton* b : {BitBtn3, BitBtn8})
+    for (QPushButton* b : {pauseButton, panelPauseButton})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Pause()); });
-    for (QPushButton* b : {BitBtn4, BitBtn9})
+    for (QPushButton* b : {stopButton, panelStopButton})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Stop()); });
-    for (QPushButton* b : {BitBtn5, BitBtn10})
+    for (QPushButton* b : {previousButton, panelPreviousButton})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Previous()); });
-    for (QPushButton* b : {BitBtn6, BitBtn11})
+    for (QPushButton* b : {nextButton, panelNextButton})
         connect(b, &QPushButton::clicked, this, [this] { apply(player_.Next()); });
-    for (QPushButton* b : {BitBtn2, BitBtn12})
+    for (QPushButton* b : {cancelButton, panelCancelButton})
         connect(b, &QPushButton::clicked, this, &AnimationWindow::reject);
-    connect(BitBtn13, &QPushButton::clicked, this, [this] { setTextShown(true, TextShownWidth); });
-    connect(BitBtn14, &QPushButton::clicked, this, [this] { setTextShown(false, TextHiddenWidth); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+    connect(showTextButton, &QPushButton::clicked, this, [this] { setTextShown(true, TextShownWidth); });
+    connect(hideTextButton, &QPushButton::clicked, this, [this] { setTextShown(false, TextHiddenWidth); });
+    connect(sketchCheck, &QCheckBox::toggled, this, [this](bool on) {
         player_.Sketch = on;
         if (!player_.Playing)
-            Showcourt();
+            showCourt();
     });
-    connect(CheckBox3, &QCheckBox::toggled, CheckBox1, &QCheckBox::setChecked);
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { player_.Loop = on; });
-    connect(CheckBox4, &QCheckBox::toggled, CheckBox2, &QCheckBox::setChecked);
-    connect(UpDown1, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
-    connect(UpDown2, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
-    Label6->installEventFilter(this);
+    connect(panelSketchCheck, &QCheckBox::toggled, sketchCheck, &QCheckBox::setChecked);
+    connect(loopCheck, &QCheckBox::toggled, this, [this](bool on) { player_.Loop = on; });
+    connect(panelLoopCheck, &QCheckBox::toggled, loopCheck, &QCheckBox::setChecked);
+    connect(speedSpin, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
+    connect(panelSpeedSpin, &QSpinBox::valueChanged, this, &AnimationWindow::setSpeed);
+    hidePanelLabel->installEventFilter(this);
 }
 
 bool AnimationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Label6 && event->type() == QEvent::MouseButtonPress) {
-        Label6Click();
+    if (watched == hidePanelLabel && event->type() == QEvent::MouseButtonPress) {
+        onHidePanelClicked();
         return true;
     }
     return Form::eventFilter(watched, event);
 }
 
-void AnimationWindow::Label6Click()
+void AnimationWindow::onHidePanelClicked()
 {
-    Panel1->setEnabled(false);
-    Panel1->hide();
+    floatingPanel->setEnabled(false);
+    floatingPanel->hide();
     if (!player_.Playing)
-        Showcourt();
+        showCourt();
 }
 
 int AnimationWindow::Animate(const QString& PlayName)
@@ -287,29 +287,29 @@ void AnimationWindow::showEvent(QShowEvent* event)
 void AnimationWindow::FormShow()
 {
     drawingStroke_ = false;
-    BitBtn13->hide();
-    BitBtn14->hide();
-    RichEdit1->hide();
-    RichEdit1->clear();
+    showTextButton->hide();
+    hideTextButton->hide();
+    sequenceText->hide();
+    sequenceText->clear();
     if (!isMaximized()) {
         resize(width(), NormalHeight);
         showTextPanel(width() > TextLayoutWidth);
         CenterOverParent(parentWidget(), this);
     }
-    Timer1->stop();
-    UpDown1->setValue(ReadParamNumber("Speed"));
-    UpDown2->setValue(UpDown1->value());
-    ColorBox1->setCurrentIndex(std::clamp(ReadParamNumber("Abrush"), 0, ColorBox1->count() - 1));
-    Label1->setText(playName_);
-    Label4->clear();
+    stepTimer->stop();
+    speedSpin->setValue(ReadParamNumber("Speed"));
+    panelSpeedSpin->setValue(speedSpin->value());
+    strokeColourBox->setCurrentIndex(std::clamp(ReadParamNumber("Abrush"), 0, strokeColourBox->count() - 1));
+    playNameLabel->setText(playName_);
+    sequenceLabel->clear();
     if (!player_.Open()) {
         MessageDlg(TooManySequencesText, MsgDlgType::Error, mbOK);
         done(mrCancel);
         return;
     }
-    player_.Sketch = CheckBox1->isChecked();
-    player_.Loop = CheckBox2->isChecked();
-    setSpeed(UpDown1->value());
+    player_.Sketch = sketchCheck->isChecked();
+    player_.Loop = loopCheck->isChecked();
+    setSpeed(speedSpin->value());
     FormResize();
 }
 
@@ -327,43 +327,43 @@ void AnimationWindow::resizeEvent(QResizeEvent* event)
 
 void AnimationWindow::FormResize()
 {
-    Timer3->stop();
-    const QList<QWidget*> normalOnly{Label1, Label2, Label3, Label4, BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
-                                     BitBtn6, CheckBox1, CheckBox2, UpDown1};
+    redrawTimer->stop();
+    const QList<QWidget*> normalOnly{playNameLabel, playNameCaption, speedCaption, sequenceLabel, playButton, cancelButton, pauseButton, stopButton, previousButton,
+                                     nextButton, sketchCheck, loopCheck, speedSpin};
     if (fullScreenLayout()) {
         setStyleSheet("AnimationWindow { background: black; }");
         animScale_ = (height() - 32) / double(PlayHeight);
         const int w = Round(PlayWidth * animScale_), h = Round(PlayHeight * animScale_);
-        PaintBox1->setGeometry(Round((width() - w) / 2.0), 0, w, h);
+        playPicture->setGeometry(Round((width() - w) / 2.0), 0, w, h);
         for (QWidget* widget : normalOnly)
             widget->hide();
-        BitBtn13->hide();
-        BitBtn14->hide();
-        RichEdit1->hide();
-        CheckBox3->setChecked(CheckBox1->isChecked());
-        CheckBox4->setChecked(CheckBox2->isChecked());
-        Panel1->move(PaintBox1->geometry().right() + 6, 5);
-        Panel1->setEnabled(true);
-        Panel1->show();
-        Panel1->raise();
-        UpDown2->setValue(UpDown1->value());
-        setSpeed(UpDown2->value());
-        BitBtn7->setFocus();
+        showTextButton->hide();
+        hideTextButton->hide();
+        sequenceText->hide();
+        panelSketchCheck->setChecked(sketchCheck->isChecked());
+        panelLoopCheck->setChecked(loopCheck->isChecked());
+        floatingPanel->move(playPicture->geometry().right() + 6, 5);
+        floatingPanel->setEnabled(true);
+        floatingPanel->show();
+        floatingPanel->raise();
+        panelSpeedSpin->setValue(speedSpin->value());
+        setSpeed(panelSpeedSpin->value());
+        panelPlayButton->setFocus();
     } else {
         setStyleSheet(QString());
         animScale_ = 1.0;
-        Panel1->setEnabled(false);
-        Panel1->hide();
-        PaintBox1->setGeometry(8, 26, PlayWidth, PlayHeight);
+        floatingPanel->setEnabled(false);
+        floatingPanel->hide();
+        playPicture->setGeometry(8, 26, PlayWidth, PlayHeight);
         for (QWidget* widget : normalOnly)
             widget->show();
         showTextPanel(width() > ScaledWidth(this, TextLayoutWidth));
-        UpDown1->setValue(UpDown2->value());
-        setSpeed(UpDown1->value());
+        speedSpin->setValue(panelSpeedSpin->value());
+        setSpeed(speedSpin->value());
         setWindowTitle("Animation");
-        BitBtn1->setFocus();
+        playButton->setFocus();
     }
-    Timer3->start();
+    redrawTimer->start();
 }
 
 void AnimationWindow::setTextShown(bool shown, int width)
@@ -372,70 +372,70 @@ void AnimationWindow::setTextShown(bool shown, int width)
     CenterOverParent(parentWidget(), this);
     showTextPanel(shown);
     if (isVisible())
-        Showcourt();
+        showCourt();
 }
 
 void AnimationWindow::showTextPanel(bool shown)
 {
-    RichEdit1->setVisible(shown);
-    BitBtn14->setVisible(shown);
-    BitBtn13->setVisible(!shown);
+    sequenceText->setVisible(shown);
+    hideTextButton->setVisible(shown);
+    showTextButton->setVisible(!shown);
 }
 
 void AnimationWindow::setSpeed(int speed)
 {
-    Timer1->setInterval(speed);
-    UpDown1->setSingleStep(SpeedIncrement(speed));
-    UpDown2->setSingleStep(SpeedIncrement(speed));
+    stepTimer->setInterval(speed);
+    speedSpin->setSingleStep(SpeedIncrement(speed));
+    panelSpeedSpin->setSingleStep(SpeedIncrement(speed));
 }
 
 bool AnimationWindow::idle() const
 {
-    return !player_.Playing && !Timer1->isActive() && !Timer2->isActive();
+    return !player_.Playing && !stepTimer->isActive() && !restTimer->isActive();
 }
 
 void AnimationWindow::updateSequenceLabel()
 {
     const QString position = QStringLiteral("%1/%2").arg(player_.CurrentSeq).arg(player_.SequenceCount());
-    Label4->setText(position);
+    sequenceLabel->setText(position);
     if (isMaximized())
         setWindowTitle("Animation : " + playName_ + "  -  " + position);
 }
 
-void AnimationWindow::Showcourt()
+void AnimationWindow::showCourt()
 {
     if (player_.SequenceCount() == 0)
         return;
     const int k = player_.CurrentSeq;
     Canvas image = NewAnimationPicture(animScale_);
-    DrawAnimationStill(image, player_.Table(), k, CheckBox1->isChecked(), animScale_);
+    DrawAnimationStill(image, player_.Table(), k, sketchCheck->isChecked(), animScale_);
     // An in-between step keeps the explanation of the shown sequence before it.
     if (player_.Table().Court(k).Shown)
-        RichEdit1->loadRtf(AnimationSequenceText(SequenceText(k)));
+        sequenceText->loadRtf(AnimationSequenceText(SequenceText(k)));
     updateSequenceLabel();
-    PaintBox1->setPicture(image.image());
+    playPicture->setPicture(image.image());
 }
 
 void AnimationWindow::drawStep()
 {
     Canvas image = NewAnimationPicture(animScale_);
     DrawAnimationStep(image, player_.Table(), player_.CurrentSeq, player_.StepNr, animScale_);
-    PaintBox1->setPicture(image.image());
+    playPicture->setPicture(image.image());
 }
 
 void AnimationWindow::syncTimers()
 {
-    if (player_.StepTimerOn != Timer1->isActive())
-        player_.StepTimerOn ? Timer1->start() : Timer1->stop();
-    if (player_.RestTimerOn != Timer2->isActive())
-        player_.RestTimerOn ? Timer2->start() : Timer2->stop();
+    if (player_.StepTimerOn != stepTimer->isActive())
+        player_.StepTimerOn ? stepTimer->start() : stepTimer->stop();
+    if (player_.RestTimerOn != restTimer->isActive())
+        player_.RestTimerOn ? restTimer->start() : restTimer->stop();
 }
 
 void AnimationWindow::apply(AnimationPlayer::Show show)
 {
     switch (show) {
     case AnimationPlayer::Show::Still:
-        Showcourt();
+        showCourt();
         break;
     case AnimationPlayer::Show::Step:
         drawStep();
@@ -447,29 +447,29 @@ void AnimationWindow::apply(AnimationPlayer::Show show)
     syncTimers();
 }
 
-void AnimationWindow::Timer1Timer()
+void AnimationWindow::onStepTimer()
 {
     apply(player_.StepTimerTick());
 }
 
-void AnimationWindow::Timer2Timer()
+void AnimationWindow::onRestTimer()
 {
     apply(player_.RestTimerTick());
 }
 
-void AnimationWindow::Timer3Timer()
+void AnimationWindow::onRedrawTimer()
 {
-    Timer3->stop();
-    if (!player_.Playing && !Timer2->isActive())
-        Showcourt();
+    redrawTimer->stop();
+    if (!player_.Playing && !restTimer->isActive())
+        showCourt();
 }
 
-void AnimationWindow::PaintBox1MouseDown(QMouseEvent* event)
+void AnimationWindow::onPictureMousePressed(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && fullScreenLayout()) {
-        movePanel(event->position().toPoint() + PaintBox1->pos());
+        movePanel(event->position().toPoint() + playPicture->pos());
         if (!player_.Playing)
-            Showcourt();
+            showCourt();
         return;
     }
     if (event->button() != Qt::LeftButton || !idle())
@@ -478,16 +478,16 @@ void AnimationWindow::PaintBox1MouseDown(QMouseEvent* event)
     strokeEnd_ = event->position().toPoint();
 }
 
-void AnimationWindow::PaintBox1MouseMove(QMouseEvent* event)
+void AnimationWindow::onPictureMouseMoved(QMouseEvent* event)
 {
     if (!drawingStroke_)
         return;
     const QPoint to = event->position().toPoint();
-    PaintBox1->drawLine(strokeEnd_, to, ColorBox1->currentData().toInt(), StrokeWidth);
+    playPicture->drawLine(strokeEnd_, to, strokeColourBox->currentData().toInt(), StrokeWidth);
     strokeEnd_ = to;
 }
 
-void AnimationWindow::PaintBox1MouseUp(QMouseEvent*)
+void AnimationWindow::onPictureMouseReleased(QMouseEvent*)
 {
     drawingStroke_ = false;
 }
@@ -496,32 +496,32 @@ void AnimationWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && fullScreenLayout()) {
         movePanel(event->position().toPoint());
-        if (!player_.Playing || Timer2->isActive())
-            Showcourt();
+        if (!player_.Playing || restTimer->isActive())
+            showCourt();
         return;
     }
     // A click beside the picture wipes the strokes.
     if (event->button() == Qt::LeftButton && idle())
-        Showcourt();
+        showCourt();
 }
 
 void AnimationWindow::movePanel(QPoint at)
 {
-    Panel1->move(at);
-    Panel1->setEnabled(true);
-    Panel1->show();
-    Panel1->raise();
+    floatingPanel->move(at);
+    floatingPanel->setEnabled(true);
+    floatingPanel->show();
+    floatingPanel->raise();
 }
 
 void AnimationWindow::done(int result)
 {
-    Timer1->stop();
-    Timer2->stop();
-    Timer3->stop();
+    stepTimer->stop();
+    restTimer->stop();
+    redrawTimer->stop();
     player_.Halt();
-    WriteParam("Speed", "", false, UpDown1->value());
+    WriteParam("Speed", "", false, speedSpin->value());
     if (fullScreenLayout())
-        WriteParam("Speed", "", false, UpDown2->value());
-    WriteParam("Abrush", "", false, ColorBox1->currentIndex());
+        WriteParam("Speed", "", false, panelSpeedSpin->value());
+    WriteParam("Abrush", "", false, strokeColourBox->currentIndex());
     Form::done(result);
 }

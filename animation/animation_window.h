@@ -39,41 +39,43 @@ public:
     AnimationPlayer& Player() { return player_; }
     double AnimScale() const { return animScale_; }
 
-    PictureBox* PaintBox1;
-    QLabel* Label1;  // the play name
-    QLabel* Label2;  // "Playname : "
-    QLabel* Label3;  // "Speed :"
-    QLabel* Label4;  // sequence / sequences
-    QPushButton* BitBtn1;  // Play
-    QPushButton* BitBtn2;  // Cancel
-    QPushButton* BitBtn3;  // Pause
-    QPushButton* BitBtn4;  // Stop
-    QPushButton* BitBtn5;  // Previous
-    QPushButton* BitBtn6;  // Next
-    QPushButton* BitBtn13; // Show text
-    QPushButton* BitBtn14; // Hide text
-    QCheckBox* CheckBox1;  // "Sketch "
-    QCheckBox* CheckBox2;  // "Loop"
-    QSpinBox* UpDown1;     // the speed: the step timer's interval in milliseconds
-    RichTextEdit* RichEdit1;
-    QFrame* Panel1;        // the floating panel of the full-screen layout
-    QLabel* Label6;        // "X"
-    QPushButton* BitBtn7;
-    QPushButton* BitBtn8;
-    QPushButton* BitBtn9;
-    QPushButton* BitBtn10;
-    QPushButton* BitBtn11;
-    QPushButton* BitBtn12;
-    QCheckBox* CheckBox3;
-    QCheckBox* CheckBox4;
-    QLabel* Label5;
-    QSpinBox* UpDown2;
-    QComboBox* ColorBox1;  // colour of free-hand strokes
-    QTimer* Timer1;        // steps
-    QTimer* Timer2;        // rests on a still while looping
-    QTimer* Timer3;        // redraws the still after a resize
+    PictureBox* playPicture;
+    QLabel* playNameLabel;
+    QLabel* playNameCaption;  // "Playname : "
+    QLabel* speedCaption;     // "Speed :"
+    QLabel* sequenceLabel;    // sequence / sequences
+    QPushButton* playButton;
+    QPushButton* cancelButton;
+    QPushButton* pauseButton;
+    QPushButton* stopButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
+    QPushButton* showTextButton;
+    QPushButton* hideTextButton;
+    QCheckBox* sketchCheck;  // "Sketch "
+    QCheckBox* loopCheck;    // "Loop"
+    QSpinBox* speedSpin;     // the step timer's interval in milliseconds
+    RichTextEdit* sequenceText;  // the explanation of the shown sequence
+    // The floating panel of the full-screen layout, with its own copies of the controls.
+    QFrame* floatingPanel;
+    QLabel* hidePanelLabel;  // "X"
+    QPushButton* panelPlayButton;
+    QPushButton* panelPauseButton;
+    QPushButton* panelStopButton;
+    QPushButton* panelPreviousButton;
+    QPushButton* panelNextButton;
+    QPushButton* panelCancelButton;
+    QCheckBox* panelSketchCheck;
+    QCheckBox* panelLoopCheck;
+    QLabel* panelSpeedCaption;
+    QSpinBox* panelSpeedSpin;
+    QComboBox* strokeColourBox;  // colour of free-hand strokes
+    QTimer* stepTimer;
+    QTimer* restTimer;    // rests on a still while looping
+    QTimer* redrawTimer;  // redraws the still after a resize
 
-    void Showcourt();
+    // Shows the still of the current sequence with its explanation.
+    void showCourt();
 
 public slots:
     void done(int result) override;
@@ -87,10 +89,10 @@ protected:
 private:
     void FormShow();
     void FormResize();
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void Label6Click();
+    void onStepTimer();
+    void onRestTimer();
+    void onRedrawTimer();
+    void onHidePanelClicked();
     void apply(AnimationPlayer::Show show);
     void drawStep();
     void syncTimers();
@@ -98,9 +100,9 @@ private:
     void setSpeed(int speed);
     void setTextShown(bool shown, int width);
     void showTextPanel(bool shown);
-    void PaintBox1MouseDown(QMouseEvent* event);
-    void PaintBox1MouseMove(QMouseEvent* event);
-    void PaintBox1MouseUp(QMouseEvent* event);
+    void onPictureMousePressed(QMouseEvent* event);
+    void onPictureMouseMoved(QMouseEvent* event);
+    void onPictureMouseReleased(QMouseEvent* event);
     void movePanel(QPoint at);
     bool fullScreenLayout() const;
     bool idle() const;

@@ -63,16 +63,6 @@ bool LookChanged(const AnimPart& P, const AnimPart& Q)
         || P.color2 != Q.color2 || P.transparent != Q.transparent || P.tekst != Q.tekst;
 }
 
-// Switches the per-element smoothing off while the export draws and back afterwards.
-class ElementSmoothingOff {
-public:
-    ElementSmoothingOff() : saved_(AntialiasElements) { AntialiasElements = false; }
-    ~ElementSmoothingOff() { AntialiasElements = saved_; }
-
-private:
-    bool saved_;
-};
-
 // Removes the pictures of the export and empties the object list when the export ends, by
 // an error as well.
 class TemporaryPicturesGone {
@@ -81,7 +71,7 @@ public:
     {
         DeleteFlashButtons();
         try {
-            FlashExport::delete_temporary_images();
+            FlashExport::deleteTemporaryImages();
             ClearSwfObjects();
         } catch (const ProgramError&) {
             // The list cannot be read: the pictures stay in the private folder, which goes at exit.
@@ -101,7 +91,7 @@ QString SwfImageName(int Objectnr)
     return QStringLiteral("swfimage%1").arg(Objectnr);
 }
 
-FlashExport::FlashExport(animationtype& Settings, const QString& Password, Progress OnProgress)
+FlashExport::FlashExport(AnimationSettings& Settings, const QString& Password, Progress OnProgress)
     : settings_(Settings), password_(Password), onProgress_(std::move(OnProgress))
 {
 }
@@ -120,10 +110,10 @@ FlashExport::Result FlashExport::Run()
     ClearSwfObjects();
     TemporaryPicturesGone cleanUp;
     Prepare();
-    get_courts(false);
-    get_courts(true);
-    get_players();
-    store_players();
+    getCourts(false);
+    getCourts(true);
+    getPlayers();
+    storePlayers();
     CreateSWF();
     return Result::Written;
 }
@@ -138,18 +128,18 @@ QImage FlashExport::backgroundPicture(int CourtType, int q, int d, bool Sketch)
     return RenderSupersampled(settings_, PlayWidth, PlayHeight, ColorWhite, [&](Canvas& image, double scale) {
         DrawCourt(image, CourtType, d, scale);
         if (Sketch)
-            draw_lines(image, q, scale);
+            DrawAnimationLines(image, q, scale);
     });
 }
 
-QString FlashExport::saveimage(int ObjNr, const QImage& Picture)
+QString FlashExport::saveImage(int ObjNr, const QImage& Picture)
 {
     const QString name = SwfImageName(ObjNr) + ".bmp";
     SaveBmp(Picture, TempDir + name, 24);
     return name;
 }
 
-void FlashExport::get_courts(bool Sketches)
+void FlashExport::getCourts(bool Sketches)
 {
     report(FlashExportStep::Fields);
     int sketchCounter = 0, previousCounter = 0;
@@ -176,14 +166,14 @@ void FlashExport::get_courts(bool Sketches)
             remembered.graphicnr = -1;
         }
         if (Sketches) {
-            get_number(q, sketchCounter, previousCounter);
+            getNumber(q, sketchCounter, previousCounter);
             previousCounter = sketchCounter;
         }
         const bool store = Sketches ? shown : changed;
         if (store) {
             SwfObject row;
             row.Objectnr = LastSwfObjectNr() + 1;
-            row.Objectname = saveimage(row.Objectnr, backgroundPicture(courtType, q, d, Sketches));
+            row.Objectname = saveImage(row.Objectnr, backgroundPicture(courtType, q, d, Sketches));
             row.Objecttype = Sketches ? "sketch" : "court";
             row.Sequence = q;
             row.Graphicnr = courtType;
@@ -199,7 +189,7 @@ void FlashExport::get_courts(bool Sketches)
     }
 }
 
-void FlashExport::get_number(int Seq, int Counter, int PreviousCounter)
+void FlashExport::getNumber(int Seq, int Counter, int PreviousCounter)
 {
     if (Counter == PreviousCounter && Seq > 1) {
         // An in-between sequence keeps the counter of the sequence before.
@@ -215,30 +205,30 @@ void FlashExport::get_number(int Seq, int Counter, int PreviousCounter)
     }
     const int n = LastSwfObjectNr() + 1;
     FlashPictureBox box;
-    if (!draw_alpha_number(TempDir + SwfImageName(n), Seq, Counter, box))
+    if (!DrawAlphaNumber(TempDir + SwfImageName(n), Seq, Counter, box))
         return;
     AddSwfObject({n, SwfImageName(n), "number", Seq, 1, "number", PlayWidth, CounterRowY, PlayWidth, CounterRowY,
                   box.Width, box.Height, box.XOff, 0});
 }
 
-void FlashExport::get_players()
+void FlashExport::getPlayers()
 {
     report(FlashExportStep::Players);
-    table_.get_players(true);
+    table_.getPlayers(true);
 }
 
 bool FlashExport::newPlayerPicture(int i, const AnimPart& P)
 {
     const int n = LastSwfObjectNr() + 1;
     FlashPictureBox box;
-    if (!Draw_alpha_layer(P, TempDir + SwfImageName(n), settings_, box))
+    if (!DrawAlphaLayer(P, TempDir + SwfImageName(n), settings_, box))
         return false;
     AddSwfObject({n, SwfImageName(n), "player", i, P.graphicnr, P.type, P.x1, P.y1, P.x2, P.y2, box.Width,
                   box.Height, box.XOff, box.YOff});
     return true;
 }
 
-void FlashExport::store_players()
+void FlashExport::storePlayers()
 {
     for (int i = 1; i <= table_.SequenceCount(); ++i) {
         for (int p = 1, count = table_.PartCount(i); p <= count; ++p) {
@@ -291,7 +281,7 @@ void FlashExport::CreateSWF()
     AssembleFlashMovie(settings_, table_, password_, [this](FlashExportStep step) { report(step); });
 }
 
-void FlashExport::delete_temporary_images()
+void FlashExport::deleteTemporaryImages()
 {
     for (const SwfObject& o : AllSwfObjects()) {
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {

@@ -21,7 +21,7 @@ public:
     // Works on the loaded play and writes Settings.FileName; lowers Settings.AntialiasFactor in
     // place when a supersampled picture cannot be had. Password protects the movie against
     // import (an empty one still marks it).
-    FlashExport(animationtype& Settings, const QString& Password, Progress OnProgress = {});
+    FlashExport(AnimationSettings& Settings, const QString& Password, Progress OnProgress = {});
 
     // The whole export. The temporary pictures, the player bar pictures and the object list are
     // removed whatever happens; an error (a picture or the movie that cannot be written) is
@@ -31,13 +31,13 @@ public:
     // The steps of Run, in their order, for tests.
     void Prepare();
     // The field pictures (Sketches false) or the still pictures and counters (true).
-    void get_courts(bool Sketches);
-    void get_number(int Seq, int Counter, int PreviousCounter);
-    void get_players();
-    void store_players();
+    void getCourts(bool Sketches);
+    void getNumber(int Seq, int Counter, int PreviousCounter);
+    void getPlayers();
+    void storePlayers();
     void CreateSWF();
     // Deletes the pictures the object list names; missing files are passed over.
-    static void delete_temporary_images();
+    static void deleteTemporaryImages();
 
     const AnimPartTable& Table() const { return table_; }
 
@@ -46,11 +46,11 @@ private:
     // The field of drawing d (and its lines and texts for the still of sequence q).
     QImage backgroundPicture(int CourtType, int q, int d, bool Sketch);
     // Writes the picture as TempDir + "swfimage" + ObjNr + ".bmp"; gives the file name.
-    QString saveimage(int ObjNr, const QImage& Picture);
+    QString saveImage(int ObjNr, const QImage& Picture);
     // A new picture of the part; false when it covers no pixel.
     bool newPlayerPicture(int i, const AnimPart& P);
 
-    animationtype& settings_;
+    AnimationSettings& settings_;
     QString password_;
     Progress onProgress_;
     AnimPartTable table_;

@@ -39,7 +39,7 @@ constexpr BarButton BarButtons[PlayerButtonCount] = {
 
 class MovieBuilder {
 public:
-    MovieBuilder(const animationtype& Settings, const AnimPartTable& Table)
+    MovieBuilder(const AnimationSettings& Settings, const AnimPartTable& Table)
         : settings_(Settings), table_(Table), normalDelay_(std::max(1, Settings.NormalDelay))
     {
         const int bottom = (PlayHeight + (Settings.PlayerButtons ? PlayerBarHeight : 0)) * Twips;
@@ -69,7 +69,7 @@ private:
     // The frames a still of sequence s lasts.
     int stillFrames(int s, int n) const;
 
-    const animationtype& settings_;
+    const AnimationSettings& settings_;
     const AnimPartTable& table_;
     int normalDelay_;
     std::unique_ptr<FlashMovie> movie_;
@@ -287,7 +287,7 @@ int FlashStopFrame(int FirstDelay, int NormalDelay)
     return std::max(1, FlashFramesOf(FirstDelay, NormalDelay) - 1);
 }
 
-void AssembleFlashMovie(const animationtype& Settings, const AnimPartTable& Table, const QString& Password,
+void AssembleFlashMovie(const AnimationSettings& Settings, const AnimPartTable& Table, const QString& Password,
                         const std::function<void(FlashExportStep)>& Progress)
 {
     Progress(FlashExportStep::Stream);

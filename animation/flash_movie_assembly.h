@@ -23,5 +23,5 @@ int FlashStopFrame(int FirstDelay, int NormalDelay);
 // Builds the movie and writes Settings.FileName (an old file stays until the new one is
 // complete). Raises the object layer's error for a picture that cannot be read and IoError
 // naming the movie file when it cannot be written.
-void AssembleFlashMovie(const animationtype& Settings, const AnimPartTable& Table, const QString& Password,
+void AssembleFlashMovie(const AnimationSettings& Settings, const AnimPartTable& Table, const QString& Password,
                         const std::function<void(FlashExportStep)>& Progress);

@@ -106,7 +106,7 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
     return chosen < 0 ? ColorBlack : BgrColor(chosen);
 }
 
-bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box)
+bool DrawAlphaLayer(const AnimPart& Part, const QString& FileBase, AnimationSettings& Settings, FlashPictureBox& Box)
 {
     BlackAndWhiteGuard guard;
     BlackAndWhite = false;
@@ -126,7 +126,7 @@ bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationty
     return true;
 }
 
-bool draw_alpha_number(const QString& FileBase, int Seq, int Counter, FlashPictureBox& Box)
+bool DrawAlphaNumber(const QString& FileBase, int Seq, int Counter, FlashPictureBox& Box)
 {
     const QString text = QString::number(Counter);
     Canvas mask(FlashPictureSide, FlashPictureSide, ColorBlack);

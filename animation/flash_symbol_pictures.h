@@ -41,8 +41,8 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
 
 // The picture pair of one symbol part, supersampled as Settings ask (a factor that fails is
 // lowered in Settings). False, and no file, when the symbol covers no pixel of its box.
-bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box);
+bool DrawAlphaLayer(const AnimPart& Part, const QString& FileBase, AnimationSettings& Settings, FlashPictureBox& Box);
 // The picture pair of the counter Counter over the field of sequence Seq, right-aligned to
 // x = 75 of its box. XOff is the distance from the box's right edge back to the picture's left
 // edge. False, and no file, when the number covers no pixel.
-bool draw_alpha_number(const QString& FileBase, int Seq, int Counter, FlashPictureBox& Box);
+bool DrawAlphaNumber(const QString& FileBase, int Seq, int Counter, FlashPictureBox& Box);

@@ -36,7 +36,7 @@ QRect AreaWhere(const QImage& indexed, Differs differs)
 
 } // namespace
 
-AnimatedGifAssembly::AnimatedGifAssembly(const animationtype& Settings, const ColourCountList& ColorList, QSize Size)
+AnimatedGifAssembly::AnimatedGifAssembly(const AnimationSettings& Settings, const ColourCountList& ColorList, QSize Size)
     : settings_(Settings), palette_(ColorList), size_(Size)
 {
     blackIndex_ = palette_.indexOf(qRgb(0, 0, 0));
@@ -44,7 +44,7 @@ AnimatedGifAssembly::AnimatedGifAssembly(const animationtype& Settings, const Co
 
 AnimatedGifAssembly::~AnimatedGifAssembly() = default;
 
-void AnimatedGifAssembly::saveimage(const AnimationFrame& Frame)
+void AnimatedGifAssembly::saveImage(const AnimationFrame& Frame)
 {
     Reduced next;
     next.shownStill = Frame.FrameNr == 0 && Frame.ShownStill;
@@ -127,7 +127,7 @@ QByteArray AnimatedGifAssembly::finish()
     return writer.finish();
 }
 
-GifExportJob::GifExportJob(animationtype& Settings) : settings_(Settings), frames_(Settings) {}
+GifExportJob::GifExportJob(AnimationSettings& Settings) : settings_(Settings), frames_(Settings) {}
 
 GifExportJob::~GifExportJob() = default;
 
@@ -148,7 +148,7 @@ bool GifExportJob::Step()
 {
     if (!assembly_ || !frames_.Next(frame_))
         return false;
-    assembly_->saveimage(frame_);
+    assembly_->saveImage(frame_);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The animated GIF export of the loaded play, without any window: the frames of the animation
 // reduced to one common palette, later frames of a sequence keyed to what changed, assembled
-// in memory with their display times and written whole over AnimationSettings.FileName.
+// in memory with their display times and written whole over the settings' FileName.
 #include "animation/animation_frames.h"
 #include "animation/gif_palette.h"
 
@@ -15,10 +15,10 @@
 // when the colours the frames use are known and the others can be left out of its table.
 class AnimatedGifAssembly {
 public:
-    AnimatedGifAssembly(const animationtype& Settings, const ColourCountList& ColorList, QSize Size);
+    AnimatedGifAssembly(const AnimationSettings& Settings, const ColourCountList& ColorList, QSize Size);
     ~AnimatedGifAssembly();
     // Adds the next frame of the animation.
-    void saveimage(const AnimationFrame& Frame);
+    void saveImage(const AnimationFrame& Frame);
     int frameCount() const { return int(frames_.size()); }
     // The whole GIF file: display times by place, the key colour transparent in keyed frames.
     QByteArray finish();
@@ -32,7 +32,7 @@ private:
     };
     int delayOf(int index) const;
 
-    const animationtype& settings_;
+    const AnimationSettings& settings_;
     GifPalette palette_;
     QSize size_;
     int blackIndex_ = 0;
@@ -46,7 +46,7 @@ private:
 class GifExportJob {
 public:
     enum class OpenResult { Ready, TooManySequences, NoSequences };
-    explicit GifExportJob(animationtype& Settings);
+    explicit GifExportJob(AnimationSettings& Settings);
     ~GifExportJob();
 
     // Fills the tables and builds the palette from the stills of every sequence.
@@ -63,7 +63,7 @@ public:
     void Finish();
 
 private:
-    animationtype& settings_;
+    AnimationSettings& settings_;
     AnimationFrames frames_;
     AnimationFrame frame_;
     std::unique_ptr<AnimatedGifAssembly> assembly_;

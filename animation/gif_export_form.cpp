@@ -16,9 +16,6 @@
 #include <QStyle>
 #include <QTimer>
 
-bool AnimationCancelled = false;
-GifExportForm* theGifExportForm = nullptr;
-
 namespace {
 constexpr int FrameInterval = 10;
 constexpr int AfterStillInterval = 25;
@@ -29,43 +26,44 @@ GifExportForm::GifExportForm(QWidget* parent) : Form(parent)
     setWindowTitle("Animation ");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(PlayWidth + 16, 580);
-    Label2 = new QLabel("Playname : ", this);
-    Label2->setGeometry(8, 8, 80, 20);
-    Label1 = new QLabel(this);
-    Label1->setGeometry(88, 8, 220, 20);
-    Label4 = new QLabel(this);
-    Label4->setGeometry(310, 8, 67, 20);
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PaintBox1 = new PictureBox(this);
-    PaintBox1->setGeometry(8, 32, PlayWidth, PlayHeight);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(8, 504, PlayWidth, 16);
-    ProgressBar1->setTextVisible(false);
-    Label3 = new QLabel(this);
-    Label3->setGeometry(8, 524, 300, 20);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    BitBtn2->setToolTip("Cancel");
-    BitBtn2->setGeometry(PlayWidth + 8 - 40, 524, 40, 40);
-    connect(BitBtn2, &QPushButton::clicked, this, &GifExportForm::BitBtn2Click);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(FrameInterval);
-    connect(Timer1, &QTimer::timeout, this, &GifExportForm::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(AfterStillInterval);
-    connect(Timer2, &QTimer::timeout, this, &GifExportForm::Timer2Timer);
+    playNameCaption = new QLabel("Playname : ", this);
+    playNameCaption->setGeometry(8, 8, 80, 20);
+    playNameLabel = new QLabel(this);
+    playNameLabel->setGeometry(88, 8, 220, 20);
+    sequenceLabel = new QLabel(this);
+    sequenceLabel->setGeometry(310, 8, 67, 20);
+    sequenceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    framePicture = new PictureBox(this);
+    framePicture->setGeometry(8, 32, PlayWidth, PlayHeight);
+    sequenceProgress = new QProgressBar(this);
+    sequenceProgress->setGeometry(8, 504, PlayWidth, 16);
+    sequenceProgress->setTextVisible(false);
+    stepLabel = new QLabel(this);
+    stepLabel->setGeometry(8, 524, 300, 20);
+    cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+    cancelButton->setToolTip("Cancel");
+    cancelButton->setGeometry(PlayWidth + 8 - 40, 524, 40, 40);
+    connect(cancelButton, &QPushButton::clicked, this, &GifExportForm::onCancelClicked);
+    frameTimer = new QTimer(this);
+    frameTimer->setInterval(FrameInterval);
+    connect(frameTimer, &QTimer::timeout, this, &GifExportForm::onFrameTimer);
+    afterStillTimer = new QTimer(this);
+    afterStillTimer->setInterval(AfterStillInterval);
+    connect(afterStillTimer, &QTimer::timeout, this, &GifExportForm::onAfterStillTimer);
 }
 
 GifExportForm::~GifExportForm() = default;
 
-int GifExportForm::Export(const QString& PlayName)
+int GifExportForm::Export(const AnimationSettings& Settings, const QString& PlayName)
 {
-    Label1->setText(PlayName);
+    settings_ = Settings;
+    playNameLabel->setText(PlayName);
     return ShowModal();
 }
 
 void GifExportForm::ShowLabel(const QString& Text)
 {
-    Label3->setText(Text);
+    stepLabel->setText(Text);
     // Let the window repaint and Cancel be pressed between the frames.
     QCoreApplication::processEvents();
 }
@@ -79,15 +77,15 @@ void GifExportForm::showEvent(QShowEvent* event)
 
 void GifExportForm::FormShow()
 {
-    AnimationCancelled = false;
-    BitBtn2->setEnabled(true);
-    Label4->clear();
-    ProgressBar1->setValue(0);
+    cancelled_ = false;
+    cancelButton->setEnabled(true);
+    sequenceLabel->clear();
+    sequenceProgress->setValue(0);
     ShowLabel("Initializing...");
     if (!isVisible())
         return;  // cancelled while it was starting
     setWindowTitle("Animation");
-    job_ = std::make_unique<GifExportJob>(AnimationSettings);
+    job_ = std::make_unique<GifExportJob>(settings_);
     try {
         switch (job_->Open()) {
         case GifExportJob::OpenResult::TooManySequences:
@@ -99,26 +97,26 @@ void GifExportForm::FormShow()
         case GifExportJob::OpenResult::Ready:
             break;
         }
-        ProgressBar1->setMaximum(job_->SequenceCount());
+        sequenceProgress->setMaximum(job_->SequenceCount());
         if (job_->Step())
             showFrame();
     } catch (const ProgramError& e) {
         fail(e.message());
         return;
     }
-    Timer1->start();
+    frameTimer->start();
 }
 
 void GifExportForm::showFrame()
 {
-    PaintBox1->setPicture(job_->LastFrame().Picture);
-    Label4->setText(QStringLiteral("%1/%2").arg(job_->CurrentSeq()).arg(job_->SequenceCount()));
-    ProgressBar1->setValue(job_->CurrentSeq());
+    framePicture->setPicture(job_->LastFrame().Picture);
+    sequenceLabel->setText(QStringLiteral("%1/%2").arg(job_->CurrentSeq()).arg(job_->SequenceCount()));
+    sequenceProgress->setValue(job_->CurrentSeq());
 }
 
-void GifExportForm::Timer1Timer()
+void GifExportForm::onFrameTimer()
 {
-    Timer1->stop();
+    frameTimer->stop();
     if (!job_)
         return;
     try {
@@ -135,35 +133,35 @@ void GifExportForm::Timer1Timer()
     if (!isVisible() || !job_)
         return;
     if (job_->LastFrame().FrameNr == 0)
-        Timer2->start();
+        afterStillTimer->start();
     else
-        Timer1->start();
+        frameTimer->start();
 }
 
-void GifExportForm::Timer2Timer()
+void GifExportForm::onAfterStillTimer()
 {
-    Timer2->stop();
-    Timer1->start();
+    afterStillTimer->stop();
+    frameTimer->start();
 }
 
-void GifExportForm::BitBtn2Click()
+void GifExportForm::onCancelClicked()
 {
     reject();
 }
 
 void GifExportForm::reject()
 {
-    if (!BitBtn2->isEnabled())
+    if (!cancelButton->isEnabled())
         return;  // the file is being written
-    AnimationCancelled = true;
+    cancelled_ = true;
     done(mrCancel);
 }
 
 // A frame that cannot be made ends the export in order: reported, nothing written.
 void GifExportForm::fail(const QString& message)
 {
-    Timer1->stop();
-    Timer2->stop();
+    frameTimer->stop();
+    afterStillTimer->stop();
     job_.reset();
     MessageDlg(message, MsgDlgType::Error, mbOK);
     done(mrAbort);
@@ -171,10 +169,10 @@ void GifExportForm::fail(const QString& message)
 
 void GifExportForm::done(int result)
 {
-    Timer1->stop();
-    Timer2->stop();
-    if (result == mrOk && job_ && !AnimationCancelled) {
-        BitBtn2->setEnabled(false);
+    frameTimer->stop();
+    afterStillTimer->stop();
+    if (result == mrOk && job_ && !cancelled_) {
+        cancelButton->setEnabled(false);
         ShowLabel("Creating animation");
         try {
             job_->Finish();

@@ -1,7 +1,8 @@
 #pragma once
 // The animated GIF export window: a small modal progress window that renders the loaded play
-// as the frames of AnimationSettings' GIF, shows each frame while it works, offers Cancel, and
-// writes the file when the last frame is done.
+// as the frames of the GIF its settings ask for, shows each frame while it works, offers
+// Cancel, and writes the file when the last frame is done.
+#include "animation/animation_settings.h"
 #include "platform/form.h"
 
 #include <memory>
@@ -13,29 +14,28 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-// Set when the user cancelled the last export; cleared when the window opens.
-extern bool AnimationCancelled;
-
 class GifExportForm : public Form {
     Q_OBJECT
 public:
     explicit GifExportForm(QWidget* parent = nullptr);
     ~GifExportForm() override;
 
-    // Exports the loaded play (PlayName is shown at the top) to AnimationSettings.FileName.
-    // Gives mrOk when the file was written; otherwise nothing was written (AnimationCancelled
-    // tells a cancel from a refusal or failure, which were reported).
-    int Export(const QString& PlayName);
+    // Exports the loaded play (PlayName is shown at the top) to Settings.FileName.
+    // Gives mrOk when the file was written; otherwise nothing was written (Cancelled() tells a
+    // cancel from a refusal or failure, which were reported).
+    int Export(const AnimationSettings& Settings, const QString& PlayName);
+    // True when the user cancelled the last export; cleared when the window opens.
+    bool Cancelled() const { return cancelled_; }
 
-    PictureBox* PaintBox1;
-    QLabel* Label1;  // the play name
-    QLabel* Label2;  // "Playname : "
-    QLabel* Label3;  // what is being done
-    QLabel* Label4;  // sequence / sequences
-    QProgressBar* ProgressBar1;
-    QPushButton* BitBtn2;  // Cancel
-    QTimer* Timer1;  // one frame a tick
-    QTimer* Timer2;  // resumes the frames after a still
+    PictureBox* framePicture;
+    QLabel* playNameLabel;
+    QLabel* playNameCaption;  // "Playname : "
+    QLabel* stepLabel;        // what is being done
+    QLabel* sequenceLabel;    // sequence / sequences
+    QProgressBar* sequenceProgress;
+    QPushButton* cancelButton;
+    QTimer* frameTimer;       // one frame a tick
+    QTimer* afterStillTimer;  // resumes the frames after a still
 
     void ShowLabel(const QString& Text);
 
@@ -48,14 +48,13 @@ protected:
 
 private:
     void FormShow();
-    void Timer1Timer();
-    void Timer2Timer();
-    void BitBtn2Click();
+    void onFrameTimer();
+    void onAfterStillTimer();
+    void onCancelClicked();
     void showFrame();
     void fail(const QString& message);
 
+    AnimationSettings settings_;
     std::unique_ptr<GifExportJob> job_;
+    bool cancelled_ = false;
 };
-
-// Made once at start-up.
-extern GifExportForm* theGifExportForm;

@@ -24,7 +24,7 @@ QImage DrawAt(int Width, int Height, BgrColor Fill, double Scale, const std::fun
 
 } // namespace
 
-QImage RenderSupersampled(animationtype& Settings, int Width, int Height, BgrColor Fill,
+QImage RenderSupersampled(AnimationSettings& Settings, int Width, int Height, BgrColor Fill,
                           const std::function<void(Canvas&, double)>& Draw)
 {
     while (Settings.Antialias && Settings.AntialiasFactor > 0) {

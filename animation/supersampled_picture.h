@@ -12,5 +12,5 @@
 // Fill, its pen as wide as the scale asks) and the scale. Supersampled at
 // Settings.AntialiasFactor while Settings.Antialias is set; a factor that fails is lowered in
 // Settings (8, 4, 2, then none) and the next one tried.
-QImage RenderSupersampled(animationtype& Settings, int Width, int Height, BgrColor Fill,
+QImage RenderSupersampled(AnimationSettings& Settings, int Width, int Height, BgrColor Fill,
                           const std::function<void(Canvas&, double)>& Draw);

@@ -15,8 +15,6 @@
 #include <QStyle>
 #include <QTimer>
 
-SWFExportForm* theSWFExportForm = nullptr;
-
 namespace {
 constexpr int CloseDelay = 250;
 constexpr int TickSize = 16;
@@ -33,23 +31,29 @@ SWFExportForm::SWFExportForm(QWidget* parent) : Form(parent)
     QFont font("Tahoma");
     font.setPixelSize(11);
     setFont(font);
-    Label1 = new QLabel("Initializing", this);
-    Label2 = new QLabel("Creating courts", this);
-    Label3 = new QLabel("Creating players", this);
-    Label4 = new QLabel("Creating stream", this);
+    initializingLabel = new QLabel("Initializing", this);
+    fieldsLabel = new QLabel("Creating courts", this);
+    playersLabel = new QLabel("Creating players", this);
+    streamLabel = new QLabel("Creating stream", this);
     const int rows[4] = {16, 40, 64, 88};
     const int tickRows[4] = {13, 37, 61, 86};
-    QLabel* labels[4] = {Label1, Label2, Label3, Label4};
+    QLabel* labels[4] = {initializingLabel, fieldsLabel, playersLabel, streamLabel};
     const QPixmap tick = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(TickSize, TickSize);
     for (int i = 0; i < 4; ++i) {
         labels[i]->setGeometry(18, rows[i], 105, 16);
-        Images[i] = new QLabel(this);
-        Images[i]->setPixmap(tick);
-        Images[i]->setGeometry(128, tickRows[i], TickSize, TickSize);
+        ticks[i] = new QLabel(this);
+        ticks[i]->setPixmap(tick);
+        ticks[i]->setGeometry(128, tickRows[i], TickSize, TickSize);
     }
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(CloseDelay);
-    connect(Timer1, &QTimer::timeout, this, &SWFExportForm::Timer1Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(CloseDelay);
+    connect(closeTimer, &QTimer::timeout, this, &SWFExportForm::onCloseTimer);
+}
+
+int SWFExportForm::Export(const AnimationSettings& Settings)
+{
+    settings_ = Settings;
+    return ShowModal();
 }
 
 void SWFExportForm::showEvent(QShowEvent* event)
@@ -63,26 +67,26 @@ void SWFExportForm::showEvent(QShowEvent* event)
 
 void SWFExportForm::FormShow()
 {
-    FirstActivation = true;
+    firstActivation_ = true;
     result_ = mrAbort;
-    Timer1->stop();
-    for (QLabel* image : Images)
+    closeTimer->stop();
+    for (QLabel* image : ticks)
         image->hide();
-    Label2->hide();
-    Label3->hide();
-    Label4->hide();
+    fieldsLabel->hide();
+    playersLabel->hide();
+    streamLabel->hide();
 }
 
 void SWFExportForm::showStep(int Row)
 {
-    Images[Row]->show();
+    ticks[Row]->show();
     if (Row == 0) {
-        Label2->setText("Creating fields");
-        Label2->show();
+        fieldsLabel->setText("Creating fields");
+        fieldsLabel->show();
     } else if (Row == 1) {
-        Label3->show();
+        playersLabel->show();
     } else if (Row == 2) {
-        Label4->show();
+        streamLabel->show();
     }
     // The window is modal and stays in front; let it paint the step.
     QCoreApplication::processEvents();
@@ -90,11 +94,11 @@ void SWFExportForm::showStep(int Row)
 
 void SWFExportForm::FormActivate()
 {
-    if (!FirstActivation)
+    if (!firstActivation_)
         return;
-    FirstActivation = false;
+    firstActivation_ = false;
     exporting_ = true;
-    FlashExport job(AnimationSettings, FlashProtectPassword(), [this](FlashExportStep step) {
+    FlashExport job(settings_, FlashProtectPassword(), [this](FlashExportStep step) {
         switch (step) {
         case FlashExportStep::Fields: showStep(0); break;
         case FlashExportStep::Players: showStep(1); break;
@@ -117,12 +121,12 @@ void SWFExportForm::FormActivate()
         return;
     }
     exporting_ = false;
-    Timer1->start();
+    closeTimer->start();
 }
 
-void SWFExportForm::Timer1Timer()
+void SWFExportForm::onCloseTimer()
 {
-    Timer1->stop();
+    closeTimer->stop();
     done(result_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The Flash export window: a small modal window without a close box that, when it first
-// appears, exports the loaded play as the Flash movie AnimationSettings asks for, ticks off
+// appears, exports the loaded play as the Flash movie its settings ask for, ticks off
 // each step as it is done and closes itself a quarter of a second after the last.
+#include "animation/animation_settings.h"
 #include "platform/form.h"
 
 #include <array>
@@ -14,13 +15,15 @@ class SWFExportForm : public Form {
 public:
     explicit SWFExportForm(QWidget* parent = nullptr);
 
-    QLabel* Label1;  // "Initializing"
-    QLabel* Label2;  // "Creating fields"
-    QLabel* Label3;  // "Creating players"
-    QLabel* Label4;  // "Creating stream"
-    std::array<QLabel*, 4> Images;  // Image1..Image4: the tick of each row
-    QTimer* Timer1;  // closes the window after the export
+    QLabel* initializingLabel;
+    QLabel* fieldsLabel;
+    QLabel* playersLabel;
+    QLabel* streamLabel;
+    std::array<QLabel*, 4> ticks;  // the tick of each row
+    QTimer* closeTimer;            // closes the window after the export
 
+    // Shows the window, which exports the loaded play as Settings ask; gives Result().
+    int Export(const AnimationSettings& Settings);
     // mrOk when the movie was written; otherwise nothing was written and the reason was shown.
     int Result() const { return result_; }
 
@@ -32,14 +35,13 @@ protected:
 private:
     void FormShow();
     void FormActivate();
-    void Timer1Timer();
+    void onCloseTimer();
     // Shows the tick of a row and the label of the row after it.
     void showStep(int Row);
 
-    bool FirstActivation = false;
+    AnimationSettings settings_;
+    bool firstActivation_ = false;
     bool exporting_ = false;
     int result_ = 0;
 };
 
-// Made once at start-up.
-extern SWFExportForm* theSWFExportForm;

@@ -37,7 +37,7 @@ public:
     {
         Image.setSize(Image.width(), Image.height(), 0xFFFFFF);
         bool done = false;
-        OffscreenRenderer().getimage(Image, "", "", 1, 1.0, done);
+        OffscreenRenderer().getImage(Image, "", "", 1, 1.0, done);
         editor_->DrawSelectObjects(true);
     }
     QString BoxPlaytype() const override { return "Bench"; }

@@ -21,7 +21,7 @@ Measured ExportRuns(const QString& file, bool antialias, int runs)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
-        animationtype settings;
+        AnimationSettings settings;
         settings.FileName = file;
         settings.PlayerButtons = true;
         settings.ButtonColor = 1059600;

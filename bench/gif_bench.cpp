@@ -16,9 +16,9 @@
 
 namespace {
 
-animationtype BenchSettings(const QString& file)
+AnimationSettings BenchSettings(const QString& file)
 {
-    animationtype s;
+    AnimationSettings s;
     s.FileName = file;
     s.Transparent = true;
     s.Loops = 0;
@@ -30,7 +30,7 @@ animationtype BenchSettings(const QString& file)
 }
 
 // Writes the GIF; gives the frames it rendered.
-QList<AnimationFrame> ExportGif(animationtype& settings)
+QList<AnimationFrame> ExportGif(AnimationSettings& settings)
 {
     QList<AnimationFrame> frames;
     GifExportJob job(settings);
@@ -47,7 +47,7 @@ qint64 RenderOnlyMs()
 {
     QElapsedTimer timer;
     timer.start();
-    animationtype settings;
+    AnimationSettings settings;
     AnimationFrames frames(settings);
     frames.Open();
     frames.AllStills();  // the colour pass of the export renders these too
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < runs; ++i) {
-        animationtype settings = BenchSettings(ours);
+        AnimationSettings settings = BenchSettings(ours);
         frames = ExportGif(settings);
     }
     const double oursMs = timer.elapsed() / double(runs);

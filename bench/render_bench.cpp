@@ -92,7 +92,7 @@ void DrawSamplePlay(Canvas& picture, double scale)
     picture.setSize(picture.width(), picture.height(), ColorWhite);
     picture.pen.color = ColorBlack;
     bool done = false;
-    OffscreenRenderer().getimage(picture, "", "", 1, scale, done);
+    OffscreenRenderer().getImage(picture, "", "", 1, scale, done);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ int snapOne(int value, int grid)
 
 } // namespace
 
-void AddPunt(int X, int Y, PlotPointList& List)
+void AddPoint(int X, int Y, PlotPointList& List)
 {
     List.append(PlotPoint{X, Y});
 }
@@ -28,7 +28,7 @@ void AddColourCount(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, ColourC
     List.append(ColourCount{Red, Green, Blue, Count});
 }
 
-void FreePuntList(PlotPointList* List)
+void FreePointList(PlotPointList* List)
 {
     if (List)
         List->clear();

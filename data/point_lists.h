@@ -32,11 +32,11 @@ using PlotPointList = QList<PlotPoint>;
 using SegmentList = QList<Segment>;
 using ColourCountList = QList<ColourCount>;
 
-void AddPunt(int X, int Y, PlotPointList& List);
+void AddPoint(int X, int Y, PlotPointList& List);
 void AddLine(int X1, int Y1, int X2, int Y2, SegmentList& List);
 void AddColourCount(uint8_t Red, uint8_t Green, uint8_t Blue, int Count, ColourCountList& List);
 // Empty the list; a missing list (nullptr) is left alone.
-void FreePuntList(PlotPointList* List);
+void FreePointList(PlotPointList* List);
 void FreeLineList(SegmentList* List);
 void FreeColourCountList(ColourCountList* List);
 

@@ -1,7 +1,6 @@
 #include "drawing/bitmap_converters.h"
 
 #include "data/drawing_colors.h"
-#include "data/folders.h"
 #include "platform/bmp_file.h"
 #include "platform/errors.h"
 #include "platform/picture_file.h"
@@ -10,9 +9,6 @@
 
 #include <QtEndian>
 #include <algorithm>
-
-QString TempBitmapFile;
-QString ConvertedBitmapFile;
 
 namespace {
 
@@ -151,39 +147,25 @@ QByteArray OutputHeader(const QByteArray& source, int bits, int paletteEntries, 
     return out;
 }
 
-// The scratch names default to the program's private temporary folder.
-void EnsureScratchNames()
+void ConvertFileTo24(const BitmapFiles& Files, int bits)
 {
-    if (!TempBitmapFile.isEmpty() && !ConvertedBitmapFile.isEmpty())
-        return;
-    if (TempDir.isEmpty())
-        throw ProgramError("No temporary folder for the bitmap conversion");
-    SetBitmapScratchFolder(TempDir);
+    const QByteArray source = ReadPictureBytes(Files.Source);
+    WritePictureBytes(Files.Target, ConvertBitmapTo24(source, bits, Files.Source));
 }
 
-void ConvertFileTo24(int bits)
+void ConvertFileToPalette(const BitmapFiles& Files, int bits, int outputBits, int Drawingnr)
 {
-    EnsureScratchNames();
-    const QByteArray source = ReadPictureBytes(TempBitmapFile);
-    WritePictureBytes(ConvertedBitmapFile, ConvertBitmapTo24(source, bits, TempBitmapFile));
-}
-
-void ConvertFileToPalette(int bits, int outputBits, int Drawingnr)
-{
-    EnsureScratchNames();
-    const QByteArray source = ReadPictureBytes(TempBitmapFile);
+    const QByteArray source = ReadPictureBytes(Files.Source);
     int start = 0;
     const QList<BgrColor> palette = PaletteOfColorList(DrawingColorList(Drawingnr), 1 << outputBits, start);
-    WritePictureBytes(ConvertedBitmapFile,
-                      ConvertBitmapToPalette(source, bits, outputBits, palette, start, TempBitmapFile));
+    WritePictureBytes(Files.Target, ConvertBitmapToPalette(source, bits, outputBits, palette, start, Files.Source));
 }
 
 }  // namespace
 
-void SetBitmapScratchFolder(const QString& Folder)
+BitmapFiles BitmapScratchFiles(const QString& Folder)
 {
-    TempBitmapFile = Folder + "print~.bmp";
-    ConvertedBitmapFile = Folder + "print2~.bmp";
+    return {Folder + "print~.bmp", Folder + "print2~.bmp"};
 }
 
 QList<BgrColor> PaletteOfColorList(const QStringList& List, int Entries, int& SearchStart)
@@ -273,13 +255,13 @@ QByteArray ConvertBitmapToPalette(const QByteArray& SourceBytes, int SourceBits,
     return out;
 }
 
-void Bmp32To24() { ConvertFileTo24(32); }
-void Bmp16To24() { ConvertFileTo24(16); }
-void Bmp8To24() { ConvertFileTo24(8); }
-void Bmp8To8(int Drawingnr) { ConvertFileToPalette(8, 8, Drawingnr); }
-void Bmp24To8(int Drawingnr) { ConvertFileToPalette(24, 8, Drawingnr); }
-void Bmp32To8(int Drawingnr) { ConvertFileToPalette(32, 8, Drawingnr); }
-void Bmp16To8(int Drawingnr) { ConvertFileToPalette(16, 8, Drawingnr); }
-void Bmp16To4(int Drawingnr) { ConvertFileToPalette(16, 4, Drawingnr); }
-void Bmp24To4(int Drawingnr) { ConvertFileToPalette(24, 4, Drawingnr); }
-void Bmp32To4(int Drawingnr) { ConvertFileToPalette(32, 4, Drawingnr); }
+void Bmp32To24(const BitmapFiles& Files) { ConvertFileTo24(Files, 32); }
+void Bmp16To24(const BitmapFiles& Files) { ConvertFileTo24(Files, 16); }
+void Bmp8To24(const BitmapFiles& Files) { ConvertFileTo24(Files, 8); }
+void Bmp8To8(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 8, 8, Drawingnr); }
+void Bmp24To8(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 24, 8, Drawingnr); }
+void Bmp32To8(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 32, 8, Drawingnr); }
+void Bmp16To8(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 16, 8, Drawingnr); }
+void Bmp16To4(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 16, 4, Drawingnr); }
+void Bmp24To4(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 24, 4, Drawingnr); }
+void Bmp32To4(const BitmapFiles& Files, int Drawingnr) { ConvertFileToPalette(Files, 32, 4, Drawingnr); }

@@ -2,19 +2,22 @@
 // Rewriting an uncompressed Windows bitmap in another depth: any depth to 24 bits, and 8, 16,
 // 24 or 32 bits to a small 8-bit or 4-bit file whose palette is the list of colours a drawing
 // (or the whole play) uses. The work is done on the bytes in memory; the file routines read
-// TempBitmapFile and write ConvertedBitmapFile.
+// one file and write another.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include "platform/color.h"
 
-// Scratch files of the converters, in the program's private temporary folder; callers may
-// point ConvertedBitmapFile at the user's chosen file.
-extern QString TempBitmapFile;      // "print~.bmp"
-extern QString ConvertedBitmapFile; // "print2~.bmp"
-// Sets both scratch names inside the folder (ending with '/').
-void SetBitmapScratchFolder(const QString& Folder);
+// The bitmap a file routine reads and the one it writes.
+struct BitmapFiles {
+    QString Source;
+    QString Target;
+};
+// The converters' scratch files inside the folder (ending with '/'), the program's private
+// temporary folder: "print~.bmp" to read and "print2~.bmp" to write. A caller may write the
+// user's chosen file in place of the second.
+BitmapFiles BitmapScratchFiles(const QString& Folder);
 
 // The palette of P entries for a colour list: entry P - 1 - i holds list entry i, the rest are
 // black. SearchStart gets the first entry a pixel may take: max(0, P - 1 - list size).
@@ -31,17 +34,17 @@ QByteArray ConvertBitmapTo24(const QByteArray& Source, int SourceBits, const QSt
 QByteArray ConvertBitmapToPalette(const QByteArray& Source, int SourceBits, int OutputBits,
                                   const QList<BgrColor>& Palette, int SearchStart, const QString& name);
 
-// File to file (TempBitmapFile to ConvertedBitmapFile); the palettized ones take their
+// File to file (Files.Source to Files.Target); the palettized ones take their
 // palette from the colours of the drawing, or of the whole play for WholePlayColors (data/drawing_colors.h). IoError
 // when a file cannot be read or written; the previous output file stays until the new one is
 // complete.
-void Bmp32To24();
-void Bmp16To24();
-void Bmp8To24();
-void Bmp8To8(int Drawingnr);
-void Bmp24To8(int Drawingnr);
-void Bmp32To8(int Drawingnr);
-void Bmp16To8(int Drawingnr);
-void Bmp16To4(int Drawingnr);
-void Bmp24To4(int Drawingnr);
-void Bmp32To4(int Drawingnr);
+void Bmp32To24(const BitmapFiles& Files);
+void Bmp16To24(const BitmapFiles& Files);
+void Bmp8To24(const BitmapFiles& Files);
+void Bmp8To8(const BitmapFiles& Files, int Drawingnr);
+void Bmp24To8(const BitmapFiles& Files, int Drawingnr);
+void Bmp32To8(const BitmapFiles& Files, int Drawingnr);
+void Bmp16To8(const BitmapFiles& Files, int Drawingnr);
+void Bmp16To4(const BitmapFiles& Files, int Drawingnr);
+void Bmp24To4(const BitmapFiles& Files, int Drawingnr);
+void Bmp32To4(const BitmapFiles& Files, int Drawingnr);

@@ -86,10 +86,10 @@ PlotPointList ChainControlPoints(const QList<QPoint>& Vertices)
     const qsizetype n = Vertices.size();
     if (n < 2)
         return points;
-    AddPunt(2 * Vertices[0].x() - Vertices[1].x(), 2 * Vertices[0].y() - Vertices[1].y(), points);
+    AddPoint(2 * Vertices[0].x() - Vertices[1].x(), 2 * Vertices[0].y() - Vertices[1].y(), points);
     for (const QPoint& p : Vertices)
-        AddPunt(p.x(), p.y(), points);
-    AddPunt(2 * Vertices[n - 1].x() - Vertices[n - 2].x(), 2 * Vertices[n - 1].y() - Vertices[n - 2].y(), points);
+        AddPoint(p.x(), p.y(), points);
+    AddPoint(2 * Vertices[n - 1].x() - Vertices[n - 2].x(), 2 * Vertices[n - 1].y() - Vertices[n - 2].y(), points);
     return points;
 }
 

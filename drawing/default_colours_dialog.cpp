@@ -49,35 +49,35 @@ DefaultColoursDialog::DefaultColoursDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Edit default colors");
     setFixedSize(ClientWidth, ClientHeight);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(0, 0, ClientWidth, ButtonTop - 6);
-    PageControl1->setStyleSheet("QTabBar::tab { min-width: 75px; }");
+    pages = new QTabWidget(this);
+    pages->setGeometry(0, 0, ClientWidth, ButtonTop - 6);
+    pages->setStyleSheet("QTabBar::tab { min-width: 75px; }");
 
-    const ColourPage field = addColourPage(PageControl1, "Field", Rules.SlotLabel);
-    Image1 = field.preview;
-    Edit1 = field.selection;
-    Image5 = field.swatch;
-    BitBtn3 = field.more;
-    Image4 = field.palette;
-    const ColourPage players = addColourPage(PageControl1, "Players", Rules.SideLabel);
-    Image3 = players.preview;
-    Edit3 = players.selection;
-    Image6 = players.swatch;
-    BitBtn12 = players.more;
-    Image2 = players.palette;
+    const ColourPage field = addColourPage(pages, "Field", Rules.SlotLabel);
+    fieldPreviewBox = field.preview;
+    slotEdit = field.selection;
+    fieldSwatch = field.swatch;
+    fieldMoreButton = field.more;
+    fieldPalette = field.palette;
+    const ColourPage players = addColourPage(pages, "Players", Rules.SideLabel);
+    playersPreviewBox = players.preview;
+    sideEdit = players.selection;
+    playersSwatch = players.swatch;
+    playersMoreButton = players.more;
+    playersPalette = players.palette;
 
     const FootButtons buttons = MakeFootButtons(this, 8, ButtonTop, 79);
-    BitBtn1 = buttons.ok;
-    BitBtn4 = buttons.cancel;
-    BitBtn5 = buttons.byDefault;
-    BitBtn7 = buttons.reset;
-    BitBtn6 = buttons.help;
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    defaultButton = buttons.byDefault;
+    resetButton = buttons.reset;
+    helpButton = buttons.help;
 
-    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
+    connect(fieldPreviewBox, &PreviewBox::pressed, this, [this](QPoint at) {
         Rules.ClickFieldPreview(fieldPicture_.pixel(at.x(), at.y()));
-        fillrgb();
+        fillRgb();
     });
-    connect(Image3, &PreviewBox::pressed, this, [this](QPoint at) {
+    connect(playersPreviewBox, &PreviewBox::pressed, this, [this](QPoint at) {
         const bool onCircle = std::any_of(std::begin(OffenseCircleOrigins), std::end(OffenseCircleOrigins), [&](QPoint o) {
             return QRect(o, QSize(OffenseCircleSize, OffenseCircleSize)).contains(at);
         });
@@ -85,101 +85,101 @@ DefaultColoursDialog::DefaultColoursDialog(QWidget* parent) : DialogForm(parent)
             Rules.ClickOffense();
         else
             Rules.ClickPlayersPreview(at);
-        fillrgb();
+        fillRgb();
     });
-    for (ColourPalette* palette : {Image4, Image2})
+    for (ColourPalette* palette : {fieldPalette, playersPalette})
         connect(palette, &ColourPalette::colourPicked, this, &DefaultColoursDialog::pickColour);
-    for (ColourSwatch* swatch : {Image5, Image6})
-        connect(swatch, &ColourSwatch::clicked, this, &DefaultColoursDialog::BitBtn3Click);
-    for (QPushButton* more : {BitBtn3, BitBtn12})
-        connect(more, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn3Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &DefaultColoursDialog::PageControl1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn4Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn5Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &DefaultColoursDialog::BitBtn7Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &DefaultColoursDialog::ShowHelp);
+    for (ColourSwatch* swatch : {fieldSwatch, playersSwatch})
+        connect(swatch, &ColourSwatch::clicked, this, &DefaultColoursDialog::onMoreColoursClicked);
+    for (QPushButton* more : {fieldMoreButton, playersMoreButton})
+        connect(more, &QPushButton::clicked, this, &DefaultColoursDialog::onMoreColoursClicked);
+    connect(pages, &QTabWidget::currentChanged, this, &DefaultColoursDialog::onPageChanged);
+    connect(okButton, &QPushButton::clicked, this, &DefaultColoursDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &DefaultColoursDialog::onCancelClicked);
+    connect(defaultButton, &QPushButton::clicked, this, &DefaultColoursDialog::onDefaultClicked);
+    connect(resetButton, &QPushButton::clicked, this, &DefaultColoursDialog::onResetClicked);
+    connect(helpButton, &QPushButton::clicked, this, &DefaultColoursDialog::ShowHelp);
 }
 
 void DefaultColoursDialog::FormShow()
 {
     Rules.Show();
-    fillfield();
-    fillrgb();
-    drawcolors();
-    BitBtn1->setFocus();
+    fillField();
+    fillRgb();
+    drawColours();
+    okButton->setFocus();
 }
 
-void DefaultColoursDialog::fillfield()
+void DefaultColoursDialog::fillField()
 {
     DrawDefaultFieldPreview(fieldPicture_);
-    Image1->show(fieldPicture_);
+    fieldPreviewBox->show(fieldPicture_);
     DrawDefaultPlayersPreview(playersPicture_);
-    Image3->show(playersPicture_);
+    playersPreviewBox->show(playersPicture_);
 }
 
-void DefaultColoursDialog::fillrgb()
+void DefaultColoursDialog::fillRgb()
 {
-    Edit1->setText(Rules.SlotLabel);
-    Edit3->setText(Rules.SideLabel);
-    ColourSwatch* swatch = Rules.Page == DefaultColoursPage::Field ? Image5 : Image6;
+    slotEdit->setText(Rules.SlotLabel);
+    sideEdit->setText(Rules.SideLabel);
+    ColourSwatch* swatch = Rules.Page == DefaultColoursPage::Field ? fieldSwatch : playersSwatch;
     swatch->setColour(Rules.SelectedColour());
 }
 
-void DefaultColoursDialog::drawcolors()
+void DefaultColoursDialog::drawColours()
 {
     const QStringList colours = Rules.PaletteColours();
-    Image2->setColours(colours);
-    Image4->setColours(colours);
+    playersPalette->setColours(colours);
+    fieldPalette->setColours(colours);
 }
 
 void DefaultColoursDialog::pickColour(BgrColor colour)
 {
     if (Rules.PickColour(colour))
-        fillfield();
-    fillrgb();
+        fillField();
+    fillRgb();
 }
 
-void DefaultColoursDialog::PageControl1Change()
+void DefaultColoursDialog::onPageChanged()
 {
-    Rules.Page = PageControl1->currentIndex() == 0 ? DefaultColoursPage::Field : DefaultColoursPage::Players;
-    fillfield();
-    BitBtn1->setFocus();
-    fillrgb();
+    Rules.Page = pages->currentIndex() == 0 ? DefaultColoursPage::Field : DefaultColoursPage::Players;
+    fillField();
+    okButton->setFocus();
+    fillRgb();
 }
 
-void DefaultColoursDialog::BitBtn3Click()
+void DefaultColoursDialog::onMoreColoursClicked()
 {
     BgrColor colour = Rules.SelectedColour();
     if (!ExecuteColorDialog(this, colour, CustomColours(Rules.PaletteColours())))
         return;
     pickColour(colour);
-    drawcolors();
+    drawColours();
 }
 
-void DefaultColoursDialog::BitBtn5Click()
+void DefaultColoursDialog::onDefaultClicked()
 {
     Rules.Default();
-    fillfield();
-    fillrgb();
-    drawcolors();
+    fillField();
+    fillRgb();
+    drawColours();
 }
 
-void DefaultColoursDialog::BitBtn7Click()
+void DefaultColoursDialog::onResetClicked()
 {
     Rules.Reset();
-    fillfield();
-    fillrgb();
-    drawcolors();
+    fillField();
+    fillRgb();
+    drawColours();
 }
 
-void DefaultColoursDialog::BitBtn1Click()
+void DefaultColoursDialog::onOkClicked()
 {
     Rules.Ok();
     accept();
 }
 
-void DefaultColoursDialog::BitBtn4Click()
+void DefaultColoursDialog::onCancelClicked()
 {
     reject();
 }

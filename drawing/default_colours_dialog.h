@@ -25,22 +25,22 @@ public:
 
     DefaultColoursRules Rules;
 
-    QTabWidget* PageControl1 = nullptr;
-    PreviewBox* Image1 = nullptr;      // field preview
-    QLineEdit* Edit1 = nullptr;        // selected slot
-    ColourSwatch* Image5 = nullptr;
-    QPushButton* BitBtn3 = nullptr;    // "More Colors "
-    ColourPalette* Image4 = nullptr;
-    PreviewBox* Image3 = nullptr;      // players preview
-    QLineEdit* Edit3 = nullptr;        // selected side
-    ColourSwatch* Image6 = nullptr;
-    QPushButton* BitBtn12 = nullptr;   // "More Colors "
-    ColourPalette* Image2 = nullptr;
-    QPushButton* BitBtn1 = nullptr;    // "OK"
-    QPushButton* BitBtn4 = nullptr;    // "Cancel"
-    QPushButton* BitBtn5 = nullptr;    // "Default"
-    QPushButton* BitBtn7 = nullptr;    // "Reset"
-    QPushButton* BitBtn6 = nullptr;    // "&Help"
+    QTabWidget* pages = nullptr;  // "Field" and "Players"
+    PreviewBox* fieldPreviewBox = nullptr;
+    QLineEdit* slotEdit = nullptr;  // the selected field slot
+    ColourSwatch* fieldSwatch = nullptr;
+    QPushButton* fieldMoreButton = nullptr;  // "More Colors "
+    ColourPalette* fieldPalette = nullptr;
+    PreviewBox* playersPreviewBox = nullptr;
+    QLineEdit* sideEdit = nullptr;  // the selected side
+    ColourSwatch* playersSwatch = nullptr;
+    QPushButton* playersMoreButton = nullptr;  // "More Colors "
+    ColourPalette* playersPalette = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The pictures last shown in the previews.
     const Canvas& FieldPreview() const { return fieldPicture_; }
@@ -48,20 +48,20 @@ public:
 
     void FormShow() override;
     QString HelpTopic() const override;
-    void BitBtn3Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void BitBtn7Click();
+    void onMoreColoursClicked();
+    void onOkClicked();
+    void onCancelClicked();
+    void onDefaultClicked();
+    void onResetClicked();
 
     void reject() override;
 
 private:
-    void fillfield();
-    void fillrgb();
-    void drawcolors();
+    void fillField();
+    void fillRgb();
+    void drawColours();
     void pickColour(BgrColor colour);
-    void PageControl1Change();
+    void onPageChanged();
 
     Canvas fieldPicture_{FieldPreviewWidth, FieldPreviewHeight};
     Canvas playersPicture_{FieldPreviewWidth, FieldPreviewHeight};

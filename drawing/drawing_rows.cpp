@@ -29,17 +29,17 @@ PlotPointList CollectChainPoints(const std::vector<PartFields>& rows, size_t& i)
     const PartFields& first = rows[i];
     const QString endType = EndFormOfType(first.Type);
     PlotPointList points;
-    AddPunt(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, points);
-    AddPunt(first.x1, first.y1, points);
+    AddPoint(2 * first.x1 - first.x2, 2 * first.y1 - first.y2, points);
+    AddPoint(first.x1, first.y1, points);
     // Past the last row the walk stays on it, as a cursor at its end does.
     while (rows[i].Type != endType) {
-        AddPunt(rows[i].x2, rows[i].y2, points);
+        AddPoint(rows[i].x2, rows[i].y2, points);
         if (i + 1 == rows.size())
             break;
         ++i;
     }
     const PartFields& last = rows[i];
-    AddPunt(last.x2, last.y2, points);
-    AddPunt(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, points);
+    AddPoint(last.x2, last.y2, points);
+    AddPoint(2 * last.x2 - last.x1, 2 * last.y2 - last.y1, points);
     return points;
 }

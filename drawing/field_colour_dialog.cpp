@@ -23,101 +23,101 @@ FieldColourDialog::FieldColourDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Field color");
     setFixedSize(ClientWidth, ClientHeight);
-    Image1 = new PreviewBox(this, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
-    RadioButton1 = new QRadioButton("Apply to whole play", this);
-    RadioButton1->setGeometry(8, 244, 190, 20);
-    RadioButton2 = new QRadioButton("Apply to sequence", this);
-    RadioButton2->setGeometry(8, 264, 190, 20);
-    RadioButton1->setChecked(true);
-    CheckBox1 = new QCheckBox("B&&W field", this);
-    CheckBox1->setGeometry(208, 8, 190, 20);
-    CheckBox2 = new QCheckBox("B&&W field and players", this);
-    CheckBox2->setGeometry(208, 28, 190, 20);
-    Edit1 = new QLineEdit(Rules.SlotLabel, this);
-    Edit1->setReadOnly(true);
-    Edit1->setGeometry(208, 52, 160, 24);
-    Image5 = new ColourSwatch(this, 208, 80);
-    BitBtn3 = new QPushButton("More Colors ", this);
-    BitBtn3->setGeometry(264, 80, 104, 33);
-    Image4 = new ColourPalette(this, 208, 118);
+    previewBox = new PreviewBox(this, 8, 8, FieldPreviewWidth, FieldPreviewHeight);
+    wholePlayRadio = new QRadioButton("Apply to whole play", this);
+    wholePlayRadio->setGeometry(8, 244, 190, 20);
+    sequenceRadio = new QRadioButton("Apply to sequence", this);
+    sequenceRadio->setGeometry(8, 264, 190, 20);
+    wholePlayRadio->setChecked(true);
+    whiteFieldCheck = new QCheckBox("B&&W field", this);
+    whiteFieldCheck->setGeometry(208, 8, 190, 20);
+    blackAndWhiteCheck = new QCheckBox("B&&W field and players", this);
+    blackAndWhiteCheck->setGeometry(208, 28, 190, 20);
+    slotEdit = new QLineEdit(Rules.SlotLabel, this);
+    slotEdit->setReadOnly(true);
+    slotEdit->setGeometry(208, 52, 160, 24);
+    swatch = new ColourSwatch(this, 208, 80);
+    moreButton = new QPushButton("More Colors ", this);
+    moreButton->setGeometry(264, 80, 104, 33);
+    palette = new ColourPalette(this, 208, 118);
 
     const FootButtons buttons = MakeFootButtons(this, 8, ButtonTop, 79);
-    BitBtn1 = buttons.ok;
-    BitBtn4 = buttons.cancel;
-    BitBtn5 = buttons.byDefault;
-    BitBtn7 = buttons.reset;
-    BitBtn6 = buttons.help;
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    defaultButton = buttons.byDefault;
+    resetButton = buttons.reset;
+    helpButton = buttons.help;
 
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+    connect(whiteFieldCheck, &QCheckBox::toggled, this, [this](bool on) {
         Rules.SetWhiteField(on);
         refresh();
     });
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
+    connect(blackAndWhiteCheck, &QCheckBox::toggled, this, [this](bool on) {
         Rules.SetBlackAndWhitePlayers(on);
         refresh();
     });
-    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
+    connect(previewBox, &PreviewBox::pressed, this, [this](QPoint at) {
         Rules.ClickPreview(picture_.pixel(at.x(), at.y()));
-        fillrgb();
+        fillRgb();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, &FieldColourDialog::pickColour);
-    connect(Image5, &ColourSwatch::clicked, this, &FieldColourDialog::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &FieldColourDialog::BitBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &FieldColourDialog::BitBtn1Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &FieldColourDialog::reject);
-    connect(BitBtn5, &QPushButton::clicked, this, &FieldColourDialog::BitBtn5Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &FieldColourDialog::BitBtn7Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &FieldColourDialog::ShowHelp);
+    connect(palette, &ColourPalette::colourPicked, this, &FieldColourDialog::pickColour);
+    connect(swatch, &ColourSwatch::clicked, this, &FieldColourDialog::onMoreColoursClicked);
+    connect(moreButton, &QPushButton::clicked, this, &FieldColourDialog::onMoreColoursClicked);
+    connect(okButton, &QPushButton::clicked, this, &FieldColourDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &FieldColourDialog::reject);
+    connect(defaultButton, &QPushButton::clicked, this, &FieldColourDialog::onDefaultClicked);
+    connect(resetButton, &QPushButton::clicked, this, &FieldColourDialog::onResetClicked);
+    connect(helpButton, &QPushButton::clicked, this, &FieldColourDialog::ShowHelp);
 }
 
 void FieldColourDialog::FormShow()
 {
     Rules.Show();
     refresh();
-    drawcolors();
+    drawColours();
 }
 
 // Shows the boxes, the enabled state and the pictures as the rules hold them.
 void FieldColourDialog::refresh()
 {
     {
-        const QSignalBlocker block1(CheckBox1);
-        const QSignalBlocker block2(CheckBox2);
-        CheckBox1->setChecked(Rules.WhiteField());
-        CheckBox2->setChecked(Rules.BlackAndWhitePlayers());
+        const QSignalBlocker block1(whiteFieldCheck);
+        const QSignalBlocker block2(blackAndWhiteCheck);
+        whiteFieldCheck->setChecked(Rules.WhiteField());
+        blackAndWhiteCheck->setChecked(Rules.BlackAndWhitePlayers());
     }
     const bool enabled = Rules.ColourControlsEnabled();
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, BitBtn3, Image5, Image4})
+    for (QWidget* control : std::initializer_list<QWidget*>{slotEdit, moreButton, swatch, palette})
         control->setEnabled(enabled);
-    fillfield();
-    fillrgb();
+    fillField();
+    fillRgb();
 }
 
-void FieldColourDialog::fillfield()
+void FieldColourDialog::fillField()
 {
     DrawFieldColourPreview(picture_, Rules.DialogBlackAndWhite);
-    Image1->show(picture_);
+    previewBox->show(picture_);
 }
 
-void FieldColourDialog::fillrgb()
+void FieldColourDialog::fillRgb()
 {
-    Edit1->setText(Rules.SlotLabel);
-    Image5->setColour(Rules.SelectedColour());
+    slotEdit->setText(Rules.SlotLabel);
+    swatch->setColour(Rules.SelectedColour());
 }
 
-void FieldColourDialog::drawcolors()
+void FieldColourDialog::drawColours()
 {
-    Image4->setColours(Rules.PaletteColours());
+    palette->setColours(Rules.PaletteColours());
 }
 
 void FieldColourDialog::pickColour(BgrColor colour)
 {
     if (Rules.PickColour(colour))
-        fillfield();
-    fillrgb();
+        fillField();
+    fillRgb();
 }
 
-void FieldColourDialog::BitBtn3Click()
+void FieldColourDialog::onMoreColoursClicked()
 {
     if (!Rules.ColourControlsEnabled())
         return;
@@ -125,26 +125,26 @@ void FieldColourDialog::BitBtn3Click()
     if (!ExecuteColorDialog(this, colour, CustomColours(Rules.PaletteColours())))
         return;
     pickColour(colour);
-    drawcolors();
+    drawColours();
 }
 
-void FieldColourDialog::BitBtn5Click()
+void FieldColourDialog::onDefaultClicked()
 {
     Rules.Default();
     refresh();
-    drawcolors();
+    drawColours();
 }
 
-void FieldColourDialog::BitBtn7Click()
+void FieldColourDialog::onResetClicked()
 {
     Rules.Reset();
     refresh();
-    drawcolors();
+    drawColours();
 }
 
-void FieldColourDialog::BitBtn1Click()
+void FieldColourDialog::onOkClicked()
 {
-    Rules.ApplyToSequenceChosen = RadioButton2->isChecked();
+    Rules.ApplyToSequenceChosen = sequenceRadio->isChecked();
     Rules.Ok();
     accept();
 }

@@ -28,37 +28,37 @@ public:
 
     FieldColourRules Rules;
 
-    QRadioButton* RadioButton1 = nullptr;  // "Apply to whole play"
-    QRadioButton* RadioButton2 = nullptr;  // "Apply to sequence"
-    PreviewBox* Image1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;        // "B&&W field"
-    QCheckBox* CheckBox2 = nullptr;        // "B&&W field and players"
-    QLineEdit* Edit1 = nullptr;
-    ColourSwatch* Image5 = nullptr;
-    QPushButton* BitBtn3 = nullptr;        // "More Colors "
-    ColourPalette* Image4 = nullptr;
-    QPushButton* BitBtn1 = nullptr;        // "OK"
-    QPushButton* BitBtn4 = nullptr;        // "Cancel"
-    QPushButton* BitBtn5 = nullptr;        // "Default"
-    QPushButton* BitBtn7 = nullptr;        // "Reset"
-    QPushButton* BitBtn6 = nullptr;        // "&Help"
+    QRadioButton* wholePlayRadio = nullptr;  // "Apply to whole play"
+    QRadioButton* sequenceRadio = nullptr;   // "Apply to sequence"
+    PreviewBox* previewBox = nullptr;
+    QCheckBox* whiteFieldCheck = nullptr;     // "B&&W field"
+    QCheckBox* blackAndWhiteCheck = nullptr;  // "B&&W field and players"
+    QLineEdit* slotEdit = nullptr;  // the selected field slot
+    ColourSwatch* swatch = nullptr;
+    QPushButton* moreButton = nullptr;  // "More Colors "
+    ColourPalette* palette = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     const Canvas& Preview() const { return picture_; }
 
     void FormShow() override;
     QString HelpTopic() const override;
-    void BitBtn3Click();
-    void BitBtn1Click();
-    void BitBtn5Click();
-    void BitBtn7Click();
+    void onMoreColoursClicked();
+    void onOkClicked();
+    void onDefaultClicked();
+    void onResetClicked();
 
     void reject() override;
 
 private:
     void refresh();
-    void fillfield();
-    void fillrgb();
-    void drawcolors();
+    void fillField();
+    void fillRgb();
+    void drawColours();
     void pickColour(BgrColor colour);
 
     Canvas picture_{FieldPreviewWidth, FieldPreviewHeight};

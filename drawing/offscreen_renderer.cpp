@@ -18,8 +18,6 @@
 #include <new>
 #include <vector>
 
-OffscreenRenderer* theOffscreenRenderer = nullptr;
-
 namespace {
 
 // The smallest whole number not below the scale.
@@ -36,7 +34,7 @@ QSize FinalSize(double Scale)
 
 }  // namespace
 
-void OffscreenRenderer::getimage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
+void OffscreenRenderer::getImage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
                        bool& Done)
 {
     const int DrawingNr = DrawingOfSequence(Sequence);
@@ -80,7 +78,7 @@ void RenderPlayAntialiased(Canvas& Image, const QString& Category, const QString
         Canvas large(2 * w, 2 * h, ColorWhite);
         large.pen.color = ColorBlack;
         bool done = false;
-        OffscreenRenderer().getimage(large, Category, PlayName, Sequence, Scale * Factor * 2, done);
+        OffscreenRenderer().getImage(large, Category, PlayName, Sequence, Scale * Factor * 2, done);
         // Every halving between the sizes takes its pixels from the computed inside of the one
         // before, so the halvings are made at once, block by block, with the same roundings.
         result = ReduceByHalvings(large.image(), halvings, size.width(), size.height());
@@ -113,6 +111,6 @@ int AntialiasJob::Render(Canvas& Image, const QString& Category, const QString& 
     Image.setSize(size.width(), size.height(), ColorWhite);
     Image.pen.width = 1;
     bool done = false;
-    OffscreenRenderer().getimage(Image, Category, PlayName, Sequence, Scale, done);
+    OffscreenRenderer().getImage(Image, Category, PlayName, Sequence, Scale, done);
     return 0;
 }

@@ -10,12 +10,9 @@ class OffscreenRenderer {
 public:
     // Draws the drawing of the sequence onto Image (sized by the caller to 369 x 465 times
     // Scale) at Scale. Category, PlayName and Done are kept for the callers and not used.
-    void getimage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
+    void getImage(Canvas& Image, const QString& Category, const QString& PlayName, int Sequence, double Scale,
                   bool& Done);
 };
-
-// Made once at start-up.
-extern OffscreenRenderer* theOffscreenRenderer;
 
 // Leaves in Image a picture of Round(369 x Scale) x Round(465 x Scale) pixels of the sequence,
 // drawn at 2 x Factor times that size and halved down with a 2 x 2 box filter, framed by one

@@ -64,7 +64,7 @@ void AddFormationDialog::showformation()
         Store().FillSequenceDataset(FormationPlayType, ComboBox1->currentText(), ListBox1->currentItem()->text());
         Image1->Clear();
         bool done = false;
-        OffscreenRenderer().getimage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,
+        OffscreenRenderer().getImage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,
                            PreviewScale, done);
         Image1->Refresh();
     } catch (const ProgramError& error) {

@@ -1,19 +1,16 @@
 #include "editor/application.h"
 
-#include "animation/swf_export_form.h"
 #include "editor/court_pack_window.h"
 #include "output/export_category_form.h"
 #include "output/export_quick_list_form.h"
 #include "output/mail_document_export.h"
 #include "animation/animation_window.h"
-#include "animation/gif_export_form.h"
 #include "data/play_store.h"
 #include "data/play_datasets.h"
 #include "data/program_state.h"
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
 #include "drawing/graphics_library_builder.h"
-#include "drawing/offscreen_renderer.h"
 #include "editor/about_box.h"
 #include "editor/backup_window.h"
 #include "editor/conflict_dialog.h"
@@ -49,15 +46,14 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 ProgramWindows::ProgramWindows()
     : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
       form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
-      form12(theAnimationWindow, form1.get()), form17(theOffscreenRenderer),
+      form12(theAnimationWindow, form1.get()),
       form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), form26(theLineDialog, form1.get()),
       form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()),
       form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),
       infoform(theInfoNotice, form1.get()), smtpExtraForm(theMailServerSettingsDialog, form1.get()),
       printNewForm(thePrintNewForm, form1.get()), printQuickForm(thePrintQuickForm, form1.get()),
       exportQuickListForm(theExportQuickListForm, form1.get()), exportCategoryForm(theExportCategoryForm, form1.get()),
-      gifExportForm(theGifExportForm, form1.get()), loadingForm(theLoadingForm, form1.get()),
-      swfExportForm(theSWFExportForm, form1.get())
+      loadingForm(theLoadingForm, form1.get())
 {
     // The start-up frees the splash once it has been shown long enough.
     theSplashForm = new SplashForm;

@@ -13,7 +13,6 @@ class BackupWindow;
 class ExportCategoryForm;
 class ExportQuickListForm;
 class CourtPackWindow;
-class SWFExportForm;
 class ConflictDialog;
 class MailWizard;
 class MailServerSettingsDialog;
@@ -22,7 +21,6 @@ class MainWindow;
 class PreferencesWindow;
 class AnimationWindow;
 class TextDialog;
-class OffscreenRenderer;
 class PlayInfoDialog;
 class PlayerSymbolsDialog;
 class PlayerDialog;
@@ -31,7 +29,6 @@ class ZoneDialog;
 class LineDialog;
 class ClassicPrintForm;
 class DefaultColoursDialog;
-class GifExportForm;
 class InfoNotice;
 class PrintNewForm;
 class PrintQuickForm;
@@ -86,7 +83,6 @@ struct ProgramWindows {
     Made<PreferencesWindow> form10;
     Made<BackupWindow> backup;
     Made<AnimationWindow> form12;
-    Made<OffscreenRenderer> form17;
     Made<ZoneDialog> form25;
     Made<CourtPackWindow> pluginForm;
     Made<LineDialog> form26;
@@ -101,9 +97,7 @@ struct ProgramWindows {
     Made<PrintQuickForm> printQuickForm;
     Made<ExportQuickListForm> exportQuickListForm;
     Made<ExportCategoryForm> exportCategoryForm;
-    Made<GifExportForm> gifExportForm;
     Made<LoadingForm> loadingForm;
-    Made<SWFExportForm> swfExportForm;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

@@ -4,6 +4,7 @@
 #include "data/part_rows.h"
 #include "data/play_space.h"
 #include "data/settings_store.h"
+#include "data/folders.h"
 #include "drawing/bitmap_converters.h"
 #include "drawing/offscreen_renderer.h"
 #include "drawing/render_state.h"
@@ -70,7 +71,7 @@ DrawingPicture RenderDrawingPicture(int Size, const QString& Category, const QSt
     if (!picture.Antialiased) {
         picture.Image.setSize(PlayWidth * Size, PlayHeight * Size);
         bool done = false;
-        OffscreenRenderer().getimage(picture.Image, Category, Drillname, Sequence, Size, done);
+        OffscreenRenderer().getImage(picture.Image, Category, Drillname, Sequence, Size, done);
     }
     return picture;
 }
@@ -94,21 +95,18 @@ void SaveDrawingPicture(const DrawingPicture& Picture, PictureFormat Format, con
         return;
     }
     // The converters read the scratch file and write the chosen file.
-    SaveBmp(image, TempBitmapFile, PlainBitmapBits);
-    const QString scratchTarget = ConvertedBitmapFile;
-    ConvertedBitmapFile = Path;
+    const BitmapFiles files{BitmapScratchFiles(TempDir).Source, Path};
+    SaveBmp(image, files.Source, PlainBitmapBits);
     try {
         if (colours <= SmallPaletteColours)
-            Bmp24To4(Drawingnr);
+            Bmp24To4(files, Drawingnr);
         else
-            Bmp24To8(Drawingnr);
+            Bmp24To8(files, Drawingnr);
     } catch (...) {
-        ConvertedBitmapFile = scratchTarget;
-        QFile::remove(TempBitmapFile);
+        QFile::remove(files.Source);
         throw;
     }
-    ConvertedBitmapFile = scratchTarget;
-    QFile::remove(TempBitmapFile);
+    QFile::remove(files.Source);
 }
 
 AntialiasedRenderer SetAntialiasedRenderer(AntialiasedRenderer next)

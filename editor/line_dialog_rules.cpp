@@ -71,9 +71,9 @@ void DrawLinePreview(Canvas& Image, const playertype& Part)
     }
     // The outer points mirror the inner ones beyond the ends, so the curve runs straight between them.
     PlotPointList CurvePoints;
-    AddPunt(3 * LineMargin - w, r, CurvePoints);
-    AddPunt(LineMargin, r, CurvePoints);
-    AddPunt(w - LineMargin, r, CurvePoints);
-    AddPunt(2 * w - 3 * LineMargin, r, CurvePoints);
+    AddPoint(3 * LineMargin - w, r, CurvePoints);
+    AddPoint(LineMargin, r, CurvePoints);
+    AddPoint(w - LineMargin, r, CurvePoints);
+    AddPoint(2 * w - 3 * LineMargin, r, CurvePoints);
     DrawCurvedElement(Image, Part.Type, CurvePoints, Part.thickness, 0, Part.arrow, Part.Graphicnr, Part.color, 1.0, false);
 }

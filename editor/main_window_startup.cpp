@@ -108,7 +108,7 @@ void MainWindow::StartUp()
         computeFolders();
         // The animation window must not step before it is shown.
         if (theAnimationWindow)
-            theAnimationWindow->Timer1->stop();
+            theAnimationWindow->stepTimer->stop();
         PlayModified = false;
         BlackAndWhite = true;
         CreatedDataFileCount = 0;
@@ -131,8 +131,6 @@ void MainWindow::StartUp()
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
-        TempBitmapFile = TempDir + "print~.bmp";
-        ConvertedBitmapFile = TempDir + "print2~.bmp";
         if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
             ExportHtml1->setVisible(true);
             ExportHtml1->setEnabled(true);

@@ -224,7 +224,6 @@ void ClassicPrintForm::setControlsEnabled(bool on)
 
 void ClassicPrintForm::FormShow()
 {
-    SetBitmapScratchFolder(TempDir);
     setControlsEnabled(true);
     okButton->setFocus();
     printButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);

@@ -88,31 +88,31 @@ void ClassicPrintForm::printPlay(const PrintPlay& play, int DrawingNr, int Seque
     Canvas picture(quality * 369, quality * 465);
     picture.pen.width = quality;
     bool done = false;
-    OffscreenRenderer().getimage(picture, play.Category, play.Drillname, Sequence, quality, done);
-    SaveBmp(picture.image(), TempBitmapFile, screenBitsPerPixel());
+    OffscreenRenderer().getImage(picture, play.Category, play.Drillname, Sequence, quality, done);
+    const BitmapFiles scratch = BitmapScratchFiles(TempDir);
+    SaveBmp(picture.image(), scratch.Source, screenBitsPerPixel());
 
-    const QByteArray head = ReadFileBytes(TempBitmapFile).left(BitmapHeaderBytes);
+    const QByteArray head = ReadFileBytes(scratch.Source).left(BitmapHeaderBytes);
     int bits = head.size() > BitsPerPixelOffset ? quint8(head[BitsPerPixelOffset]) : 0;
     if (HasPluginCourt(DrawingNr))
         bits = 1; // a court pack's field keeps its own colours
-    ConvertedBitmapFile = TempDir + "print2" + "~.bmp";
     switch (ConversionFor(printMode_, bits)) {
     case PrintConversion::Copy:
-        QFile::remove(ConvertedBitmapFile);
-        if (!QFile::rename(TempBitmapFile, ConvertedBitmapFile))
-            throw IoError(ConvertedBitmapFile, "could not be written");
+        QFile::remove(scratch.Target);
+        if (!QFile::rename(scratch.Source, scratch.Target))
+            throw IoError(scratch.Target, "could not be written");
         break;
     case PrintConversion::To24:
-        bits == 16 ? Bmp16To24() : Bmp32To24();
+        bits == 16 ? Bmp16To24(scratch) : Bmp32To24(scratch);
         break;
     case PrintConversion::To8:
-        bits == 8 ? Bmp8To8(DrawingNr) : bits == 24 ? Bmp24To8(DrawingNr) : Bmp32To8(DrawingNr);
+        bits == 8 ? Bmp8To8(scratch, DrawingNr) : bits == 24 ? Bmp24To8(scratch, DrawingNr) : Bmp32To8(scratch, DrawingNr);
         break;
     case PrintConversion::To4:
-        bits == 16 ? Bmp16To4(DrawingNr) : bits == 24 ? Bmp24To4(DrawingNr) : Bmp32To4(DrawingNr);
+        bits == 16 ? Bmp16To4(scratch, DrawingNr) : bits == 24 ? Bmp24To4(scratch, DrawingNr) : Bmp32To4(scratch, DrawingNr);
         break;
     }
-    basket.FieldByName("Image").setAsBytes(ReadFileBytes(ConvertedBitmapFile));
+    basket.FieldByName("Image").setAsBytes(ReadFileBytes(scratch.Target));
 }
 
 QList<ClassicRow> ClassicPrintForm::basketRows()
@@ -277,6 +277,7 @@ void ClassicPrintForm::removeBasket()
 
 void ClassicPrintForm::removeScratchPictures()
 {
-    QFile::remove(TempBitmapFile);
-    QFile::remove(ConvertedBitmapFile);
+    const BitmapFiles scratch = BitmapScratchFiles(TempDir);
+    QFile::remove(scratch.Source);
+    QFile::remove(scratch.Target);
 }

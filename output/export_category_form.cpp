@@ -225,17 +225,19 @@ ExportForm::TabOutput ExportCategoryForm::OutputOf(const QWidget* tab) const
     return {"Animated gif (*.gif)|*.gif", "gif", GifFolderKey, false, true};
 }
 
-void ExportCategoryForm::fillAnimationSettings() const
+AnimationSettings ExportCategoryForm::gifAnimationSettings() const
 {
-    AnimationSettings.AsFlash = false;
-    AnimationSettings.Transparent = gifTransparentCheck->isChecked();
-    AnimationSettings.LoopForever = gifLoopButton->isChecked();
-    AnimationSettings.Loops = gifLoopButton->isChecked() ? 0 : gifLoopSpin->value();
-    AnimationSettings.FirstDelay = gifFirstFrameSpin->value();
-    AnimationSettings.NormalDelay = gifNormalFrameSpin->value();
-    AnimationSettings.SketchDelay = gifSketchFrameSpin->value();
-    AnimationSettings.LastDelay = gifLastFrameSpin->value();
-    AnimationSettings.Antialias = false;
+    AnimationSettings settings;
+    settings.AsFlash = false;
+    settings.Transparent = gifTransparentCheck->isChecked();
+    settings.LoopForever = gifLoopButton->isChecked();
+    settings.Loops = gifLoopButton->isChecked() ? 0 : gifLoopSpin->value();
+    settings.FirstDelay = gifFirstFrameSpin->value();
+    settings.NormalDelay = gifNormalFrameSpin->value();
+    settings.SketchDelay = gifSketchFrameSpin->value();
+    settings.LastDelay = gifLastFrameSpin->value();
+    settings.Antialias = false;
+    return settings;
 }
 
 bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
@@ -250,8 +252,9 @@ bool ExportCategoryForm::RunTabExport(QWidget* tab, const QString& file)
     }
     if (tab != gifPage)
         return ExportForm::RunTabExport(tab, file);
-    fillAnimationSettings();
-    const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, current_.Drillname); };
+    const GifMaker makeGif = [this, settings = gifAnimationSettings()](const QString& path) {
+        return RunGifExport(settings, path, current_.Drillname, this);
+    };
     if (gifHtmlCheck->isChecked()) {
         HtmlExportOptions options = HtmlOptions();
         options.Width = gifPageWidthSpin->value();

@@ -4,6 +4,7 @@
 // or within a page.
 #include "output/export_form.h"
 
+struct AnimationSettings;
 class QRadioButton;
 class FlashExportTab;
 
@@ -63,8 +64,8 @@ private:
     void buildGifTab();
     void buildFlashTab();
     void readGifSettings();
-    // The GIF tab's options in AnimationSettings.
-    void fillAnimationSettings() const;
+    // The GIF tab's options as the settings of the animation export.
+    AnimationSettings gifAnimationSettings() const;
     QList<QWidget*> gifPageControls() const;
 
     bool wholeCategory() const { return wholeCategory_; }

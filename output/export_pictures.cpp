@@ -14,27 +14,14 @@
 
 int ExportAntialias = 0;
 
-namespace {
-
-// Symbol smoothing is off while the picture is supersampled: the supersampling smooths it.
-class SmoothingOff {
-public:
-    SmoothingOff() : saved_(AntialiasElements) { AntialiasElements = false; }
-    ~SmoothingOff() { AntialiasElements = saved_; }
-
-private:
-    bool saved_;
-};
-
-} // namespace
-
 QImage RenderExportPicture(const QString& Category, const QString& Drillname, int Sequence, double Scale)
 {
     Canvas picture(Round(369 * Scale), Round(465 * Scale));
     if (ExportAntialias > 0) {
         int used = 0;
         {
-            SmoothingOff off;
+            // Symbol smoothing is off while the picture is supersampled: the supersampling smooths it.
+            const ElementSmoothingOff off;
             AntialiasJob job(ExportAntialias);
             used = job.Render(picture, Category, Drillname, Sequence, Scale);
             ExportAntialias = job.Factor();
@@ -43,7 +30,7 @@ QImage RenderExportPicture(const QString& Category, const QString& Drillname, in
         return picture.image();
     }
     bool done = false;
-    OffscreenRenderer().getimage(picture, Category, Drillname, Sequence, Scale, done);
+    OffscreenRenderer().getImage(picture, Category, Drillname, Sequence, Scale, done);
     return picture.image();
 }
 

@@ -119,15 +119,18 @@ void ExportProgressForm::CreateHTML()
     LabelProgress progress(stepLabel, progressBar);
     if (animation) {
         const GifDelays delays = GifDelaysFromSettings();
-        AnimationSettings.Transparent = ReadParamFilled("Giftrans");
-        AnimationSettings.LoopForever = true;
-        AnimationSettings.Loops = 0;
-        AnimationSettings.FirstDelay = delays.First;
-        AnimationSettings.NormalDelay = delays.Normal;
-        AnimationSettings.SketchDelay = delays.Sketch;
-        AnimationSettings.LastDelay = delays.Last;
-        AnimationSettings.Antialias = false;
-        const GifMaker makeGif = [this](const QString& path) { return RunGifExport(path, play_.Drillname, false); };
+        AnimationSettings settings;
+        settings.Transparent = ReadParamFilled("Giftrans");
+        settings.LoopForever = true;
+        settings.Loops = 0;
+        settings.FirstDelay = delays.First;
+        settings.NormalDelay = delays.Normal;
+        settings.SketchDelay = delays.Sketch;
+        settings.LastDelay = delays.Last;
+        settings.Antialias = false;
+        const GifMaker makeGif = [this, settings](const QString& path) {
+            return RunGifExport(settings, path, play_.Drillname, this, false);
+        };
         CreateFlashHTML(request_, play_, options, messageText_, makeGif, progress);
     } else {
         ::CreateHTML(request_, play_, options, messageText_, progress);

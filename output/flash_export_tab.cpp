@@ -118,7 +118,7 @@ void FlashExportTab::ReadSettings()
     int colour = 0;
     ReadParam("Swfbutto", text, filled, colour);
     buttonsCheck->setChecked(filled);
-    AnimationSettings.ButtonColor = colour;
+    movieSettings_.ButtonColor = colour;
     withinPageCheck->setChecked(ParamFilled("Swfhtml"));
     pageHeaderCheck->setChecked(ParamFilled("Swfhead"));
     pagePlainTextCheck->setChecked(ParamFilled("Swfplain"));
@@ -132,7 +132,7 @@ void FlashExportTab::ReadSettings()
 
 void FlashExportTab::WriteSettings()
 {
-    WriteParam("Swfbutto", QString(), buttonsCheck->isChecked(), int(AnimationSettings.ButtonColor));
+    WriteParam("Swfbutto", QString(), buttonsCheck->isChecked(), int(movieSettings_.ButtonColor));
     WriteParam("Swfhtml", QString(), withinPageCheck->isChecked(), 0);
     WriteParam("Swfhead", QString(), pageHeaderCheck->isChecked(), 0);
     WriteParam("Swfplain", QString(), pagePlainTextCheck->isChecked(), 0);
@@ -153,7 +153,7 @@ void FlashExportTab::SwfButtonsCheckboxClick()
     const bool buttons = buttonsCheck->isChecked();
     colourButton->setEnabled(buttons);
     playBarImage->setEnabled(buttons);
-    GetPlayBar(buttons ? AnimationSettings.ButtonColor : Silver);
+    GetPlayBar(buttons ? movieSettings_.ButtonColor : Silver);
 }
 
 void FlashExportTab::GetPlayBar(BgrColor Colour)
@@ -166,10 +166,10 @@ void FlashExportTab::onPlayBarClicked()
 {
     if (!buttonsCheck->isChecked())
         return;
-    BgrColor colour = AnimationSettings.ButtonColor;
+    BgrColor colour = movieSettings_.ButtonColor;
     if (!ExecuteColorDialog(this, colour, CustomColours()))
         return;
-    AnimationSettings.ButtonColor = colour;
+    movieSettings_.ButtonColor = colour;
     GetPlayBar(colour);
 }
 
@@ -205,7 +205,7 @@ bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
 {
     bool written = false;
     const FlashMovieMaker makeMovie = [&](const QString& movie) {
-        animationtype& s = AnimationSettings;
+        AnimationSettings& s = movieSettings_;
         s.FileName = movie;
         s.AsFlash = true;
         s.Transparent = false;
@@ -218,12 +218,8 @@ bool FlashExportTab::CatExportSWF(const QString& ChosenFile)
         s.LastDelay = Delay(3);
         s.Antialias = antialiasCheck->isChecked();
         s.AntialiasFactor = AntialiasFactorOfMovies;
-        if (theSWFExportForm != nullptr) {
-            written = theSWFExportForm->ShowModal() == mrOk;
-        } else {
-            SWFExportForm form(window());
-            written = form.ShowModal() == mrOk;
-        }
+        SWFExportForm form(window());
+        written = form.Export(s) == mrOk;
         return written;
     };
     if (!withinPageCheck->isChecked()) {

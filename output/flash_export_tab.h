@@ -2,6 +2,7 @@
 // The FLASH tab of the export window of one play: the movie's options (player bar and its
 // colour with a preview, anti-aliasing, the four frame delays, the page around the movie),
 // kept as settings; on OK it hands the loaded play to the Flash export window.
+#include "animation/animation_settings.h"
 #include "platform/color.h"
 
 #include <QString>
@@ -72,10 +73,14 @@ public:
     int Delay(int Index) const;
     int PageWidth() const;
 
+    // The settings of the last movie, with the player bar's colour as last chosen.
+    const AnimationSettings& MovieSettings() const { return movieSettings_; }
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::array<UpDownEdit*, 4> delayBoxes() const { return {firstDelayEdit, normalDelayEdit, sketchDelayEdit, lastDelayEdit}; }
 
     FlashPageWriter pageWriter_;
+    AnimationSettings movieSettings_;
     QList<QWidget*> pageControls_;
 };

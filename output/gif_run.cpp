@@ -7,16 +7,14 @@
 
 #include <QPushButton>
 
-bool RunGifExport(const QString& Path, const QString& PlayName, bool CancelShown)
+bool RunGifExport(AnimationSettings Settings, const QString& Path, const QString& PlayName, QWidget* Owner,
+                  bool CancelShown)
 {
-    AnimationSettings.FileName = Path;
-    AnimationSettings.AsFlash = false;
-    GifExportForm local;
-    GifExportForm& form = theGifExportForm ? *theGifExportForm : local;
-    form.BitBtn2->setVisible(CancelShown);
-    const int result = form.Export(PlayName);
-    form.BitBtn2->setVisible(true);
-    return result == mrOk;
+    Settings.FileName = Path;
+    Settings.AsFlash = false;
+    GifExportForm form(Owner);
+    form.cancelButton->setVisible(CancelShown);
+    return form.Export(Settings, PlayName) == mrOk;
 }
 
 GifDelays GifDelaysFromSettings()

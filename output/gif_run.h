@@ -1,11 +1,16 @@
 #pragma once
-// Runs the animated GIF export window over the loaded play into a file, with the settings in
-// AnimationSettings; the export windows and the mail's export window share it.
+// Runs the animated GIF export window over the loaded play into a file, with the settings the
+// calling window chose; the export windows and the mail's export window share it.
 #include <QString>
 
+struct AnimationSettings;
+class QWidget;
+
 // True when the GIF was written; false when the user cancelled or the failure was reported.
-// Without CancelShown the window offers no Cancel (a mail waits for its document).
-bool RunGifExport(const QString& Path, const QString& PlayName, bool CancelShown = true);
+// The export window is centred over Owner. Without CancelShown it offers no Cancel (a mail
+// waits for its document).
+bool RunGifExport(AnimationSettings Settings, const QString& Path, const QString& PlayName, QWidget* Owner,
+                  bool CancelShown = true);
 
 // The GIF tab's frame delays and their defaults, in hundredths of a second.
 struct GifDelays {

@@ -248,7 +248,7 @@ void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, do
     }
     Canvas picture(Round(369 * scale), Round(465 * scale));
     bool done = false;
-    OffscreenRenderer().getimage(picture, plays_[loaded_].Category, plays_[loaded_].Drillname, sequence, scale, done);
+    OffscreenRenderer().getImage(picture, plays_[loaded_].Category, plays_[loaded_].Drillname, sequence, scale, done);
     report.StretchDraw(rect, picture.image());
 }
 

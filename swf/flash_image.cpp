@@ -13,8 +13,6 @@
 #include <cstring>
 #include <zlib.h>
 
-std::function<void(FlashImage& Image, const QString& FileName)> CustomImageLoader;
-
 namespace {
 
 // Quality of a JPEG re-encoded as baseline: the usual default of JPEG encoders.
@@ -100,8 +98,8 @@ void FlashImage::LoadFromFile(const QString& FileName)
         TakeReaderFormat();
         return;
     }
-    if (CustomImageLoader) {
-        CustomImageLoader(*this, FileName);
+    if (Owner() && Owner()->OnLoadOtherImage) {
+        Owner()->OnLoadOtherImage(*this, FileName);
         return;
     }
     throw FormatError(QStringLiteral("Image format \"%1\" not supported!").arg(ext));

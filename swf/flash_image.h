@@ -11,10 +11,6 @@
 #include <memory>
 
 class QIODevice;
-class FlashImage;
-
-// Fills an image from a file of a kind the image does not read itself; unset in this program.
-extern std::function<void(FlashImage& Image, const QString& FileName)> CustomImageLoader;
 
 // Where the image's data stands.
 enum : uint8_t {

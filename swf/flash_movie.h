@@ -82,6 +82,9 @@ public:
     QString ProtectPassword() const { return protectPassword_; }
 
     LoadImageEvent OnLoadImage;
+    // Fills an image from a file of a kind the image does not read itself (JPEG and BMP);
+    // unset, such a file raises FormatError. Unset in this program.
+    std::function<void(FlashImage& Image, const QString& FileName)> OnLoadOtherImage;
     // Honour the alpha bytes of 32-bit BMP pictures.
     bool UseBitmapAlpha = false;
     // Write FileAttributes (and Metadata with MetadataText) at the start of the body.

@@ -14,8 +14,8 @@ protected:
     AnimPartTable& Fill()
     {
         table.Reset(SequenceCount());
-        table.get_players();
-        table.get_courts(CourtChoice::WhereItDiffers);
+        table.getPlayers();
+        table.getCourts(CourtChoice::WhereItDiffers);
         return table;
     }
     AnimPartTable table;
@@ -148,9 +148,9 @@ TEST_F(AnimPartTableTest, StepCountsAndPositionsFollowTheLongestPath)
         const double F = table.Fraction(1);
         // Every step but the last advances 5 units; the last lands on the partner.
         for (int s = 1; s < n; ++s)
-            EXPECT_EQ(table.calc_wrk_x1(1, 1, s, n, F), 100 + 5 * s);
-        EXPECT_EQ(table.calc_wrk_x1(1, 1, n, n, F), 100 + c.distance);
-        EXPECT_EQ(table.calc_wrk_x1(1, 1, 0, 1, 0), 100);
+            EXPECT_EQ(table.stepX1(1, 1, s, n, F), 100 + 5 * s);
+        EXPECT_EQ(table.stepX1(1, 1, n, n, F), 100 + c.distance);
+        EXPECT_EQ(table.stepX1(1, 1, 0, 1, 0), 100);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(AnimPartTableTest, CourtTableNamesTheDrawingWhoseFieldDiffers)
         EXPECT_EQ(table.Court(e.k).CourtDrawing, e.drawing) << e.k;
         EXPECT_EQ(table.Court(e.k).Shown, e.shown) << e.k;
     }
-    table.get_courts(CourtChoice::AlwaysOwn);
+    table.getCourts(CourtChoice::AlwaysOwn);
     EXPECT_EQ(table.Court(1).CourtDrawing, 1);
 }
 
@@ -212,7 +212,7 @@ TEST_F(AnimPartTableTest, PlaysLongerThanTheTableAreRefused)
 {
     for (int k = 1; k <= MaxAnimSequences + 1; ++k)
         AddPlainSequence(k);
-    animationtype settings;
+    AnimationSettings settings;
     AnimationFrames frames(settings);
     EXPECT_FALSE(frames.Open());
     EXPECT_EQ(frames.SequenceCount(), 0);
@@ -231,7 +231,7 @@ TEST_F(AnimationDrawingTest, TurnedTextsAreDrawnAndTheLinesAfterThemToo)
     AddPart(1, 0, "Text", 60, 60, 200, 100, 14, 900, 0, 0, -1, 0, TextLevel, 0, "Wait here", "Arial", "", "");
     AddLine(1, "ppass", 150, 300, 300, 300);
     Canvas image = NewAnimationPicture(1.0);
-    draw_lines(image, 1, 1.0);
+    DrawAnimationLines(image, 1, 1.0);
     auto darkIn = [&](const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)

@@ -34,18 +34,18 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
     QString plainText;
     int seqWhilePlaying = 0;
     QTimer::singleShot(400, &form, [&] {
-        first = form.PaintBox1->picture();
-        text = form.RichEdit1->grab().toImage();
-        plainText = form.RichEdit1->toPlainText();
-        form.BitBtn1->click();
+        first = form.playPicture->picture();
+        text = form.sequenceText->grab().toImage();
+        plainText = form.sequenceText->toPlainText();
+        form.playButton->click();
         QTest::qWait(300);
-        playing = form.PaintBox1->picture();
+        playing = form.playPicture->picture();
         seqWhilePlaying = form.Player().CurrentSeq;
-        form.UpDown1->setValue(40);
-        form.BitBtn2->click();
+        form.speedSpin->setValue(40);
+        form.cancelButton->click();
     });
     form.Animate("Sample play");
-    EXPECT_EQ(form.Label1->text(), "Sample play");
+    EXPECT_EQ(form.playNameLabel->text(), "Sample play");
     AnimPartTable table;
     ASSERT_TRUE(table.FillFromLoadedPlay(CourtChoice::WhereItDiffers));
     Canvas still = NewAnimationPicture(1.0);
@@ -74,15 +74,15 @@ TEST_F(AnimationWindowTest, StrokesOnAStillAndTheFullScreenLayout)
     double scale = 0;
     QSize pictureSize;
     QTimer::singleShot(400, &form, [&] {
-        QTest::mousePress(form.PaintBox1, Qt::LeftButton, {}, QPoint(20, 200));
-        QTest::mouseMove(form.PaintBox1, QPoint(120, 200));
-        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, {}, QPoint(120, 200));
-        stroke = form.PaintBox1->picture().pixel(70, 200);
+        QTest::mousePress(form.playPicture, Qt::LeftButton, {}, QPoint(20, 200));
+        QTest::mouseMove(form.playPicture, QPoint(120, 200));
+        QTest::mouseRelease(form.playPicture, Qt::LeftButton, {}, QPoint(120, 200));
+        stroke = form.playPicture->picture().pixel(70, 200);
         form.resize(1200, 800);
         QTest::qWait(350);
-        panelShown = form.Panel1->isVisible();
+        panelShown = form.floatingPanel->isVisible();
         scale = form.AnimScale();
-        pictureSize = form.PaintBox1->picture().size();
+        pictureSize = form.playPicture->picture().size();
         form.reject();
     });
     form.Animate("Sample");

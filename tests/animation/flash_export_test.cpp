@@ -41,18 +41,15 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        savedSettings_ = AnimationSettings;
         savedTemp_ = TempDir;
         TempDir = MakeTestDir("flash_temp") + "/";
         out_ = MakeTestDir("flash_out");
-        settings_ = animationtype{};
         settings_.FileName = out_ + "/play.swf";
         WriteParam("Swfpassw", "Qv7Lm2", true, 0);
     }
     void TearDown() override
     {
         TempDir = savedTemp_;
-        AnimationSettings = savedSettings_;
         AnimationFixture::TearDown();
     }
 
@@ -74,16 +71,15 @@ protected:
     {
         ClearSwfObjects();
         job.Prepare();
-        job.get_courts(false);
-        job.get_courts(true);
-        job.get_players();
-        job.store_players();
+        job.getCourts(false);
+        job.getCourts(true);
+        job.getPlayers();
+        job.storePlayers();
     }
     static std::vector<SwfObject> Rows(const QString& type, int seq) { return SwfObjectsOf(type, seq); }
     QStringList TempFilesLeft() const { return QDir(TempDir).entryList(QDir::Files); }
 
-    animationtype settings_;
-    animationtype savedSettings_;
+    AnimationSettings settings_;
     QString savedTemp_;
     QString out_;
 };
@@ -214,7 +210,7 @@ TEST_F(FlashExportTest, FieldsAreMadeOnlyWhereTheyChange)
     EXPECT_EQ(number.y1, 8);
     EXPECT_GT(number.x_off, 5);  // the picture's left edge, back from the play's right edge
     EXPECT_LE(number.x_off, FlashPictureSide);
-    FlashExport::delete_temporary_images();
+    FlashExport::deleteTemporaryImages();
     EXPECT_TRUE(TempFilesLeft().isEmpty()) << TempFilesLeft().join(", ").toStdString();
 }
 
@@ -252,14 +248,14 @@ TEST_F(FlashExportTest, SymbolsKeepTheirPictureUntilTheyChange)
     const std::vector<SwfObject> p4 = Rows("player", 4);
     ASSERT_EQ(p4.size(), 1u);
     EXPECT_EQ(p4[0].Objectnr, p3[1].Objectnr);
-    FlashExport::delete_temporary_images();
+    FlashExport::deleteTemporaryImages();
 }
 
 TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 {
     AddPlainSequence(1);
     FlashPictureBox box;
-    ASSERT_TRUE(draw_alpha_number(TempDir + "count", 1, 12, box));
+    ASSERT_TRUE(DrawAlphaNumber(TempDir + "count", 1, 12, box));
     const QImage alpha = LoadBmp(TempDir + "count.bmp");
     const QImage colour = LoadJpeg(TempDir + "count.jpg");
     EXPECT_EQ(alpha.format(), QImage::Format_Indexed8);
@@ -285,7 +281,7 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 
     AnimPart nothing;
     nothing.type = "nothing";
-    EXPECT_FALSE(Draw_alpha_layer(nothing, TempDir + "none", settings_, box));
+    EXPECT_FALSE(DrawAlphaLayer(nothing, TempDir + "none", settings_, box));
     EXPECT_FALSE(QFile::exists(TempDir + "none.bmp"));
 }
 

@@ -21,20 +21,13 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        saved_ = AnimationSettings;
         folder_ = MakeTestDir("gif_export_form");
-        AnimationSettings = animationtype{};
-        AnimationSettings.FileName = folder_ + "/play.gif";
-        AnimationSettings.Transparent = true;
-        AnimationSettings.Loops = 0;
-    }
-    void TearDown() override
-    {
-        AnimationSettings = saved_;
-        AnimationFixture::TearDown();
+        settings_.FileName = folder_ + "/play.gif";
+        settings_.Transparent = true;
+        settings_.Loops = 0;
     }
     QStringList FilesLeft() const { return QDir(folder_).entryList(QDir::Files); }
-    animationtype saved_;
+    AnimationSettings settings_;
     QString folder_;
 };
 
@@ -42,11 +35,11 @@ TEST_F(GifExportFormTest, WritesTheGifOfTheLoadedPlay)
 {
     BuildSamplePlay();
     GifExportForm form;
-    EXPECT_EQ(form.Export("Sample"), mrOk);
-    EXPECT_FALSE(AnimationCancelled);
-    EXPECT_EQ(form.Label1->text(), "Sample");
-    EXPECT_EQ(form.ProgressBar1->maximum(), 6);
-    const auto gif = ReadGifFile(AnimationSettings.FileName);
+    EXPECT_EQ(form.Export(settings_, "Sample"), mrOk);
+    EXPECT_FALSE(form.Cancelled());
+    EXPECT_EQ(form.playNameLabel->text(), "Sample");
+    EXPECT_EQ(form.sequenceProgress->maximum(), 6);
+    const auto gif = ReadGifFile(settings_.FileName);
     ASSERT_TRUE(gif.has_value());
     EXPECT_GT(gif->frames.size(), 20);
     EXPECT_EQ(gif->loopCount, 0);
@@ -56,10 +49,10 @@ TEST_F(GifExportFormTest, CancelLeavesNoFileBehind)
 {
     BuildSamplePlay();
     GifExportForm form;
-    QTimer::singleShot(60, &form, [&] { form.BitBtn2->click(); });
-    EXPECT_EQ(form.Export("Sample"), mrCancel);
-    EXPECT_TRUE(AnimationCancelled);
-    EXPECT_GT(form.ProgressBar1->value(), 0);  // cancelled while the frames were being made
+    QTimer::singleShot(60, &form, [&] { form.cancelButton->click(); });
+    EXPECT_EQ(form.Export(settings_, "Sample"), mrCancel);
+    EXPECT_TRUE(form.Cancelled());
+    EXPECT_GT(form.sequenceProgress->value(), 0);  // cancelled while the frames were being made
     EXPECT_TRUE(FilesLeft().isEmpty());
 }
 
@@ -69,9 +62,9 @@ TEST_F(GifExportFormTest, PlaysLongerThan75SequencesAreRefused)
         AddPlainSequence(k);
     ScriptedMessages messages;
     GifExportForm form;
-    EXPECT_NE(form.Export("Long"), mrOk);
+    EXPECT_NE(form.Export(settings_, "Long"), mrOk);
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});
-    EXPECT_FALSE(AnimationCancelled);
+    EXPECT_FALSE(form.Cancelled());
     EXPECT_TRUE(FilesLeft().isEmpty());
 }
 

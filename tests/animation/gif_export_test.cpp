@@ -23,9 +23,9 @@ struct ExportRun {
 
 class GifExportTest : public AnimationFixture {
 protected:
-    animationtype Settings(const QString& name)
+    AnimationSettings Settings(const QString& name)
     {
-        animationtype s;
+        AnimationSettings s;
         s.FileName = MakeTestDir("gif_export") + "/" + name;
         s.Transparent = true;
         s.Loops = 3;
@@ -35,7 +35,7 @@ protected:
         s.LastDelay = 400;
         return s;
     }
-    ExportRun Export(animationtype& settings)
+    ExportRun Export(AnimationSettings& settings)
     {
         ExportRun run;
         GifExportJob job(settings);
@@ -59,7 +59,7 @@ protected:
 TEST_F(GifExportTest, FramesCarryTheirDisplayTimesAndTheRepeatCount)
 {
     BuildSamplePlay();
-    animationtype settings = Settings("sample.gif");
+    AnimationSettings settings = Settings("sample.gif");
     const ExportRun run = Export(settings);
     ASSERT_TRUE(run.gif.has_value());
     const ReadGif& gif = *run.gif;
@@ -95,10 +95,10 @@ TEST_F(GifExportTest, FramesCarryTheirDisplayTimesAndTheRepeatCount)
 TEST_F(GifExportTest, FirstAndLastFramesShowTheFirstAndLastStills)
 {
     BuildSamplePlay();
-    animationtype settings = Settings("stills.gif");
+    AnimationSettings settings = Settings("stills.gif");
     const ExportRun run = Export(settings);
     ASSERT_TRUE(run.gif.has_value());
-    animationtype fresh;
+    AnimationSettings fresh;
     AnimationFrames frames(fresh);
     ASSERT_TRUE(frames.Open());
     const QImage first = WithBlackTopRow(frames.Still(1, 1));
@@ -121,7 +121,7 @@ TEST_F(GifExportTest, RepeatCountTransparencyAndOneFrameAnimations)
     AddSymbol(2, "Circle", 1, 140, 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loops);
-        animationtype settings = Settings("loops.gif");
+        AnimationSettings settings = Settings("loops.gif");
         settings.Loops = c.loops;
         settings.Transparent = c.transparent;
         const ExportRun run = Export(settings);
@@ -133,7 +133,7 @@ TEST_F(GifExportTest, RepeatCountTransparencyAndOneFrameAnimations)
         EXPECT_EQ(transparentFrames > 0, c.transparent);
     }
     DeleteSequence(2);
-    animationtype single = Settings("single.gif");
+    AnimationSettings single = Settings("single.gif");
     const ExportRun run = Export(single);
     ASSERT_TRUE(run.gif.has_value());
     ASSERT_EQ(run.gif->frames.size(), 1);
@@ -148,7 +148,7 @@ TEST_F(GifExportTest, KeyedFramesCarryTheKeyIndexWhereNothingChanged)
     AddPlainSequence(2);
     AddSymbol(2, "Circle", 1, 160, 100);
     AddSymbol(2, "Circle", 2, 300, 400);
-    animationtype settings = Settings("keyed.gif");
+    AnimationSettings settings = Settings("keyed.gif");
     const ExportRun run = Export(settings);
     ASSERT_TRUE(run.gif.has_value());
     ASSERT_GE(run.gif->frames.size(), 3);
@@ -163,7 +163,7 @@ TEST_F(GifExportTest, KeyedFramesCarryTheKeyIndexWhereNothingChanged)
 TEST_F(GifExportTest, ExportReplacesAnOldFileOnlyWhenWhole)
 {
     AddPlainSequence(1);
-    animationtype settings = Settings("old.gif");
+    AnimationSettings settings = Settings("old.gif");
     QFile old(settings.FileName);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
@@ -216,7 +216,7 @@ TEST_F(GifExportTest, SupersamplingFallsBackToASmallerFactorForTheRestOfTheExpor
     AddSymbol(2, "Circle", 1, 120, 100);
     // Room for a picture at factor 4 (1476 x 1860) but not at 8.
     const int64_t previous = SetMaxPicturePixels(int64_t(4) * 1024 * 1024);
-    animationtype settings = Settings("smooth.gif");
+    AnimationSettings settings = Settings("smooth.gif");
     settings.Antialias = true;
     settings.AntialiasFactor = 8;
     const ExportRun run = Export(settings);
@@ -234,7 +234,7 @@ TEST_F(GifExportTest, CounterIsWhiteOnADarkField)
         SetUp();
         AddSequence(1, 1, false);
         AddCourt(1, 13, c.outfield, c.outfield);
-        animationtype settings;
+        AnimationSettings settings;
         AnimationFrames frames(settings);
         ASSERT_TRUE(frames.Open());
         const QImage still = frames.Still(1, 7);

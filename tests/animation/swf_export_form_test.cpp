@@ -19,20 +19,17 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        saved_ = AnimationSettings;
         savedTemp_ = TempDir;
         TempDir = MakeTestDir("swf_form_temp") + "/";
-        AnimationSettings = animationtype{};
-        AnimationSettings.FileName = MakeTestDir("swf_form_out") + "/play.swf";
-        AnimationSettings.AsFlash = true;
+        settings_.FileName = MakeTestDir("swf_form_out") + "/play.swf";
+        settings_.AsFlash = true;
     }
     void TearDown() override
     {
-        AnimationSettings = saved_;
         TempDir = savedTemp_;
         AnimationFixture::TearDown();
     }
-    animationtype saved_;
+    AnimationSettings settings_;
     QString savedTemp_;
 };
 
@@ -40,12 +37,12 @@ TEST_F(SwfExportFormTest, ExportsTheLoadedPlayAndClosesItself)
 {
     BuildSamplePlay();
     SWFExportForm form;
-    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(form.Export(settings_), mrOk);
     EXPECT_EQ(form.windowTitle(), "Export Flash");
-    EXPECT_EQ(form.Label2->text(), "Creating fields");
-    for (QLabel* tick : form.Images)
+    EXPECT_EQ(form.fieldsLabel->text(), "Creating fields");
+    for (QLabel* tick : form.ticks)
         EXPECT_FALSE(tick->isHidden());
-    EXPECT_TRUE(QFile::exists(AnimationSettings.FileName));
+    EXPECT_TRUE(QFile::exists(settings_.FileName));
     EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
 }
 
@@ -55,9 +52,9 @@ TEST_F(SwfExportFormTest, PlaysLongerThan75SequencesAreRefused)
         AddPlainSequence(k);
     ScriptedMessages messages;
     SWFExportForm form;
-    EXPECT_NE(form.ShowModal(), mrOk);
+    EXPECT_NE(form.Export(settings_), mrOk);
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});
-    EXPECT_FALSE(QFile::exists(AnimationSettings.FileName));
+    EXPECT_FALSE(QFile::exists(settings_.FileName));
 }
 
 } // namespace

@@ -9,14 +9,14 @@ namespace {
 TEST(PointLists, AddAndFree)
 {
     PlotPointList points;
-    AddPunt(1, 2, points);
-    AddPunt(-3, 4, points);
+    AddPoint(1, 2, points);
+    AddPoint(-3, 4, points);
     ASSERT_EQ(points.size(), 2);
     EXPECT_EQ(points[1].X, -3);
     EXPECT_EQ(points[1].Y, 4);
-    FreePuntList(&points);
+    FreePointList(&points);
     EXPECT_TRUE(points.isEmpty());
-    FreePuntList(nullptr);
+    FreePointList(nullptr);
 
     SegmentList lines;
     AddLine(1, 2, 3, 4, lines);

@@ -262,60 +262,50 @@ TEST(BitmapConverters, EightToEightBitOutputIsReadByImageMagick)
                      "ImageMagick");
 }
 
-class BitmapFiles : public DrawingFixture {
+class BitmapFileConversion : public DrawingFixture {
 protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        savedTemp_ = TempBitmapFile;
-        savedConverted_ = ConvertedBitmapFile;
         folder_ = MakeTestDir("convert") + "/";
-        SetBitmapScratchFolder(folder_);
-    }
-    void TearDown() override
-    {
-        TempBitmapFile = savedTemp_;
-        ConvertedBitmapFile = savedConverted_;
-        DrawingFixture::TearDown();
+        files_ = BitmapScratchFiles(folder_);
     }
     QString folder_;
-
-private:
-    QString savedTemp_, savedConverted_;
+    BitmapFiles files_;
 };
 
-TEST_F(BitmapFiles, ScratchFilesLiveInTheGivenFolder)
+TEST_F(BitmapFileConversion, ScratchFilesLiveInTheGivenFolder)
 {
-    EXPECT_EQ(TempBitmapFile, folder_ + "print~.bmp");
-    EXPECT_EQ(ConvertedBitmapFile, folder_ + "print2~.bmp");
+    EXPECT_EQ(files_.Source, folder_ + "print~.bmp");
+    EXPECT_EQ(files_.Target, folder_ + "print2~.bmp");
 }
 
-TEST_F(BitmapFiles, DrawnFieldConvertsToEightAndFourBitsWithItsOwnColours)
+TEST_F(BitmapFileConversion, DrawnFieldConvertsToEightAndFourBitsWithItsOwnColours)
 {
     AddCourt(1, 3);
     AddSequence(1, 1, false);
     Canvas field(369, 465);
     DrawCourt(field, 3, 1, 1.0);
-    WritePictureBytes(TempBitmapFile, EncodeBmp(field.image(), 32));
+    WritePictureBytes(files_.Source, EncodeBmp(field.image(), 32));
     for (int bits : {8, 4}) {
-        bits == 8 ? Bmp32To8(1) : Bmp32To4(1);
-        const QByteArray out = ReadPictureBytes(ConvertedBitmapFile);
+        bits == 8 ? Bmp32To8(files_, 1) : Bmp32To4(files_, 1);
+        const QByteArray out = ReadPictureBytes(files_.Target);
         EXPECT_EQ(Field16(out, 28), bits);
         ExpectSizesMatch(out);
         const QImage back = DecodeBmp(out, "converted");
         for (QPoint p : {QPoint(184, 150), QPoint(160, 410), QPoint(184, 394), QPoint(0, 0), QPoint(30, 400)})
             EXPECT_EQ(FromRgb(back.pixel(p)), field.pixel(p.x(), p.y())) << bits << " bits at " << p.x() << "," << p.y();
     }
-    Bmp32To24();
-    EXPECT_EQ(DecodeBmp(ReadPictureBytes(ConvertedBitmapFile), "c").convertToFormat(QImage::Format_RGB32), field.image());
+    Bmp32To24(files_);
+    EXPECT_EQ(DecodeBmp(ReadPictureBytes(files_.Target), "c").convertToFormat(QImage::Format_RGB32), field.image());
 }
 
-TEST_F(BitmapFiles, FailedConversionKeepsThePreviousOutput)
+TEST_F(BitmapFileConversion, FailedConversionKeepsThePreviousOutput)
 {
-    WritePictureBytes(ConvertedBitmapFile, "previous");
-    WritePictureBytes(TempBitmapFile, "BM broken");
-    EXPECT_THROW(Bmp24To8(1), FormatError);
-    QFile::remove(TempBitmapFile);
-    EXPECT_THROW(Bmp32To24(), IoError);
-    EXPECT_EQ(ReadPictureBytes(ConvertedBitmapFile), QByteArray("previous"));
+    WritePictureBytes(files_.Target, "previous");
+    WritePictureBytes(files_.Source, "BM broken");
+    EXPECT_THROW(Bmp24To8(files_, 1), FormatError);
+    QFile::remove(files_.Source);
+    EXPECT_THROW(Bmp32To24(files_), IoError);
+    EXPECT_EQ(ReadPictureBytes(files_.Target), QByteArray("previous"));
 }

@@ -42,19 +42,19 @@ protected:
 
 TEST_F(DefaultColoursDialogTest, AFieldColourFromThePaletteIsShownAndStoredOnOk)
 {
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, DirtPixel);
-    EXPECT_EQ(form->Edit1->text(), " Inner field");
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, GrassPixel);
-    EXPECT_EQ(form->Edit1->text(), " Out field");
+    QTest::mouseClick(form->fieldPreviewBox, Qt::LeftButton, {}, DirtPixel);
+    EXPECT_EQ(form->slotEdit->text(), " Inner field");
+    QTest::mouseClick(form->fieldPreviewBox, Qt::LeftButton, {}, GrassPixel);
+    EXPECT_EQ(form->slotEdit->text(), " Out field");
 
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(13, 13));  // the inner field's colour: refused
+    QTest::mouseClick(form->fieldPalette, Qt::LeftButton, {}, QPoint(13, 13));  // the inner field's colour: refused
     EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));  // the defense colour
+    QTest::mouseClick(form->fieldPalette, Qt::LeftButton, {}, QPoint(94, 13));  // the defense colour
     EXPECT_EQ(DefaultFieldColors[0].Color, DefenseDefault);
     EXPECT_EQ(form->FieldPreview().pixel(GrassPixel.x(), GrassPixel.y()), DefenseDefault);
     EXPECT_EQ(form->FieldPreview().pixel(DirtPixel.x(), DirtPixel.y()), 0x318EB0);
 
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_EQ(ReadParamValue("Border"), (ParamValue{"", true, DefenseDefault}));
 }
@@ -64,14 +64,14 @@ TEST_F(DefaultColoursDialogTest, CancelLeavesRecordsAndSettingsAsTheyWere)
     const QStringList before = settings();
     const Fieldtype field = DefaultFieldColors;
     const Colors offense = OffenseColors;
-    form->PageControl1->setCurrentIndex(1);
-    QTest::mouseClick(form->Image2, Qt::LeftButton, {}, QPoint(40, 13));
+    form->pages->setCurrentIndex(1);
+    QTest::mouseClick(form->playersPalette, Qt::LeftButton, {}, QPoint(40, 13));
     EXPECT_EQ(OffenseColors.Color, 0x438B13);
-    form->PageControl1->setCurrentIndex(0);
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
+    form->pages->setCurrentIndex(0);
+    QTest::mouseClick(form->fieldPalette, Qt::LeftButton, {}, QPoint(94, 13));
     EXPECT_NE(DefaultFieldColors, field);
 
-    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(DefaultFieldColors, field);
     EXPECT_EQ(OffenseColors, offense);
@@ -80,19 +80,19 @@ TEST_F(DefaultColoursDialogTest, CancelLeavesRecordsAndSettingsAsTheyWere)
 
 TEST_F(DefaultColoursDialogTest, PlayersPageTakesAnyColourForTheClickedSideAndFillsBoth)
 {
-    form->PageControl1->setCurrentIndex(1);
+    form->pages->setCurrentIndex(1);
     OffenseColors.Filled = false;
     DefenseColors.Filled = false;
-    QTest::mouseClick(form->Image3, Qt::LeftButton, {}, QPoint(58, 140));  // a defense triangle
-    EXPECT_EQ(form->Edit3->text(), " Defense");
-    QTest::mouseClick(form->Image2, Qt::LeftButton, {}, QPoint(40, 13));   // the outfield's colour: accepted here
+    QTest::mouseClick(form->playersPreviewBox, Qt::LeftButton, {}, QPoint(58, 140));  // a defense triangle
+    EXPECT_EQ(form->sideEdit->text(), " Defense");
+    QTest::mouseClick(form->playersPalette, Qt::LeftButton, {}, QPoint(40, 13));   // the outfield's colour: accepted here
     EXPECT_EQ(DefenseColors.Color, 0x438B13);
     EXPECT_TRUE(OffenseColors.Filled && DefenseColors.Filled);
 
-    QTest::mouseClick(form->Image3, Qt::LeftButton, {}, QPoint(64, 96));   // an offense circle
-    EXPECT_EQ(form->Edit3->text(), " Offense");
+    QTest::mouseClick(form->playersPreviewBox, Qt::LeftButton, {}, QPoint(64, 96));   // an offense circle
+    EXPECT_EQ(form->sideEdit->text(), " Offense");
     dialogAnswer = 0x0000FF;
-    QTest::mouseClick(form->Image6, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(form->playersSwatch, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(dialogStart, 0xD0FFF8);  // the swatch's colour, not a pixel read back
     EXPECT_EQ(OffenseColors.Color, 0x0000FF);
     EXPECT_EQ(form->PlayersPreview().pixel(64, 96), 0x0000FF);
@@ -104,19 +104,19 @@ TEST_F(DefaultColoursDialogTest, DefaultOnThePlayersPageKeepsTheSymbolCodesAndOk
     WriteParam("Defense", "8", false, 0x222222);
     form->hide();
     form->show();
-    form->PageControl1->setCurrentIndex(1);
-    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
+    form->pages->setCurrentIndex(1);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
     EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"3", true, 0xD0FFF8}));
     EXPECT_EQ(ReadParamValue("Defense"), (ParamValue{"8", true, DefenseDefault}));
 }
 
 TEST_F(DefaultColoursDialogTest, ResetGivesBackTheColoursOfTheShowing)
 {
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
-    QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
+    QTest::mouseClick(form->fieldPalette, Qt::LeftButton, {}, QPoint(94, 13));
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
-    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);  // Field page defaults
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);  // Field page defaults
     EXPECT_EQ(DefaultFieldColors[2].Color, 0xD0FFF8);
 }

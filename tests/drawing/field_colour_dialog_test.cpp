@@ -34,7 +34,7 @@ protected:
     }
     bool colourControlsEnabled() const
     {
-        return form->Edit1->isEnabled() && form->BitBtn3->isEnabled() && form->Image4->isEnabled();
+        return form->slotEdit->isEnabled() && form->moreButton->isEnabled() && form->palette->isEnabled();
     }
     std::unique_ptr<FieldColourDialog> form;
 };
@@ -44,10 +44,10 @@ protected:
 TEST_F(FieldColourDialogTest, AnAllWhiteFieldOpensAsBlackAndWhiteFieldAndUntickingGivesTheDefaults)
 {
     open(AllWhite);
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->whiteFieldCheck->isChecked());
+    EXPECT_FALSE(form->blackAndWhiteCheck->isChecked());
     EXPECT_FALSE(colourControlsEnabled());
-    form->CheckBox1->setChecked(false);
+    form->whiteFieldCheck->setChecked(false);
     EXPECT_EQ(FieldColors, DefaultFieldColors);
     EXPECT_TRUE(colourControlsEnabled());
 }
@@ -56,21 +56,21 @@ TEST_F(FieldColourDialogTest, OkHandsBackTheChoicesAndCancelPutsEverythingBack)
 {
     ApplyToSequence = true;
     open(Drawing);
-    form->RadioButton1->setChecked(true);
-    form->CheckBox2->setChecked(true);
+    form->wholePlayRadio->setChecked(true);
+    form->blackAndWhiteCheck->setChecked(true);
     EXPECT_FALSE(colourControlsEnabled());
     EXPECT_EQ(form->Preview().pixel(GrassPixel.x(), GrassPixel.y()), ColorWhite);  // the black-and-white diamond
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_TRUE(BlackAndWhite);
     EXPECT_FALSE(ApplyToSequence);
     EXPECT_EQ(FieldColors, Drawing);
 
     form.reset();
     open(Drawing);
-    form->RadioButton2->setChecked(true);
-    form->CheckBox1->setChecked(true);
+    form->sequenceRadio->setChecked(true);
+    form->whiteFieldCheck->setChecked(true);
     EXPECT_EQ(FieldColors, AllWhite);
-    QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_EQ(FieldColors, Drawing);
     EXPECT_FALSE(BlackAndWhite);
@@ -82,37 +82,37 @@ TEST_F(FieldColourDialogTest, PreviewSelectsASlotAndThePaletteColoursItUnlessTak
     FieldColors = Drawing;
     FieldColorsAtShow = Drawing;
     open(Drawing);
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, DirtPixel);
-    EXPECT_EQ(form->Edit1->text(), " Inner field");
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, GrassPixel);
-    EXPECT_EQ(form->Edit1->text(), " Out field");
+    QTest::mouseClick(form->previewBox, Qt::LeftButton, {}, DirtPixel);
+    EXPECT_EQ(form->slotEdit->text(), " Inner field");
+    QTest::mouseClick(form->previewBox, Qt::LeftButton, {}, GrassPixel);
+    EXPECT_EQ(form->slotEdit->text(), " Out field");
 
-    const QStringList colours = form->Image4->colours();
+    const QStringList colours = form->palette->colours();
     const int innerCell = colours.indexOf(QString::number(0x2080C0));
     ASSERT_GE(innerCell, 0);  // mode 3 offers the working field colours
     const QPoint inner(13 + 27 * (innerCell % 6), 13 + 27 * (innerCell / 6));
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, inner);
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, inner);
     EXPECT_EQ(FieldColors[0].Color, 0x1F8F2F);
 
     dialogAnswer = 0x00FF00;
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(form->moreButton, Qt::LeftButton);
     EXPECT_EQ(dialogStart, 0x1F8F2F);
     EXPECT_EQ(FieldColors[0].Color, 0x00FF00);
     EXPECT_EQ(form->Preview().pixel(GrassPixel.x(), GrassPixel.y()), 0x00FF00);
     dialogAnswer = 0x2080C0;  // the inner field's: ignored without a message
-    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(form->moreButton, Qt::LeftButton);
     EXPECT_EQ(FieldColors[0].Color, 0x00FF00);
 }
 
 TEST_F(FieldColourDialogTest, ResetRestoresColoursAndBoxesOfTheShowing)
 {
     open(Drawing, true);
-    EXPECT_TRUE(form->CheckBox2->isChecked());
-    form->CheckBox1->setChecked(true);
-    EXPECT_FALSE(form->CheckBox2->isChecked());
-    QTest::mouseClick(form->BitBtn7, Qt::LeftButton);
-    EXPECT_TRUE(form->CheckBox2->isChecked());
-    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_TRUE(form->blackAndWhiteCheck->isChecked());
+    form->whiteFieldCheck->setChecked(true);
+    EXPECT_FALSE(form->blackAndWhiteCheck->isChecked());
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
+    EXPECT_TRUE(form->blackAndWhiteCheck->isChecked());
+    EXPECT_FALSE(form->whiteFieldCheck->isChecked());
     EXPECT_EQ(FieldColors, Drawing);
     EXPECT_TRUE(form->Rules.DialogBlackAndWhite);
 }
@@ -120,13 +120,13 @@ TEST_F(FieldColourDialogTest, ResetRestoresColoursAndBoxesOfTheShowing)
 TEST_F(FieldColourDialogTest, DefaultGivesOneConsistentStateEvenOnAWhiteField)
 {
     open(AllWhite);
-    QTest::mouseClick(form->BitBtn5, Qt::LeftButton);
-    EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
+    EXPECT_FALSE(form->whiteFieldCheck->isChecked());
+    EXPECT_FALSE(form->blackAndWhiteCheck->isChecked());
     EXPECT_TRUE(colourControlsEnabled());
     for (int slot = 0; slot < FieldSlotCount; ++slot)
         EXPECT_EQ(FieldColors[slot].Color, DefaultFieldColors[slot].Color);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_FALSE(BlackAndWhite);
     EXPECT_EQ(FieldColors[0].Color, 0x438B13);
 }

@@ -80,7 +80,7 @@ protected:
         const QSize size = PlayPictureSize(scale);
         Canvas c(size.width(), size.height());
         bool done = false;
-        OffscreenRenderer().getimage(c, "", "", 1, scale, done);
+        OffscreenRenderer().getImage(c, "", "", 1, scale, done);
         return c;
     }
 

@@ -339,7 +339,7 @@ TEST_F(SamplePlays, CommittedFileImportsAndEveryPlayerStandsInThePlaySpace)
             const QSize size = PlayPictureSize(1);
             Canvas picture(size.width(), size.height());
             bool done = false;
-            OffscreenRenderer().getimage(picture, play.key.Category, play.key.Drillname, s, 1, done);
+            OffscreenRenderer().getImage(picture, play.key.Category, play.key.Drillname, s, 1, done);
             EXPECT_GT(CountPainted(picture), 1000);
             KeepTestPicture(picture.image(), QString("sample-%1-%2").arg(play.key.Drillname).arg(s));
         }

@@ -408,7 +408,7 @@ TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
         }
     }
     EXPECT_EQ(ParamText("Imginit"), QDir(folder).absolutePath());
-    EXPECT_FALSE(QFile::exists(TempBitmapFile));
+    EXPECT_FALSE(QFile::exists(BitmapScratchFiles(TempDir).Source));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
 }
 

@@ -91,7 +91,7 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
     FieldColors = DefaultFieldColors;
     FieldColorsAtShow = DefaultFieldColors;
     check<DefaultColoursDialog>("default_colours");
-    check<DefaultColoursDialog>("default_colours_players", [](DefaultColoursDialog& f) { f.PageControl1->setCurrentIndex(1); });
+    check<DefaultColoursDialog>("default_colours_players", [](DefaultColoursDialog& f) { f.pages->setCurrentIndex(1); });
     check<FieldColourDialog>("field_colour");
     EditedPart = part("Circle");
     check<PlayerDialog>("player");

@@ -342,9 +342,9 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
     writePlay("Play", "Zone", "Moves", plainSequences(2));
     AnimationWindow animation(form_.get());
     theAnimationWindow = &animation;
-    animation.Timer1->start(1000);
+    animation.stepTimer->start(1000);
     startUp();
-    EXPECT_FALSE(animation.Timer1->isActive());
+    EXPECT_FALSE(animation.stepTimer->isActive());
 
     AntialiasElements = true;
     bool smoothingWhileShown = true;

@@ -26,14 +26,12 @@ protected:
     void SetUp() override
     {
         Data1Fixture::SetUp();
-        saved_ = AnimationSettings;
         savedTemp_ = TempDir;
         TempDir = MakeTestDir("flash_tab_temp") + "/";
         out_ = MakeTestDir("flash_tab_out");
     }
     void TearDown() override
     {
-        AnimationSettings = saved_;
         TempDir = savedTemp_;
         SetColorDialogHook({});
         Data1Fixture::TearDown();
@@ -41,7 +39,6 @@ protected:
     static QImage Preview(const FlashExportTab& tab) { return tab.playBarImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     static QImage Bar(BgrColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
 
-    animationtype saved_;
     QString savedTemp_;
     QString out_;
 };
@@ -54,7 +51,7 @@ TEST_F(FlashExportTabTest, SettingsFillTheControlsAndTheEnablingRulesFollow)
     WriteParam("Swfnorma", "", false, 20);
     FlashExportTab tab(nullptr, {});
     tab.ReadSettings();
-    EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x123456));
+    EXPECT_EQ(tab.MovieSettings().ButtonColor, BgrColor(0x123456));
     EXPECT_FALSE(tab.colourButton->isEnabled());
     EXPECT_EQ(Preview(tab), Bar(12632256));  // silver while the movie has no bar
     EXPECT_FALSE(tab.pageWidthEdit->isEnabled());
@@ -89,7 +86,7 @@ TEST_F(FlashExportTabTest, TheColourDialogOpensOnlyWithTheBar)
     tab.buttonsCheck->click();
     tab.colourButton->click();
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(AnimationSettings.ButtonColor, BgrColor(0x00FF00));
+    EXPECT_EQ(tab.MovieSettings().ButtonColor, BgrColor(0x00FF00));
     EXPECT_EQ(Preview(tab), Bar(0x00FF00));
 }
 
@@ -105,7 +102,7 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     tab.sketchDelayEdit->edit()->setText("abc");  // no number: the default
     const QString file = out_ + "/play.swf";
     ASSERT_TRUE(tab.CatExportSWF(file));
-    const animationtype& s = AnimationSettings;
+    const AnimationSettings& s = tab.MovieSettings();
     EXPECT_EQ(s.FileName, file);
     EXPECT_TRUE(s.AsFlash);
     EXPECT_FALSE(s.Transparent);
@@ -126,7 +123,7 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     int colour = 0;
     ReadParam("Swfbutto", text, filled, colour);
     EXPECT_TRUE(filled);
-    EXPECT_EQ(colour, int(AnimationSettings.ButtonColor));
+    EXPECT_EQ(colour, int(tab.MovieSettings().ButtonColor));
     EXPECT_EQ(ReadParamNumber("Swfnorma"), 20);
     EXPECT_EQ(ReadParamNumber("Swfsketc"), 300);
 }
@@ -145,7 +142,7 @@ TEST_F(FlashExportTabTest, WithinAPageTheMovieGoesWhereThePageShowsIt)
     const QString page = out_ + "/page.html";
     ASSERT_TRUE(tab.CatExportSWF(page));
     EXPECT_EQ(pageWritten, page);
-    EXPECT_EQ(AnimationSettings.FileName, movie);
+    EXPECT_EQ(tab.MovieSettings().FileName, movie);
     EXPECT_TRUE(QFile::exists(movie));
     EXPECT_FALSE(tab.OpensResult());
     tab.browserCheck->setChecked(true);

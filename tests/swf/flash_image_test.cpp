@@ -269,6 +269,25 @@ TEST(FlashImage, LoadHandlerCanTakeOverTheLoading)
     EXPECT_THROW(ImageTag(empty), ProgramError);
 }
 
+TEST(FlashImage, AKindTheImageDoesNotReadGoesToTheMoviesLoader)
+{
+    const QString dir = MakeTestDir("image-other-kind");
+    const QString bmp = WriteFile(dir, "p.bmp", Bmp24());
+    const QString png = WriteFile(dir, "p.png", QByteArray("not read"));
+    auto movie = PixelMovie();
+    QStringList asked;
+    movie->OnLoadOtherImage = [&](FlashImage& image, const QString& fileName) {
+        asked << fileName;
+        image.GetReader().LoadFromFile(bmp);
+        image.TakeReaderFormat();
+    };
+    FlashImage* image = movie->AddImage(png);
+    EXPECT_EQ(asked, QStringList{png});
+    EXPECT_EQ(image->Width(), 10);
+    movie->AddImage(bmp);  // a kind the image reads itself
+    EXPECT_EQ(asked.size(), 1);
+}
+
 TEST(FlashImage, AssignCopiesPixelsAndData)
 {
     const QString dir = MakeTestDir("image-assign");

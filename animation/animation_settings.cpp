@@ -1,3 +1,0 @@
-#include "animation/animation_settings.h"
-
-animationtype AnimationSettings;
