@@ -22,18 +22,18 @@ public:
     explicit BackupWindow(QWidget* parent = nullptr);
 
     void FormShow();
-    void BitBtn1Click(); // OK: asks for the file and writes the backup
-    void BitBtn2Click(); // Cancel
-    void BitBtn3Click(); // Help
-    void CheckBox1MouseUp();
+    void onOkClicked(); // OK: asks for the file and writes the backup
+    void onCancelClicked(); // Cancel
+    void onHelpClicked(); // Help
+    void onNoReminderClicked();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    QLabel* firstLineLabel = nullptr;
+    QLabel* secondLineLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QCheckBox* noReminderCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

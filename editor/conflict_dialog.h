@@ -27,20 +27,20 @@ public:
     // Fills the dialog for the conflicting key (run when it is shown).
     void FormShow();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QPlainTextEdit* messageMemo = nullptr;
+    QListWidget* existingPlayList = nullptr;
     QLabel* NewNameLabel = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Bitbtn7 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Skip
-    QPushButton* BitBtn1 = nullptr; // Skip all
-    QPushButton* BitBtn5 = nullptr; // Replace
-    QPushButton* BitBtn6 = nullptr; // Replace all
-    QPushButton* BitBtn4 = nullptr; // Help
+    QLineEdit* newNameEdit = nullptr;
+    QPushButton* okButton = nullptr; // OK
+    QPushButton* cancelButton = nullptr; // Cancel
+    QPushButton* skipButton = nullptr; // Skip
+    QPushButton* skipAllButton = nullptr; // Skip all
+    QPushButton* replaceButton = nullptr; // Replace
+    QPushButton* replaceAllButton = nullptr; // Replace all
+    QPushButton* helpButton = nullptr; // Help
 
-    void Bitbtn7Click();
-    void BitBtn4Click();
+    void onOkClicked();
+    void onHelpClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

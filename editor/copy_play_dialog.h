@@ -35,11 +35,11 @@ public:
     QLabel* FromType = nullptr;
     QLabel* FromCategory = nullptr;
     QLabel* FromName = nullptr;
-    QComboBox* ComboBox2 = nullptr; // type
-    QComboBox* ComboBox1 = nullptr; // category
-    QLineEdit* Edit1 = nullptr;     // name
-    QListWidget* ListBox1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
+    QComboBox* typeBox = nullptr; // type
+    QComboBox* categoryBox = nullptr; // category
+    QLineEdit* nameEdit = nullptr;     // name
+    QListWidget* playList = nullptr;
+    QProgressBar* progressBar = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* HelpButton = nullptr;
@@ -48,8 +48,8 @@ public:
     QString HelpTopic() const override;
     void OkClick();
     // Refills the plays list with the plays of the type and category.
-    void Updatelist(const QString& Playtype, const QString& Category);
-    void ComboBox2Change();
+    void updateList(const QString& Playtype, const QString& Category);
+    void onTypeChanged();
 
 private:
     QString sourceType_, sourceCategory_, sourceName_;

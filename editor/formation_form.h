@@ -11,9 +11,9 @@ class PictureWidget;
 class FormationForm : public DialogForm {
     Q_OBJECT
 public:
-    QComboBox* ComboBox1 = nullptr; // category
-    QListWidget* ListBox1 = nullptr;
-    PictureWidget* Image1 = nullptr;
+    QComboBox* categoryBox = nullptr; // category
+    QListWidget* formationList = nullptr;
+    PictureWidget* previewImage = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* HelpButton = nullptr;

@@ -26,31 +26,31 @@ InfoNotice::InfoNotice(QWidget* parent) : Form(parent)
     auto* layout = new QGridLayout(this);
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(IconSize, IconSize));
-    Label1 = new QLabel(this);
-    Label2 = new QLabel(this);
-    Label2->setAlignment(Qt::AlignCenter);
+    firstLineLabel = new QLabel(this);
+    secondLineLabel = new QLabel(this);
+    secondLineLabel->setAlignment(Qt::AlignCenter);
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(Label1, 0, 1);
-    layout->addWidget(Label2, 1, 1);
+    layout->addWidget(firstLineLabel, 0, 1);
+    layout->addWidget(secondLineLabel, 1, 1);
     layout->addWidget(ok, 2, 0, 1, 2, Qt::AlignCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(InfoformDisplayMs);
-    connect(Timer1, &QTimer::timeout, this, &InfoNotice::Timer1Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setSingleShot(true);
+    closeTimer->setTimerType(Qt::PreciseTimer);
+    closeTimer->setInterval(InfoformDisplayMs);
+    connect(closeTimer, &QTimer::timeout, this, &InfoNotice::onCloseTimer);
 }
 
 void InfoNotice::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    Timer1->stop();
-    Label1->setText(InfoLine1);
-    Label2->setText(InfoLine2);
-    Timer1->start();
+    closeTimer->stop();
+    firstLineLabel->setText(InfoLine1);
+    secondLineLabel->setText(InfoLine2);
+    closeTimer->start();
 }
 
 bool InfoNotice::event(QEvent* event)
@@ -60,8 +60,8 @@ bool InfoNotice::event(QEvent* event)
     return Form::event(event);
 }
 
-void InfoNotice::Timer1Timer()
+void InfoNotice::onCloseTimer()
 {
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }

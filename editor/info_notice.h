@@ -18,16 +18,16 @@ class InfoNotice : public Form {
 public:
     explicit InfoNotice(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // left part
-    QLabel* Label2 = nullptr; // centred
-    QTimer* Timer1 = nullptr;
+    QLabel* firstLineLabel = nullptr; // left part
+    QLabel* secondLineLabel = nullptr; // centred
+    QTimer* closeTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void Timer1Timer();
+    void onCloseTimer();
 };
 
 extern InfoNotice* theInfoNotice;

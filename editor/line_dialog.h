@@ -25,33 +25,33 @@ public:
 
     LineDialogRules Rules;
 
-    PreviewBox* Image1 = nullptr;        // preview
+    PreviewBox* previewImage = nullptr;        // preview
     QToolButton* KindUp = nullptr;       // the kind selector's two arrows
     QToolButton* KindDown = nullptr;
-    QCheckBox* CheckBox1 = nullptr;      // "Arrow"
-    QCheckBox* CheckBox2 = nullptr;      // "Curved"
-    NumberButtons* GroupBox1 = nullptr;
-    ColourPalette* Image4 = nullptr;
-    ColourSwatch* Image5 = nullptr;
-    QPushButton* BitBtn3 = nullptr;      // "More Colors"
+    QCheckBox* arrowCheck = nullptr;      // "Arrow"
+    QCheckBox* curvedCheck = nullptr;      // "Curved"
+    NumberButtons* thicknessButtons = nullptr;
+    ColourPalette* palette = nullptr;
+    ColourSwatch* colourSwatch = nullptr;
+    QPushButton* moreColoursButton = nullptr;      // "More Colors"
 
     const Canvas& Preview() const { return picture_; }
 
     void FormShow() override;
     QString HelpTopic() const override { return "editline"; }
-    void UpDown1ChangingEx(int direction);
-    void BitBtn3Click();
-    void Bitbtn9Click() override;
-    void BitBtn10Click() override;
+    void stepKind(int direction);
+    void onMoreColoursClicked();
+    void onDefaultClicked() override;
+    void onResetClicked() override;
 
 protected:
     const playertype& editedRecord() const override { return Rules.Part; }
     const playertype& handedRecord() const override { return Rules.Handed(); }
 
 private:
-    void fillrgb();
-    void drawline();
-    void drawcolors();
+    void fillRgb();
+    void drawLine();
+    void drawColours();
 
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };

@@ -35,13 +35,13 @@ LoadingForm::LoadingForm(QWidget* parent) : Form(parent)
     fields->addRow("Category:", CategoryLabel);
     fields->addRow("Play name:", PlayNameLabel);
     layout->addLayout(fields);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setMinimumWidth(300);
-    layout->addWidget(ProgressBar1);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(CloseDelayMs);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &LoadingForm::Timer1Timer);
+    progressBar = new QProgressBar(this);
+    progressBar->setMinimumWidth(300);
+    layout->addWidget(progressBar);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(CloseDelayMs);
+    closeTimer->setSingleShot(true);
+    connect(closeTimer, &QTimer::timeout, this, &LoadingForm::onCloseTimer);
 }
 
 bool LoadingForm::run(const std::function<bool(PlayImport&)>& reader)
@@ -95,9 +95,9 @@ void LoadingForm::showEvent(QShowEvent* event)
     Form::showEvent(event);
     for (QLabel* label : {PlayTypeLabel, CategoryLabel, PlayNameLabel, FileLabel})
         label->clear();
-    Timer1->stop();
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(0);
+    closeTimer->stop();
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
     armed_ = true;
     // The import starts once the window is on the screen, so that its progress shows.
     QTimer::singleShot(0, this, &LoadingForm::FormActivate);
@@ -111,12 +111,12 @@ void LoadingForm::FormActivate()
     FileLabel->setText(QFileInfo(ImportFileName).fileName());
     imported_ = KDZFileTest(ImportFileName);
     ProcessMessages();
-    Timer1->start();
+    closeTimer->start();
 }
 
-void LoadingForm::Timer1Timer()
+void LoadingForm::onCloseTimer()
 {
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }
 
@@ -129,12 +129,12 @@ void LoadingForm::ShowPlay(const QString& Playtype, const QString& Category, con
 
 void LoadingForm::SetProgressMax(int maximum)
 {
-    ProgressBar1->setRange(0, std::max(maximum, 1));
+    progressBar->setRange(0, std::max(maximum, 1));
 }
 
 void LoadingForm::SetProgress(int position)
 {
-    ProgressBar1->setValue(position);
+    progressBar->setValue(position);
 }
 
 void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)

@@ -25,8 +25,8 @@ public:
     QLabel* PlayTypeLabel = nullptr;
     QLabel* CategoryLabel = nullptr;
     QLabel* PlayNameLabel = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QTimer* closeTimer = nullptr;
 
     // The answer of the last import run by showing the window.
     bool Imported() const { return imported_; }
@@ -54,7 +54,7 @@ protected:
 
 private:
     void FormActivate();
-    void Timer1Timer();
+    void onCloseTimer();
     bool run(const std::function<bool(PlayImport&)>& reader);
 
     bool armed_ = false;

@@ -14,16 +14,16 @@ class ObjectDialog : public DialogForm {
 public:
     ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop);
 
-    QPushButton* BitBtn2 = nullptr;   // "OK"
-    QPushButton* BitBtn8 = nullptr;   // "Cancel"
-    QPushButton* Bitbtn9 = nullptr;   // "Default"
-    QPushButton* BitBtn10 = nullptr;  // "Reset"
-    QPushButton* BitBtn11 = nullptr;  // "&Help"
+    QPushButton* okButton = nullptr;   // "OK"
+    QPushButton* cancelButton = nullptr;   // "Cancel"
+    QPushButton* defaultButton = nullptr;   // "Default"
+    QPushButton* resetButton = nullptr;  // "Reset"
+    QPushButton* helpButton = nullptr;  // "&Help"
 
-    void BitBtn2Click();
-    void BitBtn8Click() { reject(); }
-    virtual void Bitbtn9Click() = 0;
-    virtual void BitBtn10Click() = 0;
+    void onOkClicked();
+    void onCancelClicked() { reject(); }
+    virtual void onDefaultClicked() = 0;
+    virtual void onResetClicked() = 0;
 
     void reject() override;
 

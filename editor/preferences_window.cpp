@@ -75,12 +75,12 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Preferences");
     setFixedSize(520, 420);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(8, 8, 504, 358);
+    pages = new QTabWidget(this);
+    pages->setGeometry(8, 8, 504, 358);
 
     // Default Font
     FontSheet = new QWidget;
-    PageControl1->addTab(FontSheet, "Default Font");
+    pages->addTab(FontSheet, "Default Font");
     MakeLabel(FontSheet, "Font", 8, 8);
     FontBox = new QComboBox(FontSheet);
     FontBox->setGeometry(8, 26, 260, 26);
@@ -101,7 +101,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
 
     // Mail Identity
     MailSheet = new QWidget;
-    PageControl1->addTab(MailSheet, "Mail Identity");
+    pages->addTab(MailSheet, "Mail Identity");
     auto* explanation = new QLabel(
         "The information below is needed before you can use the smtp send mail function. If you do not know the "
         "information requested, please contact your system administrator or Internet Service Provider (ISP).",
@@ -115,11 +115,11 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     AddressEdit = makeEdit(MailSheet, 8, 182, 480, 151);
     ServerLabel = MakeLabel(MailSheet, "Outgoing mail (SMTP) server:", 8, 216);
     ServerEdit = makeEdit(MailSheet, 8, 234, 380, 100);
-    Button2 = MakeButton(MailSheet, "More ...", 396, 232, 92, 28);
+    mailServerButton = MakeButton(MailSheet, "More ...", 396, 232, 92, 28);
 
     // Export
     ExportSheet = new QWidget;
-    PageControl1->addTab(ExportSheet, "Export");
+    pages->addTab(ExportSheet, "Export");
     auto* format = new QGroupBox("Picture format", ExportSheet);
     format->setGeometry(8, 8, 200, 56);
     PngButton = new QRadioButton("PNG", format);
@@ -140,7 +140,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
 
     // Miscellaneous
     MiscSheet = new QWidget;
-    PageControl1->addTab(MiscSheet, "Miscellaneous");
+    pages->addTab(MiscSheet, "Miscellaneous");
     for (int i = 0; i < 6; ++i)
         FlagBoxes[i] = MakeCheckBox(MiscSheet, FlagCaptions[i], 8, 8 + 26 * i);
     MakeLabel(MiscSheet, "Zoom %", 8, 172);
@@ -182,7 +182,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     });
     for (QLineEdit* edit : {NameEdit, AddressEdit, ServerEdit})
         connect(edit, &QLineEdit::textChanged, this, &PreferencesWindow::changed);
-    connect(Button2, &QPushButton::clicked, this, [] {
+    connect(mailServerButton, &QPushButton::clicked, this, [] {
         if (theMailServerSettingsDialog)
             theMailServerSettingsDialog->ShowModal();
     });
@@ -206,7 +206,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     });
     connect(DatabaseButton, &QPushButton::clicked, this, &PreferencesWindow::ChangeDatabasePathClick);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &PreferencesWindow::changed);
+    connect(pages, &QTabWidget::currentChanged, this, &PreferencesWindow::changed);
     connect(OkButton, &QPushButton::clicked, this, &PreferencesWindow::OkClick);
     connect(ApplyButton, &QPushButton::clicked, this, &PreferencesWindow::ApplyClick);
     connect(CancelButton, &QPushButton::clicked, this, &PreferencesWindow::reject);
@@ -237,7 +237,7 @@ QString PreferencesWindow::HelpTopic() const
 
 PreferencesTab PreferencesWindow::CurrentTab() const
 {
-    return PreferencesTab(PageControl1->currentIndex());
+    return PreferencesTab(pages->currentIndex());
 }
 
 void PreferencesWindow::setValues(const PreferenceValues& v)
@@ -338,7 +338,7 @@ void PreferencesWindow::enableMail()
 {
     const bool on = InternalMailBox->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{NameLabel, AddressLabel, ServerLabel, NameEdit, AddressEdit,
-                                                      ServerEdit, Button2})
+                                                      ServerEdit, mailServerButton})
         w->setEnabled(on);
 }
 

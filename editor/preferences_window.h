@@ -26,7 +26,7 @@ public:
 
     PreferencesRules Rules;
 
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* pages = nullptr;
     QWidget* FontSheet = nullptr;
     QWidget* MailSheet = nullptr;
     QWidget* ExportSheet = nullptr;
@@ -47,7 +47,7 @@ public:
     QLineEdit* NameEdit = nullptr;
     QLineEdit* AddressEdit = nullptr;
     QLineEdit* ServerEdit = nullptr;
-    QPushButton* Button2 = nullptr;              // "More ...": the mail server settings
+    QPushButton* mailServerButton = nullptr;              // "More ...": the mail server settings
 
     QRadioButton* PngButton = nullptr;
     QRadioButton* JpgButton = nullptr;

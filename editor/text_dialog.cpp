@@ -46,11 +46,11 @@ TextDialog::TextDialog(QWidget* parent) : DialogForm(parent)
     MemoFrame = new QFrame(this);
     MemoFrame->setObjectName("MemoFrame");
     MemoFrame->setGeometry(8, 8, 316, 130);
-    Memo1 = new QPlainTextEdit(MemoFrame);
-    Memo1->setGeometry(3, 3, 310, 124);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    InstallKeyFilter(Memo1, [this](QChar typed) {
-        return TextDialogRules::KeyAllowed(typed, Memo1->toPlainText().size());
+    textMemo = new QPlainTextEdit(MemoFrame);
+    textMemo->setGeometry(3, 3, 310, 124);
+    textMemo->setFrameShape(QFrame::NoFrame);
+    InstallKeyFilter(textMemo, [this](QChar typed) {
+        return TextDialogRules::KeyAllowed(typed, textMemo->toPlainText().size());
     });
     SampleGroup = new QGroupBox("Sample", this);
     SampleGroup->setGeometry(8, 146, 316, 56);
@@ -124,12 +124,12 @@ TextDialog::TextDialog(QWidget* parent) : DialogForm(parent)
     connect(CancelButton, &QPushButton::clicked, this, &TextDialog::reject);
     connect(DefaultButton, &QPushButton::clicked, this, [this] {
         Rules.Default();
-        applyfont();
+        applyFont();
         ChangedFont();
     });
     connect(ResetButton, &QPushButton::clicked, this, [this] {
         Rules.Reset();
-        applyfont();
+        applyFont();
         ChangedFont();
     });
     connect(HelpButton, &QPushButton::clicked, this, &TextDialog::ShowHelp);
@@ -140,14 +140,14 @@ void TextDialog::FormShow()
     Rules.Show(TextEditRequest);
     // Texts come from other coaches' play files: always plain text, never markup.
     QString shown = Rules.Request.Text;
-    Memo1->setPlainText(shown.replace("\r\n", "\n"));
-    applyfont();
+    textMemo->setPlainText(shown.replace("\r\n", "\n"));
+    applyFont();
     ChangedFont();
-    Memo1->setFocus();
-    Memo1->moveCursor(QTextCursor::Start);
+    textMemo->setFocus();
+    textMemo->moveCursor(QTextCursor::Start);
 }
 
-void TextDialog::applyfont()
+void TextDialog::applyFont()
 {
     settingControls_ = true;
     FillFontBox(FontBox, Rules.Request.FontName);
@@ -187,8 +187,8 @@ void TextDialog::ChangedFont()
     BorderColourButton->setEnabled(Rules.Border());
     TextSwatch->setColour(r.TextColor);
 
-    Memo1->setFont(fontOf(r, r.Size));
-    Memo1->setStyleSheet("QPlainTextEdit {" + colourStyle("color", r.TextColor) +
+    textMemo->setFont(fontOf(r, r.Size));
+    textMemo->setStyleSheet("QPlainTextEdit {" + colourStyle("color", r.TextColor) +
                          colourStyle("background-color", memoBackground) + "}");
     SampleLabel->setFont(fontOf(r, SampleSize));
     SampleLabel->setStyleSheet(colourStyle("color", r.TextColor));
@@ -197,10 +197,10 @@ void TextDialog::ChangedFont()
     SampleLabel->move(centre.x() - SampleLabel->width() / 2, centre.y() + 4 - SampleLabel->height() / 2);
     const BgrColor frame = Rules.Border() ? r.BorderColor : memoBackground;
     MemoFrame->setStyleSheet("#MemoFrame {" + colourStyle("background-color", frame) + "}");
-    DrawColors();
+    drawColours();
 }
 
-void TextDialog::DrawColors()
+void TextDialog::drawColours()
 {
     Palette->setColours(Rules.PaletteColours());
 }
@@ -234,7 +234,7 @@ void TextDialog::chooseBorderColour()
 
 void TextDialog::OkClick()
 {
-    Rules.Accept(Memo1->toPlainText());
+    Rules.Accept(textMemo->toPlainText());
     TextEditRequest = Rules.Request;
     accept();
 }

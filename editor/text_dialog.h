@@ -32,7 +32,7 @@ public:
     TextDialogRules Rules;
 
     QFrame* MemoFrame = nullptr;          // takes the border colour
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* textMemo = nullptr;
     QGroupBox* SampleGroup = nullptr;     // "Sample"
     QLabel* SampleLabel = nullptr;        // "AaBbYyZz"
     QComboBox* FontBox = nullptr;
@@ -60,10 +60,10 @@ public:
 
 private:
     // Fills the font and size lists and selects the request's font and size.
-    void applyfont();
+    void applyFont();
     void fillSizes();
     void ChangedFont();
-    void DrawColors();
+    void drawColours();
     void chooseTextColour();
     void chooseBackgroundColour();
     void chooseBorderColour();

@@ -115,7 +115,7 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
                                           "preferences_misc"};
     for (int i = 0; i < 4; ++i) {
         check<PreferencesWindow>(preferenceTabs[i], [i](PreferencesWindow& f) {
-            f.PageControl1->setCurrentIndex(i);
+            f.pages->setCurrentIndex(i);
             f.DatabaseGroup->show();
         });
     }

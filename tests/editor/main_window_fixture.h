@@ -149,8 +149,8 @@ protected:
             auto* dialog = qobject_cast<NewPlayDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            dialog->ComboBox1->setEditText("Zone");
-            dialog->Edit1->setText("First");
+            dialog->categoryBox->setEditText("Zone");
+            dialog->nameEdit->setText("First");
             dialog->OkButton->click();
         });
         firstPlay.start();

@@ -164,8 +164,8 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     // The empty collection asks for a first play, on one of the installed field layouts.
     RegisterGraphicsLibraryBuilder();
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) {
-        dialog->ComboBox1->setEditText("Zone");
-        dialog->Edit1->setText("First");
+        dialog->categoryBox->setEditText("Zone");
+        dialog->nameEdit->setText("First");
         dialog->OkButton->click();
         if (dialog->isVisible())
             dialog->reject();

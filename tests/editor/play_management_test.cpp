@@ -89,11 +89,11 @@ protected:
     {
         answerModal<CopyPlayDialog>([=](CopyPlayDialog* dialog) {
             if (!type.isEmpty()) {
-                dialog->ComboBox2->setCurrentText(type);
-                dialog->ComboBox2Change();
+                dialog->typeBox->setCurrentText(type);
+                dialog->onTypeChanged();
             }
-            dialog->ComboBox1->setEditText(category);
-            dialog->Edit1->setText(name);
+            dialog->categoryBox->setEditText(category);
+            dialog->nameEdit->setText(name);
             dialog->OkButton->click();
             if (dialog->isVisible())
                 dialog->reject();
@@ -104,10 +104,10 @@ protected:
     static void answerNewPlay(const QString& type, const QString& category, const QString& name)
     {
         answerModal<NewPlayDialog>([=](NewPlayDialog* dialog) {
-            dialog->ComboBox2->setCurrentText(type);
-            dialog->ComboBox2Change();
-            dialog->ComboBox1->setEditText(category);
-            dialog->Edit1->setText(name);
+            dialog->typeBox->setCurrentText(type);
+            dialog->onTypeChanged();
+            dialog->categoryBox->setEditText(category);
+            dialog->nameEdit->setText(name);
             dialog->OkButton->click();
         });
     }
@@ -266,13 +266,13 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
     answerModal<CopyPlayDialog>([](CopyPlayDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Rename play");
-        dialog->Edit1->setText("second");
+        dialog->nameEdit->setText("second");
         dialog->OkButton->click();
         EXPECT_TRUE(dialog->isVisible());
-        dialog->ComboBox2->setCurrentText("Drill");
-        dialog->ComboBox2Change();
-        dialog->ComboBox1->setEditText("Other zone");
-        dialog->Edit1->setText("first");
+        dialog->typeBox->setCurrentText("Drill");
+        dialog->onTypeChanged();
+        dialog->categoryBox->setEditText("Other zone");
+        dialog->nameEdit->setText("first");
         dialog->OkButton->click();
     });
     form_->RenamePlay1->trigger();
@@ -326,10 +326,10 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
     QString title;
     answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
         title = dialog->windowTitle();
-        dialog->ComboBox2->setCurrentText("Play");
-        dialog->ComboBox2Change();
-        dialog->ComboBox1->setEditText("Base");
-        dialog->Edit1->setText("From template");
+        dialog->typeBox->setCurrentText("Play");
+        dialog->onTypeChanged();
+        dialog->categoryBox->setEditText("Base");
+        dialog->nameEdit->setText("From template");
         dialog->OkButton->click();
     });
     form_->BitBtn2->click();
@@ -354,8 +354,8 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
         SetPartSelected(drawing, part, PartSelection::Selected);
 
     answerModal<SaveFormationDialog>([](SaveFormationDialog* dialog) {
-        dialog->ComboBox1->setEditText("set");
-        dialog->Edit1->setText("two");
+        dialog->categoryBox->setEditText("set");
+        dialog->nameEdit->setText("two");
         dialog->OkButton->click();
     });
     form_->SaveSelectionasFormation1Click();
@@ -370,7 +370,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     ASSERT_EQ(CurrentDrillname, "Second");
     PlayModified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
-        EXPECT_EQ(dialog->ListBox1->currentItem()->text(), "Two");
+        EXPECT_EQ(dialog->formationList->currentItem()->text(), "Two");
         dialog->OkButton->click();
     });
     form_->AddFormation1Click();

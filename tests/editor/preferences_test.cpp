@@ -75,7 +75,7 @@ protected:
         form->show();
         form->activateWindow();
     }
-    void tab(PreferencesTab t) { form->PageControl1->setCurrentIndex(int(t)); }
+    void tab(PreferencesTab t) { form->pages->setCurrentIndex(int(t)); }
     void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
     void cancel() { QTest::mouseClick(form->CancelButton, Qt::LeftButton); }
     QStringList rootFiles() const { return QDir(PlayRootDir).entryList(QDir::Files, QDir::Name); }
@@ -154,7 +154,7 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
 
     // Export
     reopen();
-    EXPECT_EQ(form->PageControl1->currentIndex(), int(PreferencesTab::MailIdentity)) << "opens on the last tab";
+    EXPECT_EQ(form->pages->currentIndex(), int(PreferencesTab::MailIdentity)) << "opens on the last tab";
     tab(PreferencesTab::Export);
     form->JpgButton->setChecked(true);
     form->AntialiasBox->setChecked(true);
@@ -392,7 +392,7 @@ TEST_F(Preferences, MoreOpensTheMailServerSettings)
             modal->close();
         }
     });
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->mailServerButton, Qt::LeftButton);
     theMailServerSettingsDialog = nullptr;
     EXPECT_EQ(opened, "MailServerSettingsDialog");
 }
@@ -402,7 +402,7 @@ TEST_F(Preferences, HelpFollowsTheTabShowing)
     open();
     const QStringList topics = {"Defaultfont", "Mailidentity", "Exportsettings", "Miscellaneoussettings"};
     for (int i = 0; i < 4; ++i) {
-        form->PageControl1->setCurrentIndex(i);
+        form->pages->setCurrentIndex(i);
         EXPECT_EQ(form->HelpTopic(), topics[i]);
     }
 }

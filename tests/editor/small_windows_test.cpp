@@ -20,8 +20,8 @@ TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     QString first;
     QString second;
     QTimer::singleShot(50, [&] {
-        first = notice.Label1->text();
-        second = notice.Label2->text();
+        first = notice.firstLineLabel->text();
+        second = notice.secondLineLabel->text();
     });
     notice.ShowModal();
     EXPECT_GE(shown.elapsed(), InfoformDisplayMs - 50);

@@ -93,7 +93,7 @@ TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
 TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 {
     open(existingText());
-    EXPECT_EQ(form->Memo1->toPlainText(), "Line one\nLine two");
+    EXPECT_EQ(form->textMemo->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(form->StyleButtons[1]->isChecked());
     form->StyleButtons[0]->click();
     form->StyleButtons[2]->click();
@@ -109,8 +109,8 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
     dialogAnswer = 0x445566;
     form->BorderColourButton->click();
     EXPECT_EQ(dialogStart, 0x00FF00);
-    form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form->Memo1, "!|  ");
+    form->textMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->textMemo, "!|  ");
     ok();
     const FontType3& r = TextEditRequest;
     EXPECT_EQ(r.StyleBits, FontBold | FontUnderline);
@@ -158,7 +158,7 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
     EXPECT_EQ(form->Rules.Request.BorderColor, 0x00FF00);
 
     form->StyleButtons[0]->click();
-    form->Memo1->setPlainText("changed");
+    form->textMemo->setPlainText("changed");
     QTest::mouseClick(form->CancelButton, Qt::LeftButton);
     EXPECT_EQ(TextEditRequest, request);  // nothing changed, not accepted
     EXPECT_EQ(TextEditRequest.Accepted, 0);
@@ -169,14 +169,14 @@ TEST_F(TextDialogTest, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlai
     FontType3 request = existingText();
     request.Text = "<b>Not bold</b>";
     open(request);
-    EXPECT_EQ(form->Memo1->toPlainText(), "<b>Not bold</b>");
-    form->Memo1->setPlainText("");
-    QTest::keyClicks(form->Memo1, "a|b");
-    EXPECT_EQ(form->Memo1->toPlainText(), "ab");
-    form->Memo1->setPlainText(QString(255, 'x'));
-    form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form->Memo1, "y");
-    EXPECT_EQ(form->Memo1->toPlainText().size(), 255);
+    EXPECT_EQ(form->textMemo->toPlainText(), "<b>Not bold</b>");
+    form->textMemo->setPlainText("");
+    QTest::keyClicks(form->textMemo, "a|b");
+    EXPECT_EQ(form->textMemo->toPlainText(), "ab");
+    form->textMemo->setPlainText(QString(255, 'x'));
+    form->textMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->textMemo, "y");
+    EXPECT_EQ(form->textMemo->toPlainText().size(), 255);
 }
 
 TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnotherIsPicked)
@@ -201,7 +201,7 @@ TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnoth
         EXPECT_EQ(form->FontBox->currentText(), c.stored);
         ExpectListedOnceInItsPlace(form->FontBox, c.stored);
         EXPECT_EQ(form->SizeBox->currentText(), "12");
-        EXPECT_EQ(form->Memo1->font().family(), c.stored);
+        EXPECT_EQ(form->textMemo->font().family(), c.stored);
         if (!c.picked.isEmpty())
             form->FontBox->setCurrentText(c.picked);
         form->SizeBox->setCurrentText("14");

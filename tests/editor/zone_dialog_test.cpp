@@ -88,9 +88,9 @@ TEST_F(ZoneDialogTest, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBac
     EXPECT_EQ(form->windowTitle(), "Edit ellipse");
     EXPECT_EQ(bars(), (QList<int>{-20, -20, -20}));
     EXPECT_FALSE(form->SolidCheckBox->isChecked());
-    EXPECT_FALSE(form->Image4->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->palette->isVisibleTo(form.get()));
     form->TrackBars[0]->setValue(30);
-    QTest::mouseClick(form->BitBtn8, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(EditedPart, part);  // tint 0 stays 0: nothing for the editor to write
 }
 
@@ -101,12 +101,12 @@ TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
     form->TrackBars[0]->setValue(30);
     EXPECT_EQ(bars(), (QList<int>{30, 30, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E9E9E);
-    form->CheckBox4->setChecked(false);
+    form->lockCheck->setChecked(false);
     form->TrackBars[1]->setValue(-50);
     EXPECT_EQ(bars(), (QList<int>{30, -50, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E4E9E);
     form->Channels[ZoneGreen]->click();
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(EditedPart.color, 0x9E4E9E);
     EXPECT_EQ(EditedPart.rotation, 1);
     EXPECT_EQ(EditedPart.thickness, 0);
@@ -122,12 +122,12 @@ TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
     part.color2 = -0x0000FF;
     open(part);
     EXPECT_TRUE(form->SolidCheckBox->isChecked());
-    EXPECT_FALSE(form->GroupBox1->isEnabled());
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_FALSE(form->thicknessButtons->isEnabled());
+    QTest::mouseClick(form->clearButton, Qt::LeftButton);
     EXPECT_EQ(bars(), (QList<int>{0, 0, 0}));
-    EXPECT_TRUE(form->CheckBox5->isChecked());
-    EXPECT_TRUE(form->GroupBox1->isEnabled());
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    EXPECT_TRUE(form->borderCheck->isChecked());
+    EXPECT_TRUE(form->thicknessButtons->isEnabled());
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(EditedPart.transparent, 1);
     EXPECT_EQ(EditedPart.color, NeutralZoneTint);
     EXPECT_EQ(EditedPart.thickness + EditedPart.rotation + EditedPart.arrow, 0);
@@ -142,7 +142,7 @@ TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels
     ASSERT_GT(RedOf(plain), 0);
 
     open(zone("ellipse"));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);  // no shift
+    QTest::mouseClick(form->clearButton, Qt::LeftButton);  // no shift
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain);
     EXPECT_EQ(form->Preview().pixel(0, MiddleRow), field.pixel(0, MiddleRow));  // outside the zone
     form->Channels[ZoneRed]->click();
@@ -153,26 +153,26 @@ TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialog
 {
     open(zone("ellipse"));
     form->SolidCheckBox->click();
-    EXPECT_TRUE(form->Image4->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->palette->isVisibleTo(form.get()));
     EXPECT_FALSE(form->TrackBars[0]->isVisibleTo(form.get()));
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(94, 13));
     EXPECT_EQ(form->Rules.Part.extra4, "8448672");
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), 8448672);
 
     dialogAnswer = 0x0000FF;
-    form->BitBtn1->click();  // no border yet: no dialog
+    form->borderColourButton->click();  // no border yet: no dialog
     EXPECT_FALSE(dialogStart.has_value());
-    form->CheckBox5->click();
-    form->BitBtn1->click();
+    form->borderCheck->click();
+    form->borderColourButton->click();
     EXPECT_EQ(form->Rules.Part.color2, 0x0000FF);
     EXPECT_EQ(runAt(form->Preview(), MiddleRow, 0x0000FF), 1);
-    form->GroupBox1->button(4)->click();
+    form->thicknessButtons->button(4)->click();
     EXPECT_GE(runAt(form->Preview(), MiddleRow, 0x0000FF), 3);
 
     dialogAnswer = 0x00FF00;
-    form->BitBtn3->click();
+    form->fillColourButton->click();
     EXPECT_EQ(dialogStart, 8448672);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(EditedPart.transparent, 0);
     EXPECT_EQ(EditedPart.extra4, QString::number(0x00FF00));
     EXPECT_EQ(EditedPart.extra3, "4");
@@ -187,7 +187,7 @@ TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
     part.extra4 = QString::number(0x0000FF);
     part.extra3 = "abc";
     open(part);
-    EXPECT_TRUE(form->GroupBox1->button(1)->isChecked());  // an extra3 that is no number
+    EXPECT_TRUE(form->thicknessButtons->button(1)->isChecked());  // an extra3 that is no number
     const QSet<BgrColor> expected{ColorWhite, ColorBlack, GrayColor(0x0000FF)};
     for (int y = 0; y < ZonePreviewHeight; y += 7) {
         for (int x = 0; x < ZonePreviewWidth; x += 7)
@@ -206,8 +206,8 @@ TEST_F(ZoneDialogTest, DefaultGivesATintedZoneWithoutBorderAndKeepsTheFill)
     part.tekst = "t";
     part.extra3 = "5";
     open(part);
-    QTest::mouseClick(form->Bitbtn9, Qt::LeftButton);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     playertype expected = zone("ppoly");
     expected.color = DefaultZoneTint;
     expected.extra4 = "255";
