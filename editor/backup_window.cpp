@@ -20,9 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool BackupCategoryOnly = false;
-bool BackupReminder = false;
-int StartCounter = 0;
 BackupWindow* theBackupWindow = nullptr;
 
 namespace {
@@ -62,6 +59,19 @@ BackupWindow::BackupWindow(QWidget* parent) : Form(parent)
     connect(noReminderCheck, &QCheckBox::clicked, this, &BackupWindow::onNoReminderClicked);
 }
 
+void BackupWindow::SetCategoryOnly(bool categoryOnly)
+{
+    categoryOnly_ = categoryOnly;
+    reminder_ = false;
+}
+
+void BackupWindow::SetReminder(int startCount)
+{
+    categoryOnly_ = false;
+    reminder_ = true;
+    startCount_ = startCount;
+}
+
 void BackupWindow::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
@@ -70,8 +80,8 @@ void BackupWindow::showEvent(QShowEvent* event)
 
 void BackupWindow::FormShow()
 {
-    const bool reminder = !BackupCategoryOnly && BackupReminder;
-    if (BackupCategoryOnly) {
+    const bool reminder = !categoryOnly_ && reminder_;
+    if (categoryOnly_) {
         setWindowTitle("Category backup progress");
         filter_ = "Dadariru Marvolen Category Backup|*.bak";
         folder_ = RememberedFolder(CategoryFolderKey);
@@ -82,7 +92,7 @@ void BackupWindow::FormShow()
         setWindowTitle("Backup progress");
         filter_ = "Dadariru Marvolen Backup|*.bak";
         folder_ = RememberedFolder(FullFolderKey);
-        firstLineLabel->setText(reminder ? "You have used this program " + QString::number(StartCounter) + " times." : "");
+        firstLineLabel->setText(reminder ? "You have used this program " + QString::number(startCount_) + " times." : "");
         firstLineLabel->setVisible(reminder);
         secondLineLabel->setText("Making regular backups is highly recommended.");
     }
@@ -97,7 +107,7 @@ void BackupWindow::FormShow()
 void BackupWindow::onOkClicked()
 {
     QString proposed = "plays.bak";
-    if (BackupCategoryOnly) {
+    if (categoryOnly_) {
         proposed = WantedPlaytype + "_" + WantedCategory;
         removechars(proposed);
         proposed += ".bak";
@@ -109,13 +119,13 @@ void BackupWindow::onOkClicked()
         return;
     }
     folder_ = FolderOfFile(file);
-    RememberFolder(BackupCategoryOnly ? CategoryFolderKey : FullFolderKey, file);
+    RememberFolder(categoryOnly_ ? CategoryFolderKey : FullFolderKey, file);
 
     const QList<PlayKey> plays =
-        BackupCategoryOnly ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
+        categoryOnly_ ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
     progressBar->setRange(0, std::max<int>(plays.size(), 1));
     try {
-        WriteBackupFile(file, plays, !BackupCategoryOnly, [this](int written) {
+        WriteBackupFile(file, plays, !categoryOnly_, [this](int written) {
             progressBar->setValue(written);
             if (written % PlaysPerMessagePass == 0)
                 QApplication::processEvents();
@@ -139,7 +149,7 @@ void BackupWindow::onCancelClicked()
 
 void BackupWindow::onHelpClicked()
 {
-    ShowHelpTopic(BackupCategoryOnly ? "Backupcategory" : "Backupdatabase");
+    ShowHelpTopic(categoryOnly_ ? "Backupcategory" : "Backupdatabase");
 }
 
 void BackupWindow::onNoReminderClicked()

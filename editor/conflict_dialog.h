@@ -50,5 +50,5 @@ private:
     bool newNameAllowed_ = true;
 };
 
-// The dialog made at start-up; the import makes one of its own while there is none.
+// The dialog made at start-up; the loading window asks through one of its own.
 extern ConflictDialog* theConflictDialog;

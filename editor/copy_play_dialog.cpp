@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-QString CopyPlayMode;
 CopyPlayDialog* theCopyPlayDialog = nullptr;
 
 namespace {
@@ -142,17 +141,17 @@ CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
 
 QString CopyPlayDialog::HelpTopic() const
 {
-    if (CopyPlayMode == "Rename")
+    if (mode_ == CopyPlayMode::Rename)
         return "renameplay";
-    return CopyPlayMode == "Copy" ? "copyplay" : "templateplay";
+    return mode_ == CopyPlayMode::Copy ? "copyplay" : "templateplay";
 }
 
 void CopyPlayDialog::FormShow()
 {
     progressBar->setValue(0);
-    if (CopyPlayMode == "Rename")
+    if (mode_ == CopyPlayMode::Rename)
         setWindowTitle("Rename play");
-    else if (CopyPlayMode == "Copy")
+    else if (mode_ == CopyPlayMode::Copy)
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
@@ -239,7 +238,7 @@ void CopyPlayDialog::OkClick()
     }
     progressBar->setMaximum(std::max(1, SequenceCount()));
     try {
-        if (CopyPlayMode == "Rename") {
+        if (mode_ == CopyPlayMode::Rename) {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
             // The play list follows the play to its new name, once the rename has succeeded.
             if (theMainWindow && theMainWindow->playListTab)

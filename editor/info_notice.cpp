@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QTimer>
 
-QString InfoLine1;
-QString InfoLine2;
 InfoNotice* theInfoNotice = nullptr;
 
 namespace {
@@ -48,9 +46,16 @@ void InfoNotice::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     closeTimer->stop();
-    firstLineLabel->setText(InfoLine1);
-    secondLineLabel->setText(InfoLine2);
+    firstLineLabel->setText(line1_);
+    secondLineLabel->setText(line2_);
     closeTimer->start();
+}
+
+int InfoNotice::showNotice(const QString& line1, const QString& line2)
+{
+    line1_ = line1;
+    line2_ = line2;
+    return ShowModal();
 }
 
 bool InfoNotice::event(QEvent* event)

@@ -6,10 +6,6 @@
 class QLabel;
 class QTimer;
 
-// The two lines the next showing of the notice displays.
-extern QString InfoLine1;
-extern QString InfoLine2;
-
 // How long the notice stays without a click.
 constexpr int InfoformDisplayMs = 1200;
 
@@ -17,6 +13,9 @@ class InfoNotice : public Form {
     Q_OBJECT
 public:
     explicit InfoNotice(QWidget* parent = nullptr);
+
+    // Shows the two lines modally until the notice closes itself or is closed.
+    int showNotice(const QString& line1, const QString& line2);
 
     QLabel* firstLineLabel = nullptr; // left part
     QLabel* secondLineLabel = nullptr; // centred
@@ -28,6 +27,9 @@ protected:
 
 private:
     void onCloseTimer();
+
+    QString line1_;
+    QString line2_;
 };
 
 extern InfoNotice* theInfoNotice;

@@ -61,7 +61,7 @@ LineDialog::LineDialog(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
 
 void LineDialog::FormShow()
 {
-    Rules.Show(EditedPart);
+    Rules.Show(Part());
     curvedCheck->show();
     drawColours();
     fillRgb();

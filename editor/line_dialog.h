@@ -2,10 +2,10 @@
 // The "Edit line" window: kind, colour, thickness, arrow head and curve of one line, with a
 // preview of its straight form.
 //
-// The editor fills EditedPart from the line's end segment and calls ShowModal(). After mrOk
-// EditedPart holds the edited values, to be written to every segment of the chain (each with
+// The editor sets the line's end segment with SetPart() and calls ShowModal(). After mrOk
+// Part() holds the edited values, to be written to every segment of the chain (each with
 // the record's type without its leading "p"); after mrCancel it holds exactly what the editor
-// put there, so the editor writes nothing and records no "Change" step.
+// set, so the editor writes nothing and records no "Change" step.
 #include "editor/line_dialog_rules.h"
 #include "editor/object_dialog.h"
 #include "platform/canvas.h"

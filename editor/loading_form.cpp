@@ -143,9 +143,10 @@ void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
         asker_(newNameAllowed, allAnswers);
         return;
     }
-    if (!theConflictDialog)
-        theConflictDialog = new ConflictDialog(this);
-    theConflictDialog->Ask(newNameAllowed, allAnswers);
+    // Made on the first conflict and kept for the imports that follow.
+    if (!conflictDialog_)
+        conflictDialog_ = new ConflictDialog(this);
+    conflictDialog_->Ask(newNameAllowed, allAnswers);
 }
 
 void LoadingForm::ProcessMessages()

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ConflictDialog;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -60,6 +61,7 @@ private:
     bool armed_ = false;
     bool imported_ = false;
     ConflictAsker asker_;
+    ConflictDialog* conflictDialog_ = nullptr;
 };
 
 // The window made at start-up.

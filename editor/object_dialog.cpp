@@ -29,13 +29,13 @@ ObjectDialog::ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, i
 
 void ObjectDialog::onOkClicked()
 {
-    EditedPart = editedRecord();
+    part_ = editedRecord();
     accept();
 }
 
 void ObjectDialog::reject()
 {
-    EditedPart = handedRecord();
+    part_ = handedRecord();
     DialogForm::reject();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the player, line and zone dialogs share: the foot buttons, Escape that does not close,
-// and the hand-back of EditedPart (the edited record after OK, the record as the editor gave
-// it after Cancel, so that a cancelled dialog changes nothing).
+// and the record they are given and hand back (the edited record after OK, the record as the
+// editor gave it after Cancel, so that a cancelled dialog changes nothing).
 #include "editor/edited_part.h"
 #include "platform/color.h"
 #include "platform/dialog_form.h"
@@ -13,6 +13,11 @@ class ObjectDialog : public DialogForm {
     Q_OBJECT
 public:
     ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop);
+
+    // The record the next showing edits.
+    void SetPart(const playertype& part) { part_ = part; }
+    // The record as set; after OK the edited record, after Cancel the record as it was set.
+    const playertype& Part() const { return part_; }
 
     QPushButton* okButton = nullptr;   // "OK"
     QPushButton* cancelButton = nullptr;   // "Cancel"
@@ -33,4 +38,7 @@ protected:
     virtual const playertype& handedRecord() const = 0;
     // Opens the colour dialog on Colour with the palette's colours as custom colours.
     bool chooseColour(BgrColor& Colour, const QStringList& PaletteColours);
+
+private:
+    playertype part_;
 };

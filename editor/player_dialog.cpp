@@ -113,7 +113,7 @@ void PlayerDialog::bindNumberBox(UpDownEdit* box, std::function<std::optional<in
 
 void PlayerDialog::FormShow()
 {
-    Rules.Show(EditedPart);
+    Rules.Show(Part());
     const PlayerControls shown = Rules.Controls();
     for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numberEdit, numberColourLabel, numberSwatch, numberColourButton})
         w->setVisible(shown.number);

@@ -2,9 +2,9 @@
 // The "Edit player" window: number label, colours, size, rotation, facing arrow and "Only
 // number" of one player symbol, ball or piece of equipment, with a live preview.
 //
-// The editor fills EditedPart from the part (a symbol of colour 0 given its side's colour) and
-// calls ShowModal(). After mrOk EditedPart holds the edited values; after mrCancel it holds
-// exactly what the editor put there, so the editor writes nothing and records no "Change" step.
+// The editor sets the part (a symbol of colour 0 given its side's colour) with SetPart() and
+// calls ShowModal(). After mrOk Part() holds the edited values; after mrCancel it holds
+// exactly what the editor set, so the editor writes nothing and records no "Change" step.
 // The window changes no part row itself.
 #include "editor/object_dialog.h"
 #include "editor/player_dialog_rules.h"

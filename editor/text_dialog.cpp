@@ -137,7 +137,7 @@ TextDialog::TextDialog(QWidget* parent) : DialogForm(parent)
 
 void TextDialog::FormShow()
 {
-    Rules.Show(TextEditRequest);
+    Rules.Show(request_);
     // Texts come from other coaches' play files: always plain text, never markup.
     QString shown = Rules.Request.Text;
     textMemo->setPlainText(shown.replace("\r\n", "\n"));
@@ -235,13 +235,13 @@ void TextDialog::chooseBorderColour()
 void TextDialog::OkClick()
 {
     Rules.Accept(textMemo->toPlainText());
-    TextEditRequest = Rules.Request;
+    request_ = Rules.Request;
     accept();
 }
 
 void TextDialog::reject()
 {
     Rules.Cancel();
-    TextEditRequest = Rules.Request;
+    request_ = Rules.Request;
     DialogForm::reject();
 }

@@ -2,13 +2,14 @@
 // The "Edit text" window: the text of a text object with its font, size, styles, text colour,
 // background and border, shown in a preview memo and a sample.
 //
-// Editing an existing text: the editor fills TextEditRequest from the part (font name, size =
+// Editing an existing text: the editor sets the request made from the part (font name, size =
 // thickness, style bits = arrow, text colour = color, border = color2, no background =
-// transparent, extra3, background = extra4, accepted 0) and calls ShowModal(). Placing a new
-// text: it sets no background 1, extra3 "1", background empty and border -1, leaves the rest as
-// the last use left it, and calls ShowModal(). When Accepted is 1 afterwards the request holds
-// the cleaned text (at most 255 characters, no "|") and the chosen font and colours; when it is
-// 0 the request is as the editor gave it and nothing is to change.
+// transparent, extra3, background = extra4, accepted 0) with SetRequest() and calls
+// ShowModal(). Placing a new text: it takes the request the window last handed back, sets no
+// background 1, extra3 "1", background empty and border -1, and does the same. When Accepted
+// is 1 afterwards Request() holds the cleaned text (at most 255 characters, no "|") and the
+// chosen font and colours; when it is 0 the request is as the editor gave it and nothing is to
+// change.
 #include "editor/text_dialog_rules.h"
 #include "platform/dialog_form.h"
 
@@ -53,6 +54,13 @@ public:
     QPushButton* ResetButton = nullptr;
     QPushButton* HelpButton = nullptr;
 
+    // The request the next showing edits.
+    void SetRequest(const FontType3& request) { request_ = request; }
+    // The request as set, and after the window closes as it hands it back. It lives as long as
+    // the window, for the whole run: a new text starts with the text, font, size, styles and
+    // colour of the last one.
+    const FontType3& Request() const { return request_; }
+
     void FormShow() override;
     QString HelpTopic() const override { return "editsketchtext"; }
     void OkClick();
@@ -68,6 +76,7 @@ private:
     void chooseBackgroundColour();
     void chooseBorderColour();
 
+    FontType3 request_;
     bool settingControls_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "editor/text_edit_request.h"
 
-FontType3 TextEditRequest;
-
 FontType3 TextRequestOfPart(const PartFields& Part)
 {
     FontType3 r;

@@ -28,11 +28,6 @@ struct FontType3 {
     bool operator==(const FontType3&) const = default;
 };
 
-// The one request of the text dialog. It lives for the whole run: a new text starts with the
-// text, font, size, styles and colour of the last accepted one unless the font name has been
-// cleared since.
-extern FontType3 TextEditRequest;
-
 // The request for editing a text part (not accepted yet), and the part's fields from an
 // accepted request (its text cut to 255 characters).
 FontType3 TextRequestOfPart(const PartFields& Part);

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-int DialogSequence = 0;
 UndoHistoryForm* theUndoHistoryForm = nullptr;
 
 namespace {
@@ -73,7 +72,7 @@ UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
 void UndoHistoryForm::FormShow()
 {
     AdjustFormFont(this);
-    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, DialogSequence);
+    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, sequence_);
     stepList->clear();
     stepList->addItems(lines_);
     const int preselected = PreselectedHistoryLine(lines_);
@@ -111,9 +110,9 @@ void UndoHistoryForm::onUndoRedoClicked()
     if (first > 0) {
         const int high = count - first + 1, low = count - last + 1;
         if (undoRedoButton->text() == u"Undo")
-            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
         else
-            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
     }
     accept();
 }

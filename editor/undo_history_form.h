@@ -9,13 +9,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The sequence whose steps the window shows.
-extern int DialogSequence;
-
 class UndoHistoryForm : public DialogForm {
     Q_OBJECT
 public:
     explicit UndoHistoryForm(QWidget* parent = nullptr);
+
+    // The sequence whose steps the next showing lists, of the play DialogPlaytype,
+    // DialogCategory, DialogDrillname.
+    void SetSequence(int sequence) { sequence_ = sequence; }
 
     QLabel* numberHeading = nullptr; // "Number"
     QLabel* timeHeading = nullptr; // "Time"
@@ -34,6 +35,7 @@ public:
 private:
     void selectLines(const QList<int>& lines);
     QStringList lines_;
+    int sequence_ = 0;
 };
 
 extern UndoHistoryForm* theUndoHistoryForm;

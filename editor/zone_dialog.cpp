@@ -93,7 +93,7 @@ ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
 
 void ZoneDialog::FormShow()
 {
-    Rules.Show(EditedPart);
+    Rules.Show(Part());
     setWindowTitle(Rules.Caption());
     drawColours();
     refresh();

@@ -2,10 +2,10 @@
 // The "Edit polygon" / "Edit ellipse" window: a zone tinted over the field or filled solid, with
 // an optional border, and a preview of it on a small field in the drawing's colours.
 //
-// The editor fills EditedPart from the ellipse part or the polygon's closing "ppoly" segment,
+// The editor sets the ellipse part or the polygon's closing "ppoly" segment with SetPart(),
 // fills FieldColors (and FieldColorsAtShow) with the drawing's field colours and calls
-// ShowModal(). After mrOk EditedPart holds the edited values; after mrCancel it holds exactly
-// what the editor put there, so the editor writes nothing and records no "Change" step.
+// ShowModal(). After mrOk Part() holds the edited values; after mrCancel it holds exactly
+// what the editor set, so the editor writes nothing and records no "Change" step.
 #include "editor/object_dialog.h"
 #include "editor/zone_dialog_rules.h"
 #include "platform/canvas.h"

@@ -156,8 +156,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     Interface1->FillPlayDataset();
     DocumentsDir = MakeTestDir("documents") + "/";
     BackupWindow window;
-    BackupCategoryOnly = true;
-    BackupReminder = false;
+    window.SetCategoryOnly(true);
     WantedPlaytype = Pick.Playtype;
     WantedCategory = Pick.Category;
     window.FormShow();
@@ -192,9 +191,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
 TEST_F(ExchangeWindows, BackupReminderNamesTheStartsAndItsBoxTurnsItOff)
 {
     BackupWindow window;
-    BackupCategoryOnly = false;
-    BackupReminder = true;
-    StartCounter = 25;
+    window.SetReminder(25);
     window.FormShow();
     EXPECT_EQ(window.windowTitle(), "Backup progress");
     EXPECT_EQ(window.firstLineLabel->text(), "You have used this program 25 times.");
@@ -207,7 +204,6 @@ TEST_F(ExchangeWindows, BackupReminderNamesTheStartsAndItsBoxTurnsItOff)
     ReadParam("Backup", text, filled, number);
     EXPECT_FALSE(filled);
     EXPECT_EQ(number, 0);
-    BackupReminder = false;
 }
 
 // The main window as the Open command sees it.

@@ -40,8 +40,7 @@ class LineDialogTest : public DialogFixture<LineDialog> {
 protected:
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](LineDialog& dialog) { dialog.SetPart(part); });
     }
 };
 
@@ -76,7 +75,7 @@ TEST_F(LineDialogTest, AThicknessOfZeroShowsAsOneButCancelHandsBackTheRecordAsGi
     EXPECT_TRUE(form->isVisible());
     QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(EditedPart, part);
+    EXPECT_EQ(form->Part(), part);
 }
 
 TEST_F(LineDialogTest, EveryControlReachesTheRecordOnOk)
@@ -97,7 +96,7 @@ TEST_F(LineDialogTest, EveryControlReachesTheRecordOnOk)
     expected.arrow = 1;
     expected.rotation = 1;
     expected.color = 0x00FF00;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }
 
 TEST_F(LineDialogTest, ThePreviewShowsTheStraightLineOnTheField)
@@ -140,5 +139,5 @@ TEST_F(LineDialogTest, DefaultKeepsTheKindAndGivesABlackStraightLineWithAnArrow)
     QTest::mouseClick(form->okButton, Qt::LeftButton);
     playertype expected = line("pscreen", 1);
     expected.color = 0;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }

@@ -51,7 +51,6 @@ protected:
         Data1 = data_.get();
         interface_ = std::make_unique<PlayStore>();
         Interface1 = interface_.get();
-        SplashMinimumMs = 0;
         resetNavigation();
         form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);

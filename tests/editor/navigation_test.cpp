@@ -175,7 +175,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     for (const QString& file : {GraphicFileName, ParamFileName})
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
-    EXPECT_EQ(StartCounter, 0);
+    EXPECT_EQ(form_->StartCount(), 0);
     EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
     EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));

@@ -29,8 +29,7 @@ class PlayerDialogTest : public DialogFixture<PlayerDialog> {
 protected:
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](PlayerDialog& dialog) { dialog.SetPart(part); });
     }
     void typeInto(QLineEdit* edit, const QString& text)
     {
@@ -89,11 +88,11 @@ TEST_F(PlayerDialogTest, ASizeOutsideItsRangeShowsAsHundredButCancelHandsBackThe
     EXPECT_EQ(form->Rules.Part.y2, 100);  // Reset: as shown
     cancel();
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(EditedPart, part);  // nothing for the editor to write
+    EXPECT_EQ(form->Part(), part);  // nothing for the editor to write
 
     open(part);
     ok();
-    EXPECT_EQ(EditedPart.y2, 100);
+    EXPECT_EQ(form->Part().y2, 100);
 }
 
 TEST_F(PlayerDialogTest, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
@@ -110,7 +109,7 @@ TEST_F(PlayerDialogTest, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
     typeInto(form->numberEdit, "ABCD");
     EXPECT_EQ(form->Rules.Part.tekst, "ABC");
     ok();
-    EXPECT_EQ(EditedPart.tekst, "ABC");
+    EXPECT_EQ(form->Part().tekst, "ABC");
 }
 
 TEST_F(PlayerDialogTest, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlwaysOnChairs)
@@ -128,9 +127,9 @@ TEST_F(PlayerDialogTest, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlways
     EXPECT_EQ(form->rotationBox->text(), "5");
     form->OnlyNumberCheckbox->click();
     ok();
-    EXPECT_EQ(EditedPart.rotation, 5);
-    EXPECT_EQ(EditedPart.arrow, 2);
-    EXPECT_EQ(EditedPart.transparent, 1);
+    EXPECT_EQ(form->Part().rotation, 5);
+    EXPECT_EQ(form->Part().arrow, 2);
+    EXPECT_EQ(form->Part().transparent, 1);
 
     open(symbol("Ochair"));
     EXPECT_FALSE(form->facingArrowCheck->isVisibleTo(form.get()));
@@ -161,8 +160,8 @@ TEST_F(PlayerDialogTest, ThePaletteAndTheColourDialogsSetTheColours)
     EXPECT_EQ(dialogStart, ColorBlack);  // the number colour swatch shows black for "none"
     EXPECT_EQ(dialogCustom, offered);
     ok();
-    EXPECT_EQ(EditedPart.color, 0x00FF00);
-    EXPECT_EQ(EditedPart.color2, 0x123456);
+    EXPECT_EQ(form->Part().color, 0x00FF00);
+    EXPECT_EQ(form->Part().color2, 0x123456);
 }
 
 TEST_F(PlayerDialogTest, PreviewShowsTheSymbolInTheMiddleOfTheDial)
@@ -203,5 +202,5 @@ TEST_F(PlayerDialogTest, DefaultGivesTheTypesDefaults)
     expected.tekst = "";
     expected.transparent = 0;
     expected.color = DefenseColors.Color;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }

@@ -13,8 +13,6 @@
 TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
-    InfoLine1 = "Play: Run";
-    InfoLine2 = "Added to play list";
     QElapsedTimer shown;
     shown.start();
     QString first;
@@ -23,7 +21,7 @@ TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
         first = notice.firstLineLabel->text();
         second = notice.secondLineLabel->text();
     });
-    notice.ShowModal();
+    notice.showNotice("Play: Run", "Added to play list");
     EXPECT_GE(shown.elapsed(), InfoformDisplayMs - 50);
     EXPECT_LT(shown.elapsed(), 3 * InfoformDisplayMs);
     EXPECT_EQ(first, "Play: Run");

@@ -45,8 +45,7 @@ class TextDialogTest : public DialogFixture<TextDialog> {
 protected:
     void open(const FontType3& request)
     {
-        TextEditRequest = request;
-        showForm();
+        showForm([&request](TextDialog& dialog) { dialog.SetRequest(request); });
     }
     void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
 };
@@ -82,12 +81,12 @@ TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
     EXPECT_EQ(form->SizeBox->currentText(), "14");
     EXPECT_TRUE(form->StyleButtons[0]->isChecked());
     ok();
-    EXPECT_EQ(TextEditRequest.FontName, "DejaVu Sans");
-    EXPECT_EQ(TextEditRequest.Size, 14);
-    EXPECT_EQ(TextEditRequest.StyleBits, FontBold);
-    EXPECT_EQ(TextEditRequest.TextColor, 255);
-    EXPECT_EQ(TextEditRequest.Accepted, 1);
-    EXPECT_EQ(TextEditRequest.Text, "Go");
+    EXPECT_EQ(form->Request().FontName, "DejaVu Sans");
+    EXPECT_EQ(form->Request().Size, 14);
+    EXPECT_EQ(form->Request().StyleBits, FontBold);
+    EXPECT_EQ(form->Request().TextColor, 255);
+    EXPECT_EQ(form->Request().Accepted, 1);
+    EXPECT_EQ(form->Request().Text, "Go");
 }
 
 TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
@@ -112,7 +111,7 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
     form->textMemo->moveCursor(QTextCursor::End);
     QTest::keyClicks(form->textMemo, "!|  ");
     ok();
-    const FontType3& r = TextEditRequest;
+    const FontType3& r = form->Request();
     EXPECT_EQ(r.StyleBits, FontBold | FontUnderline);
     EXPECT_EQ(r.Size, 16);
     EXPECT_EQ(r.TextColor, 0x112233);
@@ -160,8 +159,8 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
     form->StyleButtons[0]->click();
     form->textMemo->setPlainText("changed");
     QTest::mouseClick(form->CancelButton, Qt::LeftButton);
-    EXPECT_EQ(TextEditRequest, request);  // nothing changed, not accepted
-    EXPECT_EQ(TextEditRequest.Accepted, 0);
+    EXPECT_EQ(form->Request(), request);  // nothing changed, not accepted
+    EXPECT_EQ(form->Request().Accepted, 0);
 }
 
 TEST_F(TextDialogTest, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
@@ -206,7 +205,7 @@ TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnoth
             form->FontBox->setCurrentText(c.picked);
         form->SizeBox->setCurrentText("14");
         ok();
-        EXPECT_EQ(TextEditRequest.FontName, c.kept);
-        EXPECT_EQ(TextEditRequest.Size, 14);
+        EXPECT_EQ(form->Request().FontName, c.kept);
+        EXPECT_EQ(form->Request().Size, 14);
     }
 }

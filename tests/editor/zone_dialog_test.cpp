@@ -52,8 +52,7 @@ protected:
     }
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](ZoneDialog& dialog) { dialog.SetPart(part); });
     }
     QList<int> bars() const
     {
@@ -91,7 +90,7 @@ TEST_F(ZoneDialogTest, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBac
     EXPECT_FALSE(form->palette->isVisibleTo(form.get()));
     form->TrackBars[0]->setValue(30);
     QTest::mouseClick(form->cancelButton, Qt::LeftButton);
-    EXPECT_EQ(EditedPart, part);  // tint 0 stays 0: nothing for the editor to write
+    EXPECT_EQ(form->Part(), part);  // tint 0 stays 0: nothing for the editor to write
 }
 
 TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
@@ -107,9 +106,9 @@ TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
     EXPECT_EQ(form->Rules.Part.color, 0x9E4E9E);
     form->Channels[ZoneGreen]->click();
     QTest::mouseClick(form->okButton, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.color, 0x9E4E9E);
-    EXPECT_EQ(EditedPart.rotation, 1);
-    EXPECT_EQ(EditedPart.thickness, 0);
+    EXPECT_EQ(form->Part().color, 0x9E4E9E);
+    EXPECT_EQ(form->Part().rotation, 1);
+    EXPECT_EQ(form->Part().thickness, 0);
 }
 
 TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
@@ -128,10 +127,10 @@ TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
     EXPECT_TRUE(form->borderCheck->isChecked());
     EXPECT_TRUE(form->thicknessButtons->isEnabled());
     QTest::mouseClick(form->okButton, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.transparent, 1);
-    EXPECT_EQ(EditedPart.color, NeutralZoneTint);
-    EXPECT_EQ(EditedPart.thickness + EditedPart.rotation + EditedPart.arrow, 0);
-    EXPECT_EQ(EditedPart.color2, 0x0000FF);
+    EXPECT_EQ(form->Part().transparent, 1);
+    EXPECT_EQ(form->Part().color, NeutralZoneTint);
+    EXPECT_EQ(form->Part().thickness + form->Part().rotation + form->Part().arrow, 0);
+    EXPECT_EQ(form->Part().color2, 0x0000FF);
 }
 
 TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
@@ -173,10 +172,10 @@ TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialog
     form->fillColourButton->click();
     EXPECT_EQ(dialogStart, 8448672);
     QTest::mouseClick(form->okButton, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.transparent, 0);
-    EXPECT_EQ(EditedPart.extra4, QString::number(0x00FF00));
-    EXPECT_EQ(EditedPart.extra3, "4");
-    EXPECT_EQ(EditedPart.color2, 0x0000FF);
+    EXPECT_EQ(form->Part().transparent, 0);
+    EXPECT_EQ(form->Part().extra4, QString::number(0x00FF00));
+    EXPECT_EQ(form->Part().extra3, "4");
+    EXPECT_EQ(form->Part().color2, 0x0000FF);
 }
 
 TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
@@ -211,5 +210,5 @@ TEST_F(ZoneDialogTest, DefaultGivesATintedZoneWithoutBorderAndKeepsTheFill)
     playertype expected = zone("ppoly");
     expected.color = DefaultZoneTint;
     expected.extra4 = "255";
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }
