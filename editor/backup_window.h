@@ -22,9 +22,9 @@ public:
     void SetReminder(int startCount);
 
     void FormShow();
-    void onOkClicked(); // OK: asks for the file and writes the backup
-    void onCancelClicked(); // Cancel
-    void onHelpClicked(); // Help
+    void onOkClicked(); // asks for the file and writes the backup
+    void onCancelClicked();
+    void onHelpClicked();
     void onNoReminderClicked();
 
     QLabel* firstLineLabel = nullptr;

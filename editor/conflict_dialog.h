@@ -31,13 +31,13 @@ public:
     QListWidget* existingPlayList = nullptr;
     QLabel* NewNameLabel = nullptr;
     QLineEdit* newNameEdit = nullptr;
-    QPushButton* okButton = nullptr; // OK
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* skipButton = nullptr; // Skip
-    QPushButton* skipAllButton = nullptr; // Skip all
-    QPushButton* replaceButton = nullptr; // Replace
-    QPushButton* replaceAllButton = nullptr; // Replace all
-    QPushButton* helpButton = nullptr; // Help
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* skipButton = nullptr;
+    QPushButton* skipAllButton = nullptr;
+    QPushButton* replaceButton = nullptr;
+    QPushButton* replaceAllButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     void onOkClicked();
     void onHelpClicked();

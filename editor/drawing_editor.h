@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-struct FontType3;
+struct TextEditRequest;
 
 class Canvas;
 
@@ -67,7 +67,7 @@ public:
     virtual bool EditObject(ObjectDialogKind kind, PartFields& part) = 0;
     // Shows the text dialog modally over the request, which then holds what the dialog handed
     // back; true when it was accepted.
-    virtual bool EditText(FontType3& request) = 0;
+    virtual bool EditText(TextEditRequest& request) = 0;
     // Moves the offense (or defense) palette to its next symbol.
     virtual void NextPaletteSymbol(bool offense) = 0;
     // Preferences: tools stay down after a line; size in percent of dropped symbols; the undo

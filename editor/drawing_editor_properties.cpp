@@ -103,7 +103,7 @@ void DrawingEditor::playercolor(int X, int Y)
             edited.color = int(DefenseColors.Color);
         accepted = host_.EditObject(ObjectDialogKind::Player, edited);
     } else if (typeBefore == u"Text") {
-        FontType3 request = TextRequestOfPart(before);
+        TextEditRequest request = TextRequestOfPart(before);
         accepted = host_.EditText(request);
         if (accepted) {
             ApplyTextRequest(request, edited);

@@ -53,7 +53,7 @@ public:
     std::optional<NewTextRequest> AskNewText() override
     {
         // A new text starts from the request the text dialog handed back last.
-        FontType3 r = madeOnce(theTextDialog)->Request();
+        TextEditRequest r = madeOnce(theTextDialog)->Request();
         r.NoBackground = 1;
         r.Extra3 = "1";
         r.BackgroundColor.clear();
@@ -73,7 +73,7 @@ public:
         }
         return false;
     }
-    bool EditText(FontType3& request) override
+    bool EditText(TextEditRequest& request) override
     {
         TextDialog* dialog = madeOnce(theTextDialog);
         dialog->SetRequest(request);

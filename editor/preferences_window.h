@@ -93,7 +93,7 @@ private:
     void enableMail();
     void changed();
 
-    FontType2 editedFont_;
+    DefaultTextFont editedFont_;
     QString chosenLogo_;
     bool settingControls_ = false;
 };

@@ -27,7 +27,7 @@ constexpr BgrColor FrameGrey = 0x808080;
 constexpr int SampleSize = 12;
 constexpr int StyleBits[] = {FontBold, FontItalic, FontUnderline, FontStrikeOut};
 
-QFont fontOf(const FontType3& request, int size)
+QFont fontOf(const TextEditRequest& request, int size)
 {
     return SampleFont(request.FontName, size, request.Bold, request.Italic, request.Underline, request.StrikeOut);
 }
@@ -168,7 +168,7 @@ void TextDialog::fillSizes()
 
 void TextDialog::ChangedFont()
 {
-    const FontType3& r = Rules.Request;
+    const TextEditRequest& r = Rules.Request;
     {
         const QSignalBlocker blockBackground(BackgroundBox);
         const QSignalBlocker blockBorder(BorderBox);

@@ -55,11 +55,11 @@ public:
     QPushButton* HelpButton = nullptr;
 
     // The request the next showing edits.
-    void SetRequest(const FontType3& request) { request_ = request; }
+    void SetRequest(const TextEditRequest& request) { request_ = request; }
     // The request as set, and after the window closes as it hands it back. It lives as long as
     // the window, for the whole run: a new text starts with the text, font, size, styles and
     // colour of the last one.
-    const FontType3& Request() const { return request_; }
+    const TextEditRequest& Request() const { return request_; }
 
     void FormShow() override;
     QString HelpTopic() const override { return "editsketchtext"; }
@@ -76,7 +76,7 @@ private:
     void chooseBackgroundColour();
     void chooseBorderColour();
 
-    FontType3 request_;
+    TextEditRequest request_;
     bool settingControls_ = false;
 };
 

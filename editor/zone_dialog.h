@@ -30,8 +30,8 @@ public:
     PreviewBox* previewImage = nullptr;                 // preview
     QCheckBox* SolidCheckBox = nullptr;
     QPushButton* clearButton = nullptr;               // "Clear"
-    std::array<QCheckBox*, 3> Channels{};         // CheckBox1 to CheckBox3: "Red", "Green", "Blue"
-    std::array<QSlider*, 3> TrackBars{};          // TrackBar1 to TrackBar3
+    std::array<QCheckBox*, 3> Channels{};         // "Red", "Green", "Blue"
+    std::array<QSlider*, 3> TrackBars{};          // the shift of each channel
     QCheckBox* lockCheck = nullptr;               // "Lock"
     ColourPalette* palette = nullptr;
     ColourSwatch* fillSwatch = nullptr;               // fill colour

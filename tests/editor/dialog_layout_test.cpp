@@ -100,7 +100,7 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
     solid.transparent = 0;
     solid.color2 = 255;
     check<ZoneDialog>("zone_solid", [&solid](ZoneDialog& f) { f.SetPart(solid); });
-    FontType3 text;
+    TextEditRequest text;
     text.Text = "Pass to the\r\nshort stop";
     text.BorderColor = 255;
     check<TextDialog>("text", [&text](TextDialog& f) { f.SetRequest(text); });

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+TEST(InfoNoticeWindow, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
     QElapsedTimer shown;
@@ -29,7 +29,7 @@ TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     EXPECT_EQ(notice.windowTitle(), "Information");
 }
 
-TEST(theInfoNotice, OkClosesItEarlier)
+TEST(InfoNoticeWindow, OkClosesItEarlier)
 {
     InfoNotice notice;
     QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
@@ -39,7 +39,7 @@ TEST(theInfoNotice, OkClosesItEarlier)
     EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
 }
 
-TEST(theAboutBox, NamesTheProgramAndItsVersion)
+TEST(AboutBoxWindow, NamesTheProgramAndItsVersion)
 {
     AboutBox about;
     QTimer::singleShot(20, [&] { about.accept(); });

@@ -12,9 +12,9 @@
 
 namespace {
 
-FontType3 existingText()
+TextEditRequest existingText()
 {
-    FontType3 r;
+    TextEditRequest r;
     r.FontName = "DejaVu Sans";
     r.Size = 12;
     r.StyleBits = FontItalic;
@@ -43,7 +43,7 @@ void ExpectListedOnceInItsPlace(const QComboBox* box, const QString& name)
 
 class TextDialogTest : public DialogFixture<TextDialog> {
 protected:
-    void open(const FontType3& request)
+    void open(const TextEditRequest& request)
     {
         showForm([&request](TextDialog& dialog) { dialog.SetRequest(request); });
     }
@@ -71,7 +71,7 @@ TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
     WriteParam("Fsize", "", false, 14);
     WriteParam("Fbold", "", true, 0);
     WriteParam("Fcolor", "", false, 255);
-    FontType3 fresh;
+    TextEditRequest fresh;
     fresh.NoBackground = 1;
     fresh.Extra3 = "1";
     fresh.BorderColor = -1;
@@ -111,7 +111,7 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
     form->textMemo->moveCursor(QTextCursor::End);
     QTest::keyClicks(form->textMemo, "!|  ");
     ok();
-    const FontType3& r = form->Request();
+    const TextEditRequest& r = form->Request();
     EXPECT_EQ(r.StyleBits, FontBold | FontUnderline);
     EXPECT_EQ(r.Size, 16);
     EXPECT_EQ(r.TextColor, 0x112233);
@@ -123,7 +123,7 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 
 TEST_F(TextDialogTest, BackgroundAndBorderSwitchesKeepTheirColours)
 {
-    FontType3 request = existingText();
+    TextEditRequest request = existingText();
     request.BorderColor = 0;
     open(request);
     form->BorderBox->click();
@@ -144,7 +144,7 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
 {
     WriteParam("Fname1", "DejaVu Serif", false, 0);
     WriteParam("Fsize", "", false, 9);
-    const FontType3 request = existingText();
+    const TextEditRequest request = existingText();
     open(request);
     QTest::mouseClick(form->DefaultButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Request.NoBackground, 1);
@@ -165,7 +165,7 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
 
 TEST_F(TextDialogTest, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
 {
-    FontType3 request = existingText();
+    TextEditRequest request = existingText();
     request.Text = "<b>Not bold</b>";
     open(request);
     EXPECT_EQ(form->textMemo->toPlainText(), "<b>Not bold</b>");
@@ -194,7 +194,7 @@ TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnoth
         GTEST_SKIP() << "this machine has Arial; the check needs one that lacks it";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString() + " / " + c.picked.toStdString());
-        FontType3 request = existingText();
+        TextEditRequest request = existingText();
         request.FontName = c.stored;
         open(request);
         EXPECT_EQ(form->FontBox->currentText(), c.stored);
