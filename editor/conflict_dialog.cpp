@@ -58,8 +58,8 @@ ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
     layout->addWidget(new QLabel("Existing Plays", this), 2, 0);
     existingPlayList = new QListWidget(this);
     layout->addWidget(existingPlayList, 3, 0, 4, 1);
-    NewNameLabel = new QLabel("New Play Name", this);
-    layout->addWidget(NewNameLabel, 2, 1);
+    newNameLabel = new QLabel("New Play Name", this);
+    layout->addWidget(newNameLabel, 2, 1);
     newNameEdit = new QLineEdit(this);
     newNameEdit->setMaxLength(PlayNameLength);
     layout->addWidget(newNameEdit, 3, 1);
@@ -100,7 +100,7 @@ void ConflictDialog::FormShow()
     QString text = "The play: \"" + DialogDrillname + "\" of type \"" + DialogPlaytype + "\" in category: \"" +
                    DialogCategory + "\" is already part of your marvolen.";
     okButton->setVisible(newNameAllowed_);
-    NewNameLabel->setVisible(newNameAllowed_);
+    newNameLabel->setVisible(newNameAllowed_);
     newNameEdit->setVisible(newNameAllowed_);
     if (newNameAllowed_) {
         text += "\nPlease enter a new name or Cancel the import of this play.";

@@ -29,7 +29,7 @@ public:
 
     QPlainTextEdit* messageMemo = nullptr;
     QListWidget* existingPlayList = nullptr;
-    QLabel* NewNameLabel = nullptr;
+    QLabel* newNameLabel = nullptr;
     QLineEdit* newNameEdit = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

@@ -105,7 +105,7 @@ CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
     MakeLabel(this, "From :", 8, 8);
     MakeLabel(this, "To :", 270, 8);
     const char* const captions[] = {"Type", "Category", "Play name"};
-    QLabel** sources[] = {&FromType, &FromCategory, &FromName};
+    QLabel** sources[] = {&fromTypeLabel, &fromCategoryLabel, &fromNameLabel};
     for (int i = 0; i < 3; ++i) {
         MakeLabel(this, captions[i], 8, 32 + 44 * i);
         *sources[i] = MakeLabel(this, QString(), 8, 50 + 44 * i);
@@ -127,13 +127,13 @@ CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
     MakeLabel(this, "Progress", 270, 184);
     progressBar = new QProgressBar(this);
     progressBar->setGeometry(270, 202, 250, 20);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
+    okButton = MakeFootButton(this, "OK", 8, 290);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 290);
+    helpButton = MakeFootButton(this, "&Help", 168, 290);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
     connect(typeBox, &QComboBox::activated, this, &CopyPlayDialog::onTypeChanged);
     connect(categoryBox, &QComboBox::editTextChanged, this,
             [this](const QString& text) { updateList(typeBox->currentText(), text); });
@@ -158,9 +158,9 @@ void CopyPlayDialog::FormShow()
     sourceType_ = theMainWindow->ComboBox3->currentText();
     sourceCategory_ = theMainWindow->ComboBox1->currentText();
     sourceName_ = theMainWindow->ComboBox2->currentText();
-    FromType->setText(sourceType_);
-    FromCategory->setText(sourceCategory_);
-    FromName->setText(sourceName_);
+    fromTypeLabel->setText(sourceType_);
+    fromCategoryLabel->setText(sourceCategory_);
+    fromNameLabel->setText(sourceName_);
     // An imported play may carry a type of its own: it is offered beside the usual six.
     typeBox->clear();
     typeBox->addItems(PlayTypeItems);

@@ -32,17 +32,17 @@ class CopyPlayDialog : public DialogForm {
 public:
     explicit CopyPlayDialog(QWidget* parent = nullptr);
 
-    QLabel* FromType = nullptr;
-    QLabel* FromCategory = nullptr;
-    QLabel* FromName = nullptr;
+    QLabel* fromTypeLabel = nullptr;
+    QLabel* fromCategoryLabel = nullptr;
+    QLabel* fromNameLabel = nullptr;
     QComboBox* typeBox = nullptr; // type
     QComboBox* categoryBox = nullptr; // category
     QLineEdit* nameEdit = nullptr;     // name
     QListWidget* playList = nullptr;
     QProgressBar* progressBar = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // What the next showing does.
     void SetMode(CopyPlayMode mode) { mode_ = mode; }

@@ -23,13 +23,13 @@ FormationForm::FormationForm(QWidget* parent, const QString& Title, const QStrin
     MakeLabel(this, PreviewCaption, 270, 8);
     previewImage = new PictureWidget(PreviewWidth, PreviewHeight, this);
     previewImage->move(270, 26);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, &FormationForm::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
+    okButton = MakeFootButton(this, "OK", 8, 290);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 290);
+    helpButton = MakeFootButton(this, "&Help", 168, 290);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, &FormationForm::reject);
+    connect(helpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
 }
 
 void FormationForm::MakeFormationList(const QString& Caption, int Top, int Height)

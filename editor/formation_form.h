@@ -14,9 +14,9 @@ public:
     QComboBox* categoryBox = nullptr; // category
     QListWidget* formationList = nullptr;
     PictureWidget* previewImage = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The play being edited and the sequence the window works on.
     void SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence);

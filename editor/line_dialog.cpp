@@ -28,8 +28,8 @@ LineDialog::LineDialog(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
 {
     setWindowTitle("Edit line");
     previewImage = new PreviewBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
-    KindUp = kindArrow(this, Qt::UpArrow, 8);
-    KindDown = kindArrow(this, Qt::DownArrow, 33);
+    kindUpButton = kindArrow(this, Qt::UpArrow, 8);
+    kindDownButton = kindArrow(this, Qt::DownArrow, 33);
     arrowCheck = MakeCheckBox(this, "Arrow", 16, 72);
     curvedCheck = MakeCheckBox(this, "Curved", 104, 72);
     thicknessButtons = new NumberButtons(this, "Thickness", 16, 104, 169, 57);
@@ -37,8 +37,8 @@ LineDialog::LineDialog(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
     colourSwatch = new ColourSwatch(this, 208, 180);
     moreColoursButton = MakeButton(this, "More Colors", 264, 180, 104, 33);
 
-    connect(KindUp, &QToolButton::clicked, this, [this] { stepKind(1); });
-    connect(KindDown, &QToolButton::clicked, this, [this] { stepKind(-1); });
+    connect(kindUpButton, &QToolButton::clicked, this, [this] { stepKind(1); });
+    connect(kindDownButton, &QToolButton::clicked, this, [this] { stepKind(-1); });
     connect(arrowCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetArrow(on);
         drawLine();

@@ -26,8 +26,8 @@ public:
     LineDialogRules Rules;
 
     PreviewBox* previewImage = nullptr;        // preview
-    QToolButton* KindUp = nullptr;       // the kind selector's two arrows
-    QToolButton* KindDown = nullptr;
+    QToolButton* kindUpButton = nullptr;       // the kind selector's two arrows
+    QToolButton* kindDownButton = nullptr;
     QCheckBox* arrowCheck = nullptr;      // "Arrow"
     QCheckBox* curvedCheck = nullptr;      // "Curved"
     NumberButtons* thicknessButtons = nullptr;

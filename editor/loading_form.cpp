@@ -26,14 +26,14 @@ LoadingForm::LoadingForm(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    FileLabel = new QLabel(this);
-    PlayTypeLabel = new QLabel(this);
-    CategoryLabel = new QLabel(this);
-    PlayNameLabel = new QLabel(this);
-    fields->addRow("File:", FileLabel);
-    fields->addRow("Play type:", PlayTypeLabel);
-    fields->addRow("Category:", CategoryLabel);
-    fields->addRow("Play name:", PlayNameLabel);
+    fileLabel = new QLabel(this);
+    playTypeLabel = new QLabel(this);
+    categoryLabel = new QLabel(this);
+    playNameLabel = new QLabel(this);
+    fields->addRow("File:", fileLabel);
+    fields->addRow("Play type:", playTypeLabel);
+    fields->addRow("Category:", categoryLabel);
+    fields->addRow("Play name:", playNameLabel);
     layout->addLayout(fields);
     progressBar = new QProgressBar(this);
     progressBar->setMinimumWidth(300);
@@ -93,7 +93,7 @@ PlayListRoute::~PlayListRoute()
 void LoadingForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    for (QLabel* label : {PlayTypeLabel, CategoryLabel, PlayNameLabel, FileLabel})
+    for (QLabel* label : {playTypeLabel, categoryLabel, playNameLabel, fileLabel})
         label->clear();
     closeTimer->stop();
     progressBar->setRange(0, 1);
@@ -108,7 +108,7 @@ void LoadingForm::FormActivate()
     if (!armed_)
         return;
     armed_ = false;
-    FileLabel->setText(QFileInfo(ImportFileName).fileName());
+    fileLabel->setText(QFileInfo(ImportFileName).fileName());
     imported_ = KDZFileTest(ImportFileName);
     ProcessMessages();
     closeTimer->start();
@@ -122,9 +122,9 @@ void LoadingForm::onCloseTimer()
 
 void LoadingForm::ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    PlayTypeLabel->setText(Playtype);
-    CategoryLabel->setText(Category);
-    PlayNameLabel->setText(Drillname);
+    playTypeLabel->setText(Playtype);
+    categoryLabel->setText(Category);
+    playNameLabel->setText(Drillname);
 }
 
 void LoadingForm::SetProgressMax(int maximum)

@@ -22,10 +22,10 @@ public:
     bool BAKFileTest(const QString& FileName);
     bool CLTFileTest(const QString& FileName);
 
-    QLabel* FileLabel = nullptr;
-    QLabel* PlayTypeLabel = nullptr;
-    QLabel* CategoryLabel = nullptr;
-    QLabel* PlayNameLabel = nullptr;
+    QLabel* fileLabel = nullptr;
+    QLabel* playTypeLabel = nullptr;
+    QLabel* categoryLabel = nullptr;
+    QLabel* playNameLabel = nullptr;
     QProgressBar* progressBar = nullptr;
     QTimer* closeTimer = nullptr;
 

@@ -79,15 +79,15 @@ NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogFo
         navigator->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, how] { MoveLayout(how); });
     }
-    OkButton = MakeFootButton(this, "OK", 8, 298);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 298);
-    AbortButton = MakeFootButton(this, "Abort", 88, 298);
-    HelpButton = MakeFootButton(this, "&Help", 168, 298);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
-    connect(AbortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
-    connect(HelpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
+    okButton = MakeFootButton(this, "OK", 8, 298);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 298);
+    abortButton = MakeFootButton(this, "Abort", 88, 298);
+    helpButton = MakeFootButton(this, "&Help", 168, 298);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
+    connect(abortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
+    connect(helpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
     connect(typeBox, &QComboBox::activated, this, &NewPlayDialog::onTypeChanged);
     connect(categoryBox, &QComboBox::editTextChanged, this, &NewPlayDialog::onCategoryChanged);
 }
@@ -101,8 +101,8 @@ void NewPlayDialog::FormShow()
     categoryBox->clear();
     playList->clear();
     const bool empty = Interface1->nodrill();
-    AbortButton->setVisible(empty);
-    CancelButton->setVisible(!empty);
+    abortButton->setVisible(empty);
+    cancelButton->setVisible(!empty);
     // Escape leaves only by a visible button: Cancel, never past Abort's question.
     if (empty)
         categoryBox->setEditText(QString());

@@ -34,10 +34,10 @@ public:
     QListWidget* playList = nullptr;
     PictureWidget* previewImage = nullptr;
     QWidget* layoutNavigator = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* AbortButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* abortButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     void FormShow() override;
     QString HelpTopic() const override { return "addplay"; }

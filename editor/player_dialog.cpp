@@ -41,7 +41,7 @@ PlayerDialog::PlayerDialog(QWidget* parent) : ObjectDialog(parent, 378, 352, 312
     numberEdit->setGeometry(12, 192, 61, 21);
     numberEdit->setMaxLength(BoxCharacters);
     InstallKeyFilter(numberEdit, numberKeyAllowed);
-    OnlyNumberCheckbox = MakeCheckBox(this, "Only number", 88, 194);
+    onlyNumberCheck = MakeCheckBox(this, "Only number", 88, 194);
     zoomLabel = MakeLabel(this, "Zoom %", 12, 220);
     sizeBox = new UpDownEdit(this, 12, 236, 45, SmallestSymbolSize, LargestSymbolSize, BoxCharacters);
     rotationLabel = MakeLabel(this, "Rotation", 12, 264);
@@ -60,7 +60,7 @@ PlayerDialog::PlayerDialog(QWidget* parent) : ObjectDialog(parent, 378, 352, 312
         Rules.SetNumberText(text);
         fillRgb();
     });
-    connect(OnlyNumberCheckbox, &QCheckBox::clicked, this, [this](bool on) {
+    connect(onlyNumberCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetOnlyNumber(on);
         fillRgb();
     });
@@ -117,7 +117,7 @@ void PlayerDialog::FormShow()
     const PlayerControls shown = Rules.Controls();
     for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numberEdit, numberColourLabel, numberSwatch, numberColourButton})
         w->setVisible(shown.number);
-    OnlyNumberCheckbox->setVisible(shown.onlyNumber);
+    onlyNumberCheck->setVisible(shown.onlyNumber);
     zoomLabel->setVisible(shown.zoom);
     sizeBox->setVisible(shown.zoom);
     rotationLabel->setVisible(shown.rotation);
@@ -141,9 +141,9 @@ void PlayerDialog::refresh()
 void PlayerDialog::fillChecks()
 {
     const QSignalBlocker block1(facingArrowCheck);
-    const QSignalBlocker block2(OnlyNumberCheckbox);
+    const QSignalBlocker block2(onlyNumberCheck);
     facingArrowCheck->setChecked(Rules.FacingArrow());
-    OnlyNumberCheckbox->setChecked(Rules.OnlyNumber());
+    onlyNumberCheck->setChecked(Rules.OnlyNumber());
     const bool rotation = Rules.RotationEnabled();
     rotationLabel->setEnabled(rotation);
     rotationBox->setEnabled(rotation);

@@ -33,7 +33,7 @@ public:
     ColourPalette* palette = nullptr;
     QLabel* numberLabel = nullptr;         // "Number"
     QLineEdit* numberEdit = nullptr;
-    QCheckBox* OnlyNumberCheckbox = nullptr;
+    QCheckBox* onlyNumberCheck = nullptr;
     QLabel* zoomLabel = nullptr;         // "Zoom %"
     UpDownEdit* sizeBox = nullptr;    // size box with its up-down
     QLabel* rotationLabel = nullptr;         // "Rotation"

@@ -32,27 +32,27 @@ public:
 
     TextDialogRules Rules;
 
-    QFrame* MemoFrame = nullptr;          // takes the border colour
+    QFrame* memoFrame = nullptr;          // takes the border colour
     QPlainTextEdit* textMemo = nullptr;
-    QGroupBox* SampleGroup = nullptr;     // "Sample"
-    QLabel* SampleLabel = nullptr;        // "AaBbYyZz"
-    QComboBox* FontBox = nullptr;
-    QComboBox* SizeBox = nullptr;
-    std::array<QPushButton*, 4> StyleButtons{};  // "Bold", "Italic", "Underline", "Strikethrough"
-    ColourSwatch* TextSwatch = nullptr;
-    QPushButton* TextColourButton = nullptr;
-    QCheckBox* BackgroundBox = nullptr;   // "Background"
-    ColourSwatch* BackgroundSwatch = nullptr;
-    QPushButton* BackgroundColourButton = nullptr;
-    ColourPalette* Palette = nullptr;
-    QCheckBox* BorderBox = nullptr;       // "Border"
-    ColourSwatch* BorderSwatch = nullptr;
-    QPushButton* BorderColourButton = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* DefaultButton = nullptr;
-    QPushButton* ResetButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QGroupBox* sampleGroup = nullptr;     // "Sample"
+    QLabel* sampleLabel = nullptr;        // "AaBbYyZz"
+    QComboBox* fontBox = nullptr;
+    QComboBox* sizeBox = nullptr;
+    std::array<QPushButton*, 4> styleButtons{};  // "Bold", "Italic", "Underline", "Strikethrough"
+    ColourSwatch* textSwatch = nullptr;
+    QPushButton* textColourButton = nullptr;
+    QCheckBox* backgroundCheck = nullptr;   // "Background"
+    ColourSwatch* backgroundSwatch = nullptr;
+    QPushButton* backgroundColourButton = nullptr;
+    ColourPalette* palette = nullptr;
+    QCheckBox* borderCheck = nullptr;       // "Border"
+    ColourSwatch* borderSwatch = nullptr;
+    QPushButton* borderColourButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The request the next showing edits.
     void SetRequest(const TextEditRequest& request) { request_ = request; }

@@ -27,17 +27,17 @@ QPushButton* moreColours(QWidget* parent, int left, int top)
 ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
 {
     previewImage = new PreviewBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
-    SolidCheckBox = MakeCheckBox(this, "Solid", 208, 8);
+    solidCheck = MakeCheckBox(this, "Solid", 208, 8);
     clearButton = new QPushButton("Clear", this);
     clearButton->setGeometry(264, 8, 105, 25);
     for (int c = 0; c < 3; ++c) {
-        Channels[c] = MakeCheckBox(this, ChannelCaptions[c], 208, 40 + 56 * c);
+        channelChecks[c] = MakeCheckBox(this, ChannelCaptions[c], 208, 40 + 56 * c);
         auto* bar = new QSlider(Qt::Horizontal, this);
         bar->setGeometry(202, 63 + 56 * c, 175, 32);
         bar->setRange(-LargestShift, LargestShift);
         bar->setTickInterval(10);
         bar->setTickPosition(QSlider::TicksBelow);
-        TrackBars[c] = bar;
+        channelBars[c] = bar;
     }
     lockCheck = MakeCheckBox(this, "Lock", 208, 208);
     lockCheck->setChecked(true);
@@ -49,7 +49,7 @@ ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
     borderColourButton = moreColours(this, 64, 280);
     thicknessButtons = new NumberButtons(this, "Thickness", 208, 274, 169, 42);
 
-    connect(SolidCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+    connect(solidCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetSolid(on);
         refresh();
     });
@@ -59,16 +59,16 @@ ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
     });
     for (int c = 0; c < 3; ++c) {
         const auto channel = ZoneChannel(c);
-        connect(Channels[c], &QCheckBox::clicked, this, [this, channel](bool on) {
+        connect(channelChecks[c], &QCheckBox::clicked, this, [this, channel](bool on) {
             Rules.SetChannelKept(channel, on);
             drawPolygon();
         });
-        connect(TrackBars[c], &QSlider::valueChanged, this, [this, channel](int position) {
+        connect(channelBars[c], &QSlider::valueChanged, this, [this, channel](int position) {
             Rules.Lock = lockCheck->isChecked();
             Rules.MoveBar(channel, position);
             for (int other = 0; other < 3; ++other) {
-                const QSignalBlocker block(TrackBars[other]);
-                TrackBars[other]->setValue(Rules.Shift(ZoneChannel(other)));
+                const QSignalBlocker block(channelBars[other]);
+                channelBars[other]->setValue(Rules.Shift(ZoneChannel(other)));
             }
             drawPolygon();
         });
@@ -111,16 +111,16 @@ void ZoneDialog::fillRgb()
 {
     const bool solid = Rules.Solid();
     {
-        const QSignalBlocker block(SolidCheckBox);
-        SolidCheckBox->setChecked(solid);
+        const QSignalBlocker block(solidCheck);
+        solidCheck->setChecked(solid);
     }
     for (int c = 0; c < 3; ++c) {
-        const QSignalBlocker blockBox(Channels[c]);
-        const QSignalBlocker blockBar(TrackBars[c]);
-        Channels[c]->setChecked(Rules.ChannelKept(ZoneChannel(c)));
-        TrackBars[c]->setValue(Rules.Shift(ZoneChannel(c)));
-        Channels[c]->setVisible(!solid);
-        TrackBars[c]->setVisible(!solid);
+        const QSignalBlocker blockBox(channelChecks[c]);
+        const QSignalBlocker blockBar(channelBars[c]);
+        channelChecks[c]->setChecked(Rules.ChannelKept(ZoneChannel(c)));
+        channelBars[c]->setValue(Rules.Shift(ZoneChannel(c)));
+        channelChecks[c]->setVisible(!solid);
+        channelBars[c]->setVisible(!solid);
     }
     lockCheck->setVisible(!solid);
     for (QWidget* w : std::initializer_list<QWidget*>{palette, fillSwatch, fillColourButton})

@@ -28,10 +28,10 @@ public:
     ZoneDialogRules Rules;
 
     PreviewBox* previewImage = nullptr;                 // preview
-    QCheckBox* SolidCheckBox = nullptr;
+    QCheckBox* solidCheck = nullptr;
     QPushButton* clearButton = nullptr;               // "Clear"
-    std::array<QCheckBox*, 3> Channels{};         // "Red", "Green", "Blue"
-    std::array<QSlider*, 3> TrackBars{};          // the shift of each channel
+    std::array<QCheckBox*, 3> channelChecks{};         // "Red", "Green", "Blue"
+    std::array<QSlider*, 3> channelBars{};          // the shift of each channel
     QCheckBox* lockCheck = nullptr;               // "Lock"
     ColourPalette* palette = nullptr;
     ColourSwatch* fillSwatch = nullptr;               // fill colour

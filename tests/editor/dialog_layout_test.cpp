@@ -114,7 +114,7 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
     for (int i = 0; i < 4; ++i) {
         check<PreferencesWindow>(preferenceTabs[i], [i](PreferencesWindow& f) {
             f.pages->setCurrentIndex(i);
-            f.DatabaseGroup->show();
+            f.databaseGroup->show();
         });
     }
 }

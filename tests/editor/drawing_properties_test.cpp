@@ -75,7 +75,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     KeepToolDown = true;
     whenDialogShows([] {
         theTextDialog->textMemo->setPlainText("Hello");
-        theTextDialog->OkButton->click();
+        theTextDialog->okButton->click();
     });
     form_->SpeedButton3->click();
     click(33, 47);
@@ -87,7 +87,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
     EXPECT_EQ(lastCommand(), "Add text");
 
-    whenDialogShows([] { theTextDialog->CancelButton->click(); });
+    whenDialogShows([] { theTextDialog->cancelButton->click(); });
     form_->SpeedButton3->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
 
     whenDialogShows([] {
         theTextDialog->textMemo->clear();
-        theTextDialog->OkButton->click();
+        theTextDialog->okButton->click();
     });
     const QRect near(t.x1, t.y1, 10, 10);
     click(near.center().x(), near.center().y(), Qt::RightButton);

@@ -143,8 +143,8 @@ TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
     EXPECT_TRUE(window.Imported());
     EXPECT_EQ(asked, QStringList{"1 0"});
     EXPECT_EQ(window.windowTitle(), "Loading plays");
-    EXPECT_EQ(window.FileLabel->text(), "pick.kdz");
-    EXPECT_EQ(window.PlayNameLabel->text(), "Pick copy");
+    EXPECT_EQ(window.fileLabel->text(), "pick.kdz");
+    EXPECT_EQ(window.playNameLabel->text(), "Pick copy");
     EXPECT_EQ(window.progressBar->value(), 1);
     EXPECT_TRUE(storeFiles().contains("Offense_Zone/Pick copy.dat"));
 }

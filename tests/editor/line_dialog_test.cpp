@@ -84,7 +84,7 @@ TEST_F(LineDialogTest, EveryControlReachesTheRecordOnOk)
     EXPECT_TRUE(form->arrowCheck->isChecked());
     EXPECT_FALSE(form->curvedCheck->isChecked());
     EXPECT_TRUE(form->thicknessButtons->button(2)->isChecked());
-    form->KindDown->click();
+    form->kindDownButton->click();
     form->arrowCheck->click();
     form->curvedCheck->click();
     form->thicknessButtons->button(5)->click();

@@ -150,7 +150,7 @@ protected:
                 return;
             dialog->categoryBox->setEditText("Zone");
             dialog->nameEdit->setText("First");
-            dialog->OkButton->click();
+            dialog->okButton->click();
         });
         firstPlay.start();
         form_->FormActivate();

@@ -166,7 +166,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) {
         dialog->categoryBox->setEditText("Zone");
         dialog->nameEdit->setText("First");
-        dialog->OkButton->click();
+        dialog->okButton->click();
         if (dialog->isVisible())
             dialog->reject();
     });

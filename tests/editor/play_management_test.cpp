@@ -94,7 +94,7 @@ protected:
             }
             dialog->categoryBox->setEditText(category);
             dialog->nameEdit->setText(name);
-            dialog->OkButton->click();
+            dialog->okButton->click();
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -108,7 +108,7 @@ protected:
             dialog->onTypeChanged();
             dialog->categoryBox->setEditText(category);
             dialog->nameEdit->setText(name);
-            dialog->OkButton->click();
+            dialog->okButton->click();
         });
     }
 };
@@ -209,8 +209,8 @@ TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
 {
     bool abortOnly = false;
     answerModal<NewPlayDialog>([&](NewPlayDialog* dialog) {
-        abortOnly = dialog->AbortButton->isVisible() && !dialog->CancelButton->isVisible();
-        dialog->AbortButton->click();
+        abortOnly = dialog->abortButton->isVisible() && !dialog->cancelButton->isVisible();
+        dialog->abortButton->click();
     });
     startUp();
     EXPECT_TRUE(abortOnly);
@@ -267,13 +267,13 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     answerModal<CopyPlayDialog>([](CopyPlayDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Rename play");
         dialog->nameEdit->setText("second");
-        dialog->OkButton->click();
+        dialog->okButton->click();
         EXPECT_TRUE(dialog->isVisible());
         dialog->typeBox->setCurrentText("Drill");
         dialog->onTypeChanged();
         dialog->categoryBox->setEditText("Other zone");
         dialog->nameEdit->setText("first");
-        dialog->OkButton->click();
+        dialog->okButton->click();
     });
     form_->RenamePlay1->trigger();
     EXPECT_TRUE(messages_.texts().contains("Play name in this category already exists please modify"));
@@ -330,7 +330,7 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
         dialog->onTypeChanged();
         dialog->categoryBox->setEditText("Base");
         dialog->nameEdit->setText("From template");
-        dialog->OkButton->click();
+        dialog->okButton->click();
     });
     form_->BitBtn2->click();
     EXPECT_EQ(title, "Create a new play from template");
@@ -356,7 +356,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     answerModal<SaveFormationDialog>([](SaveFormationDialog* dialog) {
         dialog->categoryBox->setEditText("set");
         dialog->nameEdit->setText("two");
-        dialog->OkButton->click();
+        dialog->okButton->click();
     });
     form_->SaveSelectionasFormation1Click();
     EXPECT_EQ(CurrentDrillname, "First");
@@ -371,7 +371,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     PlayModified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
         EXPECT_EQ(dialog->formationList->currentItem()->text(), "Two");
-        dialog->OkButton->click();
+        dialog->okButton->click();
     });
     form_->AddFormation1Click();
 
@@ -392,7 +392,7 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     startUp();
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
     PlayModified = false;
-    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->OkButton->click(); });
+    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->okButton->click(); });
     form_->BitBtn8->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
     EXPECT_FALSE(PlayModified);
@@ -523,7 +523,7 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     AddPart(DrawingOfSequence(1), 0, "Circle", 70, 80, 0, 100, 0, 0, 0, 0, -1, 0, 4000, 0, "", "", "", "");
     PlayModified = true;
 
-    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->CancelButton->click(); });
+    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->cancelButton->click(); });
     emit form_->File1->aboutToShow();
     form_->New1->trigger();
     EXPECT_EQ(CurrentDrillname, "First");

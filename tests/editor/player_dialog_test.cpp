@@ -125,7 +125,7 @@ TEST_F(PlayerDialogTest, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlways
     EXPECT_EQ(form->rotationBox->text(), "90");
     typeInto(form->rotationBox->edit(), "725");
     EXPECT_EQ(form->rotationBox->text(), "5");
-    form->OnlyNumberCheckbox->click();
+    form->onlyNumberCheck->click();
     ok();
     EXPECT_EQ(form->Part().rotation, 5);
     EXPECT_EQ(form->Part().arrow, 2);

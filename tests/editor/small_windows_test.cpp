@@ -45,8 +45,8 @@ TEST(AboutBoxWindow, NamesTheProgramAndItsVersion)
     QTimer::singleShot(20, [&] { about.accept(); });
     about.ShowModal();
     EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.ProductName->text(), "Dadariru Marvolen");
-    EXPECT_EQ(about.Version->text(), "Version 010 ");
+    EXPECT_EQ(about.productNameLabel->text(), "Dadariru Marvolen");
+    EXPECT_EQ(about.versionLabel->text(), "Version 010 ");
 }
 
 TEST(ImageExtra, TellsWhenThePointerEntersAndLeaves)

@@ -47,7 +47,7 @@ protected:
     {
         showForm([&request](TextDialog& dialog) { dialog.SetRequest(request); });
     }
-    void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(form->okButton, Qt::LeftButton); }
 };
 
 }  // namespace
@@ -77,9 +77,9 @@ TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
     fresh.BorderColor = -1;
     fresh.Text = "Go";
     open(fresh);
-    EXPECT_EQ(form->FontBox->currentText(), "DejaVu Sans");
-    EXPECT_EQ(form->SizeBox->currentText(), "14");
-    EXPECT_TRUE(form->StyleButtons[0]->isChecked());
+    EXPECT_EQ(form->fontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form->sizeBox->currentText(), "14");
+    EXPECT_TRUE(form->styleButtons[0]->isChecked());
     ok();
     EXPECT_EQ(form->Request().FontName, "DejaVu Sans");
     EXPECT_EQ(form->Request().Size, 14);
@@ -93,20 +93,20 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 {
     open(existingText());
     EXPECT_EQ(form->textMemo->toPlainText(), "Line one\nLine two");
-    EXPECT_TRUE(form->StyleButtons[1]->isChecked());
-    form->StyleButtons[0]->click();
-    form->StyleButtons[2]->click();
-    form->StyleButtons[1]->click();
-    form->SizeBox->setCurrentText("abc");
+    EXPECT_TRUE(form->styleButtons[1]->isChecked());
+    form->styleButtons[0]->click();
+    form->styleButtons[2]->click();
+    form->styleButtons[1]->click();
+    form->sizeBox->setCurrentText("abc");
     EXPECT_EQ(form->Rules.Request.Size, 10);
-    form->SizeBox->setCurrentText("16");
-    QTest::mouseClick(form->Palette, Qt::LeftButton, {}, QPoint(13, 13));
+    form->sizeBox->setCurrentText("16");
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(13, 13));
     EXPECT_EQ(form->Rules.Request.BackgroundColor, "3247792");
     dialogAnswer = 0x112233;
-    form->TextColourButton->click();
+    form->textColourButton->click();
     EXPECT_EQ(dialogStart, 0x0000FF);
     dialogAnswer = 0x445566;
-    form->BorderColourButton->click();
+    form->borderColourButton->click();
     EXPECT_EQ(dialogStart, 0x00FF00);
     form->textMemo->moveCursor(QTextCursor::End);
     QTest::keyClicks(form->textMemo, "!|  ");
@@ -126,17 +126,17 @@ TEST_F(TextDialogTest, BackgroundAndBorderSwitchesKeepTheirColours)
     TextEditRequest request = existingText();
     request.BorderColor = 0;
     open(request);
-    form->BorderBox->click();
+    form->borderCheck->click();
     EXPECT_EQ(form->Rules.Request.BorderColor, -1);
-    EXPECT_FALSE(form->BorderColourButton->isEnabled());
-    form->BorderBox->click();
+    EXPECT_FALSE(form->borderColourButton->isEnabled());
+    form->borderCheck->click();
     EXPECT_EQ(form->Rules.Request.BorderColor, 1);
-    form->BackgroundBox->click();
+    form->backgroundCheck->click();
     EXPECT_EQ(form->Rules.Request.NoBackground, 1);
-    EXPECT_FALSE(form->Palette->isEnabled());
+    EXPECT_FALSE(form->palette->isEnabled());
     form->Rules.SetBackgroundColour(5);
     EXPECT_EQ(form->Rules.Request.BackgroundColor, QString::number(0xFFFF00));  // only while the background is on
-    form->BackgroundBox->click();
+    form->backgroundCheck->click();
     EXPECT_EQ(form->Rules.Request.NoBackground, 0);
 }
 
@@ -146,19 +146,19 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
     WriteParam("Fsize", "", false, 9);
     const TextEditRequest request = existingText();
     open(request);
-    QTest::mouseClick(form->DefaultButton, Qt::LeftButton);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Request.NoBackground, 1);
     EXPECT_EQ(form->Rules.Request.Extra3, "1");
     EXPECT_EQ(form->Rules.Request.BackgroundColor, "");
     EXPECT_EQ(form->Rules.Request.BorderColor, -1);
     EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Serif");
-    QTest::mouseClick(form->ResetButton, Qt::LeftButton);
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Sans");
     EXPECT_EQ(form->Rules.Request.BorderColor, 0x00FF00);
 
-    form->StyleButtons[0]->click();
+    form->styleButtons[0]->click();
     form->textMemo->setPlainText("changed");
-    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->Request(), request);  // nothing changed, not accepted
     EXPECT_EQ(form->Request().Accepted, 0);
 }
@@ -197,13 +197,13 @@ TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnoth
         TextEditRequest request = existingText();
         request.FontName = c.stored;
         open(request);
-        EXPECT_EQ(form->FontBox->currentText(), c.stored);
-        ExpectListedOnceInItsPlace(form->FontBox, c.stored);
-        EXPECT_EQ(form->SizeBox->currentText(), "12");
+        EXPECT_EQ(form->fontBox->currentText(), c.stored);
+        ExpectListedOnceInItsPlace(form->fontBox, c.stored);
+        EXPECT_EQ(form->sizeBox->currentText(), "12");
         EXPECT_EQ(form->textMemo->font().family(), c.stored);
         if (!c.picked.isEmpty())
-            form->FontBox->setCurrentText(c.picked);
-        form->SizeBox->setCurrentText("14");
+            form->fontBox->setCurrentText(c.picked);
+        form->sizeBox->setCurrentText("14");
         ok();
         EXPECT_EQ(form->Request().FontName, c.kept);
         EXPECT_EQ(form->Request().Size, 14);

@@ -56,7 +56,7 @@ protected:
     }
     QList<int> bars() const
     {
-        return {form->TrackBars[0]->value(), form->TrackBars[1]->value(), form->TrackBars[2]->value()};
+        return {form->channelBars[0]->value(), form->channelBars[1]->value(), form->channelBars[2]->value()};
     }
 };
 
@@ -86,9 +86,9 @@ TEST_F(ZoneDialogTest, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBac
     open(part);
     EXPECT_EQ(form->windowTitle(), "Edit ellipse");
     EXPECT_EQ(bars(), (QList<int>{-20, -20, -20}));
-    EXPECT_FALSE(form->SolidCheckBox->isChecked());
+    EXPECT_FALSE(form->solidCheck->isChecked());
     EXPECT_FALSE(form->palette->isVisibleTo(form.get()));
-    form->TrackBars[0]->setValue(30);
+    form->channelBars[0]->setValue(30);
     QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->Part(), part);  // tint 0 stays 0: nothing for the editor to write
 }
@@ -97,14 +97,14 @@ TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
 {
     open(zone("ppoly"));
     EXPECT_EQ(form->windowTitle(), "Edit polygon");
-    form->TrackBars[0]->setValue(30);
+    form->channelBars[0]->setValue(30);
     EXPECT_EQ(bars(), (QList<int>{30, 30, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E9E9E);
     form->lockCheck->setChecked(false);
-    form->TrackBars[1]->setValue(-50);
+    form->channelBars[1]->setValue(-50);
     EXPECT_EQ(bars(), (QList<int>{30, -50, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E4E9E);
-    form->Channels[ZoneGreen]->click();
+    form->channelChecks[ZoneGreen]->click();
     QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(form->Part().color, 0x9E4E9E);
     EXPECT_EQ(form->Part().rotation, 1);
@@ -120,7 +120,7 @@ TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
     part.transparent = 0;
     part.color2 = -0x0000FF;
     open(part);
-    EXPECT_TRUE(form->SolidCheckBox->isChecked());
+    EXPECT_TRUE(form->solidCheck->isChecked());
     EXPECT_FALSE(form->thicknessButtons->isEnabled());
     QTest::mouseClick(form->clearButton, Qt::LeftButton);
     EXPECT_EQ(bars(), (QList<int>{0, 0, 0}));
@@ -144,16 +144,16 @@ TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels
     QTest::mouseClick(form->clearButton, Qt::LeftButton);  // no shift
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain);
     EXPECT_EQ(form->Preview().pixel(0, MiddleRow), field.pixel(0, MiddleRow));  // outside the zone
-    form->Channels[ZoneRed]->click();
+    form->channelChecks[ZoneRed]->click();
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain & 0xFFFF00);
 }
 
 TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialogs)
 {
     open(zone("ellipse"));
-    form->SolidCheckBox->click();
+    form->solidCheck->click();
     EXPECT_TRUE(form->palette->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->TrackBars[0]->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->channelBars[0]->isVisibleTo(form.get()));
     QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(94, 13));
     EXPECT_EQ(form->Rules.Part.extra4, "8448672");
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), 8448672);
