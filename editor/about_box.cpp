@@ -42,10 +42,10 @@ AboutBox::AboutBox(QWidget* parent) : Form(parent)
         : QApplication::windowIcon();
     icon->setPixmap(programIcon.pixmap(IconSize, IconSize));
     auto* texts = new QVBoxLayout;
-    ProductName = makeTitleLabel(panel);
-    Version = makeTitleLabel(panel);
-    texts->addWidget(ProductName);
-    texts->addWidget(Version);
+    productNameLabel = makeTitleLabel(panel);
+    versionLabel = makeTitleLabel(panel);
+    texts->addWidget(productNameLabel);
+    texts->addWidget(versionLabel);
     texts->addStretch(1);
     inside->addWidget(icon, 0, Qt::AlignTop);
     inside->addLayout(texts, 1);
@@ -59,8 +59,8 @@ AboutBox::AboutBox(QWidget* parent) : Form(parent)
 void AboutBox::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    ProductName->setText("Dadariru Marvolen");
-    Version->setText("Version 010 ");
+    productNameLabel->setText("Dadariru Marvolen");
+    versionLabel->setText("Version 010 ");
 }
 
 bool AboutBox::event(QEvent* event)

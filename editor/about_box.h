@@ -9,8 +9,8 @@ class AboutBox : public Form {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
+    QLabel* productNameLabel = nullptr;
+    QLabel* versionLabel = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

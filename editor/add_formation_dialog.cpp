@@ -23,50 +23,50 @@ AddFormationDialog::AddFormationDialog(QWidget* parent)
     : FormationForm(parent, "Add formation to play", "Preview:", PreviewWidth)
 {
     MakeFormationList("Formations:", 58, 200);
-    connect(ComboBox1, &QComboBox::activated, this, &AddFormationDialog::ComboBox1Change);
-    connect(ListBox1, &QListWidget::itemClicked, this, &AddFormationDialog::showformation);
+    connect(categoryBox, &QComboBox::activated, this, &AddFormationDialog::onCategoryChosen);
+    connect(formationList, &QListWidget::itemClicked, this, &AddFormationDialog::showFormation);
 }
 
 void AddFormationDialog::FormShow()
 {
     loaded_ = false;
-    ListBox1->clear();
-    ComboBox1->clear();
+    formationList->clear();
+    categoryBox->clear();
     QStringList categories;
     ListCategories(categories, FormationPlayType);
-    ComboBox1->addItems(categories);
-    Image1->Clear();
-    Image1->Refresh();
+    categoryBox->addItems(categories);
+    previewImage->Clear();
+    previewImage->Refresh();
     if (!categories.isEmpty())
-        ComboBox1Change();
-    ListBox1->setFocus();
+        onCategoryChosen();
+    formationList->setFocus();
 }
 
-void AddFormationDialog::ComboBox1Change()
+void AddFormationDialog::onCategoryChosen()
 {
     QStringList names;
-    ListPlayNames(names, FormationPlayType, ComboBox1->currentText());
-    ListBox1->clear();
-    ListBox1->addItems(names);
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
-    ListBox1->setFocus();
-    showformation();
+    ListPlayNames(names, FormationPlayType, categoryBox->currentText());
+    formationList->clear();
+    formationList->addItems(names);
+    if (formationList->count() > 0)
+        formationList->setCurrentRow(0);
+    formationList->setFocus();
+    showFormation();
 }
 
-void AddFormationDialog::showformation()
+void AddFormationDialog::showFormation()
 {
-    if (!ListBox1->currentItem())
+    if (!formationList->currentItem())
         return;
     try {
         ClearSequencesAndParts();
         loaded_ = true;
-        Store().FillSequenceDataset(FormationPlayType, ComboBox1->currentText(), ListBox1->currentItem()->text());
-        Image1->Clear();
+        Store().FillSequenceDataset(FormationPlayType, categoryBox->currentText(), formationList->currentItem()->text());
+        previewImage->Clear();
         bool done = false;
-        OffscreenRenderer().getImage(Image1->Picture, ComboBox1->currentText(), ListBox1->currentItem()->text(), 1,
+        OffscreenRenderer().getImage(previewImage->Picture, categoryBox->currentText(), formationList->currentItem()->text(), 1,
                            PreviewScale, done);
-        Image1->Refresh();
+        previewImage->Refresh();
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
     }
@@ -93,7 +93,7 @@ void AddFormationDialog::CancelClick()
 void AddFormationDialog::OkClick()
 {
     // Without a chosen formation there is nothing to add: the play stays as stored.
-    if (!loaded_ || !ListBox1->currentItem()) {
+    if (!loaded_ || !formationList->currentItem()) {
         reject();
         return;
     }

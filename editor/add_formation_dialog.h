@@ -12,8 +12,8 @@ public:
     void FormShow() override;
     QString HelpTopic() const override { return "addformation"; }
     // Loads and previews the chosen formation.
-    void showformation();
-    void ComboBox1Change();
+    void showFormation();
+    void onCategoryChosen();
     void OkClick() override;
     void CancelClick();
 

@@ -20,9 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool BackupCategoryOnly = false;
-bool BackupReminder = false;
-int StartCounter = 0;
 BackupWindow* theBackupWindow = nullptr;
 
 namespace {
@@ -42,24 +39,37 @@ BackupWindow::BackupWindow(QWidget* parent) : Form(parent)
     // The lines shown differ between the collection, the category and the reminder; the window
     // always fits the ones it shows, whatever it showed the time before.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Label1 = new QLabel(this);
-    Label2 = new QLabel(this);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setMinimumWidth(320);
-    CheckBox1 = new QCheckBox("Don't show this message again, I will make my own backups", this);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(CheckBox1);
-    layout->addWidget(ProgressBar1);
+    firstLineLabel = new QLabel(this);
+    secondLineLabel = new QLabel(this);
+    progressBar = new QProgressBar(this);
+    progressBar->setMinimumWidth(320);
+    noReminderCheck = new QCheckBox("Don't show this message again, I will make my own backups", this);
+    layout->addWidget(firstLineLabel);
+    layout->addWidget(secondLineLabel);
+    layout->addWidget(noReminderCheck);
+    layout->addWidget(progressBar);
     const QList<QPushButton*> buttons = AddButtonRow(this, layout, {"OK", "Cancel", "&Help"});
-    BitBtn1 = buttons[0];
-    BitBtn2 = buttons[1];
-    BitBtn3 = buttons[2];
-    connect(BitBtn1, &QPushButton::clicked, this, &BackupWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &BackupWindow::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &BackupWindow::BitBtn3Click);
+    okButton = buttons[0];
+    cancelButton = buttons[1];
+    helpButton = buttons[2];
+    connect(okButton, &QPushButton::clicked, this, &BackupWindow::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &BackupWindow::onCancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &BackupWindow::onHelpClicked);
     // Released over the box: the box has changed by then.
-    connect(CheckBox1, &QCheckBox::clicked, this, &BackupWindow::CheckBox1MouseUp);
+    connect(noReminderCheck, &QCheckBox::clicked, this, &BackupWindow::onNoReminderClicked);
+}
+
+void BackupWindow::SetCategoryOnly(bool categoryOnly)
+{
+    categoryOnly_ = categoryOnly;
+    reminder_ = false;
+}
+
+void BackupWindow::SetReminder(int startCount)
+{
+    categoryOnly_ = false;
+    reminder_ = true;
+    startCount_ = startCount;
 }
 
 void BackupWindow::showEvent(QShowEvent* event)
@@ -70,34 +80,34 @@ void BackupWindow::showEvent(QShowEvent* event)
 
 void BackupWindow::FormShow()
 {
-    const bool reminder = !BackupCategoryOnly && BackupReminder;
-    if (BackupCategoryOnly) {
+    const bool reminder = !categoryOnly_ && reminder_;
+    if (categoryOnly_) {
         setWindowTitle("Category backup progress");
         filter_ = "Dadariru Marvolen Category Backup|*.bak";
         folder_ = RememberedFolder(CategoryFolderKey);
-        Label1->setText("This will backup all the plays/drills in the");
-        Label1->show();
-        Label2->setText(WantedCategory + " category of type " + WantedPlaytype + ".");
+        firstLineLabel->setText("This will backup all the plays/drills in the");
+        firstLineLabel->show();
+        secondLineLabel->setText(WantedCategory + " category of type " + WantedPlaytype + ".");
     } else {
         setWindowTitle("Backup progress");
         filter_ = "Dadariru Marvolen Backup|*.bak";
         folder_ = RememberedFolder(FullFolderKey);
-        Label1->setText(reminder ? "You have used this program " + QString::number(StartCounter) + " times." : "");
-        Label1->setVisible(reminder);
-        Label2->setText("Making regular backups is highly recommended.");
+        firstLineLabel->setText(reminder ? "You have used this program " + QString::number(startCount_) + " times." : "");
+        firstLineLabel->setVisible(reminder);
+        secondLineLabel->setText("Making regular backups is highly recommended.");
     }
-    CheckBox1->setVisible(reminder);
-    CheckBox1->setEnabled(reminder);
-    ProgressBar1->setValue(0);
-    ProgressBar1->show();
+    noReminderCheck->setVisible(reminder);
+    noReminderCheck->setEnabled(reminder);
+    progressBar->setValue(0);
+    progressBar->show();
     setControlsEnabled(true);
-    BitBtn1->setFocus();
+    okButton->setFocus();
 }
 
-void BackupWindow::BitBtn1Click()
+void BackupWindow::onOkClicked()
 {
     QString proposed = "plays.bak";
-    if (BackupCategoryOnly) {
+    if (categoryOnly_) {
         proposed = WantedPlaytype + "_" + WantedCategory;
         removechars(proposed);
         proposed += ".bak";
@@ -109,14 +119,14 @@ void BackupWindow::BitBtn1Click()
         return;
     }
     folder_ = FolderOfFile(file);
-    RememberFolder(BackupCategoryOnly ? CategoryFolderKey : FullFolderKey, file);
+    RememberFolder(categoryOnly_ ? CategoryFolderKey : FullFolderKey, file);
 
     const QList<PlayKey> plays =
-        BackupCategoryOnly ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
-    ProgressBar1->setRange(0, std::max<int>(plays.size(), 1));
+        categoryOnly_ ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
+    progressBar->setRange(0, std::max<int>(plays.size(), 1));
     try {
-        WriteBackupFile(file, plays, !BackupCategoryOnly, [this](int written) {
-            ProgressBar1->setValue(written);
+        WriteBackupFile(file, plays, !categoryOnly_, [this](int written) {
+            progressBar->setValue(written);
             if (written % PlaysPerMessagePass == 0)
                 QApplication::processEvents();
         });
@@ -132,29 +142,29 @@ void BackupWindow::BitBtn1Click()
     finish();
 }
 
-void BackupWindow::BitBtn2Click()
+void BackupWindow::onCancelClicked()
 {
     finish();
 }
 
-void BackupWindow::BitBtn3Click()
+void BackupWindow::onHelpClicked()
 {
-    ShowHelpTopic(BackupCategoryOnly ? "Backupcategory" : "Backupdatabase");
+    ShowHelpTopic(categoryOnly_ ? "Backupcategory" : "Backupdatabase");
 }
 
-void BackupWindow::CheckBox1MouseUp()
+void BackupWindow::onNoReminderClicked()
 {
-    WriteParam(ReminderKey, QString(), !CheckBox1->isChecked(), 0);
+    WriteParam(ReminderKey, QString(), !noReminderCheck->isChecked(), 0);
 }
 
 void BackupWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        BitBtn3Click();
+        onHelpClicked();
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        BitBtn2Click();
+        onCancelClicked();
         return;
     }
     Form::keyPressEvent(event);
@@ -162,16 +172,16 @@ void BackupWindow::keyPressEvent(QKeyEvent* event)
 
 void BackupWindow::setControlsEnabled(bool enabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
-                             static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(CheckBox1)})
+    for (QWidget* control : {static_cast<QWidget*>(okButton), static_cast<QWidget*>(cancelButton),
+                             static_cast<QWidget*>(helpButton), static_cast<QWidget*>(noReminderCheck)})
         control->setEnabled(enabled);
-    CheckBox1->setEnabled(enabled && CheckBox1->isVisibleTo(this));
+    noReminderCheck->setEnabled(enabled && noReminderCheck->isVisibleTo(this));
 }
 
 void BackupWindow::finish()
 {
-    ProgressBar1->hide();
-    CheckBox1->hide();
+    progressBar->hide();
+    noReminderCheck->hide();
     setControlsEnabled(true);
     accept();
 }

@@ -9,31 +9,31 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// Set by the main window before it shows the window: the backup covers the category of
-// WantedPlaytype and WantedCategory only; the window was opened by the start-up reminder.
-extern bool BackupCategoryOnly;
-extern bool BackupReminder;
-// The number of earlier starts, set by the start-up; the reminder names it.
-extern int StartCounter;
-
 class BackupWindow : public Form {
     Q_OBJECT
 public:
     explicit BackupWindow(QWidget* parent = nullptr);
 
-    void FormShow();
-    void BitBtn1Click(); // OK: asks for the file and writes the backup
-    void BitBtn2Click(); // Cancel
-    void BitBtn3Click(); // Help
-    void CheckBox1MouseUp();
+    // The next showing backs up the whole collection, or only the category of WantedPlaytype
+    // and WantedCategory.
+    void SetCategoryOnly(bool categoryOnly);
+    // The next showing is the start-up's reminder to back up the whole collection; it names
+    // the number of earlier starts.
+    void SetReminder(int startCount);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    QPushButton* BitBtn3 = nullptr;
+    void FormShow();
+    void onOkClicked(); // asks for the file and writes the backup
+    void onCancelClicked();
+    void onHelpClicked();
+    void onNoReminderClicked();
+
+    QLabel* firstLineLabel = nullptr;
+    QLabel* secondLineLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QCheckBox* noReminderCheck = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +44,9 @@ private:
     void finish();
     QString filter_;
     QString folder_;
+    bool categoryOnly_ = false;
+    bool reminder_ = false;
+    int startCount_ = 0;
 };
 
 // The window made at start-up.

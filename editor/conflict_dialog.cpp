@@ -50,26 +50,26 @@ ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel("Message ", this), 0, 0, 1, 2);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFixedHeight(70);
-    layout->addWidget(Memo1, 1, 0, 1, 2);
+    messageMemo = new QPlainTextEdit(this);
+    messageMemo->setReadOnly(true);
+    messageMemo->setFrameShape(QFrame::NoFrame);
+    messageMemo->setFixedHeight(70);
+    layout->addWidget(messageMemo, 1, 0, 1, 2);
     layout->addWidget(new QLabel("Existing Plays", this), 2, 0);
-    ListBox1 = new QListWidget(this);
-    layout->addWidget(ListBox1, 3, 0, 4, 1);
-    NewNameLabel = new QLabel("New Play Name", this);
-    layout->addWidget(NewNameLabel, 2, 1);
-    Edit1 = new QLineEdit(this);
-    Edit1->setMaxLength(PlayNameLength);
-    layout->addWidget(Edit1, 3, 1);
+    existingPlayList = new QListWidget(this);
+    layout->addWidget(existingPlayList, 3, 0, 4, 1);
+    newNameLabel = new QLabel("New Play Name", this);
+    layout->addWidget(newNameLabel, 2, 1);
+    newNameEdit = new QLineEdit(this);
+    newNameEdit->setMaxLength(PlayNameLength);
+    layout->addWidget(newNameEdit, 3, 1);
 
     auto* buttons = new QHBoxLayout;
     const struct { QPushButton** button; const char* caption; const char* answer; } table[] = {
-        {&Bitbtn7, "OK", nullptr},          {&BitBtn2, "Cancel", "CANCEL"},
-        {&BitBtn3, "Skip", "SKIP"},         {&BitBtn1, "Skip all", "SKIPALL"},
-        {&BitBtn5, "Replace", "REPLACE"},   {&BitBtn6, "Replace all", "REPLACEALL"},
-        {&BitBtn4, "Help", nullptr}};
+        {&okButton, "OK", nullptr},          {&cancelButton, "Cancel", "CANCEL"},
+        {&skipButton, "Skip", "SKIP"},         {&skipAllButton, "Skip all", "SKIPALL"},
+        {&replaceButton, "Replace", "REPLACE"},   {&replaceAllButton, "Replace all", "REPLACEALL"},
+        {&helpButton, "Help", nullptr}};
     for (const auto& entry : table) {
         *entry.button = new QPushButton(entry.caption, this);
         (*entry.button)->setAutoDefault(false);
@@ -79,16 +79,16 @@ ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
             connect(*entry.button, &QPushButton::clicked, this, [this, text] { answer(text); });
         }
     }
-    connect(Bitbtn7, &QPushButton::clicked, this, &ConflictDialog::Bitbtn7Click);
-    connect(BitBtn4, &QPushButton::clicked, this, &ConflictDialog::BitBtn4Click);
+    connect(okButton, &QPushButton::clicked, this, &ConflictDialog::onOkClicked);
+    connect(helpButton, &QPushButton::clicked, this, &ConflictDialog::onHelpClicked);
     layout->addLayout(buttons, 7, 0, 1, 2);
 }
 
 void ConflictDialog::Ask(bool newNameAllowed, bool allAnswers)
 {
     newNameAllowed_ = newNameAllowed;
-    BitBtn1->setVisible(allAnswers);
-    BitBtn6->setVisible(allAnswers);
+    skipAllButton->setVisible(allAnswers);
+    replaceAllButton->setVisible(allAnswers);
     FormShow();
     ShowModal();
 }
@@ -96,12 +96,12 @@ void ConflictDialog::Ask(bool newNameAllowed, bool allAnswers)
 void ConflictDialog::FormShow()
 {
     ConflictAnswer.clear();
-    Edit1->setText(DialogDrillname);
+    newNameEdit->setText(DialogDrillname);
     QString text = "The play: \"" + DialogDrillname + "\" of type \"" + DialogPlaytype + "\" in category: \"" +
                    DialogCategory + "\" is already part of your marvolen.";
-    Bitbtn7->setVisible(newNameAllowed_);
-    NewNameLabel->setVisible(newNameAllowed_);
-    Edit1->setVisible(newNameAllowed_);
+    okButton->setVisible(newNameAllowed_);
+    newNameLabel->setVisible(newNameAllowed_);
+    newNameEdit->setVisible(newNameAllowed_);
     if (newNameAllowed_) {
         text += "\nPlease enter a new name or Cancel the import of this play.";
         setWindowTitle("Please enter a new play name:");
@@ -109,18 +109,18 @@ void ConflictDialog::FormShow()
         text += "\nPlease skip loading or replace the current play or drill.";
         setWindowTitle("Skip replace play");
     }
-    Memo1->setPlainText(text);
+    messageMemo->setPlainText(text);
     QStringList names;
     ListPlayNames(names, DialogPlaytype, DialogCategory);
-    ListBox1->clear();
-    ListBox1->addItems(names);
-    if (Edit1->isVisibleTo(this))
-        Edit1->setFocus();
+    existingPlayList->clear();
+    existingPlayList->addItems(names);
+    if (newNameEdit->isVisibleTo(this))
+        newNameEdit->setFocus();
 }
 
-void ConflictDialog::Bitbtn7Click()
+void ConflictDialog::onOkClicked()
 {
-    const QString name = NewPlayNameOf(Edit1->text());
+    const QString name = NewPlayNameOf(newNameEdit->text());
     if (name.isEmpty()) {
         MessageDlg("Please fill in a new Playname", MsgDlgType::Information, mbOK);
     } else {
@@ -129,7 +129,7 @@ void ConflictDialog::Bitbtn7Click()
     answer(QString());
 }
 
-void ConflictDialog::BitBtn4Click()
+void ConflictDialog::onHelpClicked()
 {
     ShowHelpTopic(newNameAllowed_ ? "newplayname" : "skipreplaceplaywindow");
 }
@@ -137,7 +137,7 @@ void ConflictDialog::BitBtn4Click()
 void ConflictDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
-        BitBtn4Click();
+        onHelpClicked();
         return;
     }
     if (event->key() == Qt::Key_Escape) {

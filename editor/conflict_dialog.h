@@ -27,20 +27,20 @@ public:
     // Fills the dialog for the conflicting key (run when it is shown).
     void FormShow();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QLabel* NewNameLabel = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Bitbtn7 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
-    QPushButton* BitBtn3 = nullptr; // Skip
-    QPushButton* BitBtn1 = nullptr; // Skip all
-    QPushButton* BitBtn5 = nullptr; // Replace
-    QPushButton* BitBtn6 = nullptr; // Replace all
-    QPushButton* BitBtn4 = nullptr; // Help
+    QPlainTextEdit* messageMemo = nullptr;
+    QListWidget* existingPlayList = nullptr;
+    QLabel* newNameLabel = nullptr;
+    QLineEdit* newNameEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* skipButton = nullptr;
+    QPushButton* skipAllButton = nullptr;
+    QPushButton* replaceButton = nullptr;
+    QPushButton* replaceAllButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
-    void Bitbtn7Click();
-    void BitBtn4Click();
+    void onOkClicked();
+    void onHelpClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,5 +50,5 @@ private:
     bool newNameAllowed_ = true;
 };
 
-// The dialog made at start-up; the import makes one of its own while there is none.
+// The dialog made at start-up; the loading window asks through one of its own.
 extern ConflictDialog* theConflictDialog;

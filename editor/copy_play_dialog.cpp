@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-QString CopyPlayMode;
 CopyPlayDialog* theCopyPlayDialog = nullptr;
 
 namespace {
@@ -106,107 +105,107 @@ CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
     MakeLabel(this, "From :", 8, 8);
     MakeLabel(this, "To :", 270, 8);
     const char* const captions[] = {"Type", "Category", "Play name"};
-    QLabel** sources[] = {&FromType, &FromCategory, &FromName};
+    QLabel** sources[] = {&fromTypeLabel, &fromCategoryLabel, &fromNameLabel};
     for (int i = 0; i < 3; ++i) {
         MakeLabel(this, captions[i], 8, 32 + 44 * i);
         *sources[i] = MakeLabel(this, QString(), 8, 50 + 44 * i);
         (*sources[i])->setFixedWidth(250);
         MakeLabel(this, captions[i], 270, 32 + 44 * i);
     }
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setGeometry(270, 48, 250, 26);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    ComboBox1->setGeometry(270, 92, 250, 26);
-    ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(270, 136, 250, 26);
-    Edit1->setMaxLength(PlayNameMaxLength);
+    typeBox = new QComboBox(this);
+    typeBox->setGeometry(270, 48, 250, 26);
+    categoryBox = new QComboBox(this);
+    categoryBox->setEditable(true);
+    categoryBox->setGeometry(270, 92, 250, 26);
+    categoryBox->lineEdit()->setMaxLength(CategoryMaxLength);
+    nameEdit = new QLineEdit(this);
+    nameEdit->setGeometry(270, 136, 250, 26);
+    nameEdit->setMaxLength(PlayNameMaxLength);
     MakeLabel(this, "Plays in to category", 8, 166);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 184, 250, 100);
+    playList = new QListWidget(this);
+    playList->setGeometry(8, 184, 250, 100);
     MakeLabel(this, "Progress", 270, 184);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(270, 202, 250, 20);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
-    connect(ComboBox2, &QComboBox::activated, this, &CopyPlayDialog::ComboBox2Change);
-    connect(ComboBox1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { Updatelist(ComboBox2->currentText(), text); });
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(270, 202, 250, 20);
+    okButton = MakeFootButton(this, "OK", 8, 290);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 290);
+    helpButton = MakeFootButton(this, "&Help", 168, 290);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
+    connect(typeBox, &QComboBox::activated, this, &CopyPlayDialog::onTypeChanged);
+    connect(categoryBox, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { updateList(typeBox->currentText(), text); });
 }
 
 QString CopyPlayDialog::HelpTopic() const
 {
-    if (CopyPlayMode == "Rename")
+    if (mode_ == CopyPlayMode::Rename)
         return "renameplay";
-    return CopyPlayMode == "Copy" ? "copyplay" : "templateplay";
+    return mode_ == CopyPlayMode::Copy ? "copyplay" : "templateplay";
 }
 
 void CopyPlayDialog::FormShow()
 {
-    ProgressBar1->setValue(0);
-    if (CopyPlayMode == "Rename")
+    progressBar->setValue(0);
+    if (mode_ == CopyPlayMode::Rename)
         setWindowTitle("Rename play");
-    else if (CopyPlayMode == "Copy")
+    else if (mode_ == CopyPlayMode::Copy)
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
     sourceType_ = theMainWindow->ComboBox3->currentText();
     sourceCategory_ = theMainWindow->ComboBox1->currentText();
     sourceName_ = theMainWindow->ComboBox2->currentText();
-    FromType->setText(sourceType_);
-    FromCategory->setText(sourceCategory_);
-    FromName->setText(sourceName_);
+    fromTypeLabel->setText(sourceType_);
+    fromCategoryLabel->setText(sourceCategory_);
+    fromNameLabel->setText(sourceName_);
     // An imported play may carry a type of its own: it is offered beside the usual six.
-    ComboBox2->clear();
-    ComboBox2->addItems(PlayTypeItems);
+    typeBox->clear();
+    typeBox->addItems(PlayTypeItems);
     if (!PlayTypeItems.contains(sourceType_) && !sourceType_.isEmpty())
-        ComboBox2->addItem(sourceType_);
-    ComboBox2->setCurrentText(sourceType_);
-    ComboBox2->setFocus();
+        typeBox->addItem(sourceType_);
+    typeBox->setCurrentText(sourceType_);
+    typeBox->setFocus();
     QStringList categories;
     ListCategories(categories, sourceType_);
-    ComboBox1->blockSignals(true);
-    ComboBox1->clear();
-    ComboBox1->addItems(categories);
-    ComboBox1->setEditText(sourceCategory_);
-    ComboBox1->blockSignals(false);
-    Updatelist(ComboBox2->currentText(), ComboBox1->currentText());
-    Edit1->setText(sourceName_);
+    categoryBox->blockSignals(true);
+    categoryBox->clear();
+    categoryBox->addItems(categories);
+    categoryBox->setEditText(sourceCategory_);
+    categoryBox->blockSignals(false);
+    updateList(typeBox->currentText(), categoryBox->currentText());
+    nameEdit->setText(sourceName_);
 }
 
-void CopyPlayDialog::Updatelist(const QString& Playtype, const QString& Category)
+void CopyPlayDialog::updateList(const QString& Playtype, const QString& Category)
 {
     QStringList names;
     ListPlayNames(names, Playtype, Category);
-    ListBox1->clear();
-    ListBox1->addItems(names);
+    playList->clear();
+    playList->addItems(names);
 }
 
-void CopyPlayDialog::ComboBox2Change()
+void CopyPlayDialog::onTypeChanged()
 {
     QStringList categories;
-    ListCategories(categories, ComboBox2->currentText());
-    const QString text = ComboBox1->currentText();
-    ComboBox1->blockSignals(true);
-    ComboBox1->clear();
-    ComboBox1->addItems(categories);
-    ComboBox1->setEditText(categories.contains(text) ? text : categories.value(0));
-    ComboBox1->blockSignals(false);
-    Updatelist(ComboBox2->currentText(), ComboBox1->currentText());
+    ListCategories(categories, typeBox->currentText());
+    const QString text = categoryBox->currentText();
+    categoryBox->blockSignals(true);
+    categoryBox->clear();
+    categoryBox->addItems(categories);
+    categoryBox->setEditText(categories.contains(text) ? text : categories.value(0));
+    categoryBox->blockSignals(false);
+    updateList(typeBox->currentText(), categoryBox->currentText());
 }
 
 void CopyPlayDialog::OkClick()
 {
-    const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
-    Edit1->setText(key.name);
-    ComboBox1->setEditText(key.category);
-    const QString type = ComboBox2->currentText();
+    const TypedKey key = CleanedKey(categoryBox->currentText(), nameEdit->text());
+    nameEdit->setText(key.name);
+    categoryBox->setEditText(key.category);
+    const QString type = typeBox->currentText();
     const auto finish = [&] {
         WantedPlaytype = CurrentPlaytype = type;
         WantedCategory = CurrentCategory = key.category;
@@ -217,9 +216,9 @@ void CopyPlayDialog::OkClick()
     const auto refuse = [this](const NameRefusal& fault) {
         MessageDlg(fault.message, fault.type, mbOK);
         if (fault.box == NameBox::Name)
-            Edit1->setFocus();
+            nameEdit->setFocus();
         else
-            ComboBox1->setFocus();
+            categoryBox->setFocus();
     };
     NameWords words;
     words.emptyCategory = "Please select or fill the Category";
@@ -237,23 +236,23 @@ void CopyPlayDialog::OkClick()
         finish();
         return;
     }
-    ProgressBar1->setMaximum(std::max(1, SequenceCount()));
+    progressBar->setMaximum(std::max(1, SequenceCount()));
     try {
-        if (CopyPlayMode == "Rename") {
+        if (mode_ == CopyPlayMode::Rename) {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
             // The play list follows the play to its new name, once the rename has succeeded.
             if (theMainWindow && theMainWindow->playListTab)
                 theMainWindow->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
                                                     key.name);
         } else {
-            ProgressBar1->setValue(0);
+            progressBar->setValue(0);
             CopyLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name,
-                           [this] { ProgressBar1->setValue(ProgressBar1->value() + 1); });
+                           [this] { progressBar->setValue(progressBar->value() + 1); });
         }
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    ProgressBar1->setValue(ProgressBar1->maximum());
+    progressBar->setValue(progressBar->maximum());
     finish();
 }

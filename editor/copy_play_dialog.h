@@ -1,6 +1,6 @@
 #pragma once
 // The window that gives the loaded play a new type, category and name: renaming it, copying it
-// or making a new play from it as a template (CopyPlayMode). OK with a changed key hands the
+// or making a new play from it as a template (the window's mode). OK with a changed key hands the
 // target back through the wanted and current names and SelectWantedPlay; the caller refills its
 // boxes. A failed store leaves the source play and its file as they were.
 #include "platform/dialog_form.h"
@@ -12,8 +12,8 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-// "Rename", "Copy" or "Template": what the copy window does next time it is shown.
-extern QString CopyPlayMode;
+// What the copy window does with the loaded play.
+enum class CopyPlayMode { Rename, Copy, Template };
 
 // Stores the loaded play as a new play under the target key, its drawings renumbered 1, 2, ...
 // in sequence order and its parts unselected, with the source's descriptive fields. The source's
@@ -32,26 +32,29 @@ class CopyPlayDialog : public DialogForm {
 public:
     explicit CopyPlayDialog(QWidget* parent = nullptr);
 
-    QLabel* FromType = nullptr;
-    QLabel* FromCategory = nullptr;
-    QLabel* FromName = nullptr;
-    QComboBox* ComboBox2 = nullptr; // type
-    QComboBox* ComboBox1 = nullptr; // category
-    QLineEdit* Edit1 = nullptr;     // name
-    QListWidget* ListBox1 = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QLabel* fromTypeLabel = nullptr;
+    QLabel* fromCategoryLabel = nullptr;
+    QLabel* fromNameLabel = nullptr;
+    QComboBox* typeBox = nullptr; // type
+    QComboBox* categoryBox = nullptr; // category
+    QLineEdit* nameEdit = nullptr;     // name
+    QListWidget* playList = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
+    // What the next showing does.
+    void SetMode(CopyPlayMode mode) { mode_ = mode; }
     void FormShow() override;
     QString HelpTopic() const override;
     void OkClick();
     // Refills the plays list with the plays of the type and category.
-    void Updatelist(const QString& Playtype, const QString& Category);
-    void ComboBox2Change();
+    void updateList(const QString& Playtype, const QString& Category);
+    void onTypeChanged();
 
 private:
+    CopyPlayMode mode_ = CopyPlayMode::Template;
     QString sourceType_, sourceCategory_, sourceName_;
 };
 

@@ -36,16 +36,16 @@ CourtPackWindow::CourtPackWindow(QWidget* parent)
     setFixedSize(470, 300);
     auto* label = new QLabel("Select Plugin", this);
     label->setGeometry(10, 10, 200, 16);
-    Combobox1 = new QComboBox(this);
-    Combobox1->setGeometry(10, 28, 240, 24);
+    packBox = new QComboBox(this);
+    packBox->setGeometry(10, 28, 240, 24);
     auto* description = new QGroupBox("Description", this);
     description->setGeometry(10, 60, 240, 160);
-    RichEdit1 = new QPlainTextEdit(description);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setGeometry(6, 20, 228, 134);
+    descriptionMemo = new QPlainTextEdit(description);
+    descriptionMemo->setReadOnly(true);
+    descriptionMemo->setGeometry(6, 20, 228, 134);
     auto* preview = new QGroupBox("Court preview", this);
     preview->setGeometry(262, 10, 198, 250);
-    Image1 = new PreviewBox(preview, 8, 20, preview_.width(), preview_.height());
+    previewImage = new PreviewBox(preview, 8, 20, preview_.width(), preview_.height());
     const struct { const char* hint; Qt::ArrowType arrow; int how; } moves[] = {
         {"First record", Qt::UpArrow, 0}, {"Prior record", Qt::LeftArrow, 1},
         {"Next record", Qt::RightArrow, 2}, {"Last record", Qt::DownArrow, 3}};
@@ -61,22 +61,22 @@ CourtPackWindow::CourtPackWindow(QWidget* parent)
     }
     auto* active = new QGroupBox("Active :", this);
     active->setGeometry(10, 222, 240, 40);
-    RadioButton1 = new QRadioButton("Yes", active);
-    RadioButton1->setGeometry(70, 16, 60, 18);
-    RadioButton2 = new QRadioButton("No", active);
-    RadioButton2->setGeometry(140, 16, 60, 18);
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setDefault(true);
-    BitBtn1->setGeometry(200, 268, 80, 26);
-    BitBtn2 = new QPushButton("Cancel", this);
-    BitBtn2->setGeometry(290, 268, 80, 26);
-    BitBtn3 = new QPushButton("&Help", this);
-    BitBtn3->setGeometry(380, 268, 80, 26);
+    yesButton = new QRadioButton("Yes", active);
+    yesButton->setGeometry(70, 16, 60, 18);
+    noButton = new QRadioButton("No", active);
+    noButton->setGeometry(140, 16, 60, 18);
+    okButton = new QPushButton("OK", this);
+    okButton->setDefault(true);
+    okButton->setGeometry(200, 268, 80, 26);
+    cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setGeometry(290, 268, 80, 26);
+    helpButton = new QPushButton("&Help", this);
+    helpButton->setGeometry(380, 268, 80, 26);
 
-    connect(Combobox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &CourtPackWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &CourtPackWindow::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { ShowHelp(); });
+    connect(packBox, &QComboBox::activated, this, [this] { onPackChosen(); });
+    connect(okButton, &QPushButton::clicked, this, &CourtPackWindow::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &CourtPackWindow::reject);
+    connect(helpButton, &QPushButton::clicked, this, [this] { ShowHelp(); });
     AdjustFormFont(this);
 }
 
@@ -89,29 +89,29 @@ void CourtPackWindow::FormShow()
 {
     ReadParam(PluginKey, savedPrefix_, savedActive_, savedNumber_);
     const QString savedIdentifier = savedPrefix_ + QString::number(savedNumber_);
-    RadioButton1->setChecked(savedActive_);
-    RadioButton2->setChecked(!savedActive_);
+    yesButton->setChecked(savedActive_);
+    noButton->setChecked(!savedActive_);
     WriteParam(PluginKey, savedPrefix_, true, savedNumber_);
 
     packs_ = ListInstalledCourtPacks();
-    const QSignalBlocker quiet(Combobox1);
-    Combobox1->clear();
+    const QSignalBlocker quiet(packBox);
+    packBox->clear();
     for (const InstalledCourtPack& pack : packs_)
-        Combobox1->addItem(pack.Entry);
+        packBox->addItem(pack.Entry);
     int chosen = 0;
     for (int i = 0; i < packs_.size(); ++i) {
         if (merge(packs_[i].Entry) == savedIdentifier)
             chosen = i;
     }
-    Combobox1->setCurrentIndex(packs_.isEmpty() ? -1 : chosen);
-    ComboBox1Change();
-    BitBtn1->setFocus();
+    packBox->setCurrentIndex(packs_.isEmpty() ? -1 : chosen);
+    onPackChosen();
+    okButton->setFocus();
 }
 
-void CourtPackWindow::ComboBox1Change()
+void CourtPackWindow::onPackChosen()
 {
-    const int index = Combobox1->currentIndex();
-    RichEdit1->clear();
+    const int index = packBox->currentIndex();
+    descriptionMemo->clear();
     if (index < 0 || index >= packs_.size()) {
         drawPreview();
         return;
@@ -123,7 +123,7 @@ void CourtPackWindow::ComboBox1Change()
     if (!ok)
         chosenNumber_ = 0;
     try {
-        RichEdit1->setPlainText(CourtPackDescription(packs_[index].Descriptor).join('\n'));
+        descriptionMemo->setPlainText(CourtPackDescription(packs_[index].Descriptor).join('\n'));
     } catch (const ProgramError& error) {
         // The pack cannot be read: the row stays as it was when the window opened.
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -146,7 +146,7 @@ void CourtPackWindow::drawPreview()
         DrawCourt(preview_, fields_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
         BlackAndWhite = blackAndWhite;
     }
-    Image1->show(preview_);
+    previewImage->show(preview_);
 }
 
 void CourtPackWindow::moveFieldList(int how)
@@ -162,10 +162,10 @@ void CourtPackWindow::moveFieldList(int how)
     drawPreview();
 }
 
-void CourtPackWindow::BitBtn1Click()
+void CourtPackWindow::onOkClicked()
 {
-    if (Combobox1->currentIndex() >= 0)
-        WriteParam(PluginKey, chosenPrefix_, RadioButton1->isChecked(), chosenNumber_);
+    if (packBox->currentIndex() >= 0)
+        WriteParam(PluginKey, chosenPrefix_, yesButton->isChecked(), chosenNumber_);
     else
         WriteParam(PluginKey, savedPrefix_, savedActive_, savedNumber_);
     accept();

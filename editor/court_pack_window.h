@@ -23,14 +23,14 @@ class CourtPackWindow : public DialogForm {
 public:
     explicit CourtPackWindow(QWidget* parent = nullptr);
 
-    QComboBox* Combobox1 = nullptr;     // "Select Plugin"
-    QPlainTextEdit* RichEdit1 = nullptr; // "Description"
-    PreviewBox* Image1 = nullptr;       // "Court preview"
-    QRadioButton* RadioButton1 = nullptr; // "Yes"
-    QRadioButton* RadioButton2 = nullptr; // "No"
-    QPushButton* BitBtn1 = nullptr;     // "OK"
-    QPushButton* BitBtn2 = nullptr;     // "Cancel"
-    QPushButton* BitBtn3 = nullptr;     // "&Help"
+    QComboBox* packBox = nullptr;     // "Select Plugin"
+    QPlainTextEdit* descriptionMemo = nullptr; // "Description"
+    PreviewBox* previewImage = nullptr;       // "Court preview"
+    QRadioButton* yesButton = nullptr; // "Yes"
+    QRadioButton* noButton = nullptr; // "No"
+    QPushButton* okButton = nullptr;     // "OK"
+    QPushButton* cancelButton = nullptr;     // "Cancel"
+    QPushButton* helpButton = nullptr;     // "&Help"
 
     // The main window's list of field layouts, which the navigator moves (none: no preview).
     void SetFieldList(ClientDataSet* Fields);
@@ -39,8 +39,8 @@ public:
     void FormShow() override;
     QString HelpTopic() const override { return "plugin"; }
     // Makes the entry the active pack and shows its description and preview.
-    void ComboBox1Change();
-    void BitBtn1Click();
+    void onPackChosen();
+    void onOkClicked();
     void reject() override;
 
 private:

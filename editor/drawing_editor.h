@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+struct TextEditRequest;
+
 class Canvas;
 
 // What the user typed into the text dialog for a new text box.
@@ -32,7 +34,7 @@ struct NewTextRequest {
 };
 
 // The dialogs that edit an object's properties.
-enum class ObjectDialogKind { Player, Text, Line, Zone };
+enum class ObjectDialogKind { Player, Line, Zone };
 
 // What the editor needs of the window around it.
 class DrawingEditorHost {
@@ -60,9 +62,12 @@ public:
     virtual void SetMoveCursor(bool move) = 0;
     // The text dialog for a new text box; nothing when it was cancelled.
     virtual std::optional<NewTextRequest> AskNewText() = 0;
-    // Shows the dialog of the kind modally over EditedPart (the text dialog over
-    // TextEditRequest); true when it was closed with OK.
-    virtual bool ShowObjectDialog(ObjectDialogKind kind) = 0;
+    // Shows the dialog of the kind modally over the part; true when it was closed with OK. The
+    // part then holds what the dialog handed back.
+    virtual bool EditObject(ObjectDialogKind kind, PartFields& part) = 0;
+    // Shows the text dialog modally over the request, which then holds what the dialog handed
+    // back; true when it was accepted.
+    virtual bool EditText(TextEditRequest& request) = 0;
     // Moves the offense (or defense) palette to its next symbol.
     virtual void NextPaletteSymbol(bool offense) = 0;
     // Preferences: tools stay down after a line; size in percent of dropped symbols; the undo

@@ -6,7 +6,6 @@
 #include "data/part_types.h"
 #include "data/settings_store.h"
 #include "data/undo_journal.h"
-#include "editor/edited_part.h"
 #include "editor/text_edit_request.h"
 #include "platform/canvas.h"
 
@@ -34,9 +33,9 @@ bool sameProperties(const PartFields& a, const PartFields& b)
 }
 
 // The edited values on a row that keeps its graphic number and coordinates.
-PartFields withEditedValues(const PartFields& row, const QString& type)
+PartFields withEditedValues(const PartFields& edited, const PartFields& row, const QString& type)
 {
-    PartFields written = EditedPart;
+    PartFields written = edited;
     written.Graphicnr = row.Graphicnr;
     written.Type = type;
     written.x1 = row.x1;
@@ -94,39 +93,21 @@ void DrawingEditor::playercolor(int X, int Y)
     const QString typeBefore = before.Type;
     // The chain as it is now, found before its end row changes type.
     const std::vector<DrawingPart> chain = ChainBackFrom(d, object.Partnr);
-    EditedPart = before;
+    PartFields edited = before;
     const QString playtype = host_.BoxPlaytype(), category = host_.BoxCategory(), drillname = host_.BoxDrillname();
     bool accepted = false;
     if (IsSymbolType(typeBefore) || IsBallType(typeBefore)) {
-        if (EditedPart.color == 0 && isOffenseSymbol(typeBefore))
-            EditedPart.color = int(OffenseColors.Color);
-        else if (EditedPart.color == 0 && isDefenseSymbol(typeBefore))
-            EditedPart.color = int(DefenseColors.Color);
-        accepted = host_.ShowObjectDialog(ObjectDialogKind::Player);
+        if (edited.color == 0 && isOffenseSymbol(typeBefore))
+            edited.color = int(OffenseColors.Color);
+        else if (edited.color == 0 && isDefenseSymbol(typeBefore))
+            edited.color = int(DefenseColors.Color);
+        accepted = host_.EditObject(ObjectDialogKind::Player, edited);
     } else if (typeBefore == u"Text") {
-        TextEditRequest.FontName = before.fontname;
-        TextEditRequest.Size = before.thickness;
-        TextEditRequest.StyleBits = before.arrow;
-        TextEditRequest.Text = before.tekst;
-        TextEditRequest.Accepted = 0;
-        TextEditRequest.TextColor = BgrColor(before.color);
-        TextEditRequest.BorderColor = before.color2;
-        TextEditRequest.NoBackground = before.transparent;
-        TextEditRequest.Extra3 = before.extra3;
-        TextEditRequest.BackgroundColor = before.extra4;
-        host_.ShowObjectDialog(ObjectDialogKind::Text);
-        accepted = TextEditRequest.Accepted == 1;
+        TextEditRequest request = TextRequestOfPart(before);
+        accepted = host_.EditText(request);
         if (accepted) {
-            EditedPart.fontname = TextEditRequest.FontName;
-            EditedPart.thickness = TextEditRequest.Size;
-            EditedPart.arrow = TextEditRequest.StyleBits;
-            EditedPart.color = int(TextEditRequest.TextColor);
-            EditedPart.color2 = TextEditRequest.BorderColor;
-            EditedPart.tekst = TextEditRequest.Text.left(255);
-            EditedPart.transparent = TextEditRequest.NoBackground;
-            EditedPart.extra3 = TextEditRequest.Extra3;
-            EditedPart.extra4 = TextEditRequest.BackgroundColor;
-            if (EditedPart.tekst.isEmpty()) {
+            ApplyTextRequest(request, edited);
+            if (edited.tekst.isEmpty()) {
                 RecordDeleteUndo(playtype, category, drillname, typeBefore, object.Partnr, d, CurrentSequence);
                 DeleteDrawingObject(d, object.Partnr, typeBefore);
                 host_.showplay();
@@ -134,20 +115,20 @@ void DrawingEditor::playercolor(int X, int Y)
             }
         }
     } else if (IsLineType(typeBefore)) {
-        accepted = host_.ShowObjectDialog(ObjectDialogKind::Line);
+        accepted = host_.EditObject(ObjectDialogKind::Line, edited);
     } else if (typeBefore == u"ppoly" || typeBefore == u"ellipse") {
         GetCourtColors(d, FieldColorsAtShow);
         FieldColors = FieldColorsAtShow;
-        accepted = host_.ShowObjectDialog(ObjectDialogKind::Zone);
+        accepted = host_.EditObject(ObjectDialogKind::Zone, edited);
     }
     // A cancelled dialog changes nothing, even where the editor adjusted the record first.
-    if (accepted && !sameProperties(EditedPart, before)) {
+    if (accepted && !sameProperties(edited, before)) {
         RecordObjectUndo(playtype, category, drillname, CurrentSequence, d, object.Partnr, typeBefore, "Change",
                          QString(), 0);
-        UpdatePart(d, object.Partnr, withEditedValues(before, EditedPart.Type));
+        UpdatePart(d, object.Partnr, withEditedValues(edited, before, edited.Type));
         if (IsLineType(typeBefore))
             for (size_t k = 1; k < chain.size(); ++k)
-                UpdatePart(d, chain[k].Partnr, withEditedValues(chain[k].f, EditedPart.Type.mid(1)));
+                UpdatePart(d, chain[k].Partnr, withEditedValues(edited, chain[k].f, edited.Type.mid(1)));
     }
     host_.showplay();
 }

@@ -6,7 +6,3 @@
 // The fields of the part row; the dialogs leave the coordinates x1, y1 and x2 alone (y2 is a
 // symbol's size in percent).
 using playertype = PartFields;
-
-// The one working record of the player, line and zone dialogs: the editor fills it before it
-// shows a dialog; after OK it holds the edited values, after Cancel the values it was given.
-extern playertype EditedPart;

@@ -18,25 +18,25 @@ FormationForm::FormationForm(QWidget* parent, const QString& Title, const QStrin
     setWindowTitle(Title);
     setFixedSize(500, 330);
     MakeLabel(this, "Category:", 8, 8);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(8, 26, ColumnWidth, 26);
+    categoryBox = new QComboBox(this);
+    categoryBox->setGeometry(8, 26, ColumnWidth, 26);
     MakeLabel(this, PreviewCaption, 270, 8);
-    Image1 = new PictureWidget(PreviewWidth, PreviewHeight, this);
-    Image1->move(270, 26);
-    OkButton = MakeFootButton(this, "OK", 8, 290);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 290);
-    HelpButton = MakeFootButton(this, "&Help", 168, 290);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CancelButton, &QPushButton::clicked, this, &FormationForm::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
+    previewImage = new PictureWidget(PreviewWidth, PreviewHeight, this);
+    previewImage->move(270, 26);
+    okButton = MakeFootButton(this, "OK", 8, 290);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 290);
+    helpButton = MakeFootButton(this, "&Help", 168, 290);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(cancelButton, &QPushButton::clicked, this, &FormationForm::reject);
+    connect(helpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
 }
 
 void FormationForm::MakeFormationList(const QString& Caption, int Top, int Height)
 {
     MakeLabel(this, Caption, 8, Top);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, Top + 18, ColumnWidth, Height);
+    formationList = new QListWidget(this);
+    formationList->setGeometry(8, Top + 18, ColumnWidth, Height);
 }
 
 void FormationForm::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence)

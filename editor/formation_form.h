@@ -11,12 +11,12 @@ class PictureWidget;
 class FormationForm : public DialogForm {
     Q_OBJECT
 public:
-    QComboBox* ComboBox1 = nullptr; // category
-    QListWidget* ListBox1 = nullptr;
-    PictureWidget* Image1 = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QComboBox* categoryBox = nullptr; // category
+    QListWidget* formationList = nullptr;
+    PictureWidget* previewImage = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The play being edited and the sequence the window works on.
     void SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname, int Sequence);

@@ -20,7 +20,7 @@ bool IsFormationKind(const QString& Type)
     return Type == CourtType || IsSymbolType(Type) || IsBallType(Type);
 }
 
-void save_formation(const QString& Playtype, const QString& Category, const QString& Name, int Sequence)
+void SaveFormation(const QString& Playtype, const QString& Category, const QString& Name, int Sequence)
 {
     const LoadedPlayRows before;
     const int source = DrawingOfSequence(Sequence);

@@ -12,7 +12,7 @@ bool IsFormationKind(const QString& Type);
 // Stores as a one-sequence formation the field and the selected formation parts of the drawing
 // of Sequence in the loaded play; the loaded-play tables then hold the formation. When the
 // store fails, the loaded play is put back as it was and the error is raised again.
-void save_formation(const QString& Playtype, const QString& Category, const QString& Name, int Sequence);
+void SaveFormation(const QString& Playtype, const QString& Category, const QString& Name, int Sequence);
 
 // The loaded-play tables hold a formation (all of its drawings): the current play is reloaded
 // from its file and every formation part but the field is added to the drawing of Sequence,

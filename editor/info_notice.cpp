@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QTimer>
 
-QString InfoLine1;
-QString InfoLine2;
 InfoNotice* theInfoNotice = nullptr;
 
 namespace {
@@ -26,31 +24,38 @@ InfoNotice::InfoNotice(QWidget* parent) : Form(parent)
     auto* layout = new QGridLayout(this);
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(IconSize, IconSize));
-    Label1 = new QLabel(this);
-    Label2 = new QLabel(this);
-    Label2->setAlignment(Qt::AlignCenter);
+    firstLineLabel = new QLabel(this);
+    secondLineLabel = new QLabel(this);
+    secondLineLabel->setAlignment(Qt::AlignCenter);
     auto* ok = new QPushButton("OK", this);
     ok->setDefault(true);
     layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(Label1, 0, 1);
-    layout->addWidget(Label2, 1, 1);
+    layout->addWidget(firstLineLabel, 0, 1);
+    layout->addWidget(secondLineLabel, 1, 1);
     layout->addWidget(ok, 2, 0, 1, 2, Qt::AlignCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(InfoformDisplayMs);
-    connect(Timer1, &QTimer::timeout, this, &InfoNotice::Timer1Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setSingleShot(true);
+    closeTimer->setTimerType(Qt::PreciseTimer);
+    closeTimer->setInterval(InfoformDisplayMs);
+    connect(closeTimer, &QTimer::timeout, this, &InfoNotice::onCloseTimer);
 }
 
 void InfoNotice::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    Timer1->stop();
-    Label1->setText(InfoLine1);
-    Label2->setText(InfoLine2);
-    Timer1->start();
+    closeTimer->stop();
+    firstLineLabel->setText(line1_);
+    secondLineLabel->setText(line2_);
+    closeTimer->start();
+}
+
+int InfoNotice::showNotice(const QString& line1, const QString& line2)
+{
+    line1_ = line1;
+    line2_ = line2;
+    return ShowModal();
 }
 
 bool InfoNotice::event(QEvent* event)
@@ -60,8 +65,8 @@ bool InfoNotice::event(QEvent* event)
     return Form::event(event);
 }
 
-void InfoNotice::Timer1Timer()
+void InfoNotice::onCloseTimer()
 {
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }

@@ -6,10 +6,6 @@
 class QLabel;
 class QTimer;
 
-// The two lines the next showing of the notice displays.
-extern QString InfoLine1;
-extern QString InfoLine2;
-
 // How long the notice stays without a click.
 constexpr int InfoformDisplayMs = 1200;
 
@@ -18,16 +14,22 @@ class InfoNotice : public Form {
 public:
     explicit InfoNotice(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // left part
-    QLabel* Label2 = nullptr; // centred
-    QTimer* Timer1 = nullptr;
+    // Shows the two lines modally until the notice closes itself or is closed.
+    int showNotice(const QString& line1, const QString& line2);
+
+    QLabel* firstLineLabel = nullptr; // left part
+    QLabel* secondLineLabel = nullptr; // centred
+    QTimer* closeTimer = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void Timer1Timer();
+    void onCloseTimer();
+
+    QString line1_;
+    QString line2_;
 };
 
 extern InfoNotice* theInfoNotice;

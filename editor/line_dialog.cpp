@@ -27,96 +27,96 @@ QToolButton* kindArrow(QWidget* parent, Qt::ArrowType type, int top)
 LineDialog::LineDialog(QWidget* parent) : ObjectDialog(parent, 378, 265, 224)
 {
     setWindowTitle("Edit line");
-    Image1 = new PreviewBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
-    KindUp = kindArrow(this, Qt::UpArrow, 8);
-    KindDown = kindArrow(this, Qt::DownArrow, 33);
-    CheckBox1 = MakeCheckBox(this, "Arrow", 16, 72);
-    CheckBox2 = MakeCheckBox(this, "Curved", 104, 72);
-    GroupBox1 = new NumberButtons(this, "Thickness", 16, 104, 169, 57);
-    Image4 = new ColourPalette(this, 208, 8);
-    Image5 = new ColourSwatch(this, 208, 180);
-    BitBtn3 = MakeButton(this, "More Colors", 264, 180, 104, 33);
+    previewImage = new PreviewBox(this, 16, 8, LinePreviewWidth, LinePreviewHeight);
+    kindUpButton = kindArrow(this, Qt::UpArrow, 8);
+    kindDownButton = kindArrow(this, Qt::DownArrow, 33);
+    arrowCheck = MakeCheckBox(this, "Arrow", 16, 72);
+    curvedCheck = MakeCheckBox(this, "Curved", 104, 72);
+    thicknessButtons = new NumberButtons(this, "Thickness", 16, 104, 169, 57);
+    palette = new ColourPalette(this, 208, 8);
+    colourSwatch = new ColourSwatch(this, 208, 180);
+    moreColoursButton = MakeButton(this, "More Colors", 264, 180, 104, 33);
 
-    connect(KindUp, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(1); });
-    connect(KindDown, &QToolButton::clicked, this, [this] { UpDown1ChangingEx(-1); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    connect(kindUpButton, &QToolButton::clicked, this, [this] { stepKind(1); });
+    connect(kindDownButton, &QToolButton::clicked, this, [this] { stepKind(-1); });
+    connect(arrowCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetArrow(on);
-        drawline();
+        drawLine();
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    connect(curvedCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetCurved(on);
-        drawline();
+        drawLine();
     });
-    connect(GroupBox1, &NumberButtons::clicked, this, [this](int thickness) {
+    connect(thicknessButtons, &NumberButtons::clicked, this, [this](int thickness) {
         Rules.SetThickness(thickness);
-        drawline();
+        drawLine();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
+    connect(palette, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetColour(colour);
-        fillrgb();
+        fillRgb();
     });
-    connect(Image5, &ColourSwatch::clicked, this, &LineDialog::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &LineDialog::BitBtn3Click);
+    connect(colourSwatch, &ColourSwatch::clicked, this, &LineDialog::onMoreColoursClicked);
+    connect(moreColoursButton, &QPushButton::clicked, this, &LineDialog::onMoreColoursClicked);
 }
 
 void LineDialog::FormShow()
 {
-    Rules.Show(EditedPart);
-    CheckBox2->show();
-    drawcolors();
-    fillrgb();
-    BitBtn2->setFocus();
+    Rules.Show(Part());
+    curvedCheck->show();
+    drawColours();
+    fillRgb();
+    okButton->setFocus();
 }
 
-void LineDialog::UpDown1ChangingEx(int direction)
+void LineDialog::stepKind(int direction)
 {
     Rules.StepKind(direction);
-    drawline();
+    drawLine();
 }
 
 // Sets the controls from the record, then the preview and the swatch.
-void LineDialog::fillrgb()
+void LineDialog::fillRgb()
 {
     {
-        const QSignalBlocker block1(CheckBox1);
-        const QSignalBlocker block2(CheckBox2);
-        CheckBox1->setChecked(Rules.Arrow());
-        CheckBox2->setChecked(Rules.Curved());
+        const QSignalBlocker block1(arrowCheck);
+        const QSignalBlocker block2(curvedCheck);
+        arrowCheck->setChecked(Rules.Arrow());
+        curvedCheck->setChecked(Rules.Curved());
     }
-    GroupBox1->tick(Rules.Part.thickness);
-    drawline();
-    Image5->setColour(Rules.Part.color);
+    thicknessButtons->tick(Rules.Part.thickness);
+    drawLine();
+    colourSwatch->setColour(Rules.Part.color);
 }
 
-void LineDialog::drawline()
+void LineDialog::drawLine()
 {
     DrawLinePreview(picture_, Rules.Part);
-    Image1->show(picture_);
+    previewImage->show(picture_);
 }
 
-void LineDialog::drawcolors()
+void LineDialog::drawColours()
 {
-    Image4->setColours(Rules.PaletteColours());
+    palette->setColours(Rules.PaletteColours());
 }
 
-void LineDialog::BitBtn3Click()
+void LineDialog::onMoreColoursClicked()
 {
-    BgrColor colour = Image5->colour();
-    if (!chooseColour(colour, Image4->colours()))
+    BgrColor colour = colourSwatch->colour();
+    if (!chooseColour(colour, palette->colours()))
         return;
     Rules.SetColour(colour);
-    fillrgb();
-    drawcolors();
+    fillRgb();
+    drawColours();
 }
 
-void LineDialog::Bitbtn9Click()
+void LineDialog::onDefaultClicked()
 {
     Rules.Default();
-    fillrgb();
+    fillRgb();
 }
 
-void LineDialog::BitBtn10Click()
+void LineDialog::onResetClicked()
 {
     Rules.Reset();
-    fillrgb();
+    fillRgb();
 }

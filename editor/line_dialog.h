@@ -2,10 +2,10 @@
 // The "Edit line" window: kind, colour, thickness, arrow head and curve of one line, with a
 // preview of its straight form.
 //
-// The editor fills EditedPart from the line's end segment and calls ShowModal(). After mrOk
-// EditedPart holds the edited values, to be written to every segment of the chain (each with
+// The editor sets the line's end segment with SetPart() and calls ShowModal(). After mrOk
+// Part() holds the edited values, to be written to every segment of the chain (each with
 // the record's type without its leading "p"); after mrCancel it holds exactly what the editor
-// put there, so the editor writes nothing and records no "Change" step.
+// set, so the editor writes nothing and records no "Change" step.
 #include "editor/line_dialog_rules.h"
 #include "editor/object_dialog.h"
 #include "platform/canvas.h"
@@ -25,33 +25,33 @@ public:
 
     LineDialogRules Rules;
 
-    PreviewBox* Image1 = nullptr;        // preview
-    QToolButton* KindUp = nullptr;       // the kind selector's two arrows
-    QToolButton* KindDown = nullptr;
-    QCheckBox* CheckBox1 = nullptr;      // "Arrow"
-    QCheckBox* CheckBox2 = nullptr;      // "Curved"
-    NumberButtons* GroupBox1 = nullptr;
-    ColourPalette* Image4 = nullptr;
-    ColourSwatch* Image5 = nullptr;
-    QPushButton* BitBtn3 = nullptr;      // "More Colors"
+    PreviewBox* previewImage = nullptr;        // preview
+    QToolButton* kindUpButton = nullptr;       // the kind selector's two arrows
+    QToolButton* kindDownButton = nullptr;
+    QCheckBox* arrowCheck = nullptr;      // "Arrow"
+    QCheckBox* curvedCheck = nullptr;      // "Curved"
+    NumberButtons* thicknessButtons = nullptr;
+    ColourPalette* palette = nullptr;
+    ColourSwatch* colourSwatch = nullptr;
+    QPushButton* moreColoursButton = nullptr;      // "More Colors"
 
     const Canvas& Preview() const { return picture_; }
 
     void FormShow() override;
     QString HelpTopic() const override { return "editline"; }
-    void UpDown1ChangingEx(int direction);
-    void BitBtn3Click();
-    void Bitbtn9Click() override;
-    void BitBtn10Click() override;
+    void stepKind(int direction);
+    void onMoreColoursClicked();
+    void onDefaultClicked() override;
+    void onResetClicked() override;
 
 protected:
     const playertype& editedRecord() const override { return Rules.Part; }
     const playertype& handedRecord() const override { return Rules.Handed(); }
 
 private:
-    void fillrgb();
-    void drawline();
-    void drawcolors();
+    void fillRgb();
+    void drawLine();
+    void drawColours();
 
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };

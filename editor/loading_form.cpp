@@ -26,22 +26,22 @@ LoadingForm::LoadingForm(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    FileLabel = new QLabel(this);
-    PlayTypeLabel = new QLabel(this);
-    CategoryLabel = new QLabel(this);
-    PlayNameLabel = new QLabel(this);
-    fields->addRow("File:", FileLabel);
-    fields->addRow("Play type:", PlayTypeLabel);
-    fields->addRow("Category:", CategoryLabel);
-    fields->addRow("Play name:", PlayNameLabel);
+    fileLabel = new QLabel(this);
+    playTypeLabel = new QLabel(this);
+    categoryLabel = new QLabel(this);
+    playNameLabel = new QLabel(this);
+    fields->addRow("File:", fileLabel);
+    fields->addRow("Play type:", playTypeLabel);
+    fields->addRow("Category:", categoryLabel);
+    fields->addRow("Play name:", playNameLabel);
     layout->addLayout(fields);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setMinimumWidth(300);
-    layout->addWidget(ProgressBar1);
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(CloseDelayMs);
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &LoadingForm::Timer1Timer);
+    progressBar = new QProgressBar(this);
+    progressBar->setMinimumWidth(300);
+    layout->addWidget(progressBar);
+    closeTimer = new QTimer(this);
+    closeTimer->setInterval(CloseDelayMs);
+    closeTimer->setSingleShot(true);
+    connect(closeTimer, &QTimer::timeout, this, &LoadingForm::onCloseTimer);
 }
 
 bool LoadingForm::run(const std::function<bool(PlayImport&)>& reader)
@@ -93,11 +93,11 @@ PlayListRoute::~PlayListRoute()
 void LoadingForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
-    for (QLabel* label : {PlayTypeLabel, CategoryLabel, PlayNameLabel, FileLabel})
+    for (QLabel* label : {playTypeLabel, categoryLabel, playNameLabel, fileLabel})
         label->clear();
-    Timer1->stop();
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(0);
+    closeTimer->stop();
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
     armed_ = true;
     // The import starts once the window is on the screen, so that its progress shows.
     QTimer::singleShot(0, this, &LoadingForm::FormActivate);
@@ -108,33 +108,33 @@ void LoadingForm::FormActivate()
     if (!armed_)
         return;
     armed_ = false;
-    FileLabel->setText(QFileInfo(ImportFileName).fileName());
+    fileLabel->setText(QFileInfo(ImportFileName).fileName());
     imported_ = KDZFileTest(ImportFileName);
     ProcessMessages();
-    Timer1->start();
+    closeTimer->start();
 }
 
-void LoadingForm::Timer1Timer()
+void LoadingForm::onCloseTimer()
 {
-    Timer1->stop();
+    closeTimer->stop();
     accept();
 }
 
 void LoadingForm::ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
-    PlayTypeLabel->setText(Playtype);
-    CategoryLabel->setText(Category);
-    PlayNameLabel->setText(Drillname);
+    playTypeLabel->setText(Playtype);
+    categoryLabel->setText(Category);
+    playNameLabel->setText(Drillname);
 }
 
 void LoadingForm::SetProgressMax(int maximum)
 {
-    ProgressBar1->setRange(0, std::max(maximum, 1));
+    progressBar->setRange(0, std::max(maximum, 1));
 }
 
 void LoadingForm::SetProgress(int position)
 {
-    ProgressBar1->setValue(position);
+    progressBar->setValue(position);
 }
 
 void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
@@ -143,9 +143,10 @@ void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
         asker_(newNameAllowed, allAnswers);
         return;
     }
-    if (!theConflictDialog)
-        theConflictDialog = new ConflictDialog(this);
-    theConflictDialog->Ask(newNameAllowed, allAnswers);
+    // Made on the first conflict and kept for the imports that follow.
+    if (!conflictDialog_)
+        conflictDialog_ = new ConflictDialog(this);
+    conflictDialog_->Ask(newNameAllowed, allAnswers);
 }
 
 void LoadingForm::ProcessMessages()

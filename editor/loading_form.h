@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ConflictDialog;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -21,12 +22,12 @@ public:
     bool BAKFileTest(const QString& FileName);
     bool CLTFileTest(const QString& FileName);
 
-    QLabel* FileLabel = nullptr;
-    QLabel* PlayTypeLabel = nullptr;
-    QLabel* CategoryLabel = nullptr;
-    QLabel* PlayNameLabel = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* fileLabel = nullptr;
+    QLabel* playTypeLabel = nullptr;
+    QLabel* categoryLabel = nullptr;
+    QLabel* playNameLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QTimer* closeTimer = nullptr;
 
     // The answer of the last import run by showing the window.
     bool Imported() const { return imported_; }
@@ -54,12 +55,13 @@ protected:
 
 private:
     void FormActivate();
-    void Timer1Timer();
+    void onCloseTimer();
     bool run(const std::function<bool(PlayImport&)>& reader);
 
     bool armed_ = false;
     bool imported_ = false;
     ConflictAsker asker_;
+    ConflictDialog* conflictDialog_ = nullptr;
 };
 
 // The window made at start-up.

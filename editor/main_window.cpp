@@ -120,10 +120,8 @@ void MainWindow::buildTabs()
     playListTab->ReleaseTools = [this] { releaseTools(); };
     connect(playListTab, &PlayListTab::wantedPlayChanged, this, &MainWindow::typebox);
     playListTab->ShowNotice = [](const QString& line1, const QString& line2) {
-        InfoLine1 = line1;
-        InfoLine2 = line2;
         if (theInfoNotice)
-            theInfoNotice->ShowModal();
+            theInfoNotice->showNotice(line1, line2);
     };
 
     PageControl1->addTab(TabSheet1, "Overview");

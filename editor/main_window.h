@@ -65,6 +65,8 @@ public:
     void FormActivate();
     // The start-up of the whole program, run by the first activation.
     void StartUp();
+    // The number of earlier starts, read by the start-up; the backup reminder names it.
+    int StartCount() const { return startCount_; }
     // The shut-down writes; the close is never refused.
     void FormCloseQuery();
     void Exit1Click();
@@ -450,6 +452,7 @@ private:
 
     int lastTab_ = 0;
     bool textLoading_ = false;
+    int startCount_ = 0;
 };
 
 // The program's main window while it exists.

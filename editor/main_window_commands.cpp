@@ -472,8 +472,7 @@ void MainWindow::BackupClick(bool CategoryOnly)
     if (!theBackupWindow || !storePlay())
         return;
     PlayModified = false;
-    BackupReminder = false;
-    BackupCategoryOnly = CategoryOnly;
+    theBackupWindow->SetCategoryOnly(CategoryOnly);
     handOver();
     theBackupWindow->ShowModal();
     freeSelected();

@@ -138,11 +138,12 @@ bool MainWindow::ForcedNewPlay()
 namespace {
 
 // Opens the copy window in the mode; true when it chose a play.
-bool runCopyWindow(MainWindow* owner, const QString& mode)
+bool runCopyWindow(MainWindow* owner, CopyPlayMode mode)
 {
     SelectWantedPlay = false;
-    CopyPlayMode = mode;
-    copyWindow(owner)->ShowModal();
+    CopyPlayDialog* window = copyWindow(owner);
+    window->SetMode(mode);
+    window->ShowModal();
     return SelectWantedPlay;
 }
 
@@ -156,14 +157,14 @@ void MainWindow::CopyPlay1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, "Copy"))
+    if (runCopyWindow(this, CopyPlayMode::Copy))
         typebox();
 }
 
 void MainWindow::RenamePlay1Click()
 {
     Updatetext();
-    if (runCopyWindow(this, "Rename"))
+    if (runCopyWindow(this, CopyPlayMode::Rename))
         typebox();
 }
 
@@ -175,7 +176,7 @@ void MainWindow::BitBtn2Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, "Template"))
+    if (runCopyWindow(this, CopyPlayMode::Template))
         typebox();
 }
 

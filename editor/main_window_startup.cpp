@@ -119,9 +119,7 @@ void MainWindow::StartUp()
         resolvePlayRoot();
         const bool empty = Store().nodrill();
         Store().FillGraphDataset();
-        StartCounter = ReadParamNumber("Counter");
-        BackupReminder = true;
-        BackupCategoryOnly = false;
+        startCount_ = ReadParamNumber("Counter");
         readPreferences();
 
         RichEdit1->setPlainText("Loading");
@@ -148,7 +146,7 @@ void MainWindow::StartUp()
 
         const bool backupOn = ReadParamFilled("Backup");
         waitForSplash(shown);
-        if (BackupReminderDue(StartCounter, backupOn))
+        if (BackupReminderDue(startCount_, backupOn))
             remindOfBackup();
         bool collectionEmpty = empty;
         offerSamplePlays(collectionEmpty);
@@ -277,6 +275,7 @@ void MainWindow::remindOfBackup()
 {
     if (!theBackupWindow)
         return;
+    theBackupWindow->SetReminder(startCount_);
     theBackupWindow->ShowModal();
     // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
     // that the play shown next is read from its own file.
@@ -290,7 +289,7 @@ void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
     const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), startCount_))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;

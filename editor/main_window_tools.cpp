@@ -12,7 +12,6 @@
 #include "editor/line_dialog.h"
 #include "editor/player_dialog.h"
 #include "editor/text_dialog.h"
-#include "editor/text_edit_request.h"
 #include "editor/zone_dialog.h"
 #include "platform/message_dlg.h"
 #include "platform/dataset.h"
@@ -53,28 +52,34 @@ public:
     void SetMoveCursor(bool move) override { f_.Image2->setCursor(move ? Qt::SizeAllCursor : Qt::ArrowCursor); }
     std::optional<NewTextRequest> AskNewText() override
     {
-        TextEditRequest.NoBackground = 1;
-        TextEditRequest.Extra3 = "1";
-        TextEditRequest.BackgroundColor.clear();
-        TextEditRequest.BorderColor = -1;
-        TextEditRequest.Accepted = 0;
-        ShowObjectDialog(ObjectDialogKind::Text);
-        if (TextEditRequest.Accepted != 1)
+        // A new text starts from the request the text dialog handed back last.
+        TextEditRequest r = madeOnce(theTextDialog)->Request();
+        r.NoBackground = 1;
+        r.Extra3 = "1";
+        r.BackgroundColor.clear();
+        r.BorderColor = -1;
+        r.Accepted = 0;
+        if (!EditText(r))
             return std::nullopt;
-        const FontType3& r = TextEditRequest;
         return NewTextRequest{r.FontName, r.Size, r.StyleBits, int(r.TextColor), r.BorderColor, r.Text,
                               r.NoBackground, r.Extra3, r.BackgroundColor};
     }
-    bool ShowObjectDialog(ObjectDialogKind kind) override
+    bool EditObject(ObjectDialogKind kind, PartFields& part) override
     {
-        // Each dialog is made once, on its first use, and kept for the run.
         switch (kind) {
-        case ObjectDialogKind::Player: return showOnce(thePlayerDialog) == mrOk;
-        case ObjectDialogKind::Line: return showOnce(theLineDialog) == mrOk;
-        case ObjectDialogKind::Zone: return showOnce(theZoneDialog) == mrOk;
-        case ObjectDialogKind::Text: return showOnce(theTextDialog) == mrOk;
+        case ObjectDialogKind::Player: return edit(madeOnce(thePlayerDialog), part);
+        case ObjectDialogKind::Line: return edit(madeOnce(theLineDialog), part);
+        case ObjectDialogKind::Zone: return edit(madeOnce(theZoneDialog), part);
         }
         return false;
+    }
+    bool EditText(TextEditRequest& request) override
+    {
+        TextDialog* dialog = madeOnce(theTextDialog);
+        dialog->SetRequest(request);
+        dialog->ShowModal();
+        request = dialog->Request();
+        return request.Accepted == 1;
     }
     void NextPaletteSymbol(bool offense) override
     {
@@ -85,12 +90,20 @@ public:
     bool ShowUndoHistory() const override { return ::ShowUndoHistory; }
 
 private:
+    // Each dialog is made once, on its first use, and kept for the run.
     template <typename Dialog>
-    int showOnce(Dialog*& dialog)
+    Dialog* madeOnce(Dialog*& dialog)
     {
         if (!dialog)
             dialog = new Dialog(&f_);
-        return dialog->ShowModal();
+        return dialog;
+    }
+    static bool edit(ObjectDialog* dialog, PartFields& part)
+    {
+        dialog->SetPart(part);
+        const bool accepted = dialog->ShowModal() == mrOk;
+        part = dialog->Part();
+        return accepted;
     }
 
     MainWindow& f_;

@@ -83,9 +83,9 @@ void MainWindow::UndoHistory1Click()
     DialogPlaytype = ComboBox3->currentText();
     DialogCategory = ComboBox1->currentText();
     DialogDrillname = ComboBox2->currentText();
-    DialogSequence = CurrentSequence;
     if (!theUndoHistoryForm)
         theUndoHistoryForm = new UndoHistoryForm(this);
+    theUndoHistoryForm->SetSequence(CurrentSequence);
     theUndoHistoryForm->ShowModal();
     Editor->Freeselected();
     Edit1Click();

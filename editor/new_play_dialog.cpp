@@ -47,65 +47,65 @@ NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogFo
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     setFixedSize(520, 340);
     MakeLabel(this, "Type", 8, 8);
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setGeometry(8, 26, 250, 26);
-    ComboBox2->addItems(PlayTypeItems);
+    typeBox = new QComboBox(this);
+    typeBox->setGeometry(8, 26, 250, 26);
+    typeBox->addItems(PlayTypeItems);
     MakeLabel(this, "Category", 8, 58);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setEditable(true);
-    ComboBox1->setGeometry(8, 76, 250, 26);
-    ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
-    ComboBox1->lineEdit()->installEventFilter(this);
+    categoryBox = new QComboBox(this);
+    categoryBox->setEditable(true);
+    categoryBox->setGeometry(8, 76, 250, 26);
+    categoryBox->lineEdit()->setMaxLength(CategoryMaxLength);
+    categoryBox->lineEdit()->installEventFilter(this);
     MakeLabel(this, "Name", 8, 108);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(8, 126, 250, 26);
-    Edit1->setMaxLength(PlayNameMaxLength);
+    nameEdit = new QLineEdit(this);
+    nameEdit->setGeometry(8, 126, 250, 26);
+    nameEdit->setMaxLength(PlayNameMaxLength);
     MakeLabel(this, "Existing Plays", 8, 158);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 176, 250, 110);
-    Image1 = new PictureWidget(PreviewWidth, PreviewHeight, this);
-    Image1->move(280, 8);
-    DBNavigator1 = new QWidget(this);
-    DBNavigator1->setGeometry(280, 284, PreviewWidth, 28);
-    auto* navigator = new QHBoxLayout(DBNavigator1);
+    playList = new QListWidget(this);
+    playList->setGeometry(8, 176, 250, 110);
+    previewImage = new PictureWidget(PreviewWidth, PreviewHeight, this);
+    previewImage->move(280, 8);
+    layoutNavigator = new QWidget(this);
+    layoutNavigator->setGeometry(280, 284, PreviewWidth, 28);
+    auto* navigator = new QHBoxLayout(layoutNavigator);
     navigator->setContentsMargins(0, 0, 0, 0);
     const struct { const char* hint; Qt::ArrowType arrow; } moves[] = {
         {"First record", Qt::UpArrow}, {"Prior record", Qt::LeftArrow},
         {"Next record", Qt::RightArrow}, {"Last record", Qt::DownArrow}};
     for (int how = 0; how < 4; ++how) {
-        auto* button = new QToolButton(DBNavigator1);
+        auto* button = new QToolButton(layoutNavigator);
         button->setArrowType(moves[how].arrow);
         button->setToolTip(moves[how].hint);
         navigator->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, how] { MoveLayout(how); });
     }
-    OkButton = MakeFootButton(this, "OK", 8, 298);
-    CancelButton = MakeFootButton(this, "Cancel", 88, 298);
-    AbortButton = MakeFootButton(this, "Abort", 88, 298);
-    HelpButton = MakeFootButton(this, "&Help", 168, 298);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
-    connect(AbortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
-    connect(HelpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
-    connect(ComboBox2, &QComboBox::activated, this, &NewPlayDialog::ComboBox2Change);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &NewPlayDialog::ComboBox1Change);
+    okButton = MakeFootButton(this, "OK", 8, 298);
+    cancelButton = MakeFootButton(this, "Cancel", 88, 298);
+    abortButton = MakeFootButton(this, "Abort", 88, 298);
+    helpButton = MakeFootButton(this, "&Help", 168, 298);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
+    connect(abortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
+    connect(helpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
+    connect(typeBox, &QComboBox::activated, this, &NewPlayDialog::onTypeChanged);
+    connect(categoryBox, &QComboBox::editTextChanged, this, &NewPlayDialog::onCategoryChanged);
 }
 
 void NewPlayDialog::FormShow()
 {
-    ComboBox2->setCurrentIndex(0);
-    ComboBox2->setFocus();
+    typeBox->setCurrentIndex(0);
+    typeBox->setFocus();
     drawPreview();
-    Edit1->clear();
-    ComboBox1->clear();
-    ListBox1->clear();
+    nameEdit->clear();
+    categoryBox->clear();
+    playList->clear();
     const bool empty = Store().nodrill();
-    AbortButton->setVisible(empty);
-    CancelButton->setVisible(!empty);
+    abortButton->setVisible(empty);
+    cancelButton->setVisible(!empty);
     // Escape leaves only by a visible button: Cancel, never past Abort's question.
     if (empty)
-        ComboBox1->setEditText(QString());
+        categoryBox->setEditText(QString());
     else
         fillCategories();
 }
@@ -113,58 +113,58 @@ void NewPlayDialog::FormShow()
 void NewPlayDialog::fillCategories()
 {
     QStringList categories;
-    ListCategories(categories, ComboBox2->currentText());
-    ComboBox1->blockSignals(true);
-    ComboBox1->clear();
-    ComboBox1->addItems(categories);
-    ComboBox1->setEditText(categories.value(0));
-    ComboBox1->blockSignals(false);
+    ListCategories(categories, typeBox->currentText());
+    categoryBox->blockSignals(true);
+    categoryBox->clear();
+    categoryBox->addItems(categories);
+    categoryBox->setEditText(categories.value(0));
+    categoryBox->blockSignals(false);
     fillPlays();
 }
 
 void NewPlayDialog::fillPlays()
 {
     QStringList names;
-    ListPlayNames(names, ComboBox2->currentText(), CapitalisedName(ComboBox1->currentText()));
-    ListBox1->clear();
-    ListBox1->addItems(names);
+    ListPlayNames(names, typeBox->currentText(), CapitalisedName(categoryBox->currentText()));
+    playList->clear();
+    playList->addItems(names);
 }
 
-void NewPlayDialog::ComboBox2Change()
+void NewPlayDialog::onTypeChanged()
 {
     fillCategories();
 }
 
-void NewPlayDialog::ComboBox1Change()
+void NewPlayDialog::onCategoryChanged()
 {
     fillPlays();
 }
 
-void NewPlayDialog::ComboBox1Exit()
+void NewPlayDialog::onCategoryLeft()
 {
     fillPlays();
-    const QString capitalised = CapitalisedName(ComboBox1->currentText());
-    if (!capitalised.isEmpty() && capitalised != ComboBox1->currentText())
-        ComboBox1->setEditText(capitalised);
+    const QString capitalised = CapitalisedName(categoryBox->currentText());
+    if (!capitalised.isEmpty() && capitalised != categoryBox->currentText())
+        categoryBox->setEditText(capitalised);
 }
 
 bool NewPlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::FocusOut)
-        ComboBox1Exit();
+    if (watched == categoryBox->lineEdit() && event->type() == QEvent::FocusOut)
+        onCategoryLeft();
     return DialogForm::eventFilter(watched, event);
 }
 
 void NewPlayDialog::drawPreview()
 {
-    Image1->Clear();
+    previewImage->Clear();
     if (layouts_ && !layouts_->IsEmpty()) {
         // The preview must not change how the shown drawing is drawn.
         const bool blackAndWhite = BlackAndWhite;
-        DrawCourt(Image1->Picture, layouts_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
+        DrawCourt(previewImage->Picture, layouts_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
         BlackAndWhite = blackAndWhite;
     }
-    Image1->Refresh();
+    previewImage->Refresh();
 }
 
 void NewPlayDialog::MoveLayout(int how)
@@ -188,17 +188,17 @@ void NewPlayDialog::AbortClick()
 
 void NewPlayDialog::OkClick()
 {
-    const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
-    Edit1->setText(key.name);
-    ComboBox1->setEditText(key.category);
-    const QString type = ComboBox2->currentText();
+    const TypedKey key = CleanedKey(categoryBox->currentText(), nameEdit->text());
+    nameEdit->setText(key.name);
+    categoryBox->setEditText(key.category);
+    const QString type = typeBox->currentText();
     const NameRefusal fault = CheckNewPlayKey(type, key.category, key.name, NameWords{});
     if (fault.refused()) {
         MessageDlg(fault.message, fault.type, mbOK);
         if (fault.box == NameBox::Name)
-            Edit1->setFocus();
+            nameEdit->setFocus();
         else
-            ComboBox1->setFocus();
+            categoryBox->setFocus();
         return;
     }
     if (!layouts_ || layouts_->IsEmpty()) {

@@ -28,24 +28,24 @@ public:
     // Layouts: the main window's list of field layouts, browsed by the navigator.
     explicit NewPlayDialog(ClientDataSet* Layouts, QWidget* parent = nullptr);
 
-    QComboBox* ComboBox2 = nullptr; // type
-    QComboBox* ComboBox1 = nullptr; // category
-    QLineEdit* Edit1 = nullptr;     // name
-    QListWidget* ListBox1 = nullptr;
-    PictureWidget* Image1 = nullptr;
-    QWidget* DBNavigator1 = nullptr;
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* AbortButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QComboBox* typeBox = nullptr; // type
+    QComboBox* categoryBox = nullptr; // category
+    QLineEdit* nameEdit = nullptr;     // name
+    QListWidget* playList = nullptr;
+    PictureWidget* previewImage = nullptr;
+    QWidget* layoutNavigator = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* abortButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     void FormShow() override;
     QString HelpTopic() const override { return "addplay"; }
     void OkClick();
     void AbortClick();
-    void ComboBox2Change();
-    void ComboBox1Change();
-    void ComboBox1Exit();
+    void onTypeChanged();
+    void onCategoryChanged();
+    void onCategoryLeft();
     // Moves the field-layout list (0 first, 1 prior, 2 next, 3 last) and redraws the preview.
     void MoveLayout(int how);
 

@@ -15,27 +15,27 @@ ObjectDialog::ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, i
 {
     setFixedSize(clientWidth, clientHeight);
     const FootButtons buttons = MakeFootButtons(this, 8, buttonTop, FootButtonPitch);
-    BitBtn2 = buttons.ok;
-    BitBtn8 = buttons.cancel;
-    Bitbtn9 = buttons.byDefault;
-    BitBtn10 = buttons.reset;
-    BitBtn11 = buttons.help;
-    connect(BitBtn2, &QPushButton::clicked, this, &ObjectDialog::BitBtn2Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &ObjectDialog::BitBtn8Click);
-    connect(Bitbtn9, &QPushButton::clicked, this, [this] { Bitbtn9Click(); });
-    connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(BitBtn11, &QPushButton::clicked, this, &ObjectDialog::ShowHelp);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    defaultButton = buttons.byDefault;
+    resetButton = buttons.reset;
+    helpButton = buttons.help;
+    connect(okButton, &QPushButton::clicked, this, &ObjectDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &ObjectDialog::onCancelClicked);
+    connect(defaultButton, &QPushButton::clicked, this, [this] { onDefaultClicked(); });
+    connect(resetButton, &QPushButton::clicked, this, [this] { onResetClicked(); });
+    connect(helpButton, &QPushButton::clicked, this, &ObjectDialog::ShowHelp);
 }
 
-void ObjectDialog::BitBtn2Click()
+void ObjectDialog::onOkClicked()
 {
-    EditedPart = editedRecord();
+    part_ = editedRecord();
     accept();
 }
 
 void ObjectDialog::reject()
 {
-    EditedPart = handedRecord();
+    part_ = handedRecord();
     DialogForm::reject();
 }
 

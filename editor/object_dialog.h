@@ -1,7 +1,7 @@
 #pragma once
 // What the player, line and zone dialogs share: the foot buttons, Escape that does not close,
-// and the hand-back of EditedPart (the edited record after OK, the record as the editor gave
-// it after Cancel, so that a cancelled dialog changes nothing).
+// and the record they are given and hand back (the edited record after OK, the record as the
+// editor gave it after Cancel, so that a cancelled dialog changes nothing).
 #include "editor/edited_part.h"
 #include "platform/color.h"
 #include "platform/dialog_form.h"
@@ -14,16 +14,21 @@ class ObjectDialog : public DialogForm {
 public:
     ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop);
 
-    QPushButton* BitBtn2 = nullptr;   // "OK"
-    QPushButton* BitBtn8 = nullptr;   // "Cancel"
-    QPushButton* Bitbtn9 = nullptr;   // "Default"
-    QPushButton* BitBtn10 = nullptr;  // "Reset"
-    QPushButton* BitBtn11 = nullptr;  // "&Help"
+    // The record the next showing edits.
+    void SetPart(const playertype& part) { part_ = part; }
+    // The record as set; after OK the edited record, after Cancel the record as it was set.
+    const playertype& Part() const { return part_; }
 
-    void BitBtn2Click();
-    void BitBtn8Click() { reject(); }
-    virtual void Bitbtn9Click() = 0;
-    virtual void BitBtn10Click() = 0;
+    QPushButton* okButton = nullptr;   // "OK"
+    QPushButton* cancelButton = nullptr;   // "Cancel"
+    QPushButton* defaultButton = nullptr;   // "Default"
+    QPushButton* resetButton = nullptr;  // "Reset"
+    QPushButton* helpButton = nullptr;  // "&Help"
+
+    void onOkClicked();
+    void onCancelClicked() { reject(); }
+    virtual void onDefaultClicked() = 0;
+    virtual void onResetClicked() = 0;
 
     void reject() override;
 
@@ -33,4 +38,7 @@ protected:
     virtual const playertype& handedRecord() const = 0;
     // Opens the colour dialog on Colour with the palette's colours as custom colours.
     bool chooseColour(BgrColor& Colour, const QStringList& PaletteColours);
+
+private:
+    playertype part_;
 };

@@ -24,25 +24,25 @@ PlayInfoDialog::PlayInfoDialog(QWidget* parent) : DialogForm(parent)
     setFixedSize(344, 292);
     for (int i = 0; i < 3; ++i) {
         MakeLabel(this, CountCaptions[i], 8, 12 + 30 * i);
-        Counts[i] = new UpDownEdit(this, FieldLeft, 8 + 30 * i, 45, 0, LargestPlayCount, 3);
-        InstallKeyFilter(Counts[i]->edit(), NumericKeyAllowed);
-        UpDownEdit* box = Counts[i];
+        countBoxes[i] = new UpDownEdit(this, FieldLeft, 8 + 30 * i, 45, 0, LargestPlayCount, 3);
+        InstallKeyFilter(countBoxes[i]->edit(), NumericKeyAllowed);
+        UpDownEdit* box = countBoxes[i];
         connect(box, &UpDownEdit::left, this, [box](const QString& text) { box->setPosition(PlayCountOfText(text)); });
         connect(box, &UpDownEdit::textTyped, this, [box](const QString& text) { box->movePosition(PlayCountOfText(text)); });
     }
-    QualityGroup = new NumberButtons(this, "Quality", 8, 98, 208, 48);
+    qualityButtons = new NumberButtons(this, "Quality", 8, 98, 208, 48);
     for (int i = 0; i < 3; ++i) {
         MakeLabel(this, SubcategoryCaptions[i], 8, 162 + 30 * i);
-        Subcategories[i] = new QComboBox(this);
-        Subcategories[i]->setGeometry(FieldLeft, 158 + 30 * i, 208, 26);
+        subcategoryBoxes[i] = new QComboBox(this);
+        subcategoryBoxes[i]->setGeometry(FieldLeft, 158 + 30 * i, 208, 26);
     }
-    OkButton = MakeButton(this, "OK", 8, 252, 80, 32);
-    CancelButton = MakeButton(this, "Cancel", 96, 252, 80, 32);
-    HelpButton = MakeButton(this, "&Help", 184, 252, 80, 32);
-    OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &PlayInfoDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &PlayInfoDialog::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &PlayInfoDialog::ShowHelp);
+    okButton = MakeButton(this, "OK", 8, 252, 80, 32);
+    cancelButton = MakeButton(this, "Cancel", 96, 252, 80, 32);
+    helpButton = MakeButton(this, "&Help", 184, 252, 80, 32);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &PlayInfoDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &PlayInfoDialog::reject);
+    connect(helpButton, &QPushButton::clicked, this, &PlayInfoDialog::ShowHelp);
 }
 
 void PlayInfoDialog::SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -58,20 +58,20 @@ void PlayInfoDialog::FormShow()
     const PlayInfo_type& info = Rules.Read();
     const std::array<SubcategoryList, 3> lists = Rules.Subcategories();
     for (int i = 0; i < 3; ++i) {
-        Subcategories[i]->clear();
-        Subcategories[i]->addItems(lists[i].entries);
-        Subcategories[i]->setCurrentIndex(lists[i].selected);
+        subcategoryBoxes[i]->clear();
+        subcategoryBoxes[i]->addItems(lists[i].entries);
+        subcategoryBoxes[i]->setCurrentIndex(lists[i].selected);
     }
-    QualityGroup->tick(info.Quality);
-    Counts[0]->setPosition(info.Nrplayers);
-    Counts[1]->setPosition(info.Nrballs);
-    Counts[2]->setPosition(info.Agegroup);
+    qualityButtons->tick(info.Quality);
+    countBoxes[0]->setPosition(info.Nrplayers);
+    countBoxes[1]->setPosition(info.Nrballs);
+    countBoxes[2]->setPosition(info.Agegroup);
 }
 
 void PlayInfoDialog::OkClick()
 {
-    Rules.Ok(QualityGroup->ticked(),
-             {Subcategories[0]->currentText(), Subcategories[1]->currentText(), Subcategories[2]->currentText()},
-             {Counts[0]->text(), Counts[1]->text(), Counts[2]->text()});
+    Rules.Ok(qualityButtons->ticked(),
+             {subcategoryBoxes[0]->currentText(), subcategoryBoxes[1]->currentText(), subcategoryBoxes[2]->currentText()},
+             {countBoxes[0]->text(), countBoxes[1]->text(), countBoxes[2]->text()});
     accept();
 }

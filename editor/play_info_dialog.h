@@ -24,12 +24,12 @@ public:
     PlayInfoRules Rules;
 
     // The boxes "Nr of players:", "Nr of balls:" and "Minimum age:".
-    std::array<UpDownEdit*, 3> Counts{};
-    NumberButtons* QualityGroup = nullptr;
-    std::array<QComboBox*, 3> Subcategories{};
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    std::array<UpDownEdit*, 3> countBoxes{};
+    NumberButtons* qualityButtons = nullptr;
+    std::array<QComboBox*, 3> subcategoryBoxes{};
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The play the next showing edits.
     void SetPlay(const QString& Playtype, const QString& Category, const QString& Drillname);

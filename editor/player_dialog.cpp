@@ -34,58 +34,58 @@ bool numberKeyAllowed(QChar c)
 PlayerDialog::PlayerDialog(QWidget* parent) : ObjectDialog(parent, 378, 352, 312)
 {
     setWindowTitle("Edit player");
-    Image1 = new PreviewBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
-    Image4 = new ColourPalette(this, 208, 8);
-    Label1 = MakeLabel(this, "Number", 12, 176);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(12, 192, 61, 21);
-    Edit1->setMaxLength(BoxCharacters);
-    InstallKeyFilter(Edit1, numberKeyAllowed);
-    OnlyNumberCheckbox = MakeCheckBox(this, "Only number", 88, 194);
-    Label2 = MakeLabel(this, "Zoom %", 12, 220);
-    UpDown1 = new UpDownEdit(this, 12, 236, 45, SmallestSymbolSize, LargestSymbolSize, BoxCharacters);
-    Label5 = MakeLabel(this, "Rotation", 12, 264);
-    UpDown4 = new UpDownEdit(this, 12, 280, 45, 0, FullCircle, BoxCharacters);
-    for (UpDownEdit* box : {UpDown1, UpDown4})
+    previewImage = new PreviewBox(this, 20, 8, PlayerPreviewSize, PlayerPreviewSize);
+    palette = new ColourPalette(this, 208, 8);
+    numberLabel = MakeLabel(this, "Number", 12, 176);
+    numberEdit = new QLineEdit(this);
+    numberEdit->setGeometry(12, 192, 61, 21);
+    numberEdit->setMaxLength(BoxCharacters);
+    InstallKeyFilter(numberEdit, numberKeyAllowed);
+    onlyNumberCheck = MakeCheckBox(this, "Only number", 88, 194);
+    zoomLabel = MakeLabel(this, "Zoom %", 12, 220);
+    sizeBox = new UpDownEdit(this, 12, 236, 45, SmallestSymbolSize, LargestSymbolSize, BoxCharacters);
+    rotationLabel = MakeLabel(this, "Rotation", 12, 264);
+    rotationBox = new UpDownEdit(this, 12, 280, 45, 0, FullCircle, BoxCharacters);
+    for (UpDownEdit* box : {sizeBox, rotationBox})
         InstallKeyFilter(box->edit(), NumericKeyAllowed);
-    CheckBox1 = MakeCheckBox(this, "Facing arrow", 88, 282);
-    Image5 = new ColourSwatch(this, 208, 180);
-    Button1 = moreColours(this, 180);
-    Label3 = MakeLabel(this, "Number color", 208, 220);
-    Image2 = new ColourSwatch(this, 208, 236);
-    Button2 = moreColours(this, 236);
-    BitBtn2->setFocus();
+    facingArrowCheck = MakeCheckBox(this, "Facing arrow", 88, 282);
+    symbolSwatch = new ColourSwatch(this, 208, 180);
+    symbolColourButton = moreColours(this, 180);
+    numberColourLabel = MakeLabel(this, "Number color", 208, 220);
+    numberSwatch = new ColourSwatch(this, 208, 236);
+    numberColourButton = moreColours(this, 236);
+    okButton->setFocus();
 
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(numberEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         Rules.SetNumberText(text);
-        fillrgb();
+        fillRgb();
     });
-    connect(OnlyNumberCheckbox, &QCheckBox::clicked, this, [this](bool on) {
+    connect(onlyNumberCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetOnlyNumber(on);
-        fillrgb();
+        fillRgb();
     });
-    bindNumberBox(UpDown1, PlayerDialogRules::TypedSize, PlayerDialogRules::LeftSize,
+    bindNumberBox(sizeBox, PlayerDialogRules::TypedSize, PlayerDialogRules::LeftSize,
                   [this](int size) { Rules.SetSize(size); }, 3);
     bindNumberBox(
-        UpDown4, PlayerDialogRules::TypedRotation,
+        rotationBox, PlayerDialogRules::TypedRotation,
         [this](const QString& text) { return PlayerDialogRules::LeftRotation(text, Rules.Part.rotation); },
         [this](int rotation) { Rules.SetRotation(rotation); }, 0);
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    connect(facingArrowCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetFacingArrow(on);
         refresh();
     });
-    connect(Image1, &PreviewBox::pressed, this, [this](QPoint at) {
+    connect(previewImage, &PreviewBox::pressed, this, [this](QPoint at) {
         if (Rules.ClickDial(at))
             refresh();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
+    connect(palette, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetSymbolColour(colour);
-        fillrgb();
+        fillRgb();
     });
-    connect(Image5, &ColourSwatch::clicked, this, &PlayerDialog::BitBtn3Click);
-    connect(Button1, &QPushButton::clicked, this, &PlayerDialog::BitBtn3Click);
-    connect(Image2, &ColourSwatch::clicked, this, &PlayerDialog::Button2Click);
-    connect(Button2, &QPushButton::clicked, this, &PlayerDialog::Button2Click);
+    connect(symbolSwatch, &ColourSwatch::clicked, this, &PlayerDialog::onSymbolColourClicked);
+    connect(symbolColourButton, &QPushButton::clicked, this, &PlayerDialog::onSymbolColourClicked);
+    connect(numberSwatch, &ColourSwatch::clicked, this, &PlayerDialog::onNumberColourClicked);
+    connect(numberColourButton, &QPushButton::clicked, this, &PlayerDialog::onNumberColourClicked);
 }
 
 void PlayerDialog::bindNumberBox(UpDownEdit* box, std::function<std::optional<int>(const QString&)> typed,
@@ -94,7 +94,7 @@ void PlayerDialog::bindNumberBox(UpDownEdit* box, std::function<std::optional<in
 {
     auto take = [this, set](int value) {
         set(value);
-        fillrgb();
+        fillRgb();
     };
     connect(box, &UpDownEdit::stepped, this, take);
     connect(box, &UpDownEdit::textTyped, this, [box, typed, take, beepFromLength](const QString& text) {
@@ -113,82 +113,82 @@ void PlayerDialog::bindNumberBox(UpDownEdit* box, std::function<std::optional<in
 
 void PlayerDialog::FormShow()
 {
-    Rules.Show(EditedPart);
+    Rules.Show(Part());
     const PlayerControls shown = Rules.Controls();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label3, Image2, Button2})
+    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel, numberEdit, numberColourLabel, numberSwatch, numberColourButton})
         w->setVisible(shown.number);
-    OnlyNumberCheckbox->setVisible(shown.onlyNumber);
-    Label2->setVisible(shown.zoom);
-    UpDown1->setVisible(shown.zoom);
-    Label5->setVisible(shown.rotation);
-    UpDown4->setVisible(shown.rotation);
-    CheckBox1->setVisible(shown.facingArrow);
-    drawcolors();
+    onlyNumberCheck->setVisible(shown.onlyNumber);
+    zoomLabel->setVisible(shown.zoom);
+    sizeBox->setVisible(shown.zoom);
+    rotationLabel->setVisible(shown.rotation);
+    rotationBox->setVisible(shown.rotation);
+    facingArrowCheck->setVisible(shown.facingArrow);
+    drawColours();
     refresh();
-    BitBtn2->setFocus();
+    okButton->setFocus();
 }
 
 // Sets every control from the record.
 void PlayerDialog::refresh()
 {
-    Edit1->setText(Rules.NumberText());
-    UpDown1->setPosition(Rules.Part.y2);
-    UpDown4->setPosition(Rules.Part.rotation);
-    fillchecks();
-    fillrgb();
+    numberEdit->setText(Rules.NumberText());
+    sizeBox->setPosition(Rules.Part.y2);
+    rotationBox->setPosition(Rules.Part.rotation);
+    fillChecks();
+    fillRgb();
 }
 
-void PlayerDialog::fillchecks()
+void PlayerDialog::fillChecks()
 {
-    const QSignalBlocker block1(CheckBox1);
-    const QSignalBlocker block2(OnlyNumberCheckbox);
-    CheckBox1->setChecked(Rules.FacingArrow());
-    OnlyNumberCheckbox->setChecked(Rules.OnlyNumber());
+    const QSignalBlocker block1(facingArrowCheck);
+    const QSignalBlocker block2(onlyNumberCheck);
+    facingArrowCheck->setChecked(Rules.FacingArrow());
+    onlyNumberCheck->setChecked(Rules.OnlyNumber());
     const bool rotation = Rules.RotationEnabled();
-    Label5->setEnabled(rotation);
-    UpDown4->setEnabled(rotation);
+    rotationLabel->setEnabled(rotation);
+    rotationBox->setEnabled(rotation);
 }
 
-void PlayerDialog::fillrgb()
+void PlayerDialog::fillRgb()
 {
     DrawPlayerPreview(picture_, Rules.Part);
-    Image1->show(picture_);
-    Image5->setColour(Rules.Part.color);
-    Image2->setColour(Rules.Part.color2 < 0 ? ColorBlack : Rules.Part.color2);
+    previewImage->show(picture_);
+    symbolSwatch->setColour(Rules.Part.color);
+    numberSwatch->setColour(Rules.Part.color2 < 0 ? ColorBlack : Rules.Part.color2);
 }
 
-void PlayerDialog::drawcolors()
+void PlayerDialog::drawColours()
 {
-    Image4->setColours(Rules.PaletteColours());
+    palette->setColours(Rules.PaletteColours());
 }
 
-void PlayerDialog::BitBtn3Click()
+void PlayerDialog::onSymbolColourClicked()
 {
-    BgrColor colour = Image5->colour();
-    if (!chooseColour(colour, Image4->colours()))
+    BgrColor colour = symbolSwatch->colour();
+    if (!chooseColour(colour, palette->colours()))
         return;
     Rules.SetSymbolColour(colour);
-    fillrgb();
-    drawcolors();
+    fillRgb();
+    drawColours();
 }
 
-void PlayerDialog::Button2Click()
+void PlayerDialog::onNumberColourClicked()
 {
-    BgrColor colour = Image2->colour();
-    if (!chooseColour(colour, Image4->colours()))
+    BgrColor colour = numberSwatch->colour();
+    if (!chooseColour(colour, palette->colours()))
         return;
     Rules.SetNumberColour(colour);
-    fillrgb();
-    drawcolors();
+    fillRgb();
+    drawColours();
 }
 
-void PlayerDialog::Bitbtn9Click()
+void PlayerDialog::onDefaultClicked()
 {
     Rules.Default();
     refresh();
 }
 
-void PlayerDialog::BitBtn10Click()
+void PlayerDialog::onResetClicked()
 {
     Rules.Reset();
     refresh();

@@ -72,10 +72,10 @@ void PlayerDialogRules::Show(const playertype& Handed)
     if (Part.y2 > LargestSymbolSize || Part.y2 < SmallestSymbolSize)
         Part.y2 = DefaultSymbolSize;
     atShow_ = Part;
-    fillchecks();
+    fillChecks();
 }
 
-void PlayerDialogRules::fillchecks()
+void PlayerDialogRules::fillChecks()
 {
     facingArrow_ = Part.arrow != 0;
     arrowChoice_ = Part.arrow == 0 || Part.arrow == 2;
@@ -153,7 +153,7 @@ bool PlayerDialogRules::ClickDial(QPoint At)
 {
     if (!SetRotation(RotationOfDialPoint(At.x(), At.y())))
         return false;
-    fillchecks();
+    fillChecks();
     return true;
 }
 
@@ -179,13 +179,13 @@ void PlayerDialogRules::Default()
     Part.tekst.clear();
     Part.transparent = 0;
     Part.color = SymbolColor(Part.Type);
-    fillchecks();
+    fillChecks();
 }
 
 void PlayerDialogRules::Reset()
 {
     Part = atShow_;
-    fillchecks();
+    fillChecks();
 }
 
 QStringList PlayerDialogRules::PaletteColours() const

@@ -80,7 +80,7 @@ public:
     QStringList PaletteColours() const;
 
 private:
-    void fillchecks();
+    void fillChecks();
     playertype handed_;
     playertype atShow_;
     bool facingArrow_ = false;

@@ -27,22 +27,22 @@ PlayerSymbolsDialog::PlayerSymbolsDialog(QWidget* parent) : DialogForm(parent, f
     addSide(PlayerSide::Offense, "Offense", 8);
     addSide(PlayerSide::Defense, "Defense", 86);
     const FootButtons buttons = MakeFootButtons(this, 8, 166, 79);
-    OkButton = buttons.ok;
-    CancelButton = buttons.cancel;
-    DefaultButton = buttons.byDefault;
-    ResetButton = buttons.reset;
-    HelpButton = buttons.help;
-    connect(OkButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::OkClick);
-    connect(CancelButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::reject);
-    connect(DefaultButton, &QPushButton::clicked, this, [this] {
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    defaultButton = buttons.byDefault;
+    resetButton = buttons.reset;
+    helpButton = buttons.help;
+    connect(okButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::OkClick);
+    connect(cancelButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::reject);
+    connect(defaultButton, &QPushButton::clicked, this, [this] {
         Rules.Default();
         refresh();
     });
-    connect(ResetButton, &QPushButton::clicked, this, [this] {
+    connect(resetButton, &QPushButton::clicked, this, [this] {
         Rules.Reset();
         refresh();
     });
-    connect(HelpButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::ShowHelp);
+    connect(helpButton, &QPushButton::clicked, this, &PlayerSymbolsDialog::ShowHelp);
 }
 
 void PlayerSymbolsDialog::addSide(PlayerSide Side, const QString& Caption, int Top)
@@ -51,8 +51,8 @@ void PlayerSymbolsDialog::addSide(PlayerSide Side, const QString& Caption, int T
     group->setGeometry(8, Top, 384, 72);
     auto* buttons = new QButtonGroup(this);
     groups_[sideIndex(Side)] = buttons;
-    auto& radios = Side == PlayerSide::Offense ? OffenseButtons : DefenseButtons;
-    auto& previews = Side == PlayerSide::Offense ? OffensePreviews : DefensePreviews;
+    auto& radios = Side == PlayerSide::Offense ? offenseButtons : defenseButtons;
+    auto& previews = Side == PlayerSide::Offense ? offensePreviews : defensePreviews;
     for (int k = 0; k < SymbolChoiceCount; ++k) {
         const int x = 10 + ChoicePitch * k;
         radios[k] = new QRadioButton(group);
@@ -98,7 +98,7 @@ void PlayerSymbolsDialog::refresh()
             group->button(k)->setChecked(ticked);
             Canvas& picture = *pictures_[sideIndex(side)][k];
             DrawSymbolChoice(picture, side, SymbolChoicesOf(side)[k].code, ticked);
-            (side == PlayerSide::Offense ? OffensePreviews : DefensePreviews)[k]->show(picture);
+            (side == PlayerSide::Offense ? offensePreviews : defensePreviews)[k]->show(picture);
         }
         group->setExclusive(true);
     }

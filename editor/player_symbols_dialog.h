@@ -26,15 +26,15 @@ public:
     PlayerSymbolsRules Rules;
 
     // The six choices of each side, in the order of SymbolChoicesOf.
-    std::array<QRadioButton*, SymbolChoiceCount> OffenseButtons{};
-    std::array<QRadioButton*, SymbolChoiceCount> DefenseButtons{};
-    std::array<PreviewBox*, SymbolChoiceCount> OffensePreviews{};
-    std::array<PreviewBox*, SymbolChoiceCount> DefensePreviews{};
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* DefaultButton = nullptr;
-    QPushButton* ResetButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    std::array<QRadioButton*, SymbolChoiceCount> offenseButtons{};
+    std::array<QRadioButton*, SymbolChoiceCount> defenseButtons{};
+    std::array<PreviewBox*, SymbolChoiceCount> offensePreviews{};
+    std::array<PreviewBox*, SymbolChoiceCount> defensePreviews{};
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* defaultButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     // The main window's palettes of offense and defense symbols (none: nothing to move).
     void SetSymbolPalettes(ClientDataSet* Offense, ClientDataSet* Defense);

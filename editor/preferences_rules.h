@@ -9,7 +9,7 @@
 #include <array>
 
 // The default text font as the window edits it.
-struct FontType2 {
+struct DefaultTextFont {
     QString Name;
     qint32 Size = 0;
     quint8 Bold = 0;
@@ -17,7 +17,7 @@ struct FontType2 {
     quint8 Underline = 0;
     quint8 StrikeOut = 0;
     BgrColor Colour = 0;
-    bool operator==(const FontType2&) const = default;
+    bool operator==(const DefaultTextFont&) const = default;
 };
 
 // The tabs in the window's order.
@@ -28,7 +28,7 @@ extern const std::array<const char*, 6> MiscellaneousKeys;
 
 // Every control's value.
 struct PreferenceValues {
-    FontType2 Font;
+    DefaultTextFont Font;
     QString Name;
     QString Address;
     QString Server;

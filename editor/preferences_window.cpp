@@ -75,149 +75,149 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Preferences");
     setFixedSize(520, 420);
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setGeometry(8, 8, 504, 358);
+    pages = new QTabWidget(this);
+    pages->setGeometry(8, 8, 504, 358);
 
     // Default Font
-    FontSheet = new QWidget;
-    PageControl1->addTab(FontSheet, "Default Font");
-    MakeLabel(FontSheet, "Font", 8, 8);
-    FontBox = new QComboBox(FontSheet);
-    FontBox->setGeometry(8, 26, 260, 26);
-    MakeLabel(FontSheet, "Size", 280, 8);
-    SizeBox = new QComboBox(FontSheet);
-    SizeBox->setEditable(true);
-    SizeBox->setGeometry(280, 26, 90, 26);
-    StyleButtons = MakeStyleButtons(FontSheet, 62);
-    MakeLabel(FontSheet, "Color", 8, 100);
-    ColourBox = new ColourSwatch(FontSheet, 8, 118);
-    ColourButton = MakeButton(FontSheet, "More...", 64, 118, 80, 33);
-    SampleGroup = new QGroupBox("Sample", FontSheet);
-    SampleGroup->setGeometry(8, 164, 480, 150);
-    SampleLabel = new QLabel("AaBbYyZz", SampleGroup);
-    SampleLabel->setTextFormat(Qt::PlainText);
-    SampleLabel->setAlignment(Qt::AlignCenter);
-    SampleLabel->setGeometry(4, 20, 472, 124);
+    fontPage = new QWidget;
+    pages->addTab(fontPage, "Default Font");
+    MakeLabel(fontPage, "Font", 8, 8);
+    fontBox = new QComboBox(fontPage);
+    fontBox->setGeometry(8, 26, 260, 26);
+    MakeLabel(fontPage, "Size", 280, 8);
+    sizeBox = new QComboBox(fontPage);
+    sizeBox->setEditable(true);
+    sizeBox->setGeometry(280, 26, 90, 26);
+    styleButtons = MakeStyleButtons(fontPage, 62);
+    MakeLabel(fontPage, "Color", 8, 100);
+    colourSwatch = new ColourSwatch(fontPage, 8, 118);
+    colourButton = MakeButton(fontPage, "More...", 64, 118, 80, 33);
+    sampleGroup = new QGroupBox("Sample", fontPage);
+    sampleGroup->setGeometry(8, 164, 480, 150);
+    sampleLabel = new QLabel("AaBbYyZz", sampleGroup);
+    sampleLabel->setTextFormat(Qt::PlainText);
+    sampleLabel->setAlignment(Qt::AlignCenter);
+    sampleLabel->setGeometry(4, 20, 472, 124);
 
     // Mail Identity
-    MailSheet = new QWidget;
-    PageControl1->addTab(MailSheet, "Mail Identity");
+    mailPage = new QWidget;
+    pages->addTab(mailPage, "Mail Identity");
     auto* explanation = new QLabel(
         "The information below is needed before you can use the smtp send mail function. If you do not know the "
         "information requested, please contact your system administrator or Internet Service Provider (ISP).",
-        MailSheet);
+        mailPage);
     explanation->setWordWrap(true);
     explanation->setGeometry(8, 8, 480, 64);
-    InternalMailBox = MakeCheckBox(MailSheet, "Use internal mail client", 8, 80);
-    NameLabel = MakeLabel(MailSheet, "Your name:", 8, 112);
-    NameEdit = makeEdit(MailSheet, 8, 130, 480, 100);
-    AddressLabel = MakeLabel(MailSheet, "Your e-mail address:", 8, 164);
-    AddressEdit = makeEdit(MailSheet, 8, 182, 480, 151);
-    ServerLabel = MakeLabel(MailSheet, "Outgoing mail (SMTP) server:", 8, 216);
-    ServerEdit = makeEdit(MailSheet, 8, 234, 380, 100);
-    Button2 = MakeButton(MailSheet, "More ...", 396, 232, 92, 28);
+    internalMailCheck = MakeCheckBox(mailPage, "Use internal mail client", 8, 80);
+    nameLabel = MakeLabel(mailPage, "Your name:", 8, 112);
+    nameEdit = makeEdit(mailPage, 8, 130, 480, 100);
+    addressLabel = MakeLabel(mailPage, "Your e-mail address:", 8, 164);
+    addressEdit = makeEdit(mailPage, 8, 182, 480, 151);
+    serverLabel = MakeLabel(mailPage, "Outgoing mail (SMTP) server:", 8, 216);
+    serverEdit = makeEdit(mailPage, 8, 234, 380, 100);
+    mailServerButton = MakeButton(mailPage, "More ...", 396, 232, 92, 28);
 
     // Export
-    ExportSheet = new QWidget;
-    PageControl1->addTab(ExportSheet, "Export");
-    auto* format = new QGroupBox("Picture format", ExportSheet);
+    exportPage = new QWidget;
+    pages->addTab(exportPage, "Export");
+    auto* format = new QGroupBox("Picture format", exportPage);
     format->setGeometry(8, 8, 200, 56);
-    PngButton = new QRadioButton("PNG", format);
-    PngButton->setGeometry(12, 24, 70, 24);
-    JpgButton = new QRadioButton("JPG", format);
-    JpgButton->setGeometry(100, 24, 70, 24);
-    AntialiasBox = MakeCheckBox(ExportSheet, "Try using anti-alias on exported images", 8, 76);
-    OldPrintBox = MakeCheckBox(ExportSheet, "Use old print form", 8, 104);
-    auto* logo = new QGroupBox("Logo", ExportSheet);
+    pngButton = new QRadioButton("PNG", format);
+    pngButton->setGeometry(12, 24, 70, 24);
+    jpgButton = new QRadioButton("JPG", format);
+    jpgButton->setGeometry(100, 24, 70, 24);
+    antialiasCheck = MakeCheckBox(exportPage, "Try using anti-alias on exported images", 8, 76);
+    oldPrintCheck = MakeCheckBox(exportPage, "Use old print form", 8, 104);
+    auto* logo = new QGroupBox("Logo", exportPage);
     logo->setGeometry(8, 136, 480, 150);
-    LogoPreview = new QLabel(logo);
-    LogoPreview->setGeometry(12, 24, PreviewWidth + 2, PreviewHeight + 2);
-    LogoName = new QLabel(logo);
-    LogoName->setTextFormat(Qt::PlainText);
-    LogoName->setGeometry(12, 120, 300, 22);
-    DefaultLogoButton = MakeButton(logo, "Default", 170, 24, 100, 30);
-    BrowseButton = MakeButton(logo, "Browse ...", 170, 62, 100, 30);
+    logoPreview = new QLabel(logo);
+    logoPreview->setGeometry(12, 24, PreviewWidth + 2, PreviewHeight + 2);
+    logoNameLabel = new QLabel(logo);
+    logoNameLabel->setTextFormat(Qt::PlainText);
+    logoNameLabel->setGeometry(12, 120, 300, 22);
+    defaultLogoButton = MakeButton(logo, "Default", 170, 24, 100, 30);
+    browseButton = MakeButton(logo, "Browse ...", 170, 62, 100, 30);
 
     // Miscellaneous
-    MiscSheet = new QWidget;
-    PageControl1->addTab(MiscSheet, "Miscellaneous");
+    miscPage = new QWidget;
+    pages->addTab(miscPage, "Miscellaneous");
     for (int i = 0; i < 6; ++i)
-        FlagBoxes[i] = MakeCheckBox(MiscSheet, FlagCaptions[i], 8, 8 + 26 * i);
-    MakeLabel(MiscSheet, "Zoom %", 8, 172);
-    ZoomEdit = new UpDownEdit(MiscSheet, 70, 168, 50, 50, 150, 3);
-    InstallKeyFilter(ZoomEdit->edit(), [](QChar typed) { return NumericKeyAllowed(typed); });
-    DatabaseGroup = new QGroupBox("Change database path", MiscSheet);
-    DatabaseGroup->setGeometry(8, 210, 480, 64);
-    DatabaseEdit = makeEdit(DatabaseGroup, 12, 28, 410, 32767);
-    DatabaseEdit->setReadOnly(true);
-    DatabaseButton = MakeButton(DatabaseGroup, "...", 430, 26, 36, 28);
-    DatabaseGroup->hide();
-    MiscSheet->installEventFilter(this);
-    ExportSheet->installEventFilter(this);
+        flagChecks[i] = MakeCheckBox(miscPage, FlagCaptions[i], 8, 8 + 26 * i);
+    MakeLabel(miscPage, "Zoom %", 8, 172);
+    zoomBox = new UpDownEdit(miscPage, 70, 168, 50, 50, 150, 3);
+    InstallKeyFilter(zoomBox->edit(), [](QChar typed) { return NumericKeyAllowed(typed); });
+    databaseGroup = new QGroupBox("Change database path", miscPage);
+    databaseGroup->setGeometry(8, 210, 480, 64);
+    databaseEdit = makeEdit(databaseGroup, 12, 28, 410, 32767);
+    databaseEdit->setReadOnly(true);
+    databaseButton = MakeButton(databaseGroup, "...", 430, 26, 36, 28);
+    databaseGroup->hide();
+    miscPage->installEventFilter(this);
+    exportPage->installEventFilter(this);
 
-    OkButton = MakeFootButton(this, "OK", 196, 378);
-    CancelButton = MakeFootButton(this, "Cancel", 275, 378);
-    ApplyButton = MakeFootButton(this, "Apply", 354, 378);
-    HelpButton = MakeFootButton(this, "&Help", 433, 378);
-    OkButton->setDefault(true);
+    okButton = MakeFootButton(this, "OK", 196, 378);
+    cancelButton = MakeFootButton(this, "Cancel", 275, 378);
+    applyButton = MakeFootButton(this, "Apply", 354, 378);
+    helpButton = MakeFootButton(this, "&Help", 433, 378);
+    okButton->setDefault(true);
 
-    connect(FontBox, &QComboBox::currentTextChanged, this, [this] {
+    connect(fontBox, &QComboBox::currentTextChanged, this, [this] {
         if (settingControls_)
             return;
         fillSizes(Rules.Snapshot.Font.Size);
         ChangedFont();
     });
-    connect(SizeBox, &QComboBox::currentTextChanged, this, [this] {
+    connect(sizeBox, &QComboBox::currentTextChanged, this, [this] {
         if (!settingControls_)
             ChangedFont();
     });
-    for (QPushButton* button : StyleButtons)
+    for (QPushButton* button : styleButtons)
         connect(button, &QPushButton::clicked, this, &PreferencesWindow::ChangedFont);
-    connect(ColourBox, &ColourSwatch::clicked, this, &PreferencesWindow::chooseColour);
-    connect(ColourButton, &QPushButton::clicked, this, &PreferencesWindow::chooseColour);
+    connect(colourSwatch, &ColourSwatch::clicked, this, &PreferencesWindow::chooseColour);
+    connect(colourButton, &QPushButton::clicked, this, &PreferencesWindow::chooseColour);
 
-    connect(InternalMailBox, &QCheckBox::toggled, this, [this] {
+    connect(internalMailCheck, &QCheckBox::toggled, this, [this] {
         enableMail();
         changed();
     });
-    for (QLineEdit* edit : {NameEdit, AddressEdit, ServerEdit})
+    for (QLineEdit* edit : {nameEdit, addressEdit, serverEdit})
         connect(edit, &QLineEdit::textChanged, this, &PreferencesWindow::changed);
-    connect(Button2, &QPushButton::clicked, this, [] {
+    connect(mailServerButton, &QPushButton::clicked, this, [] {
         if (theMailServerSettingsDialog)
             theMailServerSettingsDialog->ShowModal();
     });
 
-    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{PngButton, JpgButton, AntialiasBox, OldPrintBox})
+    for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{pngButton, jpgButton, antialiasCheck, oldPrintCheck})
         connect(box, &QAbstractButton::toggled, this, &PreferencesWindow::changed);
-    connect(DefaultLogoButton, &QPushButton::clicked, this, [this] {
+    connect(defaultLogoButton, &QPushButton::clicked, this, [this] {
         chosenLogo_ = PreferencesRules::DefaultLogo();
         showLogo(chosenLogo_);
         changed();
     });
-    connect(BrowseButton, &QPushButton::clicked, this, &PreferencesWindow::BrowseClick);
+    connect(browseButton, &QPushButton::clicked, this, &PreferencesWindow::BrowseClick);
 
-    for (QCheckBox* box : FlagBoxes)
+    for (QCheckBox* box : flagChecks)
         connect(box, &QCheckBox::toggled, this, &PreferencesWindow::changed);
-    connect(ZoomEdit, &UpDownEdit::textTyped, this, &PreferencesWindow::changed);
-    connect(ZoomEdit, &UpDownEdit::stepped, this, &PreferencesWindow::changed);
-    connect(ZoomEdit, &UpDownEdit::left, this, [this](const QString& text) {
-        ZoomEdit->setPosition(PreferencesRules::LeftZoom(text).toInt());
+    connect(zoomBox, &UpDownEdit::textTyped, this, &PreferencesWindow::changed);
+    connect(zoomBox, &UpDownEdit::stepped, this, &PreferencesWindow::changed);
+    connect(zoomBox, &UpDownEdit::left, this, [this](const QString& text) {
+        zoomBox->setPosition(PreferencesRules::LeftZoom(text).toInt());
         changed();
     });
-    connect(DatabaseButton, &QPushButton::clicked, this, &PreferencesWindow::ChangeDatabasePathClick);
+    connect(databaseButton, &QPushButton::clicked, this, &PreferencesWindow::ChangeDatabasePathClick);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &PreferencesWindow::changed);
-    connect(OkButton, &QPushButton::clicked, this, &PreferencesWindow::OkClick);
-    connect(ApplyButton, &QPushButton::clicked, this, &PreferencesWindow::ApplyClick);
-    connect(CancelButton, &QPushButton::clicked, this, &PreferencesWindow::reject);
-    connect(HelpButton, &QPushButton::clicked, this, &PreferencesWindow::ShowHelp);
+    connect(pages, &QTabWidget::currentChanged, this, &PreferencesWindow::changed);
+    connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::OkClick);
+    connect(applyButton, &QPushButton::clicked, this, &PreferencesWindow::ApplyClick);
+    connect(cancelButton, &QPushButton::clicked, this, &PreferencesWindow::reject);
+    connect(helpButton, &QPushButton::clicked, this, &PreferencesWindow::ShowHelp);
 }
 
 void PreferencesWindow::FormShow()
 {
     setValues(Rules.Load());
-    ApplyButton->setEnabled(false);
-    OkButton->setFocus();
+    applyButton->setEnabled(false);
+    okButton->setFocus();
 }
 
 QString PreferencesWindow::HelpTopic() const
@@ -237,41 +237,41 @@ QString PreferencesWindow::HelpTopic() const
 
 PreferencesTab PreferencesWindow::CurrentTab() const
 {
-    return PreferencesTab(PageControl1->currentIndex());
+    return PreferencesTab(pages->currentIndex());
 }
 
 void PreferencesWindow::setValues(const PreferenceValues& v)
 {
     settingControls_ = true;
-    FillFontBox(FontBox, v.Font.Name);
+    FillFontBox(fontBox, v.Font.Name);
     fillSizes(v.Font.Size);
     const quint8 styles[] = {v.Font.Bold, v.Font.Italic, v.Font.Underline, v.Font.StrikeOut};
     for (int i = 0; i < 4; ++i)
-        StyleButtons[i]->setChecked(styles[i] != 0);
-    ColourBox->setColour(v.Font.Colour);
+        styleButtons[i]->setChecked(styles[i] != 0);
+    colourSwatch->setColour(v.Font.Colour);
 
-    NameEdit->setText(v.Name);
-    AddressEdit->setText(v.Address);
-    ServerEdit->setText(v.Server);
-    InternalMailBox->setChecked(v.InternalMail);
+    nameEdit->setText(v.Name);
+    addressEdit->setText(v.Address);
+    serverEdit->setText(v.Server);
+    internalMailCheck->setChecked(v.InternalMail);
     enableMail();
 
-    PngButton->setChecked(v.Png);
-    JpgButton->setChecked(!v.Png);
-    AntialiasBox->setChecked(v.Antialias);
-    OldPrintBox->setChecked(v.OldPrint);
+    pngButton->setChecked(v.Png);
+    jpgButton->setChecked(!v.Png);
+    antialiasCheck->setChecked(v.Antialias);
+    oldPrintCheck->setChecked(v.OldPrint);
     chosenLogo_ = v.Logo;
     showLogo(chosenLogo_);
 
     for (int i = 0; i < 6; ++i)
-        FlagBoxes[i]->setChecked(v.Flags[i]);
-    ZoomEdit->setPosition(v.Zoom.toInt());
-    DatabaseEdit->setText(PreferencesRules::DatabasePath());
+        flagChecks[i]->setChecked(v.Flags[i]);
+    zoomBox->setPosition(v.Zoom.toInt());
+    databaseEdit->setText(PreferencesRules::DatabasePath());
     settingControls_ = false;
     // The edited font starts as the saved one, whatever the lists could show of it.
     editedFont_ = v.Font;
     ChangedFont();
-    if (FontBox->currentIndex() < 0)
+    if (fontBox->currentIndex() < 0)
         editedFont_ = v.Font;
 }
 
@@ -279,17 +279,17 @@ PreferenceValues PreferencesWindow::Values() const
 {
     PreferenceValues v;
     v.Font = editedFont_;
-    v.Name = NameEdit->text();
-    v.Address = AddressEdit->text();
-    v.Server = ServerEdit->text();
-    v.InternalMail = InternalMailBox->isChecked();
-    v.Png = PngButton->isChecked();
-    v.Antialias = AntialiasBox->isChecked();
-    v.OldPrint = OldPrintBox->isChecked();
+    v.Name = nameEdit->text();
+    v.Address = addressEdit->text();
+    v.Server = serverEdit->text();
+    v.InternalMail = internalMailCheck->isChecked();
+    v.Png = pngButton->isChecked();
+    v.Antialias = antialiasCheck->isChecked();
+    v.OldPrint = oldPrintCheck->isChecked();
     v.Logo = chosenLogo_;
     for (int i = 0; i < 6; ++i)
-        v.Flags[i] = FlagBoxes[i]->isChecked();
-    v.Zoom = ZoomEdit->text();
+        v.Flags[i] = flagChecks[i]->isChecked();
+    v.Zoom = zoomBox->text();
     return v;
 }
 
@@ -297,7 +297,7 @@ void PreferencesWindow::fillSizes(int savedSize)
 {
     const bool setting = settingControls_;
     settingControls_ = true;
-    FillSizeBox(FontBox, SizeBox, savedSize);
+    FillSizeBox(fontBox, sizeBox, savedSize);
     settingControls_ = setting;
 }
 
@@ -306,39 +306,39 @@ void PreferencesWindow::ChangedFont()
     if (settingControls_)
         return;
     bool number = false;
-    int size = SizeBox->currentText().trimmed().toInt(&number);
+    int size = sizeBox->currentText().trimmed().toInt(&number);
     if (!number)
         size = DefaultSampleSize;
-    if (FontBox->currentIndex() >= 0)
-        editedFont_.Name = FontBox->currentText();
+    if (fontBox->currentIndex() >= 0)
+        editedFont_.Name = fontBox->currentText();
     editedFont_.Size = size;
-    editedFont_.Bold = StyleButtons[0]->isChecked();
-    editedFont_.Italic = StyleButtons[1]->isChecked();
-    editedFont_.Underline = StyleButtons[2]->isChecked();
-    editedFont_.StrikeOut = StyleButtons[3]->isChecked();
-    editedFont_.Colour = ColourBox->colour();
-    SampleLabel->setFont(SampleFont(editedFont_.Name, size, editedFont_.Bold, editedFont_.Italic,
+    editedFont_.Bold = styleButtons[0]->isChecked();
+    editedFont_.Italic = styleButtons[1]->isChecked();
+    editedFont_.Underline = styleButtons[2]->isChecked();
+    editedFont_.StrikeOut = styleButtons[3]->isChecked();
+    editedFont_.Colour = colourSwatch->colour();
+    sampleLabel->setFont(SampleFont(editedFont_.Name, size, editedFont_.Bold, editedFont_.Italic,
                                     editedFont_.Underline, editedFont_.StrikeOut));
-    SampleLabel->setStyleSheet(QString("color: %1;").arg(ToQColor(editedFont_.Colour).name()));
+    sampleLabel->setStyleSheet(QString("color: %1;").arg(ToQColor(editedFont_.Colour).name()));
     changed();
 }
 
 void PreferencesWindow::chooseColour()
 {
-    BgrColor colour = ColourBox->colour();
+    BgrColor colour = colourSwatch->colour();
     QStringList custom;
     FillCustomColorList(custom, 2);
     if (!ExecuteColorDialog(this, colour, CustomColours(custom)))
         return;
-    ColourBox->setColour(colour);
+    colourSwatch->setColour(colour);
     ChangedFont();
 }
 
 void PreferencesWindow::enableMail()
 {
-    const bool on = InternalMailBox->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{NameLabel, AddressLabel, ServerLabel, NameEdit, AddressEdit,
-                                                      ServerEdit, Button2})
+    const bool on = internalMailCheck->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{nameLabel, addressLabel, serverLabel, nameEdit, addressEdit,
+                                                      serverEdit, mailServerButton})
         w->setEnabled(on);
 }
 
@@ -360,7 +360,7 @@ void PreferencesWindow::showLogo(const QString& path)
         QString name = QFileInfo(path).completeBaseName().toLower();
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
-        LogoName->setText(name);
+        logoNameLabel->setText(name);
     } else {
         painter.setPen(ToQColor(Grey));
         QFont font = painter.font();
@@ -369,13 +369,13 @@ void PreferencesWindow::showLogo(const QString& path)
         const int ascent = painter.fontMetrics().ascent();
         painter.drawText(40, 20 + ascent, "No logo");
         painter.drawText(38, 40 + ascent, "selected");
-        LogoName->clear();
+        logoNameLabel->clear();
     }
     painter.setPen(ToQColor(Grey));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, PreviewWidth + 1, PreviewHeight + 1);
     painter.end();
-    LogoPreview->setPixmap(QPixmap::fromImage(frame));
+    logoPreview->setPixmap(QPixmap::fromImage(frame));
 }
 
 void PreferencesWindow::BrowseClick()
@@ -402,40 +402,40 @@ void PreferencesWindow::ChangeDatabasePathClick()
 {
     FileDialogRequest request;
     request.caption = "Change database path";
-    request.folder = DatabaseEdit->text().trimmed();
+    request.folder = databaseEdit->text().trimmed();
     QString folder = ChooseFolder(this, request);
     if (folder.isEmpty() || !PreferencesRules::ChangeDatabasePath(folder))
         return;
-    DatabaseEdit->setText(folder);
+    databaseEdit->setText(folder);
     MessageDlg("Restart the program to make change effective", MsgDlgType::Information, mbOK);
 }
 
 bool PreferencesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == MiscSheet || watched == ExportSheet) && event->type() == QEvent::MouseButtonPress &&
+    if ((watched == miscPage || watched == exportPage) && event->type() == QEvent::MouseButtonPress &&
         (static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier))
-        DatabaseGroup->show();
+        databaseGroup->show();
     return DialogForm::eventFilter(watched, event);
 }
 
 void PreferencesWindow::changed()
 {
     if (!settingControls_)
-        ApplyButton->setEnabled(Rules.TabDiffers(CurrentTab(), Values()));
+        applyButton->setEnabled(Rules.TabDiffers(CurrentTab(), Values()));
 }
 
 bool PreferencesWindow::ApplyClick()
 {
     if (CurrentTab() == PreferencesTab::Miscellaneous)
-        ZoomEdit->setPosition(PreferencesRules::LeftZoom(ZoomEdit->text()).toInt());
+        zoomBox->setPosition(PreferencesRules::LeftZoom(zoomBox->text()).toInt());
     QString message;
     MailField focus = MailField::None;
     if (!Rules.Save(CurrentTab(), Values(), message, focus)) {
         MessageDlg(message, MsgDlgType::Information, mbOK);
-        (focus == MailField::Server ? ServerEdit : AddressEdit)->setFocus();
+        (focus == MailField::Server ? serverEdit : addressEdit)->setFocus();
         return false;
     }
-    ApplyButton->setEnabled(false);
+    applyButton->setEnabled(false);
     return true;
 }
 

@@ -26,48 +26,48 @@ public:
 
     PreferencesRules Rules;
 
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* FontSheet = nullptr;
-    QWidget* MailSheet = nullptr;
-    QWidget* ExportSheet = nullptr;
-    QWidget* MiscSheet = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* fontPage = nullptr;
+    QWidget* mailPage = nullptr;
+    QWidget* exportPage = nullptr;
+    QWidget* miscPage = nullptr;
 
-    QComboBox* FontBox = nullptr;
-    QComboBox* SizeBox = nullptr;
-    std::array<QPushButton*, 4> StyleButtons{};  // "Bold", "Italic", "Underline", "Strikethrough"
-    ColourSwatch* ColourBox = nullptr;
-    QPushButton* ColourButton = nullptr;         // "More..."
-    QGroupBox* SampleGroup = nullptr;
-    QLabel* SampleLabel = nullptr;
+    QComboBox* fontBox = nullptr;
+    QComboBox* sizeBox = nullptr;
+    std::array<QPushButton*, 4> styleButtons{};  // "Bold", "Italic", "Underline", "Strikethrough"
+    ColourSwatch* colourSwatch = nullptr;
+    QPushButton* colourButton = nullptr;         // "More..."
+    QGroupBox* sampleGroup = nullptr;
+    QLabel* sampleLabel = nullptr;
 
-    QCheckBox* InternalMailBox = nullptr;
-    QLabel* NameLabel = nullptr;
-    QLabel* AddressLabel = nullptr;
-    QLabel* ServerLabel = nullptr;
-    QLineEdit* NameEdit = nullptr;
-    QLineEdit* AddressEdit = nullptr;
-    QLineEdit* ServerEdit = nullptr;
-    QPushButton* Button2 = nullptr;              // "More ...": the mail server settings
+    QCheckBox* internalMailCheck = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* addressLabel = nullptr;
+    QLabel* serverLabel = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QLineEdit* addressEdit = nullptr;
+    QLineEdit* serverEdit = nullptr;
+    QPushButton* mailServerButton = nullptr;              // "More ...": the mail server settings
 
-    QRadioButton* PngButton = nullptr;
-    QRadioButton* JpgButton = nullptr;
-    QCheckBox* AntialiasBox = nullptr;
-    QCheckBox* OldPrintBox = nullptr;
-    QLabel* LogoPreview = nullptr;
-    QLabel* LogoName = nullptr;
-    QPushButton* DefaultLogoButton = nullptr;
-    QPushButton* BrowseButton = nullptr;
+    QRadioButton* pngButton = nullptr;
+    QRadioButton* jpgButton = nullptr;
+    QCheckBox* antialiasCheck = nullptr;
+    QCheckBox* oldPrintCheck = nullptr;
+    QLabel* logoPreview = nullptr;
+    QLabel* logoNameLabel = nullptr;
+    QPushButton* defaultLogoButton = nullptr;
+    QPushButton* browseButton = nullptr;
 
-    std::array<QCheckBox*, 6> FlagBoxes{};       // in the order of MiscellaneousKeys
-    UpDownEdit* ZoomEdit = nullptr;
-    QGroupBox* DatabaseGroup = nullptr;          // "Change database path", hidden at first
-    QLineEdit* DatabaseEdit = nullptr;
-    QPushButton* DatabaseButton = nullptr;       // "..."
+    std::array<QCheckBox*, 6> flagChecks{};       // in the order of MiscellaneousKeys
+    UpDownEdit* zoomBox = nullptr;
+    QGroupBox* databaseGroup = nullptr;          // "Change database path", hidden at first
+    QLineEdit* databaseEdit = nullptr;
+    QPushButton* databaseButton = nullptr;       // "..."
 
-    QPushButton* OkButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* ApplyButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* applyButton = nullptr;
+    QPushButton* helpButton = nullptr;
 
     void FormShow() override;
     QString HelpTopic() const override;
@@ -93,7 +93,7 @@ private:
     void enableMail();
     void changed();
 
-    FontType2 editedFont_;
+    DefaultTextFont editedFont_;
     QString chosenLogo_;
     bool settingControls_ = false;
 };

@@ -29,56 +29,56 @@ constexpr int PreviewWidth = 217;
 SaveFormationDialog::SaveFormationDialog(QWidget* parent)
     : FormationForm(parent, "Save as formation", "Selection:", PreviewWidth)
 {
-    ComboBox1->setEditable(true);
-    ComboBox1->lineEdit()->setMaxLength(CategoryMaxLength);
-    ComboBox1->lineEdit()->installEventFilter(this);
+    categoryBox->setEditable(true);
+    categoryBox->lineEdit()->setMaxLength(CategoryMaxLength);
+    categoryBox->lineEdit()->installEventFilter(this);
     MakeLabel(this, "New formation name:", 8, 58);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(8, 76, 250, 26);
+    nameEdit = new QLineEdit(this);
+    nameEdit->setGeometry(8, 76, 250, 26);
     MakeFormationList("Existing formations:", 108, 150);
-    connect(ComboBox1, &QComboBox::editTextChanged, this, &SaveFormationDialog::fillFormations);
+    connect(categoryBox, &QComboBox::editTextChanged, this, &SaveFormationDialog::fillFormations);
 }
 
 void SaveFormationDialog::FormShow()
 {
-    Image1->Clear();
+    previewImage->Clear();
     const bool blackAndWhite = BlackAndWhite;
-    DrawCourt(Image1->Picture, CourtOfDrawing(DrawingOfSequence(sequence_)), -1, PreviewScale);
+    DrawCourt(previewImage->Picture, CourtOfDrawing(DrawingOfSequence(sequence_)), -1, PreviewScale);
     BlackAndWhite = blackAndWhite;
-    ListBox1->clear();
-    Edit1->clear();
+    formationList->clear();
+    nameEdit->clear();
     QStringList categories;
     ListCategories(categories, FormationPlayType);
-    ComboBox1->blockSignals(true);
-    ComboBox1->clear();
-    ComboBox1->addItems(categories);
-    ComboBox1->setEditText(categories.value(0));
-    ComboBox1->blockSignals(false);
+    categoryBox->blockSignals(true);
+    categoryBox->clear();
+    categoryBox->addItems(categories);
+    categoryBox->setEditText(categories.value(0));
+    categoryBox->blockSignals(false);
     fillFormations();
-    ComboBox1->lineEdit()->selectAll();
-    ComboBox1->setFocus();
-    Drawselection();
+    categoryBox->lineEdit()->selectAll();
+    categoryBox->setFocus();
+    drawSelection();
 }
 
 void SaveFormationDialog::fillFormations()
 {
     QStringList names;
-    ListPlayNames(names, FormationPlayType, CapitalisedName(ComboBox1->currentText()));
-    ListBox1->clear();
-    ListBox1->addItems(names);
+    ListPlayNames(names, FormationPlayType, CapitalisedName(categoryBox->currentText()));
+    formationList->clear();
+    formationList->addItems(names);
 }
 
 bool SaveFormationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::FocusOut) {
-        const QString capitalised = CapitalisedName(ComboBox1->currentText());
-        if (capitalised != ComboBox1->currentText())
-            ComboBox1->setEditText(capitalised);
+    if (watched == categoryBox->lineEdit() && event->type() == QEvent::FocusOut) {
+        const QString capitalised = CapitalisedName(categoryBox->currentText());
+        if (capitalised != categoryBox->currentText())
+            categoryBox->setEditText(capitalised);
     }
     return DialogForm::eventFilter(watched, event);
 }
 
-void SaveFormationDialog::Drawselection()
+void SaveFormationDialog::drawSelection()
 {
     auto rows = FilteredCopy(Datasets().partTable,
                              OfDrawing(DrawingOfSequence(sequence_)) && Condition::Greater("Selected", 0));
@@ -86,31 +86,31 @@ void SaveFormationDialog::Drawselection()
         const PartFields p = PartFieldsOfRow(*rows);
         if (!IsFormationKind(p.Type))
             continue;
-        DrawPlayElement(Image1->Picture, p.Type, p.tekst, p.fontname, p.extra3, p.extra4, p.x1, p.y1, p.x2, p.y2,
+        DrawPlayElement(previewImage->Picture, p.Type, p.tekst, p.fontname, p.extra3, p.extra4, p.x1, p.y1, p.x2, p.y2,
                         p.thickness, p.rotation, p.arrow, p.Graphicnr, p.color, p.color2, p.tagnr, p.level,
                         p.transparent, PreviewScale, false);
     }
-    Image1->Refresh();
+    previewImage->Refresh();
 }
 
 void SaveFormationDialog::OkClick()
 {
-    const TypedKey key = CleanedKey(ComboBox1->currentText(), Edit1->text());
-    Edit1->setText(key.name);
-    ComboBox1->setEditText(key.category);
+    const TypedKey key = CleanedKey(categoryBox->currentText(), nameEdit->text());
+    nameEdit->setText(key.name);
+    categoryBox->setEditText(key.category);
     NameWords words;
     words.nameKind = "Formation";
     const NameRefusal fault = CheckNewPlayKey(FormationPlayType, key.category, key.name, words);
     if (fault.refused()) {
         MessageDlg(fault.message, fault.type, mbOK);
         if (fault.box == NameBox::Name)
-            Edit1->setFocus();
+            nameEdit->setFocus();
         else
-            ComboBox1->setFocus();
+            categoryBox->setFocus();
         return;
     }
     try {
-        save_formation(FormationPlayType, key.category, key.name, sequence_);
+        SaveFormation(FormationPlayType, key.category, key.name, sequence_);
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;

@@ -11,11 +11,11 @@ class SaveFormationDialog : public FormationForm {
 public:
     explicit SaveFormationDialog(QWidget* parent = nullptr);
 
-    QLineEdit* Edit1 = nullptr; // name
+    QLineEdit* nameEdit = nullptr; // name
 
     void FormShow() override;
     QString HelpTopic() const override { return "saveformation"; }
-    void Drawselection();
+    void drawSelection();
     void OkClick() override;
 
 protected:

@@ -5,7 +5,6 @@
 #include <QScreen>
 
 SplashForm* theSplashForm = nullptr;
-int SplashMinimumMs = 2000;
 
 namespace {
 constexpr int SplashWidth = 450;

@@ -17,5 +17,5 @@ private:
 // The splash while it exists; the start-up frees it and clears this.
 extern SplashForm* theSplashForm;
 
-// Shortest time the splash stays, from its showing to its end. Tests shorten it.
-extern int SplashMinimumMs;
+// Shortest time the splash stays, from its showing to its end.
+constexpr int SplashMinimumMs = 2000;

@@ -25,7 +25,7 @@ bool settingFlag(const QString& key)
 
 }  // namespace
 
-void TextDialogRules::Show(const FontType3& Handed)
+void TextDialogRules::Show(const TextEditRequest& Handed)
 {
     handed_ = Handed;
     Request = Handed;

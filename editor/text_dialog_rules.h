@@ -10,10 +10,10 @@
 class TextDialogRules {
 public:
     // Takes the request the editor filled; an empty font name loads the default font.
-    void Show(const FontType3& Handed);
+    void Show(const TextEditRequest& Handed);
 
-    FontType3 Request;
-    const FontType3& Handed() const { return handed_; }
+    TextEditRequest Request;
+    const TextEditRequest& Handed() const { return handed_; }
 
     // Name, size, the four style flags and the text colour from the settings.
     void LoadDefaultFont();
@@ -56,8 +56,8 @@ public:
 
 private:
     void setFlagsFromBits();
-    FontType3 handed_;
-    FontType3 atShow_;
+    TextEditRequest handed_;
+    TextEditRequest atShow_;
 };
 
 // The font list of the dialog: the outline fonts, sorted, "Bold" removed from names with exactly

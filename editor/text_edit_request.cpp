@@ -1,10 +1,8 @@
 #include "editor/text_edit_request.h"
 
-FontType3 TextEditRequest;
-
-FontType3 TextRequestOfPart(const PartFields& Part)
+TextEditRequest TextRequestOfPart(const PartFields& Part)
 {
-    FontType3 r;
+    TextEditRequest r;
     r.FontName = Part.fontname;
     r.Size = Part.thickness;
     r.StyleBits = Part.arrow;
@@ -18,7 +16,7 @@ FontType3 TextRequestOfPart(const PartFields& Part)
     return r;
 }
 
-void ApplyTextRequest(const FontType3& Request, playertype& Part)
+void ApplyTextRequest(const TextEditRequest& Request, playertype& Part)
 {
     Part.fontname = Request.FontName;
     Part.thickness = Request.Size;

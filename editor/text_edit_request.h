@@ -10,7 +10,7 @@
 // Longest text of a text part.
 constexpr int LongestPartText = 255;
 
-struct FontType3 {
+struct TextEditRequest {
     QString FontName;        // part fontname; empty: the default font of the settings
     int Size = 0;            // points; part thickness
     uint8_t Bold = 0;        // style flags used inside the window
@@ -25,15 +25,10 @@ struct FontType3 {
     QString Extra3;          // part extra3, passed through
     QString BackgroundColor; // part extra4: a colour as decimal text; empty or no number = white
     uint8_t Accepted = 0;    // 1 after OK, 0 after Cancel
-    bool operator==(const FontType3&) const = default;
+    bool operator==(const TextEditRequest&) const = default;
 };
-
-// The one request of the text dialog. It lives for the whole run: a new text starts with the
-// text, font, size, styles and colour of the last accepted one unless the font name has been
-// cleared since.
-extern FontType3 TextEditRequest;
 
 // The request for editing a text part (not accepted yet), and the part's fields from an
 // accepted request (its text cut to 255 characters).
-FontType3 TextRequestOfPart(const PartFields& Part);
-void ApplyTextRequest(const FontType3& Request, playertype& Part);
+TextEditRequest TextRequestOfPart(const PartFields& Part);
+void ApplyTextRequest(const TextEditRequest& Request, playertype& Part);

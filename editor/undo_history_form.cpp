@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-int DialogSequence = 0;
 UndoHistoryForm* theUndoHistoryForm = nullptr;
 
 namespace {
@@ -51,58 +50,58 @@ UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Undo - redo history");
     setFixedSize(368, 265);
-    Label1 = heading(this, "Number", 16);
-    Label4 = heading(this, "Time", 82);
-    Label2 = heading(this, "Action", 155);
-    Label3 = heading(this, "Command", 208);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setGeometry(8, 22, 353, 199);
-    ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
-    ListBox1->setItemDelegate(new TabStopDelegate(ListBox1));
-    BitBtn1 = MakeFootButton(this, "Undo", 8, 226);
-    BitBtn2 = MakeFootButton(this, "Cancel", 204, 226);
-    BitBtn3 = MakeFootButton(this, "&Help", 286, 226);
-    BitBtn1->setDefault(true);
-    connect(ListBox1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
-    connect(BitBtn1, &QPushButton::clicked, this, &UndoHistoryForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &UndoHistoryForm::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &UndoHistoryForm::ShowHelp);
+    numberHeading = heading(this, "Number", 16);
+    timeHeading = heading(this, "Time", 82);
+    actionHeading = heading(this, "Action", 155);
+    commandHeading = heading(this, "Command", 208);
+    stepList = new QListWidget(this);
+    stepList->setGeometry(8, 22, 353, 199);
+    stepList->setSelectionMode(QAbstractItemView::MultiSelection);
+    stepList->setItemDelegate(new TabStopDelegate(stepList));
+    undoRedoButton = MakeFootButton(this, "Undo", 8, 226);
+    cancelButton = MakeFootButton(this, "Cancel", 204, 226);
+    helpButton = MakeFootButton(this, "&Help", 286, 226);
+    undoRedoButton->setDefault(true);
+    connect(stepList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { onStepClicked(stepList->row(item)); });
+    connect(undoRedoButton, &QPushButton::clicked, this, &UndoHistoryForm::onUndoRedoClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &UndoHistoryForm::reject);
+    connect(helpButton, &QPushButton::clicked, this, &UndoHistoryForm::ShowHelp);
 }
 
 void UndoHistoryForm::FormShow()
 {
     AdjustFormFont(this);
-    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, DialogSequence);
-    ListBox1->clear();
-    ListBox1->addItems(lines_);
+    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, sequence_);
+    stepList->clear();
+    stepList->addItems(lines_);
     const int preselected = PreselectedHistoryLine(lines_);
     selectLines(preselected >= 0 ? QList<int>{preselected} : QList<int>{});
-    BitBtn1->setText(preselected >= 0 && IsUndoLine(lines_[preselected]) ? "Undo" : "Redo");
-    ListBox1->setFocus();
+    undoRedoButton->setText(preselected >= 0 && IsUndoLine(lines_[preselected]) ? "Undo" : "Redo");
+    stepList->setFocus();
 }
 
 void UndoHistoryForm::selectLines(const QList<int>& lines)
 {
-    ListBox1->clearSelection();
+    stepList->clearSelection();
     for (int i : lines)
-        ListBox1->item(i)->setSelected(true);
+        stepList->item(i)->setSelected(true);
 }
 
-void UndoHistoryForm::ListBox1Click(int i)
+void UndoHistoryForm::onStepClicked(int i)
 {
     if (i < 0 || i >= lines_.size())
         return;
     selectLines(HistorySelectionAfterClick(lines_, i));
-    BitBtn1->setText(IsUndoLine(lines_[i]) ? "Undo" : "Redo");
+    undoRedoButton->setText(IsUndoLine(lines_[i]) ? "Undo" : "Redo");
 }
 
-void UndoHistoryForm::BitBtn1Click()
+void UndoHistoryForm::onUndoRedoClicked()
 {
     const int count = int(lines_.size());
     int first = -1, last = -1;
     for (int i = 0; i < count; ++i) {
-        if (!ListBox1->item(i)->isSelected())
+        if (!stepList->item(i)->isSelected())
             continue;
         if (first < 0)
             first = i + 1;
@@ -110,10 +109,10 @@ void UndoHistoryForm::BitBtn1Click()
     }
     if (first > 0) {
         const int high = count - first + 1, low = count - last + 1;
-        if (BitBtn1->text() == u"Undo")
-            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+        if (undoRedoButton->text() == u"Undo")
+            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
         else
-            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
     }
     accept();
 }

@@ -9,31 +9,33 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The sequence whose steps the window shows.
-extern int DialogSequence;
-
 class UndoHistoryForm : public DialogForm {
     Q_OBJECT
 public:
     explicit UndoHistoryForm(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // "Number"
-    QLabel* Label4 = nullptr; // "Time"
-    QLabel* Label2 = nullptr; // "Action"
-    QLabel* Label3 = nullptr; // "Command"
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // "Undo" / "Redo"
-    QPushButton* BitBtn2 = nullptr; // "Cancel"
-    QPushButton* BitBtn3 = nullptr; // "&Help"
+    // The sequence whose steps the next showing lists, of the play DialogPlaytype,
+    // DialogCategory, DialogDrillname.
+    void SetSequence(int sequence) { sequence_ = sequence; }
+
+    QLabel* numberHeading = nullptr; // "Number"
+    QLabel* timeHeading = nullptr; // "Time"
+    QLabel* actionHeading = nullptr; // "Action"
+    QLabel* commandHeading = nullptr; // "Command"
+    QListWidget* stepList = nullptr;
+    QPushButton* undoRedoButton = nullptr; // "Undo" / "Redo"
+    QPushButton* cancelButton = nullptr; // "Cancel"
+    QPushButton* helpButton = nullptr; // "&Help"
 
     void FormShow() override;
     QString HelpTopic() const override { return "historylist"; }
-    void ListBox1Click(int i);
-    void BitBtn1Click();
+    void onStepClicked(int i);
+    void onUndoRedoClicked();
 
 private:
     void selectLines(const QList<int>& lines);
     QStringList lines_;
+    int sequence_ = 0;
 };
 
 extern UndoHistoryForm* theUndoHistoryForm;

@@ -26,161 +26,161 @@ QPushButton* moreColours(QWidget* parent, int left, int top)
 
 ZoneDialog::ZoneDialog(QWidget* parent) : ObjectDialog(parent, 379, 359, 320)
 {
-    Image1 = new PreviewBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
-    SolidCheckBox = MakeCheckBox(this, "Solid", 208, 8);
-    Button1 = new QPushButton("Clear", this);
-    Button1->setGeometry(264, 8, 105, 25);
+    previewImage = new PreviewBox(this, 8, 8, ZonePreviewWidth, ZonePreviewHeight);
+    solidCheck = MakeCheckBox(this, "Solid", 208, 8);
+    clearButton = new QPushButton("Clear", this);
+    clearButton->setGeometry(264, 8, 105, 25);
     for (int c = 0; c < 3; ++c) {
-        Channels[c] = MakeCheckBox(this, ChannelCaptions[c], 208, 40 + 56 * c);
+        channelChecks[c] = MakeCheckBox(this, ChannelCaptions[c], 208, 40 + 56 * c);
         auto* bar = new QSlider(Qt::Horizontal, this);
         bar->setGeometry(202, 63 + 56 * c, 175, 32);
         bar->setRange(-LargestShift, LargestShift);
         bar->setTickInterval(10);
         bar->setTickPosition(QSlider::TicksBelow);
-        TrackBars[c] = bar;
+        channelBars[c] = bar;
     }
-    CheckBox4 = MakeCheckBox(this, "Lock", 208, 208);
-    CheckBox4->setChecked(true);
-    Image4 = new ColourPalette(this, 208, 40);
-    Image5 = new ColourSwatch(this, 208, 216);
-    BitBtn3 = moreColours(this, 264, 216);
-    CheckBox5 = MakeCheckBox(this, "Border", 8, 260);
-    Image2 = new ColourSwatch(this, 8, 280);
-    BitBtn1 = moreColours(this, 64, 280);
-    GroupBox1 = new NumberButtons(this, "Thickness", 208, 274, 169, 42);
+    lockCheck = MakeCheckBox(this, "Lock", 208, 208);
+    lockCheck->setChecked(true);
+    palette = new ColourPalette(this, 208, 40);
+    fillSwatch = new ColourSwatch(this, 208, 216);
+    fillColourButton = moreColours(this, 264, 216);
+    borderCheck = MakeCheckBox(this, "Border", 8, 260);
+    borderSwatch = new ColourSwatch(this, 8, 280);
+    borderColourButton = moreColours(this, 64, 280);
+    thicknessButtons = new NumberButtons(this, "Thickness", 208, 274, 169, 42);
 
-    connect(SolidCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+    connect(solidCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetSolid(on);
         refresh();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] {
+    connect(clearButton, &QPushButton::clicked, this, [this] {
         Rules.Clear();
         refresh();
     });
     for (int c = 0; c < 3; ++c) {
         const auto channel = ZoneChannel(c);
-        connect(Channels[c], &QCheckBox::clicked, this, [this, channel](bool on) {
+        connect(channelChecks[c], &QCheckBox::clicked, this, [this, channel](bool on) {
             Rules.SetChannelKept(channel, on);
-            drawpolygon();
+            drawPolygon();
         });
-        connect(TrackBars[c], &QSlider::valueChanged, this, [this, channel](int position) {
-            Rules.Lock = CheckBox4->isChecked();
+        connect(channelBars[c], &QSlider::valueChanged, this, [this, channel](int position) {
+            Rules.Lock = lockCheck->isChecked();
             Rules.MoveBar(channel, position);
             for (int other = 0; other < 3; ++other) {
-                const QSignalBlocker block(TrackBars[other]);
-                TrackBars[other]->setValue(Rules.Shift(ZoneChannel(other)));
+                const QSignalBlocker block(channelBars[other]);
+                channelBars[other]->setValue(Rules.Shift(ZoneChannel(other)));
             }
-            drawpolygon();
+            drawPolygon();
         });
     }
-    connect(CheckBox5, &QCheckBox::clicked, this, [this](bool on) {
+    connect(borderCheck, &QCheckBox::clicked, this, [this](bool on) {
         Rules.SetBorder(on);
         refresh();
     });
-    connect(GroupBox1, &NumberButtons::clicked, this, [this](int width) {
+    connect(thicknessButtons, &NumberButtons::clicked, this, [this](int width) {
         Rules.SetBorderWidth(width);
         refresh();
     });
-    connect(Image4, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
+    connect(palette, &ColourPalette::colourPicked, this, [this](BgrColor colour) {
         Rules.SetFillColour(colour);
         refresh();
     });
-    connect(Image2, &ColourSwatch::clicked, this, &ZoneDialog::Image2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &ZoneDialog::Image2Click);
-    connect(Image5, &ColourSwatch::clicked, this, &ZoneDialog::BitBtn3Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &ZoneDialog::BitBtn3Click);
+    connect(borderSwatch, &ColourSwatch::clicked, this, &ZoneDialog::onBorderColourClicked);
+    connect(borderColourButton, &QPushButton::clicked, this, &ZoneDialog::onBorderColourClicked);
+    connect(fillSwatch, &ColourSwatch::clicked, this, &ZoneDialog::onFillColourClicked);
+    connect(fillColourButton, &QPushButton::clicked, this, &ZoneDialog::onFillColourClicked);
 }
 
 void ZoneDialog::FormShow()
 {
-    Rules.Show(EditedPart);
+    Rules.Show(Part());
     setWindowTitle(Rules.Caption());
-    DrawColors();
+    drawColours();
     refresh();
-    BitBtn2->setFocus();
+    okButton->setFocus();
 }
 
 void ZoneDialog::refresh()
 {
-    fillrgb();
-    drawpolygon();
+    fillRgb();
+    drawPolygon();
 }
 
 // Sets every control from the record without letting their handlers change it.
-void ZoneDialog::fillrgb()
+void ZoneDialog::fillRgb()
 {
     const bool solid = Rules.Solid();
     {
-        const QSignalBlocker block(SolidCheckBox);
-        SolidCheckBox->setChecked(solid);
+        const QSignalBlocker block(solidCheck);
+        solidCheck->setChecked(solid);
     }
     for (int c = 0; c < 3; ++c) {
-        const QSignalBlocker blockBox(Channels[c]);
-        const QSignalBlocker blockBar(TrackBars[c]);
-        Channels[c]->setChecked(Rules.ChannelKept(ZoneChannel(c)));
-        TrackBars[c]->setValue(Rules.Shift(ZoneChannel(c)));
-        Channels[c]->setVisible(!solid);
-        TrackBars[c]->setVisible(!solid);
+        const QSignalBlocker blockBox(channelChecks[c]);
+        const QSignalBlocker blockBar(channelBars[c]);
+        channelChecks[c]->setChecked(Rules.ChannelKept(ZoneChannel(c)));
+        channelBars[c]->setValue(Rules.Shift(ZoneChannel(c)));
+        channelChecks[c]->setVisible(!solid);
+        channelBars[c]->setVisible(!solid);
     }
-    CheckBox4->setVisible(!solid);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image5, BitBtn3})
+    lockCheck->setVisible(!solid);
+    for (QWidget* w : std::initializer_list<QWidget*>{palette, fillSwatch, fillColourButton})
         w->setVisible(solid);
     if (solid)
-        Image5->setColour(Rules.FillColour());
+        fillSwatch->setColour(Rules.FillColour());
 
     const bool border = Rules.Border();
     {
-        const QSignalBlocker block(CheckBox5);
-        CheckBox5->setChecked(border);
+        const QSignalBlocker block(borderCheck);
+        borderCheck->setChecked(border);
     }
     if (border)
-        Image2->setColour(Rules.Part.color2, ColorBlack);
+        borderSwatch->setColour(Rules.Part.color2, ColorBlack);
     else
-        Image2->setColour(Silver, FrameGrey);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, GroupBox1})
+        borderSwatch->setColour(Silver, FrameGrey);
+    for (QWidget* w : std::initializer_list<QWidget*>{borderColourButton, thicknessButtons})
         w->setEnabled(border);
-    GroupBox1->tick(Rules.BorderWidthButton());
+    thicknessButtons->tick(Rules.BorderWidthButton());
 }
 
-void ZoneDialog::drawpolygon()
+void ZoneDialog::drawPolygon()
 {
     DrawZonePreview(picture_, Rules.Part, FieldColors);
-    Image1->show(picture_);
+    previewImage->show(picture_);
 }
 
-void ZoneDialog::DrawColors()
+void ZoneDialog::drawColours()
 {
-    Image4->setColours(Rules.PaletteColours());
+    palette->setColours(Rules.PaletteColours());
 }
 
-void ZoneDialog::Image2Click()
+void ZoneDialog::onBorderColourClicked()
 {
     if (!Rules.Border())
         return;
     BgrColor colour = Rules.Part.color2;
-    if (!chooseColour(colour, Image4->colours()))
+    if (!chooseColour(colour, palette->colours()))
         return;
     Rules.SetBorderColour(colour);
     refresh();
 }
 
-void ZoneDialog::BitBtn3Click()
+void ZoneDialog::onFillColourClicked()
 {
     BgrColor colour = Rules.FillColour();
-    if (!chooseColour(colour, Image4->colours()))
+    if (!chooseColour(colour, palette->colours()))
         return;
     Rules.SetFillColour(colour);
     refresh();
-    DrawColors();
+    drawColours();
 }
 
-void ZoneDialog::Bitbtn9Click()
+void ZoneDialog::onDefaultClicked()
 {
     Rules.Default();
     refresh();
 }
 
-void ZoneDialog::BitBtn10Click()
+void ZoneDialog::onResetClicked()
 {
     Rules.Reset();
     refresh();

@@ -546,19 +546,19 @@ TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
     install("Pk12", "Pk12");
     WriteParam("Plugin", "Pk", false, 7);
     theCourtPackWindow->FormShow();
-    EXPECT_TRUE(theCourtPackWindow->RadioButton2->isChecked());
-    EXPECT_EQ(theCourtPackWindow->Combobox1->currentText(), "Pk - 7");
-    EXPECT_EQ(theCourtPackWindow->RichEdit1->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(theCourtPackWindow->noButton->isChecked());
+    EXPECT_EQ(theCourtPackWindow->packBox->currentText(), "Pk - 7");
+    EXPECT_EQ(theCourtPackWindow->descriptionMemo->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(ParamFilled("Plugin"));
     theCourtPackWindow->reject();
     EXPECT_FALSE(ParamFilled("Plugin"));
     EXPECT_EQ(ReadParamNumber("Plugin"), 7);
 
     theCourtPackWindow->FormShow();
-    theCourtPackWindow->Combobox1->setCurrentIndex(0);
-    theCourtPackWindow->ComboBox1Change();
-    theCourtPackWindow->RadioButton1->setChecked(true);
-    theCourtPackWindow->BitBtn1Click();
+    theCourtPackWindow->packBox->setCurrentIndex(0);
+    theCourtPackWindow->onPackChosen();
+    theCourtPackWindow->yesButton->setChecked(true);
+    theCourtPackWindow->onOkClicked();
     EXPECT_EQ(ParamText("Plugin"), "Pk");
     EXPECT_EQ(ReadParamNumber("Plugin"), 12);
     EXPECT_TRUE(ParamFilled("Plugin"));
@@ -644,7 +644,7 @@ TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)
                                 .arg(control->metaObject()->className())
                                 .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()));
             }
-            window->BitBtn2->click();
+            window->cancelButton->click();
         });
         closer.start();
         item->trigger();

@@ -93,19 +93,17 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
     check<DefaultColoursDialog>("default_colours");
     check<DefaultColoursDialog>("default_colours_players", [](DefaultColoursDialog& f) { f.pages->setCurrentIndex(1); });
     check<FieldColourDialog>("field_colour");
-    EditedPart = part("Circle");
-    check<PlayerDialog>("player");
-    EditedPart = part("ppass");
-    check<LineDialog>("line");
-    EditedPart = part("ellipse");
-    check<ZoneDialog>("zone_tinted");
-    EditedPart.transparent = 0;
-    EditedPart.color2 = 255;
-    check<ZoneDialog>("zone_solid");
-    TextEditRequest = {};
-    TextEditRequest.Text = "Pass to the\r\nshort stop";
-    TextEditRequest.BorderColor = 255;
-    check<TextDialog>("text");
+    check<PlayerDialog>("player", [](PlayerDialog& f) { f.SetPart(part("Circle")); });
+    check<LineDialog>("line", [](LineDialog& f) { f.SetPart(part("ppass")); });
+    check<ZoneDialog>("zone_tinted", [](ZoneDialog& f) { f.SetPart(part("ellipse")); });
+    playertype solid = part("ellipse");
+    solid.transparent = 0;
+    solid.color2 = 255;
+    check<ZoneDialog>("zone_solid", [&solid](ZoneDialog& f) { f.SetPart(solid); });
+    TextEditRequest text;
+    text.Text = "Pass to the\r\nshort stop";
+    text.BorderColor = 255;
+    check<TextDialog>("text", [&text](TextDialog& f) { f.SetRequest(text); });
     PlayInfo_type info;
     info.Subcat1 = "Attack";
     WritePlayInfo("Drill", "Attack", "Run one", info);
@@ -115,8 +113,8 @@ TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
                                           "preferences_misc"};
     for (int i = 0; i < 4; ++i) {
         check<PreferencesWindow>(preferenceTabs[i], [i](PreferencesWindow& f) {
-            f.PageControl1->setCurrentIndex(i);
-            f.DatabaseGroup->show();
+            f.pages->setCurrentIndex(i);
+            f.databaseGroup->show();
         });
     }
 }

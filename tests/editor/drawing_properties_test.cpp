@@ -37,7 +37,7 @@ TEST_F(DrawingEditorFixture, RightPressOnASegmentEditsTheWholeLineAsOneStep)
     whenDialogShows([] {
         theLineDialog->Rules.Part.color = 255;
         theLineDialog->Rules.Part.Type = "ppass";
-        theLineDialog->BitBtn2->click();
+        theLineDialog->okButton->click();
     });
     click(110, 300, Qt::RightButton);
     const auto pass = partsOfType("pass"), end = partsOfType("ppass");
@@ -55,12 +55,12 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 {
     UpdatePart(drawingNr(), 2, 3, "Triangle", 110, 120, 0, 100, 2, 30, 0, 0, -1, 1, 4000, 0, "A", "Arial", "", "");
     const auto before = rows();
-    whenDialogShows([] { thePlayerDialog->BitBtn8->click(); });
+    whenDialogShows([] { thePlayerDialog->cancelButton->click(); });
     click(121, 131, Qt::RightButton);
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(steps(), 0);
 
-    whenDialogShows([] { thePlayerDialog->BitBtn2->click(); });
+    whenDialogShows([] { thePlayerDialog->okButton->click(); });
     click(121, 131, Qt::RightButton);
     PartFields player;
     ReadPart(drawingNr(), 2, player);
@@ -74,8 +74,8 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     form_->UpDown2->setValue(20);
     KeepToolDown = true;
     whenDialogShows([] {
-        theTextDialog->Memo1->setPlainText("Hello");
-        theTextDialog->OkButton->click();
+        theTextDialog->textMemo->setPlainText("Hello");
+        theTextDialog->okButton->click();
     });
     form_->SpeedButton3->click();
     click(33, 47);
@@ -87,15 +87,15 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
     EXPECT_EQ(lastCommand(), "Add text");
 
-    whenDialogShows([] { theTextDialog->CancelButton->click(); });
+    whenDialogShows([] { theTextDialog->cancelButton->click(); });
     form_->SpeedButton3->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
     EXPECT_TRUE(form_->ToolDown().isEmpty());
 
     whenDialogShows([] {
-        theTextDialog->Memo1->clear();
-        theTextDialog->OkButton->click();
+        theTextDialog->textMemo->clear();
+        theTextDialog->okButton->click();
     });
     const QRect near(t.x1, t.y1, 10, 10);
     click(near.center().x(), near.center().y(), Qt::RightButton);
@@ -147,7 +147,7 @@ TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
     bool shown = false;
     whenDialogShows([&shown] {
         shown = true;
-        theZoneDialog->BitBtn8->click();
+        theZoneDialog->cancelButton->click();
     });
     click(230, 320, Qt::RightButton);
     EXPECT_TRUE(shown);

@@ -74,31 +74,31 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
     DialogCategory = Pick.Category;
     DialogDrillname = Pick.Drillname;
 
-    dialog.Bitbtn7->setVisible(true);
+    dialog.okButton->setVisible(true);
     dialog.FormShow();
     EXPECT_EQ(dialog.windowTitle(), "Please enter a new play name:");
-    EXPECT_EQ(dialog.Memo1->toPlainText(),
+    EXPECT_EQ(dialog.messageMemo->toPlainText(),
               "The play: \"Pick\" of type \"Offense\" in category: \"Zone\" is already part of your marvolen.\n"
               "Please enter a new name or Cancel the import of this play.");
-    ASSERT_EQ(dialog.ListBox1->count(), 2);
-    EXPECT_EQ(dialog.ListBox1->item(0)->text(), "Pick");
-    EXPECT_EQ(dialog.Edit1->text(), "Pick");
+    ASSERT_EQ(dialog.existingPlayList->count(), 2);
+    EXPECT_EQ(dialog.existingPlayList->item(0)->text(), "Pick");
+    EXPECT_EQ(dialog.newNameEdit->text(), "Pick");
 
-    dialog.Edit1->setText(" ..");
+    dialog.newNameEdit->setText(" ..");
     {
         ScriptedMessages messages;
-        dialog.Bitbtn7->click();
+        dialog.okButton->click();
         EXPECT_EQ(messages.texts(), QStringList{"Please fill in a new Playname"});
         EXPECT_EQ(DialogDrillname, "Pick");
         EXPECT_EQ(ConflictAnswer, "");
     }
-    dialog.Edit1->setText("pick AGAIN.");
-    dialog.Bitbtn7->click();
+    dialog.newNameEdit->setText("pick AGAIN.");
+    dialog.okButton->click();
     EXPECT_EQ(DialogDrillname, "Pick again");
 
     const struct { QPushButton* button; const char* answer; } buttons[] = {
-        {dialog.BitBtn2, "CANCEL"}, {dialog.BitBtn3, "SKIP"}, {dialog.BitBtn1, "SKIPALL"},
-        {dialog.BitBtn5, "REPLACE"}, {dialog.BitBtn6, "REPLACEALL"}};
+        {dialog.cancelButton, "CANCEL"}, {dialog.skipButton, "SKIP"}, {dialog.skipAllButton, "SKIPALL"},
+        {dialog.replaceButton, "REPLACE"}, {dialog.replaceAllButton, "REPLACEALL"}};
     for (const auto& b : buttons) {
         dialog.FormShow();
         b.button->click();
@@ -113,10 +113,10 @@ TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
     DialogDrillname = "Pick";
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Skip replace play");
-        EXPECT_FALSE(dialog.Edit1->isVisible());
-        EXPECT_FALSE(dialog.Bitbtn7->isVisible());
-        EXPECT_FALSE(dialog.BitBtn1->isVisible());
-        EXPECT_TRUE(dialog.BitBtn5->isVisible());
+        EXPECT_FALSE(dialog.newNameEdit->isVisible());
+        EXPECT_FALSE(dialog.okButton->isVisible());
+        EXPECT_FALSE(dialog.skipAllButton->isVisible());
+        EXPECT_TRUE(dialog.replaceButton->isVisible());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     dialog.Ask(false, false);
@@ -143,9 +143,9 @@ TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
     EXPECT_TRUE(window.Imported());
     EXPECT_EQ(asked, QStringList{"1 0"});
     EXPECT_EQ(window.windowTitle(), "Loading plays");
-    EXPECT_EQ(window.FileLabel->text(), "pick.kdz");
-    EXPECT_EQ(window.PlayNameLabel->text(), "Pick copy");
-    EXPECT_EQ(window.ProgressBar1->value(), 1);
+    EXPECT_EQ(window.fileLabel->text(), "pick.kdz");
+    EXPECT_EQ(window.playNameLabel->text(), "Pick copy");
+    EXPECT_EQ(window.progressBar->value(), 1);
     EXPECT_TRUE(storeFiles().contains("Offense_Zone/Pick copy.dat"));
 }
 
@@ -156,30 +156,29 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     Store().FillPlayDataset();
     DocumentsDir = MakeTestDir("documents") + "/";
     BackupWindow window;
-    BackupCategoryOnly = true;
-    BackupReminder = false;
+    window.SetCategoryOnly(true);
     WantedPlaytype = Pick.Playtype;
     WantedCategory = Pick.Category;
     window.FormShow();
     EXPECT_EQ(window.windowTitle(), "Category backup progress");
-    EXPECT_EQ(window.Label1->text(), "This will backup all the plays/drills in the");
-    EXPECT_EQ(window.Label2->text(), "Zone category of type Offense.");
-    EXPECT_FALSE(window.CheckBox1->isVisibleTo(&window));
+    EXPECT_EQ(window.firstLineLabel->text(), "This will backup all the plays/drills in the");
+    EXPECT_EQ(window.secondLineLabel->text(), "Zone category of type Offense.");
+    EXPECT_FALSE(window.noReminderCheck->isVisibleTo(&window));
     {
         ScriptedFileDialogs dialogs(std::deque<QStringList>{QStringList()});
-        window.BitBtn1Click();
+        window.onOkClicked();
         ASSERT_EQ(dialogs.requests.size(), 1);
         EXPECT_EQ(dialogs.requests[0].fileName, "Offense_Zone.bak");
         EXPECT_EQ(dialogs.requests[0].folder, DocumentsDir);
-        EXPECT_TRUE(window.BitBtn1->isEnabled() && window.BitBtn2->isEnabled() && window.BitBtn3->isEnabled());
+        EXPECT_TRUE(window.okButton->isEnabled() && window.cancelButton->isEnabled() && window.helpButton->isEnabled());
     }
     const QString target = DocumentsDir + "zone.bak";
     ScriptedFileDialogs dialogs({{target}});
-    window.BitBtn1Click();
+    window.onOkClicked();
     const QStringList lines = ReadTextLines(target);
     EXPECT_EQ(lines.value(1), "Backup   = 1");
     EXPECT_TRUE(lines.contains("Playname = Pick"));
-    EXPECT_EQ(window.ProgressBar1->value(), 1);
+    EXPECT_EQ(window.progressBar->value(), 1);
     EXPECT_EQ(CurrentDrillname, "Pick");
     QString folder;
     bool filled = false;
@@ -192,22 +191,19 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
 TEST_F(ExchangeWindows, BackupReminderNamesTheStartsAndItsBoxTurnsItOff)
 {
     BackupWindow window;
-    BackupCategoryOnly = false;
-    BackupReminder = true;
-    StartCounter = 25;
+    window.SetReminder(25);
     window.FormShow();
     EXPECT_EQ(window.windowTitle(), "Backup progress");
-    EXPECT_EQ(window.Label1->text(), "You have used this program 25 times.");
-    EXPECT_EQ(window.Label2->text(), "Making regular backups is highly recommended.");
-    ASSERT_TRUE(window.CheckBox1->isVisibleTo(&window));
-    window.CheckBox1->click();
+    EXPECT_EQ(window.firstLineLabel->text(), "You have used this program 25 times.");
+    EXPECT_EQ(window.secondLineLabel->text(), "Making regular backups is highly recommended.");
+    ASSERT_TRUE(window.noReminderCheck->isVisibleTo(&window));
+    window.noReminderCheck->click();
     QString text;
     bool filled = true;
     int number = 1;
     ReadParam("Backup", text, filled, number);
     EXPECT_FALSE(filled);
     EXPECT_EQ(number, 0);
-    BackupReminder = false;
 }
 
 // The main window as the Open command sees it.

@@ -40,8 +40,7 @@ class LineDialogTest : public DialogFixture<LineDialog> {
 protected:
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](LineDialog& dialog) { dialog.SetPart(part); });
     }
 };
 
@@ -67,37 +66,37 @@ TEST_F(LineDialogTest, AThicknessOfZeroShowsAsOneButCancelHandsBackTheRecordAsGi
 {
     const playertype part = line("pfast", 0);
     open(part);
-    EXPECT_TRUE(form->GroupBox1->button(1)->isChecked());
+    EXPECT_TRUE(form->thicknessButtons->button(1)->isChecked());
     EXPECT_EQ(form->Rules.Part.Type, "pfast");  // showing leaves a kind the selector lacks alone
-    form->GroupBox1->button(4)->click();
-    QTest::mouseClick(form->BitBtn10, Qt::LeftButton);
+    form->thicknessButtons->button(4)->click();
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Part.thickness, 1);
     QTest::keyClick(form.get(), Qt::Key_Escape);  // does not close
     EXPECT_TRUE(form->isVisible());
-    QTest::mouseClick(form->BitBtn8, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(EditedPart, part);
+    EXPECT_EQ(form->Part(), part);
 }
 
 TEST_F(LineDialogTest, EveryControlReachesTheRecordOnOk)
 {
     open(line("ppass"));
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->CheckBox2->isChecked());
-    EXPECT_TRUE(form->GroupBox1->button(2)->isChecked());
-    form->KindDown->click();
-    form->CheckBox1->click();
-    form->CheckBox2->click();
-    form->GroupBox1->button(5)->click();
+    EXPECT_TRUE(form->arrowCheck->isChecked());
+    EXPECT_FALSE(form->curvedCheck->isChecked());
+    EXPECT_TRUE(form->thicknessButtons->button(2)->isChecked());
+    form->kindDownButton->click();
+    form->arrowCheck->click();
+    form->curvedCheck->click();
+    form->thicknessButtons->button(5)->click();
     dialogAnswer = 0x00FF00;
-    form->BitBtn3->click();
+    form->moreColoursButton->click();
     EXPECT_EQ(dialogStart, LineRed);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     playertype expected = line("ploop", 5);
     expected.arrow = 1;
     expected.rotation = 1;
     expected.color = 0x00FF00;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }
 
 TEST_F(LineDialogTest, ThePreviewShowsTheStraightLineOnTheField)
@@ -109,10 +108,10 @@ TEST_F(LineDialogTest, ThePreviewShowsTheStraightLineOnTheField)
     EXPECT_EQ(preview.pixel(0, 0), ColorBlack);
     const QList<int> straight = lineRows(preview, 76);
     ASSERT_FALSE(straight.isEmpty());
-    form->CheckBox2->click();  // curved: the preview stays straight
+    form->curvedCheck->click();  // curved: the preview stays straight
     EXPECT_EQ(form->Rules.Part.rotation, 1);
     EXPECT_EQ(lineRows(form->Preview(), 76), straight);
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(40, 13));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(40, 13));
     EXPECT_TRUE(lineRows(form->Preview(), 76).isEmpty());
     EXPECT_EQ(form->Preview().pixel(76, straight.front()), 0x438B13);
 }
@@ -134,11 +133,11 @@ TEST_F(LineDialogTest, DefaultKeepsTheKindAndGivesABlackStraightLineWithAnArrow)
     part.color2 = 99;
     part.tekst = "x";
     open(part);
-    QTest::mouseClick(form->Bitbtn9, Qt::LeftButton);
-    EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_TRUE(form->GroupBox1->button(1)->isChecked());
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
+    EXPECT_TRUE(form->arrowCheck->isChecked());
+    EXPECT_TRUE(form->thicknessButtons->button(1)->isChecked());
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     playertype expected = line("pscreen", 1);
     expected.color = 0;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }

@@ -49,7 +49,6 @@ protected:
         root_ = MakeTestDir("playroot") + "/";
         data_ = std::make_unique<PlayDatasets>();
         interface_ = std::make_unique<PlayStore>();
-        SplashMinimumMs = 0;
         resetNavigation();
         form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);
@@ -145,9 +144,9 @@ protected:
             auto* dialog = qobject_cast<NewPlayDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
                 return;
-            dialog->ComboBox1->setEditText("Zone");
-            dialog->Edit1->setText("First");
-            dialog->OkButton->click();
+            dialog->categoryBox->setEditText("Zone");
+            dialog->nameEdit->setText("First");
+            dialog->okButton->click();
         });
         firstPlay.start();
         form_->FormActivate();

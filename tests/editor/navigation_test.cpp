@@ -164,9 +164,9 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     // The empty collection asks for a first play, on one of the installed field layouts.
     RegisterGraphicsLibraryBuilder();
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) {
-        dialog->ComboBox1->setEditText("Zone");
-        dialog->Edit1->setText("First");
-        dialog->OkButton->click();
+        dialog->categoryBox->setEditText("Zone");
+        dialog->nameEdit->setText("First");
+        dialog->okButton->click();
         if (dialog->isVisible())
             dialog->reject();
     });
@@ -175,7 +175,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     for (const QString& file : {GraphicFileName, ParamFileName})
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
-    EXPECT_EQ(StartCounter, 0);
+    EXPECT_EQ(form_->StartCount(), 0);
     EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
     EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));

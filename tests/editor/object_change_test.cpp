@@ -105,13 +105,13 @@ TEST(TextRequestMapping, APartsFieldsTravelToTheRequestAndBack)
     text.transparent = 1;
     text.extra3 = "1";
     text.extra4 = "16777215";
-    const FontType3 request = TextRequestOfPart(text);
+    const TextEditRequest request = TextRequestOfPart(text);
     EXPECT_EQ(request.Size, 14);
     EXPECT_EQ(request.StyleBits, 5);
     EXPECT_EQ(request.BackgroundColor, "16777215");
     playertype back = text;
     back.tekst.clear();
-    FontType3 accepted = request;
+    TextEditRequest accepted = request;
     accepted.Text = QString(300, 'x');
     ApplyTextRequest(accepted, back);
     EXPECT_EQ(back.tekst.size(), 255);

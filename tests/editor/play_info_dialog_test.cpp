@@ -46,8 +46,8 @@ protected:
     QStringList entries(int list) const
     {
         QStringList items;
-        for (int i = 0; i < form->Subcategories[list]->count(); ++i)
-            items << form->Subcategories[list]->itemText(i);
+        for (int i = 0; i < form->subcategoryBoxes[list]->count(); ++i)
+            items << form->subcategoryBoxes[list]->itemText(i);
         return items;
     }
     void typeInto(UpDownEdit* box, const QString& text)
@@ -80,11 +80,11 @@ TEST_F(PlayInfoDialogTest, OkUnchangedKeepsAStaleSubcategoryAndStoresNoneForAnEm
     open(3);
     EXPECT_EQ(entries(0), (QStringList{"Attack", "Defense", "None"}));
     EXPECT_EQ(entries(1), (QStringList{"Attack", "Defense", "Old stuff", "None"}));
-    EXPECT_EQ(form->Subcategories[1]->currentText(), "Old stuff");
-    EXPECT_EQ(form->Subcategories[2]->currentText(), "None");
-    EXPECT_TRUE(form->QualityGroup->button(3)->isChecked());
-    EXPECT_EQ(form->Counts[0]->text(), "9");
-    QTest::mouseClick(form->OkButton, Qt::LeftButton);
+    EXPECT_EQ(form->subcategoryBoxes[1]->currentText(), "Old stuff");
+    EXPECT_EQ(form->subcategoryBoxes[2]->currentText(), "None");
+    EXPECT_TRUE(form->qualityButtons->button(3)->isChecked());
+    EXPECT_EQ(form->countBoxes[0]->text(), "9");
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     PlayInfo_type expected = playInfo("Attack", "Old stuff", "None", 3);
     expected.Playtype = "Drill";
     expected.Category = "Attack";
@@ -98,20 +98,20 @@ TEST_F(PlayInfoDialogTest, OkUnchangedKeepsAStaleSubcategoryAndStoresNoneForAnEm
 TEST_F(PlayInfoDialogTest, EveryControlReachesThePlayRow)
 {
     open(0);
-    EXPECT_EQ(form->QualityGroup->ticked(), 0);
-    typeInto(form->Counts[0], "250");
-    QTest::keyClick(form->Counts[0]->edit(), Qt::Key_Tab);
-    EXPECT_EQ(form->Counts[0]->text(), "100");
-    typeInto(form->Counts[1], "-x4");  // "-" and letters are dropped
-    EXPECT_EQ(form->Counts[1]->text(), "4");
-    typeInto(form->Counts[2], "");
-    QTest::keyClick(form->Counts[2]->edit(), Qt::Key_Tab);
-    EXPECT_EQ(form->Counts[2]->text(), "0");
-    form->Counts[2]->step(1);
-    form->QualityGroup->button(5)->click();
-    form->Subcategories[0]->setCurrentText("Defense");
-    form->Subcategories[1]->setCurrentText("None");
-    QTest::mouseClick(form->OkButton, Qt::LeftButton);
+    EXPECT_EQ(form->qualityButtons->ticked(), 0);
+    typeInto(form->countBoxes[0], "250");
+    QTest::keyClick(form->countBoxes[0]->edit(), Qt::Key_Tab);
+    EXPECT_EQ(form->countBoxes[0]->text(), "100");
+    typeInto(form->countBoxes[1], "-x4");  // "-" and letters are dropped
+    EXPECT_EQ(form->countBoxes[1]->text(), "4");
+    typeInto(form->countBoxes[2], "");
+    QTest::keyClick(form->countBoxes[2]->edit(), Qt::Key_Tab);
+    EXPECT_EQ(form->countBoxes[2]->text(), "0");
+    form->countBoxes[2]->step(1);
+    form->qualityButtons->button(5)->click();
+    form->subcategoryBoxes[0]->setCurrentText("Defense");
+    form->subcategoryBoxes[1]->setCurrentText("None");
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     const PlayInfo_type row = stored();
     EXPECT_EQ(row.Nrplayers, 100);
     EXPECT_EQ(row.Nrballs, 4);
@@ -124,8 +124,8 @@ TEST_F(PlayInfoDialogTest, EveryControlReachesThePlayRow)
 TEST_F(PlayInfoDialogTest, QualityZeroStaysAndATextNeverLeftIsNormalisedOnOk)
 {
     open(0);
-    typeInto(form->Counts[0], "250");
-    QTest::mouseClick(form->OkButton, Qt::LeftButton);  // straight to OK, without leaving the box
+    typeInto(form->countBoxes[0], "250");
+    QTest::mouseClick(form->okButton, Qt::LeftButton);  // straight to OK, without leaving the box
     EXPECT_EQ(stored().Nrplayers, 100);
     EXPECT_EQ(stored().Quality, 0);
 }
@@ -134,12 +134,12 @@ TEST_F(PlayInfoDialogTest, CancelAndEscapeWriteNothing)
 {
     open(2);
     const PlayInfo_type before = stored();
-    form->QualityGroup->button(5)->click();
-    typeInto(form->Counts[1], "77");
-    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+    form->qualityButtons->button(5)->click();
+    typeInto(form->countBoxes[1], "77");
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
     form->show();
-    typeInto(form->Counts[1], "66");
+    typeInto(form->countBoxes[1], "66");
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     const PlayInfo_type after = stored();

@@ -89,12 +89,12 @@ protected:
     {
         answerModal<CopyPlayDialog>([=](CopyPlayDialog* dialog) {
             if (!type.isEmpty()) {
-                dialog->ComboBox2->setCurrentText(type);
-                dialog->ComboBox2Change();
+                dialog->typeBox->setCurrentText(type);
+                dialog->onTypeChanged();
             }
-            dialog->ComboBox1->setEditText(category);
-            dialog->Edit1->setText(name);
-            dialog->OkButton->click();
+            dialog->categoryBox->setEditText(category);
+            dialog->nameEdit->setText(name);
+            dialog->okButton->click();
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -104,11 +104,11 @@ protected:
     static void answerNewPlay(const QString& type, const QString& category, const QString& name)
     {
         answerModal<NewPlayDialog>([=](NewPlayDialog* dialog) {
-            dialog->ComboBox2->setCurrentText(type);
-            dialog->ComboBox2Change();
-            dialog->ComboBox1->setEditText(category);
-            dialog->Edit1->setText(name);
-            dialog->OkButton->click();
+            dialog->typeBox->setCurrentText(type);
+            dialog->onTypeChanged();
+            dialog->categoryBox->setEditText(category);
+            dialog->nameEdit->setText(name);
+            dialog->okButton->click();
         });
     }
 };
@@ -209,8 +209,8 @@ TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
 {
     bool abortOnly = false;
     answerModal<NewPlayDialog>([&](NewPlayDialog* dialog) {
-        abortOnly = dialog->AbortButton->isVisible() && !dialog->CancelButton->isVisible();
-        dialog->AbortButton->click();
+        abortOnly = dialog->abortButton->isVisible() && !dialog->cancelButton->isVisible();
+        dialog->abortButton->click();
     });
     startUp();
     EXPECT_TRUE(abortOnly);
@@ -266,14 +266,14 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
     answerModal<CopyPlayDialog>([](CopyPlayDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Rename play");
-        dialog->Edit1->setText("second");
-        dialog->OkButton->click();
+        dialog->nameEdit->setText("second");
+        dialog->okButton->click();
         EXPECT_TRUE(dialog->isVisible());
-        dialog->ComboBox2->setCurrentText("Drill");
-        dialog->ComboBox2Change();
-        dialog->ComboBox1->setEditText("Other zone");
-        dialog->Edit1->setText("first");
-        dialog->OkButton->click();
+        dialog->typeBox->setCurrentText("Drill");
+        dialog->onTypeChanged();
+        dialog->categoryBox->setEditText("Other zone");
+        dialog->nameEdit->setText("first");
+        dialog->okButton->click();
     });
     form_->RenamePlay1->trigger();
     EXPECT_TRUE(messages_.texts().contains("Play name in this category already exists please modify"));
@@ -326,11 +326,11 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
     QString title;
     answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
         title = dialog->windowTitle();
-        dialog->ComboBox2->setCurrentText("Play");
-        dialog->ComboBox2Change();
-        dialog->ComboBox1->setEditText("Base");
-        dialog->Edit1->setText("From template");
-        dialog->OkButton->click();
+        dialog->typeBox->setCurrentText("Play");
+        dialog->onTypeChanged();
+        dialog->categoryBox->setEditText("Base");
+        dialog->nameEdit->setText("From template");
+        dialog->okButton->click();
     });
     form_->BitBtn2->click();
     EXPECT_EQ(title, "Create a new play from template");
@@ -354,9 +354,9 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
         SetPartSelected(drawing, part, PartSelection::Selected);
 
     answerModal<SaveFormationDialog>([](SaveFormationDialog* dialog) {
-        dialog->ComboBox1->setEditText("set");
-        dialog->Edit1->setText("two");
-        dialog->OkButton->click();
+        dialog->categoryBox->setEditText("set");
+        dialog->nameEdit->setText("two");
+        dialog->okButton->click();
     });
     form_->SaveSelectionasFormation1Click();
     EXPECT_EQ(CurrentDrillname, "First");
@@ -370,8 +370,8 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     ASSERT_EQ(CurrentDrillname, "Second");
     PlayModified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
-        EXPECT_EQ(dialog->ListBox1->currentItem()->text(), "Two");
-        dialog->OkButton->click();
+        EXPECT_EQ(dialog->formationList->currentItem()->text(), "Two");
+        dialog->okButton->click();
     });
     form_->AddFormation1Click();
 
@@ -392,7 +392,7 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     startUp();
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
     PlayModified = false;
-    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->OkButton->click(); });
+    answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->okButton->click(); });
     form_->BitBtn8->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
     EXPECT_FALSE(PlayModified);
@@ -523,7 +523,7 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     AddPart(DrawingOfSequence(1), 0, "Circle", 70, 80, 0, 100, 0, 0, 0, 0, -1, 0, 4000, 0, "", "", "", "");
     PlayModified = true;
 
-    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->CancelButton->click(); });
+    answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->cancelButton->click(); });
     emit form_->File1->aboutToShow();
     form_->New1->trigger();
     EXPECT_EQ(CurrentDrillname, "First");

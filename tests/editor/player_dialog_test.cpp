@@ -29,8 +29,7 @@ class PlayerDialogTest : public DialogFixture<PlayerDialog> {
 protected:
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](PlayerDialog& dialog) { dialog.SetPart(part); });
     }
     void typeInto(QLineEdit* edit, const QString& text)
     {
@@ -40,8 +39,8 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
-    void ok() { QTest::mouseClick(form->BitBtn2, Qt::LeftButton); }
-    void cancel() { QTest::mouseClick(form->BitBtn8, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(form->okButton, Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(form->cancelButton, Qt::LeftButton); }
 };
 
 }  // namespace
@@ -81,88 +80,88 @@ TEST_F(PlayerDialogTest, ASizeOutsideItsRangeShowsAsHundredButCancelHandsBackThe
     playertype part = symbol("Circle");
     part.y2 = 0;
     open(part);
-    EXPECT_EQ(form->UpDown1->text(), "100");
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(10, 10));  // anything
-    form->UpDown1->step(1);
+    EXPECT_EQ(form->sizeBox->text(), "100");
+    QTest::mouseClick(form->previewImage, Qt::LeftButton, {}, QPoint(10, 10));  // anything
+    form->sizeBox->step(1);
     EXPECT_EQ(form->Rules.Part.y2, 101);
-    QTest::mouseClick(form->BitBtn10, Qt::LeftButton);
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Part.y2, 100);  // Reset: as shown
     cancel();
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(EditedPart, part);  // nothing for the editor to write
+    EXPECT_EQ(form->Part(), part);  // nothing for the editor to write
 
     open(part);
     ok();
-    EXPECT_EQ(EditedPart.y2, 100);
+    EXPECT_EQ(form->Part().y2, 100);
 }
 
 TEST_F(PlayerDialogTest, TheNumberBoxStoresTheDefaultLabelNoLabelOrItsOwn)
 {
     open(symbol("Circle", 6));
-    EXPECT_EQ(form->Edit1->text(), "SS");
-    typeInto(form->Edit1, "ss");
+    EXPECT_EQ(form->numberEdit->text(), "SS");
+    typeInto(form->numberEdit, "ss");
     EXPECT_EQ(form->Rules.Part.tekst, "");
-    typeInto(form->Edit1, "");
+    typeInto(form->numberEdit, "");
     EXPECT_EQ(form->Rules.Part.tekst, "##");
-    typeInto(form->Edit1, "7%");  // "%" is refused
-    EXPECT_EQ(form->Edit1->text(), "7");
+    typeInto(form->numberEdit, "7%");  // "%" is refused
+    EXPECT_EQ(form->numberEdit->text(), "7");
     EXPECT_EQ(form->Rules.Part.tekst, "7");
-    typeInto(form->Edit1, "ABCD");
+    typeInto(form->numberEdit, "ABCD");
     EXPECT_EQ(form->Rules.Part.tekst, "ABC");
     ok();
-    EXPECT_EQ(EditedPart.tekst, "ABC");
+    EXPECT_EQ(form->Part().tekst, "ABC");
 }
 
 TEST_F(PlayerDialogTest, RotationFollowsTheFacingArrowOnNumberedSymbolsAndAlwaysOnChairs)
 {
     open(symbol("Circle"));
-    EXPECT_FALSE(form->UpDown4->isEnabled());
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_FALSE(form->rotationBox->isEnabled());
+    QTest::mouseClick(form->previewImage, Qt::LeftButton, {}, QPoint(150, 80));
     EXPECT_EQ(form->Rules.Part.rotation, 0);
-    form->CheckBox1->click();
-    EXPECT_TRUE(form->UpDown4->isEnabled());
+    form->facingArrowCheck->click();
+    EXPECT_TRUE(form->rotationBox->isEnabled());
     EXPECT_EQ(form->Rules.Part.arrow, 2);
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(150, 80));
-    EXPECT_EQ(form->UpDown4->text(), "90");
-    typeInto(form->UpDown4->edit(), "725");
-    EXPECT_EQ(form->UpDown4->text(), "5");
-    form->OnlyNumberCheckbox->click();
+    QTest::mouseClick(form->previewImage, Qt::LeftButton, {}, QPoint(150, 80));
+    EXPECT_EQ(form->rotationBox->text(), "90");
+    typeInto(form->rotationBox->edit(), "725");
+    EXPECT_EQ(form->rotationBox->text(), "5");
+    form->onlyNumberCheck->click();
     ok();
-    EXPECT_EQ(EditedPart.rotation, 5);
-    EXPECT_EQ(EditedPart.arrow, 2);
-    EXPECT_EQ(EditedPart.transparent, 1);
+    EXPECT_EQ(form->Part().rotation, 5);
+    EXPECT_EQ(form->Part().arrow, 2);
+    EXPECT_EQ(form->Part().transparent, 1);
 
     open(symbol("Ochair"));
-    EXPECT_FALSE(form->CheckBox1->isVisibleTo(form.get()));
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(80, 150));
+    EXPECT_FALSE(form->facingArrowCheck->isVisibleTo(form.get()));
+    QTest::mouseClick(form->previewImage, Qt::LeftButton, {}, QPoint(80, 150));
     EXPECT_EQ(form->Rules.Part.rotation, 180);
 }
 
 TEST_F(PlayerDialogTest, ThePaletteAndTheColourDialogsSetTheColours)
 {
     open(symbol("Circle"));
-    const QStringList colours = form->Image4->colours();
+    const QStringList colours = form->palette->colours();
     EXPECT_EQ(colours.mid(0, 4), (QStringList{"3247792", "4426515", "13697016", "8448672"}));
     EXPECT_TRUE(colours.contains(QString::number(0x0000FF)));
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(1, 10));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(1, 10));
     EXPECT_EQ(form->Rules.Part.color, 0x0000FF);
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->Rules.Part.color, 3247792);
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(148, 148));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(148, 148));
     EXPECT_EQ(form->Rules.Part.color, 0);  // drawn in the side's colour
 
     dialogAnswer = 0x00FF00;
-    form->Button1->click();
+    form->symbolColourButton->click();
     EXPECT_EQ(dialogStart, 0);
     EXPECT_EQ(form->Rules.Part.color, 0x00FF00);
     dialogAnswer = 0x123456;
-    const QList<BgrColor> offered = CustomColours(form->Image4->colours());
-    form->Button2->click();
+    const QList<BgrColor> offered = CustomColours(form->palette->colours());
+    form->numberColourButton->click();
     EXPECT_EQ(dialogStart, ColorBlack);  // the number colour swatch shows black for "none"
     EXPECT_EQ(dialogCustom, offered);
     ok();
-    EXPECT_EQ(EditedPart.color, 0x00FF00);
-    EXPECT_EQ(EditedPart.color2, 0x123456);
+    EXPECT_EQ(form->Part().color, 0x00FF00);
+    EXPECT_EQ(form->Part().color2, 0x123456);
 }
 
 TEST_F(PlayerDialogTest, PreviewShowsTheSymbolInTheMiddleOfTheDial)
@@ -175,7 +174,7 @@ TEST_F(PlayerDialogTest, PreviewShowsTheSymbolInTheMiddleOfTheDial)
     EXPECT_EQ(preview.pixel(40, 80), 0x318EB0);         // the field disc
     EXPECT_EQ(preview.pixel(81, 81), 0x0000FF);         // the symbol
     EXPECT_EQ(preview.pixel(58, 81), 0x318EB0);         // left of its box
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(40, 13));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(40, 13));
     EXPECT_EQ(form->Preview().pixel(81, 81), 0x438B13);
 }
 
@@ -190,9 +189,9 @@ TEST_F(PlayerDialogTest, DefaultGivesTheTypesDefaults)
     part.tekst = "X";
     part.transparent = 1;
     open(part);
-    QTest::mouseClick(form->Bitbtn9, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->text(), "SS");
-    EXPECT_FALSE(form->CheckBox1->isChecked());
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
+    EXPECT_EQ(form->numberEdit->text(), "SS");
+    EXPECT_FALSE(form->facingArrowCheck->isChecked());
     ok();
     playertype expected = part;
     expected.rotation = 0;
@@ -203,5 +202,5 @@ TEST_F(PlayerDialogTest, DefaultGivesTheTypesDefaults)
     expected.tekst = "";
     expected.transparent = 0;
     expected.color = DefenseColors.Color;
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }

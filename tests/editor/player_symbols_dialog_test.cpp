@@ -58,12 +58,12 @@ TEST_F(PlayerSymbolsDialogTest, OkStoresTheChosenShapesAndMovesThePalettesToTheS
     auto offense = symbolPalette("Circle", 5);
     auto defense = symbolPalette("Triangle", 7);
     showForm([&](PlayerSymbolsDialog& f) { f.SetSymbolPalettes(offense.get(), defense.get()); });
-    EXPECT_TRUE(form->OffenseButtons[0]->isChecked());
-    EXPECT_TRUE(form->DefenseButtons[1]->isChecked());
-    form->OffenseButtons[3]->click();                                        // chair
-    QTest::mouseClick(form->DefensePreviews[5], Qt::LeftButton, {}, QPoint(10, 10));  // pop, by its preview
-    EXPECT_TRUE(form->DefenseButtons[5]->isChecked());
-    QTest::mouseClick(form->OkButton, Qt::LeftButton);
+    EXPECT_TRUE(form->offenseButtons[0]->isChecked());
+    EXPECT_TRUE(form->defenseButtons[1]->isChecked());
+    form->offenseButtons[3]->click();                                        // chair
+    QTest::mouseClick(form->defensePreviews[5], Qt::LeftButton, {}, QPoint(10, 10));  // pop, by its preview
+    EXPECT_TRUE(form->defenseButtons[5]->isChecked());
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"3", true, 0xD0FFF8}));
     EXPECT_EQ(ReadParamValue("Defense"), (ParamValue{"8", true, 0x80EAA0}));
     EXPECT_EQ(offense->FieldByName("Type").AsString(), "Ochair");
@@ -78,13 +78,13 @@ TEST_F(PlayerSymbolsDialogTest, CancelAfterSeveralChangesLeavesRecordsAndSetting
     showForm();
     const Colors offense = OffenseColors;
     const Colors defense = DefenseColors;
-    form->OffenseButtons[1]->click();
-    form->DefenseButtons[4]->click();
-    QTest::mouseClick(form->DefaultButton, Qt::LeftButton);
+    form->offenseButtons[1]->click();
+    form->defenseButtons[4]->click();
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
     EXPECT_EQ(OffenseColors, (Colors{true, 0x123456, "0"}));  // Default keeps the colours
     QTest::keyClick(form.get(), Qt::Key_Escape);             // not bound
     EXPECT_TRUE(form->isVisible());
-    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(OffenseColors, offense);
     EXPECT_EQ(DefenseColors, defense);
     EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"5", false, 0x123456}));
@@ -112,9 +112,9 @@ TEST_F(PlayerSymbolsDialogTest, AnUnknownOffenseCodeTicksNothingAndSelectsTheCir
     WriteParam("Offense", "9", true, 0xD0FFF8);
     auto offense = symbolPalette("Ochair", 4);
     showForm([&](PlayerSymbolsDialog& f) { f.SetSymbolPalettes(offense.get(), nullptr); });
-    for (QRadioButton* b : form->OffenseButtons)
+    for (QRadioButton* b : form->offenseButtons)
         EXPECT_FALSE(b->isChecked());
-    QTest::mouseClick(form->OkButton, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     EXPECT_EQ(offense->FieldByName("Type").AsString(), "Circle");
     EXPECT_EQ(offense->FieldByName("Graphicnr").AsInteger(), 4);
 }

@@ -75,9 +75,9 @@ protected:
         form->show();
         form->activateWindow();
     }
-    void tab(PreferencesTab t) { form->PageControl1->setCurrentIndex(int(t)); }
-    void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
-    void cancel() { QTest::mouseClick(form->CancelButton, Qt::LeftButton); }
+    void tab(PreferencesTab t) { form->pages->setCurrentIndex(int(t)); }
+    void ok() { QTest::mouseClick(form->okButton, Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(form->cancelButton, Qt::LeftButton); }
     QStringList rootFiles() const { return QDir(PlayRootDir).entryList(QDir::Files, QDir::Name); }
 
     QStringList answers;
@@ -105,22 +105,22 @@ TEST_F(Preferences, TheWindowShowsTheStoredSettings)
     WriteParam("Showhis", QString(), true, 0);
     WriteParam("Zfactor", QString(), false, 80);
     open();
-    EXPECT_EQ(form->FontBox->currentText(), "DejaVu Sans");
-    EXPECT_EQ(form->SizeBox->currentText(), "12");
-    EXPECT_TRUE(form->StyleButtons[0]->isChecked());
-    EXPECT_FALSE(form->StyleButtons[1]->isChecked());
-    EXPECT_EQ(form->ColourBox->colour(), 0x0000FFu);
-    EXPECT_EQ(form->NameEdit->text(), "Coach");
-    EXPECT_EQ(form->AddressEdit->text(), "coach@club.example");
-    EXPECT_TRUE(form->InternalMailBox->isChecked());
-    EXPECT_TRUE(form->AddressEdit->isEnabled());
-    EXPECT_TRUE(form->PngButton->isChecked());
-    EXPECT_FALSE(form->AntialiasBox->isChecked());
-    EXPECT_EQ(form->LogoName->text(), "Logo") << "the program folder's logo when none is set";
-    EXPECT_TRUE(form->FlagBoxes[3]->isChecked());
-    EXPECT_EQ(form->ZoomEdit->text(), "80");
-    EXPECT_FALSE(form->ApplyButton->isEnabled());
-    EXPECT_FALSE(form->DatabaseGroup->isVisible());
+    EXPECT_EQ(form->fontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form->sizeBox->currentText(), "12");
+    EXPECT_TRUE(form->styleButtons[0]->isChecked());
+    EXPECT_FALSE(form->styleButtons[1]->isChecked());
+    EXPECT_EQ(form->colourSwatch->colour(), 0x0000FFu);
+    EXPECT_EQ(form->nameEdit->text(), "Coach");
+    EXPECT_EQ(form->addressEdit->text(), "coach@club.example");
+    EXPECT_TRUE(form->internalMailCheck->isChecked());
+    EXPECT_TRUE(form->addressEdit->isEnabled());
+    EXPECT_TRUE(form->pngButton->isChecked());
+    EXPECT_FALSE(form->antialiasCheck->isChecked());
+    EXPECT_EQ(form->logoNameLabel->text(), "Logo") << "the program folder's logo when none is set";
+    EXPECT_TRUE(form->flagChecks[3]->isChecked());
+    EXPECT_EQ(form->zoomBox->text(), "80");
+    EXPECT_FALSE(form->applyButton->isEnabled());
+    EXPECT_FALSE(form->databaseGroup->isVisible());
 }
 
 TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
@@ -128,11 +128,11 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
     open();
     // Default Font
     tab(PreferencesTab::DefaultFont);
-    form->SizeBox->setCurrentText("14");
-    QTest::mouseClick(form->StyleButtons[1], Qt::LeftButton);
+    form->sizeBox->setCurrentText("14");
+    QTest::mouseClick(form->styleButtons[1], Qt::LeftButton);
     dialogAnswer = 0x00FF00;
-    QTest::mouseClick(form->ColourButton, Qt::LeftButton);
-    EXPECT_TRUE(form->ApplyButton->isEnabled());
+    QTest::mouseClick(form->colourButton, Qt::LeftButton);
+    EXPECT_TRUE(form->applyButton->isEnabled());
     ok();
     EXPECT_EQ(ReadParamValue("Fsize"), (ParamValue{"", false, 14}));
     EXPECT_EQ(ReadParamValue("Fitalic"), (ParamValue{"", true, 0}));
@@ -143,9 +143,9 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
     // Mail Identity
     reopen();
     tab(PreferencesTab::MailIdentity);
-    form->NameEdit->setText("  New Coach ");
-    form->AddressEdit->setText(" head@team.example ");
-    form->ServerEdit->setText("smtp.team.example");
+    form->nameEdit->setText("  New Coach ");
+    form->addressEdit->setText(" head@team.example ");
+    form->serverEdit->setText("smtp.team.example");
     ok();
     EXPECT_EQ(ReadParamValue("Yournam"), (ParamValue{"New Coach", true, 0}));
     EXPECT_EQ(ReadParamValue("Yourmai"), (ParamValue{"head", true, 0}));
@@ -154,11 +154,11 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
 
     // Export
     reopen();
-    EXPECT_EQ(form->PageControl1->currentIndex(), int(PreferencesTab::MailIdentity)) << "opens on the last tab";
+    EXPECT_EQ(form->pages->currentIndex(), int(PreferencesTab::MailIdentity)) << "opens on the last tab";
     tab(PreferencesTab::Export);
-    form->JpgButton->setChecked(true);
-    form->AntialiasBox->setChecked(true);
-    form->OldPrintBox->setChecked(true);
+    form->jpgButton->setChecked(true);
+    form->antialiasCheck->setChecked(true);
+    form->oldPrintCheck->setChecked(true);
     ok();
     EXPECT_EQ(ReadParamValue("Htmlpng"), (ParamValue{"", false, 0}));
     EXPECT_EQ(ReadParamValue("Antiexp2"), (ParamValue{"", true, 8}));
@@ -169,23 +169,23 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
     // Miscellaneous
     reopen();
     tab(PreferencesTab::Miscellaneous);
-    for (QCheckBox* box : form->FlagBoxes)
+    for (QCheckBox* box : form->flagChecks)
         box->setChecked(true);
-    form->ZoomEdit->edit()->setText("300");
+    form->zoomBox->edit()->setText("300");
     ok();
     for (const char* key : MiscellaneousKeys)
         EXPECT_EQ(ReadParamValue(key), (ParamValue{"", true, 0})) << key;
     EXPECT_EQ(ReadParamValue("Zfactor"), (ParamValue{"", false, 150}));
 
     reopen();
-    EXPECT_EQ(form->SizeBox->currentText(), "14");
-    EXPECT_TRUE(form->StyleButtons[1]->isChecked());
-    EXPECT_EQ(form->ColourBox->colour(), 0x00FF00u);
-    EXPECT_EQ(form->AddressEdit->text(), "head@team.example");
-    EXPECT_TRUE(form->JpgButton->isChecked());
-    EXPECT_TRUE(form->AntialiasBox->isChecked());
-    EXPECT_TRUE(form->FlagBoxes[5]->isChecked());
-    EXPECT_EQ(form->ZoomEdit->text(), "150");
+    EXPECT_EQ(form->sizeBox->currentText(), "14");
+    EXPECT_TRUE(form->styleButtons[1]->isChecked());
+    EXPECT_EQ(form->colourSwatch->colour(), 0x00FF00u);
+    EXPECT_EQ(form->addressEdit->text(), "head@team.example");
+    EXPECT_TRUE(form->jpgButton->isChecked());
+    EXPECT_TRUE(form->antialiasCheck->isChecked());
+    EXPECT_TRUE(form->flagChecks[5]->isChecked());
+    EXPECT_EQ(form->zoomBox->text(), "150");
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
 }
 
@@ -203,11 +203,11 @@ TEST_F(Preferences, AStoredDefaultFontThisMachineLacksIsShownChosenAndKept)
         WriteParam("Fsize", QString(), false, 12);
         open();
         tab(PreferencesTab::DefaultFont);
-        EXPECT_EQ(form->FontBox->currentText(), "Arial");
-        EXPECT_EQ(form->SizeBox->currentText(), "12");
+        EXPECT_EQ(form->fontBox->currentText(), "Arial");
+        EXPECT_EQ(form->sizeBox->currentText(), "12");
         if (!c.picked.isEmpty())
-            form->FontBox->setCurrentText(c.picked);
-        form->SizeBox->setCurrentText("14");
+            form->fontBox->setCurrentText(c.picked);
+        form->sizeBox->setCurrentText("14");
         ok();
         EXPECT_EQ(ReadParamValue("Fname1"), (ParamValue{c.kept, false, 0}));
         EXPECT_EQ(ReadParamValue("Fsize"), (ParamValue{"", false, 14}));
@@ -219,21 +219,21 @@ TEST_F(Preferences, CancelAndTheTabsNotShowingWriteNothing)
 {
     open();
     tab(PreferencesTab::Miscellaneous);
-    form->FlagBoxes[0]->setChecked(true);
+    form->flagChecks[0]->setChecked(true);
     tab(PreferencesTab::Export);
-    EXPECT_FALSE(form->ApplyButton->isEnabled()) << "nothing changed on the tab showing";
-    form->OldPrintBox->setChecked(true);
-    EXPECT_TRUE(form->ApplyButton->isEnabled());
+    EXPECT_FALSE(form->applyButton->isEnabled()) << "nothing changed on the tab showing";
+    form->oldPrintCheck->setChecked(true);
+    EXPECT_TRUE(form->applyButton->isEnabled());
     ok();
     EXPECT_TRUE(ReadParamFilled("Oldprint"));
     EXPECT_FALSE(ReadParamFilled("Showall")) << "only the tab showing is saved";
     reopen();
-    EXPECT_FALSE(form->FlagBoxes[0]->isChecked());
+    EXPECT_FALSE(form->flagChecks[0]->isChecked());
 
     tab(PreferencesTab::MailIdentity);
-    form->NameEdit->setText("Someone else");
+    form->nameEdit->setText("Someone else");
     tab(PreferencesTab::Miscellaneous);
-    form->FlagBoxes[1]->setChecked(true);
+    form->flagChecks[1]->setChecked(true);
     cancel();
     EXPECT_EQ(ParamText("Yournam"), "Coach");
     EXPECT_FALSE(ReadParamFilled("Automove"));
@@ -243,15 +243,15 @@ TEST_F(Preferences, ApplySavesTheTabAndDisablesItselfWithoutClosing)
 {
     open();
     tab(PreferencesTab::Miscellaneous);
-    form->FlagBoxes[2]->setChecked(true);
-    QTest::mouseClick(form->ApplyButton, Qt::LeftButton);
+    form->flagChecks[2]->setChecked(true);
+    QTest::mouseClick(form->applyButton, Qt::LeftButton);
     EXPECT_TRUE(ReadParamFilled("Keepdown"));
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->ApplyButton->isEnabled());
-    form->FlagBoxes[2]->setChecked(false);
-    EXPECT_TRUE(form->ApplyButton->isEnabled());
-    form->FlagBoxes[2]->setChecked(true);
-    EXPECT_FALSE(form->ApplyButton->isEnabled()) << "back to the saved value";
+    EXPECT_FALSE(form->applyButton->isEnabled());
+    form->flagChecks[2]->setChecked(false);
+    EXPECT_TRUE(form->applyButton->isEnabled());
+    form->flagChecks[2]->setChecked(true);
+    EXPECT_FALSE(form->applyButton->isEnabled()) << "back to the saved value";
 }
 
 TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
@@ -268,18 +268,18 @@ TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
     tab(PreferencesTab::MailIdentity);
     for (const Case& c : refused) {
         ScriptedMessages messages;
-        form->AddressEdit->setText(c.address);
-        form->ServerEdit->setText(c.server);
+        form->addressEdit->setText(c.address);
+        form->serverEdit->setText(c.server);
         ok();
         EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.address.toStdString();
         EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), c.server.isEmpty() ? form->ServerEdit : form->AddressEdit);
+        EXPECT_EQ(QApplication::focusWidget(), c.server.isEmpty() ? form->serverEdit : form->addressEdit);
         EXPECT_EQ(ParamText("Yourmai"), "coach");
         EXPECT_EQ(ParamText("Yoursmt"), "mail.club.example");
     }
-    form->InternalMailBox->setChecked(false);
-    EXPECT_FALSE(form->AddressEdit->isEnabled());
-    form->AddressEdit->setText("not an address");
+    form->internalMailCheck->setChecked(false);
+    EXPECT_FALSE(form->addressEdit->isEnabled());
+    form->addressEdit->setText("not an address");
     ok();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(ReadParamValue("Yoursmt"), (ParamValue{"", false, 0}));
@@ -294,13 +294,13 @@ TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
     answers = {writePicture(elsewhere_ + "First.png", Qt::green), writePicture(elsewhere_ + "second.bmp", Qt::yellow)};
     open();
     tab(PreferencesTab::Export);
-    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);
     EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "first.bmp", "first256.bmp"}));
     EXPECT_EQ(LoadPicture(PlayRootDir + "first.bmp").size(), QSize(270, 180));
     EXPECT_EQ(LoadPicture(PlayRootDir + "first256.bmp").depth(), 8);
-    EXPECT_EQ(form->LogoName->text(), "First");
+    EXPECT_EQ(form->logoNameLabel->text(), "First");
     EXPECT_EQ(ParamText("Openlogo"), elsewhere_);
-    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);
     EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "second.bmp", "second256.bmp"}));
     EXPECT_EQ(requests.last().folder, elsewhere_) << "the dialog starts in the last logo folder";
     // A picture that cannot be read is reported and changes nothing.
@@ -309,9 +309,9 @@ TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
     broken.write("not a picture");
     broken.close();
     answers = {broken.fileName()};
-    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);
     EXPECT_EQ(messages_.texts().size(), 1);
-    EXPECT_EQ(form->LogoName->text(), "Second");
+    EXPECT_EQ(form->logoNameLabel->text(), "Second");
     cancel();
     EXPECT_EQ(rootFiles(), QStringList{"club.bmp"});
     EXPECT_EQ(ParamText("Logopath"), saved);
@@ -326,7 +326,7 @@ TEST_F(Preferences, SavingANewLogoDeletesOnlyTheProgramsOwnOldCopy)
     answers = {writePicture(elsewhere_ + "new.bmp", Qt::green)};
     open();
     tab(PreferencesTab::Export);
-    QTest::mouseClick(form->BrowseButton, Qt::LeftButton);
+    QTest::mouseClick(form->browseButton, Qt::LeftButton);
     ok();
     EXPECT_EQ(ParamText("Logopath"), PlayRootDir + "new.bmp");
     EXPECT_EQ(rootFiles(), (QStringList{"new.bmp", "new256.bmp"}));
@@ -336,7 +336,7 @@ TEST_F(Preferences, SavingANewLogoDeletesOnlyTheProgramsOwnOldCopy)
     WriteParam("Logopath", outside, true, 0);
     reopen();
     tab(PreferencesTab::Export);
-    QTest::mouseClick(form->DefaultLogoButton, Qt::LeftButton);
+    QTest::mouseClick(form->defaultLogoButton, Qt::LeftButton);
     ok();
     EXPECT_TRUE(QFile::exists(outside));
     EXPECT_EQ(ParamText("Logopath"), ProgramFolder + "logo.bmp");
@@ -361,21 +361,21 @@ TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)
 {
     open();
     tab(PreferencesTab::Miscellaneous);
-    QTest::mouseClick(form->MiscSheet, Qt::LeftButton, Qt::NoModifier, QPoint(400, 190));
-    EXPECT_FALSE(form->DatabaseGroup->isVisible());
-    QTest::mouseClick(form->MiscSheet, Qt::LeftButton, Qt::ControlModifier, QPoint(400, 190));
-    ASSERT_TRUE(form->DatabaseGroup->isVisible());
+    QTest::mouseClick(form->miscPage, Qt::LeftButton, Qt::NoModifier, QPoint(400, 190));
+    EXPECT_FALSE(form->databaseGroup->isVisible());
+    QTest::mouseClick(form->miscPage, Qt::LeftButton, Qt::ControlModifier, QPoint(400, 190));
+    ASSERT_TRUE(form->databaseGroup->isVisible());
 
     const QString before = PreferencesRules::DatabasePath();
     answers = {elsewhere_ + "missing/deeper"};
-    QTest::mouseClick(form->DatabaseButton, Qt::LeftButton);
+    QTest::mouseClick(form->databaseButton, Qt::LeftButton);
     EXPECT_EQ(PreferencesRules::DatabasePath(), before);
     EXPECT_TRUE(messages_.texts().isEmpty());
 
     answers = {elsewhere_.chopped(1)};
-    QTest::mouseClick(form->DatabaseButton, Qt::LeftButton);
+    QTest::mouseClick(form->databaseButton, Qt::LeftButton);
     EXPECT_EQ(PreferencesRules::DatabasePath(), elsewhere_);
-    EXPECT_EQ(form->DatabaseEdit->text(), elsewhere_);
+    EXPECT_EQ(form->databaseEdit->text(), elsewhere_);
     EXPECT_EQ(messages_.texts(), QStringList{"Restart the program to make change effective"});
 }
 
@@ -392,7 +392,7 @@ TEST_F(Preferences, MoreOpensTheMailServerSettings)
             modal->close();
         }
     });
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->mailServerButton, Qt::LeftButton);
     theMailServerSettingsDialog = nullptr;
     EXPECT_EQ(opened, "MailServerSettingsDialog");
 }
@@ -402,7 +402,7 @@ TEST_F(Preferences, HelpFollowsTheTabShowing)
     open();
     const QStringList topics = {"Defaultfont", "Mailidentity", "Exportsettings", "Miscellaneoussettings"};
     for (int i = 0; i < 4; ++i) {
-        form->PageControl1->setCurrentIndex(i);
+        form->pages->setCurrentIndex(i);
         EXPECT_EQ(form->HelpTopic(), topics[i]);
     }
 }

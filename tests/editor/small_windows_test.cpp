@@ -10,20 +10,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+TEST(InfoNoticeWindow, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
-    InfoLine1 = "Play: Run";
-    InfoLine2 = "Added to play list";
     QElapsedTimer shown;
     shown.start();
     QString first;
     QString second;
     QTimer::singleShot(50, [&] {
-        first = notice.Label1->text();
-        second = notice.Label2->text();
+        first = notice.firstLineLabel->text();
+        second = notice.secondLineLabel->text();
     });
-    notice.ShowModal();
+    notice.showNotice("Play: Run", "Added to play list");
     EXPECT_GE(shown.elapsed(), InfoformDisplayMs - 50);
     EXPECT_LT(shown.elapsed(), 3 * InfoformDisplayMs);
     EXPECT_EQ(first, "Play: Run");
@@ -31,7 +29,7 @@ TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     EXPECT_EQ(notice.windowTitle(), "Information");
 }
 
-TEST(theInfoNotice, OkClosesItEarlier)
+TEST(InfoNoticeWindow, OkClosesItEarlier)
 {
     InfoNotice notice;
     QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
@@ -41,14 +39,14 @@ TEST(theInfoNotice, OkClosesItEarlier)
     EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
 }
 
-TEST(theAboutBox, NamesTheProgramAndItsVersion)
+TEST(AboutBoxWindow, NamesTheProgramAndItsVersion)
 {
     AboutBox about;
     QTimer::singleShot(20, [&] { about.accept(); });
     about.ShowModal();
     EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.ProductName->text(), "Dadariru Marvolen");
-    EXPECT_EQ(about.Version->text(), "Version 010 ");
+    EXPECT_EQ(about.productNameLabel->text(), "Dadariru Marvolen");
+    EXPECT_EQ(about.versionLabel->text(), "Version 010 ");
 }
 
 TEST(ImageExtra, TellsWhenThePointerEntersAndLeaves)

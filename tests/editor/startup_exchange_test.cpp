@@ -88,7 +88,7 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     });
     startUp();
     theBackupWindow = nullptr;
-    EXPECT_EQ(StartCounter, 25);
+    EXPECT_EQ(form_->StartCount(), 25);
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurrentDrillname, "First");
     EXPECT_EQ(SequenceCount(), 3);

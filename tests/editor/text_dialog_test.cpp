@@ -12,9 +12,9 @@
 
 namespace {
 
-FontType3 existingText()
+TextEditRequest existingText()
 {
-    FontType3 r;
+    TextEditRequest r;
     r.FontName = "DejaVu Sans";
     r.Size = 12;
     r.StyleBits = FontItalic;
@@ -43,12 +43,11 @@ void ExpectListedOnceInItsPlace(const QComboBox* box, const QString& name)
 
 class TextDialogTest : public DialogFixture<TextDialog> {
 protected:
-    void open(const FontType3& request)
+    void open(const TextEditRequest& request)
     {
-        TextEditRequest = request;
-        showForm();
+        showForm([&request](TextDialog& dialog) { dialog.SetRequest(request); });
     }
-    void ok() { QTest::mouseClick(form->OkButton, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(form->okButton, Qt::LeftButton); }
 };
 
 }  // namespace
@@ -72,47 +71,47 @@ TEST_F(TextDialogTest, ANewTextWithoutFontTakesTheDefaultFontOfTheSettings)
     WriteParam("Fsize", "", false, 14);
     WriteParam("Fbold", "", true, 0);
     WriteParam("Fcolor", "", false, 255);
-    FontType3 fresh;
+    TextEditRequest fresh;
     fresh.NoBackground = 1;
     fresh.Extra3 = "1";
     fresh.BorderColor = -1;
     fresh.Text = "Go";
     open(fresh);
-    EXPECT_EQ(form->FontBox->currentText(), "DejaVu Sans");
-    EXPECT_EQ(form->SizeBox->currentText(), "14");
-    EXPECT_TRUE(form->StyleButtons[0]->isChecked());
+    EXPECT_EQ(form->fontBox->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form->sizeBox->currentText(), "14");
+    EXPECT_TRUE(form->styleButtons[0]->isChecked());
     ok();
-    EXPECT_EQ(TextEditRequest.FontName, "DejaVu Sans");
-    EXPECT_EQ(TextEditRequest.Size, 14);
-    EXPECT_EQ(TextEditRequest.StyleBits, FontBold);
-    EXPECT_EQ(TextEditRequest.TextColor, 255);
-    EXPECT_EQ(TextEditRequest.Accepted, 1);
-    EXPECT_EQ(TextEditRequest.Text, "Go");
+    EXPECT_EQ(form->Request().FontName, "DejaVu Sans");
+    EXPECT_EQ(form->Request().Size, 14);
+    EXPECT_EQ(form->Request().StyleBits, FontBold);
+    EXPECT_EQ(form->Request().TextColor, 255);
+    EXPECT_EQ(form->Request().Accepted, 1);
+    EXPECT_EQ(form->Request().Text, "Go");
 }
 
 TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 {
     open(existingText());
-    EXPECT_EQ(form->Memo1->toPlainText(), "Line one\nLine two");
-    EXPECT_TRUE(form->StyleButtons[1]->isChecked());
-    form->StyleButtons[0]->click();
-    form->StyleButtons[2]->click();
-    form->StyleButtons[1]->click();
-    form->SizeBox->setCurrentText("abc");
+    EXPECT_EQ(form->textMemo->toPlainText(), "Line one\nLine two");
+    EXPECT_TRUE(form->styleButtons[1]->isChecked());
+    form->styleButtons[0]->click();
+    form->styleButtons[2]->click();
+    form->styleButtons[1]->click();
+    form->sizeBox->setCurrentText("abc");
     EXPECT_EQ(form->Rules.Request.Size, 10);
-    form->SizeBox->setCurrentText("16");
-    QTest::mouseClick(form->Palette, Qt::LeftButton, {}, QPoint(13, 13));
+    form->sizeBox->setCurrentText("16");
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(13, 13));
     EXPECT_EQ(form->Rules.Request.BackgroundColor, "3247792");
     dialogAnswer = 0x112233;
-    form->TextColourButton->click();
+    form->textColourButton->click();
     EXPECT_EQ(dialogStart, 0x0000FF);
     dialogAnswer = 0x445566;
-    form->BorderColourButton->click();
+    form->borderColourButton->click();
     EXPECT_EQ(dialogStart, 0x00FF00);
-    form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form->Memo1, "!|  ");
+    form->textMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->textMemo, "!|  ");
     ok();
-    const FontType3& r = TextEditRequest;
+    const TextEditRequest& r = form->Request();
     EXPECT_EQ(r.StyleBits, FontBold | FontUnderline);
     EXPECT_EQ(r.Size, 16);
     EXPECT_EQ(r.TextColor, 0x112233);
@@ -124,20 +123,20 @@ TEST_F(TextDialogTest, EveryControlReachesTheRequestOnOk)
 
 TEST_F(TextDialogTest, BackgroundAndBorderSwitchesKeepTheirColours)
 {
-    FontType3 request = existingText();
+    TextEditRequest request = existingText();
     request.BorderColor = 0;
     open(request);
-    form->BorderBox->click();
+    form->borderCheck->click();
     EXPECT_EQ(form->Rules.Request.BorderColor, -1);
-    EXPECT_FALSE(form->BorderColourButton->isEnabled());
-    form->BorderBox->click();
+    EXPECT_FALSE(form->borderColourButton->isEnabled());
+    form->borderCheck->click();
     EXPECT_EQ(form->Rules.Request.BorderColor, 1);
-    form->BackgroundBox->click();
+    form->backgroundCheck->click();
     EXPECT_EQ(form->Rules.Request.NoBackground, 1);
-    EXPECT_FALSE(form->Palette->isEnabled());
+    EXPECT_FALSE(form->palette->isEnabled());
     form->Rules.SetBackgroundColour(5);
     EXPECT_EQ(form->Rules.Request.BackgroundColor, QString::number(0xFFFF00));  // only while the background is on
-    form->BackgroundBox->click();
+    form->backgroundCheck->click();
     EXPECT_EQ(form->Rules.Request.NoBackground, 0);
 }
 
@@ -145,38 +144,38 @@ TEST_F(TextDialogTest, DefaultResetAndCancel)
 {
     WriteParam("Fname1", "DejaVu Serif", false, 0);
     WriteParam("Fsize", "", false, 9);
-    const FontType3 request = existingText();
+    const TextEditRequest request = existingText();
     open(request);
-    QTest::mouseClick(form->DefaultButton, Qt::LeftButton);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Request.NoBackground, 1);
     EXPECT_EQ(form->Rules.Request.Extra3, "1");
     EXPECT_EQ(form->Rules.Request.BackgroundColor, "");
     EXPECT_EQ(form->Rules.Request.BorderColor, -1);
     EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Serif");
-    QTest::mouseClick(form->ResetButton, Qt::LeftButton);
+    QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_EQ(form->Rules.Request.FontName, "DejaVu Sans");
     EXPECT_EQ(form->Rules.Request.BorderColor, 0x00FF00);
 
-    form->StyleButtons[0]->click();
-    form->Memo1->setPlainText("changed");
-    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
-    EXPECT_EQ(TextEditRequest, request);  // nothing changed, not accepted
-    EXPECT_EQ(TextEditRequest.Accepted, 0);
+    form->styleButtons[0]->click();
+    form->textMemo->setPlainText("changed");
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
+    EXPECT_EQ(form->Request(), request);  // nothing changed, not accepted
+    EXPECT_EQ(form->Request().Accepted, 0);
 }
 
 TEST_F(TextDialogTest, TheMemoRefusesTheLineBreakMarkAndShowsReceivedTextsAsPlainText)
 {
-    FontType3 request = existingText();
+    TextEditRequest request = existingText();
     request.Text = "<b>Not bold</b>";
     open(request);
-    EXPECT_EQ(form->Memo1->toPlainText(), "<b>Not bold</b>");
-    form->Memo1->setPlainText("");
-    QTest::keyClicks(form->Memo1, "a|b");
-    EXPECT_EQ(form->Memo1->toPlainText(), "ab");
-    form->Memo1->setPlainText(QString(255, 'x'));
-    form->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form->Memo1, "y");
-    EXPECT_EQ(form->Memo1->toPlainText().size(), 255);
+    EXPECT_EQ(form->textMemo->toPlainText(), "<b>Not bold</b>");
+    form->textMemo->setPlainText("");
+    QTest::keyClicks(form->textMemo, "a|b");
+    EXPECT_EQ(form->textMemo->toPlainText(), "ab");
+    form->textMemo->setPlainText(QString(255, 'x'));
+    form->textMemo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->textMemo, "y");
+    EXPECT_EQ(form->textMemo->toPlainText().size(), 255);
 }
 
 TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnotherIsPicked)
@@ -195,18 +194,18 @@ TEST_F(TextDialogTest, AStoredFontThisMachineLacksIsShownChosenAndKeptUntilAnoth
         GTEST_SKIP() << "this machine has Arial; the check needs one that lacks it";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString() + " / " + c.picked.toStdString());
-        FontType3 request = existingText();
+        TextEditRequest request = existingText();
         request.FontName = c.stored;
         open(request);
-        EXPECT_EQ(form->FontBox->currentText(), c.stored);
-        ExpectListedOnceInItsPlace(form->FontBox, c.stored);
-        EXPECT_EQ(form->SizeBox->currentText(), "12");
-        EXPECT_EQ(form->Memo1->font().family(), c.stored);
+        EXPECT_EQ(form->fontBox->currentText(), c.stored);
+        ExpectListedOnceInItsPlace(form->fontBox, c.stored);
+        EXPECT_EQ(form->sizeBox->currentText(), "12");
+        EXPECT_EQ(form->textMemo->font().family(), c.stored);
         if (!c.picked.isEmpty())
-            form->FontBox->setCurrentText(c.picked);
-        form->SizeBox->setCurrentText("14");
+            form->fontBox->setCurrentText(c.picked);
+        form->sizeBox->setCurrentText("14");
         ok();
-        EXPECT_EQ(TextEditRequest.FontName, c.kept);
-        EXPECT_EQ(TextEditRequest.Size, 14);
+        EXPECT_EQ(form->Request().FontName, c.kept);
+        EXPECT_EQ(form->Request().Size, 14);
     }
 }

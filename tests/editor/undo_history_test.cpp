@@ -44,27 +44,27 @@ TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
     ASSERT_TRUE(form_->UndoHistory1->isEnabled());
     QStringList shown;
     QTimer::singleShot(0, [&shown] {
-        for (int i = 0; i < theUndoHistoryForm->ListBox1->count(); ++i)
-            shown.append(theUndoHistoryForm->ListBox1->item(i)->text().section('\t', 1, 1) + " " +
-                         theUndoHistoryForm->ListBox1->item(i)->text().section('\t', -3, -3));
-        EXPECT_EQ(theUndoHistoryForm->BitBtn1->text(), "Undo");
-        EXPECT_TRUE(theUndoHistoryForm->ListBox1->item(1)->isSelected());
-        theUndoHistoryForm->ListBox1Click(2); // step 1: steps 2 and 1 are undone
-        theUndoHistoryForm->BitBtn1->click();
+        for (int i = 0; i < theUndoHistoryForm->stepList->count(); ++i)
+            shown.append(theUndoHistoryForm->stepList->item(i)->text().section('\t', 1, 1) + " " +
+                         theUndoHistoryForm->stepList->item(i)->text().section('\t', -3, -3));
+        EXPECT_EQ(theUndoHistoryForm->undoRedoButton->text(), "Undo");
+        EXPECT_TRUE(theUndoHistoryForm->stepList->item(1)->isSelected());
+        theUndoHistoryForm->onStepClicked(2); // step 1: steps 2 and 1 are undone
+        theUndoHistoryForm->undoRedoButton->click();
     });
     form_->UndoHistory1->trigger();
     EXPECT_EQ(shown, QStringList({"3 Redo", "2 Undo", "1 Undo"}));
     EXPECT_EQ(parts().size(), 2u) << "only the field and the player are left";
 
     QTimer::singleShot(0, [] {
-        EXPECT_EQ(theUndoHistoryForm->BitBtn1->text(), "Redo");
-        theUndoHistoryForm->ListBox1Click(0); // step 3: steps 1 to 3 are redone
-        theUndoHistoryForm->BitBtn1->click();
+        EXPECT_EQ(theUndoHistoryForm->undoRedoButton->text(), "Redo");
+        theUndoHistoryForm->onStepClicked(0); // step 3: steps 1 to 3 are redone
+        theUndoHistoryForm->undoRedoButton->click();
     });
     form_->UndoHistory1->trigger();
     EXPECT_EQ(rows(), drawn);
 
-    QTimer::singleShot(0, [] { theUndoHistoryForm->BitBtn2->click(); });
+    QTimer::singleShot(0, [] { theUndoHistoryForm->cancelButton->click(); });
     form_->UndoHistory1->trigger();
     EXPECT_EQ(rows(), drawn);
 }

@@ -52,12 +52,11 @@ protected:
     }
     void open(const playertype& part)
     {
-        EditedPart = part;
-        showForm();
+        showForm([&part](ZoneDialog& dialog) { dialog.SetPart(part); });
     }
     QList<int> bars() const
     {
-        return {form->TrackBars[0]->value(), form->TrackBars[1]->value(), form->TrackBars[2]->value()};
+        return {form->channelBars[0]->value(), form->channelBars[1]->value(), form->channelBars[2]->value()};
     }
 };
 
@@ -87,29 +86,29 @@ TEST_F(ZoneDialogTest, ANewZoneOpensWithEveryBarAtMinusTwentyAndCancelHandsItBac
     open(part);
     EXPECT_EQ(form->windowTitle(), "Edit ellipse");
     EXPECT_EQ(bars(), (QList<int>{-20, -20, -20}));
-    EXPECT_FALSE(form->SolidCheckBox->isChecked());
-    EXPECT_FALSE(form->Image4->isVisibleTo(form.get()));
-    form->TrackBars[0]->setValue(30);
-    QTest::mouseClick(form->BitBtn8, Qt::LeftButton);
-    EXPECT_EQ(EditedPart, part);  // tint 0 stays 0: nothing for the editor to write
+    EXPECT_FALSE(form->solidCheck->isChecked());
+    EXPECT_FALSE(form->palette->isVisibleTo(form.get()));
+    form->channelBars[0]->setValue(30);
+    QTest::mouseClick(form->cancelButton, Qt::LeftButton);
+    EXPECT_EQ(form->Part(), part);  // tint 0 stays 0: nothing for the editor to write
 }
 
 TEST_F(ZoneDialogTest, LockedBarsMoveTogetherAndUnlockedOnesAlone)
 {
     open(zone("ppoly"));
     EXPECT_EQ(form->windowTitle(), "Edit polygon");
-    form->TrackBars[0]->setValue(30);
+    form->channelBars[0]->setValue(30);
     EXPECT_EQ(bars(), (QList<int>{30, 30, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E9E9E);
-    form->CheckBox4->setChecked(false);
-    form->TrackBars[1]->setValue(-50);
+    form->lockCheck->setChecked(false);
+    form->channelBars[1]->setValue(-50);
     EXPECT_EQ(bars(), (QList<int>{30, -50, 30}));
     EXPECT_EQ(form->Rules.Part.color, 0x9E4E9E);
-    form->Channels[ZoneGreen]->click();
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.color, 0x9E4E9E);
-    EXPECT_EQ(EditedPart.rotation, 1);
-    EXPECT_EQ(EditedPart.thickness, 0);
+    form->channelChecks[ZoneGreen]->click();
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
+    EXPECT_EQ(form->Part().color, 0x9E4E9E);
+    EXPECT_EQ(form->Part().rotation, 1);
+    EXPECT_EQ(form->Part().thickness, 0);
 }
 
 TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
@@ -121,17 +120,17 @@ TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
     part.transparent = 0;
     part.color2 = -0x0000FF;
     open(part);
-    EXPECT_TRUE(form->SolidCheckBox->isChecked());
-    EXPECT_FALSE(form->GroupBox1->isEnabled());
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(form->solidCheck->isChecked());
+    EXPECT_FALSE(form->thicknessButtons->isEnabled());
+    QTest::mouseClick(form->clearButton, Qt::LeftButton);
     EXPECT_EQ(bars(), (QList<int>{0, 0, 0}));
-    EXPECT_TRUE(form->CheckBox5->isChecked());
-    EXPECT_TRUE(form->GroupBox1->isEnabled());
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.transparent, 1);
-    EXPECT_EQ(EditedPart.color, NeutralZoneTint);
-    EXPECT_EQ(EditedPart.thickness + EditedPart.rotation + EditedPart.arrow, 0);
-    EXPECT_EQ(EditedPart.color2, 0x0000FF);
+    EXPECT_TRUE(form->borderCheck->isChecked());
+    EXPECT_TRUE(form->thicknessButtons->isEnabled());
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
+    EXPECT_EQ(form->Part().transparent, 1);
+    EXPECT_EQ(form->Part().color, NeutralZoneTint);
+    EXPECT_EQ(form->Part().thickness + form->Part().rotation + form->Part().arrow, 0);
+    EXPECT_EQ(form->Part().color2, 0x0000FF);
 }
 
 TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
@@ -142,41 +141,41 @@ TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels
     ASSERT_GT(RedOf(plain), 0);
 
     open(zone("ellipse"));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);  // no shift
+    QTest::mouseClick(form->clearButton, Qt::LeftButton);  // no shift
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain);
     EXPECT_EQ(form->Preview().pixel(0, MiddleRow), field.pixel(0, MiddleRow));  // outside the zone
-    form->Channels[ZoneRed]->click();
+    form->channelChecks[ZoneRed]->click();
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), plain & 0xFFFF00);
 }
 
 TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialogs)
 {
     open(zone("ellipse"));
-    form->SolidCheckBox->click();
-    EXPECT_TRUE(form->Image4->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->TrackBars[0]->isVisibleTo(form.get()));
-    QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(94, 13));
+    form->solidCheck->click();
+    EXPECT_TRUE(form->palette->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->channelBars[0]->isVisibleTo(form.get()));
+    QTest::mouseClick(form->palette, Qt::LeftButton, {}, QPoint(94, 13));
     EXPECT_EQ(form->Rules.Part.extra4, "8448672");
     EXPECT_EQ(form->Preview().pixel(Inside.x(), Inside.y()), 8448672);
 
     dialogAnswer = 0x0000FF;
-    form->BitBtn1->click();  // no border yet: no dialog
+    form->borderColourButton->click();  // no border yet: no dialog
     EXPECT_FALSE(dialogStart.has_value());
-    form->CheckBox5->click();
-    form->BitBtn1->click();
+    form->borderCheck->click();
+    form->borderColourButton->click();
     EXPECT_EQ(form->Rules.Part.color2, 0x0000FF);
     EXPECT_EQ(runAt(form->Preview(), MiddleRow, 0x0000FF), 1);
-    form->GroupBox1->button(4)->click();
+    form->thicknessButtons->button(4)->click();
     EXPECT_GE(runAt(form->Preview(), MiddleRow, 0x0000FF), 3);
 
     dialogAnswer = 0x00FF00;
-    form->BitBtn3->click();
+    form->fillColourButton->click();
     EXPECT_EQ(dialogStart, 8448672);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(EditedPart.transparent, 0);
-    EXPECT_EQ(EditedPart.extra4, QString::number(0x00FF00));
-    EXPECT_EQ(EditedPart.extra3, "4");
-    EXPECT_EQ(EditedPart.color2, 0x0000FF);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
+    EXPECT_EQ(form->Part().transparent, 0);
+    EXPECT_EQ(form->Part().extra4, QString::number(0x00FF00));
+    EXPECT_EQ(form->Part().extra3, "4");
+    EXPECT_EQ(form->Part().color2, 0x0000FF);
 }
 
 TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
@@ -187,7 +186,7 @@ TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
     part.extra4 = QString::number(0x0000FF);
     part.extra3 = "abc";
     open(part);
-    EXPECT_TRUE(form->GroupBox1->button(1)->isChecked());  // an extra3 that is no number
+    EXPECT_TRUE(form->thicknessButtons->button(1)->isChecked());  // an extra3 that is no number
     const QSet<BgrColor> expected{ColorWhite, ColorBlack, GrayColor(0x0000FF)};
     for (int y = 0; y < ZonePreviewHeight; y += 7) {
         for (int x = 0; x < ZonePreviewWidth; x += 7)
@@ -206,10 +205,10 @@ TEST_F(ZoneDialogTest, DefaultGivesATintedZoneWithoutBorderAndKeepsTheFill)
     part.tekst = "t";
     part.extra3 = "5";
     open(part);
-    QTest::mouseClick(form->Bitbtn9, Qt::LeftButton);
-    QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(form->defaultButton, Qt::LeftButton);
+    QTest::mouseClick(form->okButton, Qt::LeftButton);
     playertype expected = zone("ppoly");
     expected.color = DefaultZoneTint;
     expected.extra4 = "255";
-    EXPECT_EQ(EditedPart, expected);
+    EXPECT_EQ(form->Part(), expected);
 }

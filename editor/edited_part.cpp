@@ -1,3 +1,0 @@
-#include "editor/edited_part.h"
-
-playertype EditedPart;
