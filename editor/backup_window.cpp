@@ -2,7 +2,7 @@
 
 #include "data/exchange_writer.h"
 #include "data/folders.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_file_names.h"
 #include "data/settings_store.h"
 #include "editor/help_topic.h"
@@ -77,7 +77,7 @@ void BackupWindow::FormShow()
         folder_ = RememberedFolder(CategoryFolderKey);
         Label1->setText("This will backup all the plays/drills in the");
         Label1->show();
-        Label2->setText(WantedCategory + " category of type " + WantedPlaytype + ".");
+        Label2->setText(State().selection.wanted.Category + " category of type " + State().selection.wanted.Playtype + ".");
     } else {
         setWindowTitle("Backup progress");
         filter_ = "Dadariru Marvolen Backup|*.bak";
@@ -98,7 +98,7 @@ void BackupWindow::BitBtn1Click()
 {
     QString proposed = "plays.bak";
     if (BackupCategoryOnly) {
-        proposed = WantedPlaytype + "_" + WantedCategory;
+        proposed = State().selection.wanted.Playtype + "_" + State().selection.wanted.Category;
         removechars(proposed);
         proposed += ".bak";
     }
@@ -112,7 +112,7 @@ void BackupWindow::BitBtn1Click()
     RememberFolder(BackupCategoryOnly ? CategoryFolderKey : FullFolderKey, file);
 
     const QList<PlayKey> plays =
-        BackupCategoryOnly ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
+        BackupCategoryOnly ? CollectionPlays(State().selection.wanted.Playtype, State().selection.wanted.Category) : CollectionPlays();
     ProgressBar1->setRange(0, std::max<int>(plays.size(), 1));
     try {
         WriteBackupFile(file, plays, !BackupCategoryOnly, [this](int written) {
@@ -125,9 +125,7 @@ void BackupWindow::BitBtn1Click()
     }
     // The tables hold the last play written: the main window loads the play it shows again.
     if (!plays.isEmpty()) {
-        CurrentPlaytype = plays.last().Playtype;
-        CurrentCategory = plays.last().Category;
-        CurrentDrillname = plays.last().Drillname;
+        State().selection.loaded = plays.last();
     }
     finish();
 }

@@ -10,7 +10,7 @@ class QProgressBar;
 class QPushButton;
 
 // Set by the main window before it shows the window: the backup covers the category of
-// WantedPlaytype and WantedCategory only; the window was opened by the start-up reminder.
+// the wanted play only; the window was opened by the start-up reminder.
 extern bool BackupCategoryOnly;
 extern bool BackupReminder;
 // The number of earlier starts, set by the start-up; the reminder names it.

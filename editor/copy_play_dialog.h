@@ -1,8 +1,8 @@
 #pragma once
 // The window that gives the loaded play a new type, category and name: renaming it, copying it
 // or making a new play from it as a template (CopyPlayMode). OK with a changed key hands the
-// target back through the wanted and current names and SelectWantedPlay; the caller refills its
-// boxes. A failed store leaves the source play and its file as they were.
+// target back as the wanted and the loaded play of the program's play selection; the caller
+// refills its boxes. A failed store leaves the source play and its file as they were.
 #include "platform/dialog_form.h"
 
 class QComboBox;

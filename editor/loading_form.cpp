@@ -108,8 +108,8 @@ void LoadingForm::FormActivate()
     if (!armed_)
         return;
     armed_ = false;
-    FileLabel->setText(QFileInfo(ImportFileName).fileName());
-    imported_ = KDZFileTest(ImportFileName);
+    FileLabel->setText(QFileInfo(importFile_).fileName());
+    imported_ = KDZFileTest(importFile_);
     ProcessMessages();
     Timer1->start();
 }
@@ -137,15 +137,15 @@ void LoadingForm::SetProgress(int position)
     ProgressBar1->setValue(position);
 }
 
-void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
+void LoadingForm::AskConflict(NameConflict& conflict, bool newNameAllowed, bool allAnswers)
 {
     if (asker_) {
-        asker_(newNameAllowed, allAnswers);
+        asker_(conflict, newNameAllowed, allAnswers);
         return;
     }
     if (!theConflictDialog)
         theConflictDialog = new ConflictDialog(this);
-    theConflictDialog->Ask(newNameAllowed, allAnswers);
+    theConflictDialog->Ask(conflict, newNameAllowed, allAnswers);
 }
 
 void LoadingForm::ProcessMessages()

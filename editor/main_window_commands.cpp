@@ -9,7 +9,7 @@
 #include "data/play_store.h"
 #include "data/logo_path.h"
 #include "data/name_helpers.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -61,7 +61,7 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
 {
-    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Datasets().sequenceTable.IsEmpty();
+    return State().selection.hasLoadedPlay() && !Datasets().sequenceTable.IsEmpty();
 }
 
 // The sequence of the current row.
@@ -219,10 +219,11 @@ bool MainWindow::requirePlay()
 bool MainWindow::storePlay()
 {
     Updatetext();
-    if (CurrentCategory.isEmpty() || CurrentDrillname.isEmpty())
+    const PlaySelection& selection = State().selection;
+    if (!selection.hasLoadedPlay())
         return true;
     try {
-        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        Store().DBUpdate(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname);
     } catch (const ProgramError& error) {
         // The window would read the store without the changes: it does not open.
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -241,17 +242,13 @@ void MainWindow::freeSelected()
 
 void MainWindow::handOver()
 {
-    WantedPlaytype = ComboBox3->currentText();
-    WantedCategory = ComboBox1->currentText();
-    WantedDrillname = ComboBox2->currentText();
+    State().selection.wanted = {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()};
 }
 
 void MainWindow::returnAndReload()
 {
-    SelectWantedPlay = true;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.selectWanted = true;
+    State().selection.forgetLoadedPlay();
     typebox();
 }
 
@@ -297,7 +294,7 @@ void MainWindow::PlayInfo1Click()
 {
     if (!thePlayInfoDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     thePlayInfoDialog->SetPlay(ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText());
     thePlayInfoDialog->ShowModal();
 }
@@ -307,8 +304,9 @@ void MainWindow::Print1Click()
     if (!requirePlay() || !storePlay())
         return;
     handOver();
-    const QString category = WantedCategory;
-    const QString name = WantedDrillname;
+    PlaySelection& selection = State().selection;
+    const QString category = selection.wanted.Category;
+    const QString name = selection.wanted.Drillname;
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
@@ -321,15 +319,15 @@ void MainWindow::Print1Click()
             if (QFileInfo::exists(twin))
                 LogoFile = twin;
         }
-        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+        theClassicPrintForm->Execute(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
         LogoFile = LogoPath();
     } else if (thePrintNewForm) {
-        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+        thePrintNewForm->Execute(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
     }
     DeleteTemporaryPrintPictures();
-    PlayModified = false;
-    WantedCategory = category;
-    WantedDrillname = name;
+    selection.modified = false;
+    selection.wanted.Category = category;
+    selection.wanted.Drillname = name;
     returnAndReload();
 }
 
@@ -337,7 +335,7 @@ void MainWindow::ChangeSymbols1Click()
 {
     if (!thePlayerSymbolsDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
@@ -366,7 +364,7 @@ void MainWindow::Colors1Click()
 {
     if (!theDefaultColoursDialog)
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
@@ -382,7 +380,7 @@ void MainWindow::PlayAppearance2Click()
 {
     if (!theFieldColourDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     PreviousBlackAndWhite = BlackAndWhite;
@@ -428,7 +426,7 @@ void MainWindow::CheckBox1Click()
         return;
     if (Editor && Editor->SelectionExists)
         Editor->Freeselected();
-    PlayModified = true;
+    State().selection.markModified();
     SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox1->isChecked());
     const QSignalBlocker quiet(CheckBox4);
     CheckBox4->setChecked(CheckBox1->isChecked());
@@ -438,7 +436,7 @@ void MainWindow::CheckBox4Click()
 {
     if (!PlayIsLoaded())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox4->isChecked());
     const QSignalBlocker quiet(CheckBox1);
     CheckBox1->setChecked(CheckBox4->isChecked());
@@ -476,7 +474,7 @@ void MainWindow::BackupClick(bool CategoryOnly)
 {
     if (!theBackupWindow || !storePlay())
         return;
-    PlayModified = false;
+    State().selection.modified = false;
     BackupReminder = false;
     BackupCategoryOnly = CategoryOnly;
     handOver();
@@ -494,7 +492,7 @@ void MainWindow::ExportClick(bool WholeCategory)
     releaseTools();
     ExportWholeCategory = WholeCategory ? 1 : 0;
     LogoFile = LogoPath();
-    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    theExportCategoryForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname);
     returnAndReload();
 }
 

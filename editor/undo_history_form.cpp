@@ -1,7 +1,6 @@
 // The undo history window.
 #include "editor/undo_history_form.h"
 
-#include "data/navigation_state.h"
 #include "editor/undo_history.h"
 #include "editor/undo_replay.h"
 #include "platform/dialog_controls.h"
@@ -73,7 +72,7 @@ UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
 void UndoHistoryForm::FormShow()
 {
     AdjustFormFont(this);
-    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, DialogSequence);
+    FillUndoHistory(play_.Playtype, play_.Category, play_.Drillname, lines_, DialogSequence);
     ListBox1->clear();
     ListBox1->addItems(lines_);
     const int preselected = PreselectedHistoryLine(lines_);
@@ -111,9 +110,9 @@ void UndoHistoryForm::BitBtn1Click()
     if (first > 0) {
         const int high = count - first + 1, low = count - last + 1;
         if (BitBtn1->text() == u"Undo")
-            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+            UndoSteps(play_.Playtype, play_.Category, play_.Drillname, low, high, DialogSequence);
         else
-            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, DialogSequence);
+            RedoSteps(play_.Playtype, play_.Category, play_.Drillname, low, high, DialogSequence);
     }
     accept();
 }

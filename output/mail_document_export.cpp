@@ -1,6 +1,6 @@
 #include "output/mail_document_export.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "output/export_progress_form.h"
 #include "output/export_request.h"
 #include "output/mail_wizard.h"
@@ -32,7 +32,7 @@ void ExportMailDocument(const MailFiles& files)
     ExportRequest.HeaderImageFormat = files.headerImageFormat;
     ExportRequest.JpegQuality = 100;
     const QString messageText = theMailWizard ? theMailWizard->Memo1->toPlainText() : QString();
-    const int result = theExportProgressForm->Execute({WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
+    const int result = theExportProgressForm->Execute({State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname}, messageText);
     // The mail flag belongs to this one document: later exports of the windows are not mails.
     ExportRequest.Mail = false;
     if (result != mrOk)
