@@ -445,8 +445,6 @@ TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
     Store().FillPlayDataset();
     const QString path = writeFile("n.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= N",
                                              "Offense\tZone\tPick", "Nr plays = 1"});
-    state_.playList.showPlay = false;
-    state_.playList.file.clear();
     PlayImport import(host_);
     EXPECT_FALSE(import.CLTFileTest(path));
     EXPECT_FALSE(state_.playList.showPlay);

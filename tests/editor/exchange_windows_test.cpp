@@ -314,7 +314,6 @@ TEST_F(OpenCommand, ChangedPlayListCancelledLeavesEverythingAsItWas)
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_EQ(host_.list.Rows().count(), 1);
     EXPECT_TRUE(state_.playList.changed);
-    state_.playList.changed = false;
 }
 
 } // namespace

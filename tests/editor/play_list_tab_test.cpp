@@ -22,8 +22,6 @@ protected:
         ExchangeFixture::SetUp();
         state_.playList.ready = true;
         state_.playList.showPlay = true;
-        state_.playList.changed = false;
-        state_.playList.file.clear();
         tab_ = std::make_unique<PlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
@@ -33,8 +31,6 @@ protected:
     void TearDown() override
     {
         tab_.reset();
-        state_.playList.ready = state_.playList.showPlay = state_.playList.changed = false;
-        state_.playList.file.clear();
         ExchangeFixture::TearDown();
     }
 
