@@ -58,16 +58,17 @@ void MainWindow::showplay()
     ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
         return;
-    if (onOverview() && !State().selection.showAllSequences && State().selection.shownSequence != 1) {
+    PlaySelection& selection = State().selection;
+    if (onOverview() && !selection.showAllSequences && selection.shownSequence != 1) {
         while (sequences.FieldByName("Animationonly").AsBoolean() && !sequences.Bof())
             sequences.Prior();
     }
-    State().selection.shownSequence = sequences.FieldByName("Sequence").AsInteger();
-    setCheckBoxesEnabled(State().selection.shownSequence != 1);
+    selection.shownSequence = sequences.FieldByName("Sequence").AsInteger();
+    setCheckBoxesEnabled(selection.shownSequence != 1);
     loadSequenceText();
 
-    const int drawing = DrawingOfSequence(State().selection.shownSequence);
-    setAnimationOnlyBoxes(SequenceAnimationOnly(State().selection.shownSequence));
+    const int drawing = DrawingOfSequence(selection.shownSequence);
+    setAnimationOnlyBoxes(SequenceAnimationOnly(selection.shownSequence));
 
     Image2->Clear();
     Image4->Clear();
@@ -81,7 +82,7 @@ void MainWindow::showplay()
             setTicked(CheckBox8, r.y2 == 1);
             DrawCourt(full, r.Graphicnr, drawing, FullScale);
             DrawCourt(small, r.Graphicnr, drawing, SmallScale);
-            if (State().selection.shownSequence > 1 && onEditDrawing()) {
+            if (selection.shownSequence > 1 && onEditDrawing()) {
                 if (CheckBox2->isChecked())
                     draw_prev_players();
                 if (CheckBox3->isChecked())
