@@ -2,7 +2,7 @@
 // the backup into an empty store, and prints the plays per second of each.
 #include "bench/bench_play_store.h"
 #include "data/exchange_writer.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_import.h"
 #include "tests/data/quiet_import_host.h"
 

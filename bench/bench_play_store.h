@@ -1,11 +1,12 @@
 #pragma once
-// A play store of the benchmarks: the tables and the store in a temporary play root that is
-// removed at the end.
+// A play store of the benchmarks: the program state, the tables and the store in a temporary
+// play root that is removed at the end.
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -33,6 +34,7 @@ public:
 
 private:
     QTemporaryDir root_;
+    ProgramState state_;
     PlayDatasets data_;
     PlayStore store_;
 };

@@ -4,7 +4,7 @@
 // in the part rows with its undo step, the drawing repainted and the handles drawn with the
 // inverting pen). Prints milliseconds per move, beside a plain copy of the picture as the floor.
 // Run it held to two cores: taskset -c 0,1 build/bench_drawing_drag_bench
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -90,8 +90,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ProgramState state;
     auto data = std::make_unique<PlayDatasets>();
-    CurrentSequence = 1;
+    state.selection.shownSequence = 1;
     addDrawing();
     DrawingEditor* editorPointer = nullptr;
     BenchHost host(editorPointer);

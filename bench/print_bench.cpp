@@ -7,6 +7,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "output/common_print.h"
 #include "output/print_layouts.h"
 #include "platform/report_system.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     PlayRootDir = dir.path() + "/";
     TempDir = dir.path() + "/";
+    ProgramState state;
     PlayDatasets data;
     PlayStore store;
 

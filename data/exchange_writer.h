@@ -2,6 +2,7 @@
 // Writers of the exchange files: a play file (".kdz") of one play, a backup (".bak") of many,
 // and the play layout they share with complete play lists.
 #include "data/play_content.h"
+#include "data/play_key.h"
 
 #include <QList>
 #include <QString>
@@ -11,14 +12,6 @@ class TextFileWriter;
 
 // The first line of every exchange file this program writes.
 inline const QString ExchangeVersionLine = QStringLiteral("Version  = Dadariru Marvolen 0.7");
-
-// The key of one play.
-struct PlayKey {
-    QString Playtype;
-    QString Category;
-    QString Drillname;
-    bool operator==(const PlayKey&) const = default;
-};
 
 // The loaded play under this key as the exchange files carry it: the descriptive fields of its
 // play row, intro and dates included, and its sequences with their parts by part number.

@@ -7,20 +7,14 @@
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/name_helpers.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
-#include "data/play_list_state.h"
 #include "platform/message_dlg.h"
 #include "platform/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-QString ImportFileName;
-QString ImportedPlaytype;
-QString ImportedCategory;
-QString ImportedDrillname;
 
 namespace {
 
@@ -95,10 +89,7 @@ void storePlay(const PlayContent& play)
 {
     Store().StoreImportedPlay(play);
     registerPlay(play.info);
-    ImportedPlaytype = play.info.Playtype;
-    ImportedCategory = play.info.Category;
-    ImportedDrillname = play.info.Drillname;
-    SelectWantedPlay = true;
+    State().selection.playImported({play.info.Playtype, play.info.Category, play.info.Drillname});
 }
 
 // Removes the scratch copy of a list's plays however the import ends.
@@ -140,17 +131,16 @@ enum class Outcome { Store, Skip, Cancel };
 
 // Settles a name conflict of the play: asks the dialog (or takes a standing "all" answer)
 // while a play of the same key exists and no replace was chosen.
-Outcome settleConflict(PlayContent& play, ImportHost& host, bool newNameAllowed, bool allAnswers)
+Outcome settleConflict(PlayContent& play, ImportHost& host, NameConflict& conflict, bool newNameAllowed,
+                       bool allAnswers)
 {
     PlayInfo_type& key = play.info;
     while (PlayExists(key.Playtype, key.Category, key.Drillname)) {
-        QString answer = ConflictAnswer;
+        QString answer = conflict.answer;
         if (!allAnswers || (answer != SkipAll && answer != ReplaceAll)) {
-            DialogPlaytype = key.Playtype;
-            DialogCategory = key.Category;
-            DialogDrillname = key.Drillname;
-            host.AskConflict(newNameAllowed, allAnswers);
-            answer = ConflictAnswer;
+            conflict.key = {key.Playtype, key.Category, key.Drillname};
+            host.AskConflict(conflict, newNameAllowed, allAnswers);
+            answer = conflict.answer;
         }
         if (answer == Cancel)
             return Outcome::Cancel;
@@ -158,9 +148,9 @@ Outcome settleConflict(PlayContent& play, ImportHost& host, bool newNameAllowed,
             return Outcome::Skip;
         if (answer == Replace || answer == ReplaceAll)
             return Outcome::Store;
-        key.Playtype = CleanImportedName(DialogPlaytype, PlaytypeWidth);
-        key.Category = CleanImportedName(DialogCategory, CategoryWidth);
-        key.Drillname = CleanImportedName(DialogDrillname, DrillnameWidth);
+        key.Playtype = CleanImportedName(conflict.key.Playtype, PlaytypeWidth);
+        key.Category = CleanImportedName(conflict.key.Category, CategoryWidth);
+        key.Drillname = CleanImportedName(conflict.key.Drillname, DrillnameWidth);
         host.ShowPlay(key.Playtype, key.Category, key.Drillname);
     }
     return Outcome::Store;
@@ -192,7 +182,7 @@ bool PlayImport::KDZFileTest(const QString& FileName)
             host_.ProcessMessages();
         });
         host_.ShowPlay(play.info.Playtype, play.info.Category, play.info.Drillname);
-        if (settleConflict(play, host_, true, false) != Outcome::Store)
+        if (settleConflict(play, host_, conflict_, true, false) != Outcome::Store)
             return false;
         storePlay(play);
         return true;
@@ -223,7 +213,7 @@ bool PlayImport::importBackup(const QString& FileName, const QString& name, Conf
         for (int handled = 0; handled < count; ++handled) {
             PlayContent play = ReadExchangePlay(lines, version);
             host_.ShowPlay(play.info.Playtype, play.info.Category, play.info.Drillname);
-            const Outcome outcome = settleConflict(play, host_, mode == ConflictMode::Backup, true);
+            const Outcome outcome = settleConflict(play, host_, conflict_, mode == ConflictMode::Backup, true);
             if (outcome == Outcome::Cancel) {
                 refreshBoxes();
                 return false;
@@ -333,8 +323,8 @@ bool PlayImport::CLTFileTest(const QString& FileName)
         if (kind == CompleteList || PlayExists(row.Playtype, row.Category, row.Drillname))
             shown.append(row);
     }
-    ShowListPlay = true;
+    State().playList.showPlay = true;
     host_.showPlayList(title, shown);
-    PlayListFile = FileName;
+    State().playList.file = FileName;
     return true;
 }

@@ -5,16 +5,10 @@
 // conflict is settled through the name-conflict dialog; the play is then written straight into
 // the play store. The window that shows the import only drives this class.
 #include "data/exchange_writer.h"
+#include "data/name_conflict.h"
 
 #include <QList>
 #include <QString>
-
-// The file the loading window imports when it activates.
-extern QString ImportFileName;
-// The key of the last play imported; the Open command shows that play afterwards.
-extern QString ImportedPlaytype;
-extern QString ImportedCategory;
-extern QString ImportedDrillname;
 
 // The parts of a first line: "Version  = Dadariru Marvolen 0.7" gives "Version", "Dadariru", 7.
 struct VersionString {
@@ -32,10 +26,10 @@ public:
     virtual void ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname) = 0;
     virtual void SetProgressMax(int maximum) = 0;
     virtual void SetProgress(int position) = 0;
-    // Shows the name-conflict dialog for DialogPlaytype, DialogCategory and DialogDrillname; it
-    // leaves its answer in ConflictAnswer and a new name in DialogDrillname. newNameAllowed shows
-    // "OK" and the name edit, allAnswers shows "Skip all" and "Replace all".
-    virtual void AskConflict(bool newNameAllowed, bool allAnswers) = 0;
+    // Shows the name-conflict dialog for the conflict's key; it leaves its answer and a new name
+    // in the conflict. newNameAllowed shows "OK" and the name edit, allAnswers shows "Skip all"
+    // and "Replace all".
+    virtual void AskConflict(NameConflict& conflict, bool newNameAllowed, bool allAnswers) = 0;
     // Lets pending window messages through.
     virtual void ProcessMessages() = 0;
     // Whether a play list read now has a Play List to go to; without one the list is not read.
@@ -64,4 +58,6 @@ private:
     bool importListedPlays(const QString& FileName, const QString& shownName, QString& kind);
 
     ImportHost& host_;
+    // The last exchange with the conflict dialog; its "all" answer stands for the rest of the import.
+    NameConflict conflict_;
 };

@@ -2,9 +2,14 @@
 // The state of the whole program that is not a window's own: made once by the start-up (and by
 // each test that needs it, so that every case starts from a fresh one) and reached through
 // State() by code that is not handed it. Each concern keeps its part in a member of its own type.
+#include "data/play_list_state.h"
+#include "data/play_selection.h"
 #include "platform/live_instance.h"
 
 class ProgramState : public LiveInstance<ProgramState> {
+public:
+    PlaySelection selection;
+    PlayListState playList;
 };
 
 // The live program state; a ProgramError when there is none.

@@ -2,7 +2,7 @@
 
 #include "data/exchange_writer.h"
 #include "data/folders.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_file_names.h"
 #include "data/settings_store.h"
 #include "editor/help_topic.h"
@@ -87,7 +87,7 @@ void BackupWindow::FormShow()
         folder_ = RememberedFolder(CategoryFolderKey);
         firstLineLabel->setText("This will backup all the plays/drills in the");
         firstLineLabel->show();
-        secondLineLabel->setText(WantedCategory + " category of type " + WantedPlaytype + ".");
+        secondLineLabel->setText(State().selection.wanted.Category + " category of type " + State().selection.wanted.Playtype + ".");
     } else {
         setWindowTitle("Backup progress");
         filter_ = "Dadariru Marvolen Backup|*.bak";
@@ -108,7 +108,7 @@ void BackupWindow::onOkClicked()
 {
     QString proposed = "plays.bak";
     if (categoryOnly_) {
-        proposed = WantedPlaytype + "_" + WantedCategory;
+        proposed = State().selection.wanted.Playtype + "_" + State().selection.wanted.Category;
         removechars(proposed);
         proposed += ".bak";
     }
@@ -122,7 +122,7 @@ void BackupWindow::onOkClicked()
     RememberFolder(categoryOnly_ ? CategoryFolderKey : FullFolderKey, file);
 
     const QList<PlayKey> plays =
-        categoryOnly_ ? CollectionPlays(WantedPlaytype, WantedCategory) : CollectionPlays();
+        categoryOnly_ ? CollectionPlays(State().selection.wanted.Playtype, State().selection.wanted.Category) : CollectionPlays();
     progressBar->setRange(0, std::max<int>(plays.size(), 1));
     try {
         WriteBackupFile(file, plays, !categoryOnly_, [this](int written) {
@@ -135,9 +135,7 @@ void BackupWindow::onOkClicked()
     }
     // The tables hold the last play written: the main window loads the play it shows again.
     if (!plays.isEmpty()) {
-        CurrentPlaytype = plays.last().Playtype;
-        CurrentCategory = plays.last().Category;
-        CurrentDrillname = plays.last().Drillname;
+        State().selection.loaded = plays.last();
     }
     finish();
 }

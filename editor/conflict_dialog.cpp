@@ -1,6 +1,5 @@
 #include "editor/conflict_dialog.h"
 
-#include "data/navigation_state.h"
 #include "data/play_access.h"
 #include "editor/help_topic.h"
 #include "platform/message_dlg.h"
@@ -84,21 +83,24 @@ ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
     layout->addLayout(buttons, 7, 0, 1, 2);
 }
 
-void ConflictDialog::Ask(bool newNameAllowed, bool allAnswers)
+void ConflictDialog::Ask(NameConflict& conflict, bool newNameAllowed, bool allAnswers)
 {
     newNameAllowed_ = newNameAllowed;
     skipAllButton->setVisible(allAnswers);
     replaceAllButton->setVisible(allAnswers);
-    FormShow();
+    FormShow(conflict);
     ShowModal();
+    conflict_ = nullptr;
 }
 
-void ConflictDialog::FormShow()
+void ConflictDialog::FormShow(NameConflict& conflict)
 {
-    ConflictAnswer.clear();
-    newNameEdit->setText(DialogDrillname);
-    QString text = "The play: \"" + DialogDrillname + "\" of type \"" + DialogPlaytype + "\" in category: \"" +
-                   DialogCategory + "\" is already part of your marvolen.";
+    conflict_ = &conflict;
+    const PlayKey& key = conflict.key;
+    conflict.answer.clear();
+    newNameEdit->setText(key.Drillname);
+    QString text = "The play: \"" + key.Drillname + "\" of type \"" + key.Playtype + "\" in category: \"" +
+                   key.Category + "\" is already part of your marvolen.";
     okButton->setVisible(newNameAllowed_);
     newNameLabel->setVisible(newNameAllowed_);
     newNameEdit->setVisible(newNameAllowed_);
@@ -111,7 +113,7 @@ void ConflictDialog::FormShow()
     }
     messageMemo->setPlainText(text);
     QStringList names;
-    ListPlayNames(names, DialogPlaytype, DialogCategory);
+    ListPlayNames(names, key.Playtype, key.Category);
     existingPlayList->clear();
     existingPlayList->addItems(names);
     if (newNameEdit->isVisibleTo(this))
@@ -123,8 +125,8 @@ void ConflictDialog::onOkClicked()
     const QString name = NewPlayNameOf(newNameEdit->text());
     if (name.isEmpty()) {
         MessageDlg("Please fill in a new Playname", MsgDlgType::Information, mbOK);
-    } else {
-        DialogDrillname = name;
+    } else if (conflict_) {
+        conflict_->key.Drillname = name;
     }
     answer(QString());
 }
@@ -149,6 +151,7 @@ void ConflictDialog::keyPressEvent(QKeyEvent* event)
 
 void ConflictDialog::answer(const QString& text)
 {
-    ConflictAnswer = text;
+    if (conflict_)
+        conflict_->answer = text;
     accept();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The import's name-conflict dialog: an imported play has the key of a play of the collection;
 // the user gives it a new name, skips it, replaces the existing play or cancels the import.
-// The key comes in through DialogPlaytype, DialogCategory and DialogDrillname; the answer goes
-// out through ConflictAnswer and, for a new name, DialogDrillname.
+// The key comes in through the NameConflict it is handed; the answer goes back into it and, for a
+// new name, into its key's Drillname.
+#include "data/name_conflict.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -23,9 +24,10 @@ public:
 
     // Shows the dialog modally for the conflicting key; newNameAllowed shows "OK" and the name
     // edit, allAnswers "Skip all" and "Replace all".
-    void Ask(bool newNameAllowed, bool allAnswers);
-    // Fills the dialog for the conflicting key (run when it is shown).
-    void FormShow();
+    void Ask(NameConflict& conflict, bool newNameAllowed, bool allAnswers);
+    // Fills the dialog for the conflicting key and takes the conflict for its answer (run when it
+    // is shown).
+    void FormShow(NameConflict& conflict);
 
     QPlainTextEdit* messageMemo = nullptr;
     QListWidget* existingPlayList = nullptr;
@@ -48,6 +50,7 @@ protected:
 private:
     void answer(const QString& text);
     bool newNameAllowed_ = true;
+    NameConflict* conflict_ = nullptr;
 };
 
 // The dialog made at start-up; the loading window asks through one of its own.

@@ -2,7 +2,7 @@
 
 #include "data/play_store.h"
 #include "data/loaded_play_rows.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "editor/main_window.h"
@@ -207,10 +207,8 @@ void CopyPlayDialog::OkClick()
     categoryBox->setEditText(key.category);
     const QString type = typeBox->currentText();
     const auto finish = [&] {
-        WantedPlaytype = CurrentPlaytype = type;
-        WantedCategory = CurrentCategory = key.category;
-        WantedDrillname = CurrentDrillname = key.name;
-        SelectWantedPlay = true;
+        State().selection.loaded = {type, key.category, key.name};
+        State().selection.wantPlay(State().selection.loaded);
         accept();
     };
     const auto refuse = [this](const NameRefusal& fault) {

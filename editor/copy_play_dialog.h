@@ -1,7 +1,7 @@
 #pragma once
 // The window that gives the loaded play a new type, category and name: renaming it, copying it
 // or making a new play from it as a template (the window's mode). OK with a changed key hands the
-// target back through the wanted and current names and SelectWantedPlay; the caller refills its
+// target back through the wanted and current names and State().selection.selectWanted; the caller refills its
 // boxes. A failed store leaves the source play and its file as they were.
 #include "platform/dialog_form.h"
 

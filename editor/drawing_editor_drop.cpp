@@ -2,7 +2,7 @@
 // selection.
 #include "editor/drawing_editor.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/selection.h"
@@ -39,11 +39,11 @@ void DrawingEditor::PickUp(int Graphicnr, const QString& Type)
 void DrawingEditor::Image2DragDrop(DragSource Source, int X, int Y)
 {
     Dragging = DragSource::None;
-    PlayModified = true;
+    State().selection.markModified();
     if (Source == DragSource::Palette) {
         if (!IsSymbolType(PaletteType) && !IsBallType(PaletteType))
             return;
-        const int sequence = CurrentSequence;
+        const int sequence = State().selection.shownSequence;
         const int d = DrawingOfSequence(sequence);
         DropLevel = DefaultLevelOfType(PaletteType);
         DropTagnr = NewTagNr(PaletteType, PaletteGraphicnr, sequence);
@@ -66,6 +66,6 @@ void DrawingEditor::Image2DragDrop(DragSource Source, int X, int Y)
     if (std::abs(X - DragStartPoint.x()) <= DragSlack && std::abs(Y - DragStartPoint.y()) <= DragSlack)
         return;
     MoveSelection(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), host_.SnapTicked(),
-                  int16_t(host_.GridSize()), CurrentSequence, DragStartPoint.x(), DragStartPoint.y(), X, Y);
+                  int16_t(host_.GridSize()), State().selection.shownSequence, DragStartPoint.x(), DragStartPoint.y(), X, Y);
     host_.showplay();
 }

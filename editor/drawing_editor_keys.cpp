@@ -1,7 +1,7 @@
 // Keyboard moves and deletion of the selection, and undo and redo of the shown sequence's steps.
 #include "editor/drawing_editor.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/selection.h"
@@ -36,10 +36,10 @@ void DrawingEditor::FormKeyUp()
 
 void DrawingEditor::moveobject(int dx, int dy, bool Snap)
 {
-    PlayModified = true;
+    State().selection.markModified();
     constexpr int From = 100;
     MoveSelection(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), Snap, int16_t(host_.GridSize()),
-                  CurrentSequence, From, From, From + dx, From + dy);
+                  State().selection.shownSequence, From, From, From + dx, From + dy);
     host_.showplay();
 }
 
@@ -48,7 +48,7 @@ void DrawingEditor::BitBtn7Click()
     const int d = drawing();
     const int n = SelectedObjectCount(d, QString());
     if (n >= 1)
-        PlayModified = true;
+        State().selection.markModified();
     if (n == 1) {
         QString type;
         int partnr = -1;
@@ -56,12 +56,12 @@ void DrawingEditor::BitBtn7Click()
         if (partnr < 0)
             return;
         RecordDeleteUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), type, partnr, d,
-                         CurrentSequence);
+                         State().selection.shownSequence);
         DeleteDrawingObject(d, partnr, type);
         Freeselected();
     } else if (n > 1) {
         RecordSelectionUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), "Delete selection", d,
-                            CurrentSequence);
+                            State().selection.shownSequence);
         DeleteSelectedParts(d);
         LineInProgress = false;
         host_.EnableCurved(true);
@@ -71,18 +71,18 @@ void DrawingEditor::BitBtn7Click()
 
 bool DrawingEditor::CanUndo() const
 {
-    return HasUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), CurrentSequence);
+    return HasUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), State().selection.shownSequence);
 }
 
 bool DrawingEditor::CanRedo() const
 {
-    return HasRedo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), CurrentSequence);
+    return HasRedo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), State().selection.shownSequence);
 }
 
 void DrawingEditor::Undo1Click()
 {
     const QString t = host_.BoxPlaytype(), c = host_.BoxCategory(), n = host_.BoxDrillname();
-    const int s = CurrentSequence;
+    const int s = State().selection.shownSequence;
     if (!host_.ShowUndoHistory() && HasRedo(t, c, n, s)) {
         const int m = NextRedoNr(t, c, n, s);
         RedoSteps(t, c, n, m, m, s);
@@ -95,7 +95,7 @@ void DrawingEditor::Undo1Click()
 void DrawingEditor::Redo1Click()
 {
     const QString t = host_.BoxPlaytype(), c = host_.BoxCategory(), n = host_.BoxDrillname();
-    if (const int m = NextRedoNr(t, c, n, CurrentSequence); m != 0)
-        RedoSteps(t, c, n, m, m, CurrentSequence);
+    if (const int m = NextRedoNr(t, c, n, State().selection.shownSequence); m != 0)
+        RedoSteps(t, c, n, m, m, State().selection.shownSequence);
     Freeselected();
 }

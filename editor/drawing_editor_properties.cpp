@@ -2,7 +2,7 @@
 #include "editor/drawing_editor.h"
 
 #include "data/colour_slots.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_types.h"
 #include "data/settings_store.h"
 #include "data/undo_journal.h"
@@ -108,7 +108,7 @@ void DrawingEditor::playercolor(int X, int Y)
         if (accepted) {
             ApplyTextRequest(request, edited);
             if (edited.tekst.isEmpty()) {
-                RecordDeleteUndo(playtype, category, drillname, typeBefore, object.Partnr, d, CurrentSequence);
+                RecordDeleteUndo(playtype, category, drillname, typeBefore, object.Partnr, d, State().selection.shownSequence);
                 DeleteDrawingObject(d, object.Partnr, typeBefore);
                 host_.showplay();
                 return;
@@ -123,7 +123,7 @@ void DrawingEditor::playercolor(int X, int Y)
     }
     // A cancelled dialog changes nothing, even where the editor adjusted the record first.
     if (accepted && !sameProperties(edited, before)) {
-        RecordObjectUndo(playtype, category, drillname, CurrentSequence, d, object.Partnr, typeBefore, "Change",
+        RecordObjectUndo(playtype, category, drillname, State().selection.shownSequence, d, object.Partnr, typeBefore, "Change",
                          QString(), 0);
         UpdatePart(d, object.Partnr, withEditedValues(edited, before, edited.Type));
         if (IsLineType(typeBefore))
@@ -135,7 +135,7 @@ void DrawingEditor::playercolor(int X, int Y)
 
 void DrawingEditor::BitBtn1Click(int courtType, bool mirrorX, bool mirrorY)
 {
-    PlayModified = true;
+    State().selection.markModified();
     const int d = drawing();
     QString prefix;
     int number = 0;
@@ -157,7 +157,7 @@ void DrawingEditor::BitBtn1Click(int courtType, bool mirrorX, bool mirrorY)
         field.x2 = mirrorX ? 1 : 0;
         field.y2 = mirrorY ? 1 : 0;
         if (courtType != field.Graphicnr)
-            RecordObjectUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), CurrentSequence, d,
+            RecordObjectUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), State().selection.shownSequence, d,
                              p.Partnr, "Court", "Change", QString(), 0);
         field.Graphicnr = courtType;
         field.tekst = prefix.isEmpty() ? QString() : prefix + QString::number(number);

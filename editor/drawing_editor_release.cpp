@@ -2,7 +2,7 @@
 // and the placing of a text box.
 #include "editor/drawing_editor.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_types.h"
 #include "data/play_space.h"
 #include "data/selection.h"
@@ -15,7 +15,7 @@
 
 void DrawingEditor::Image2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    PlayModified = true;
+    State().selection.markModified();
     const int d = drawing();
     SelectionExists = SelectedObjectCount(d, QString()) > 0;
     CtrlKeyDown = Shift.testFlag(Qt::ControlModifier);
@@ -86,7 +86,7 @@ void DrawingEditor::finishVertexDrag(int X, int Y)
             P[n - 1] = {X, Y};
         if (O.Type == u"ppoly" && i == n - 1)
             P[0] = {X, Y};
-        RecordObjectUndo(playtype, category, drillname, CurrentSequence, d, O.Partnr, O.Type, "Move", "point", n - 1);
+        RecordObjectUndo(playtype, category, drillname, State().selection.shownSequence, d, O.Partnr, O.Type, "Move", "point", n - 1);
         DeleteDrawingObject(d, O.Partnr, O.Type);
         for (int k = n - 2; k >= 0; --k)
             AddPart(d, O.Graphicnr, k == 0 ? O.Type : O.Type.mid(1), P[k + 1].X, P[k + 1].Y, P[k].X, P[k].Y,
@@ -100,7 +100,7 @@ void DrawingEditor::finishVertexDrag(int X, int Y)
     }
     if (O.Type == u"ellipse" && n >= 4) {
         const QRect box = draggedEllipseBox(X, Y);
-        RecordObjectUndo(playtype, category, drillname, CurrentSequence, d, O.Partnr, O.Type, "Move", "point", 0);
+        RecordObjectUndo(playtype, category, drillname, State().selection.shownSequence, d, O.Partnr, O.Type, "Move", "point", 0);
         UpdatePart(d, O.Partnr, O.Graphicnr, O.Type, box.left(), box.top(), box.right(), box.bottom(), O.thickness,
                    O.rotation, O.arrow, O.color, O.color2, O.tagnr, O.level, O.transparent, O.tekst, O.fontname,
                    O.extra3, O.extra4);

@@ -2,7 +2,7 @@
 // pointer's move feedback shared with the selection.
 #include "editor/drawing_editor.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/selection.h"
@@ -39,7 +39,7 @@ bool near(int X, int Y, int x, int y)
 
 int DrawingEditor::drawing() const
 {
-    return DrawingOfSequence(CurrentSequence);
+    return DrawingOfSequence(State().selection.shownSequence);
 }
 
 void DrawingEditor::snap(int& X, int& Y) const
@@ -115,7 +115,7 @@ void DrawingEditor::abandonLine()
 
 void DrawingEditor::Image2Mousedown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    PlayModified = true;
+    State().selection.markModified();
     RectSelecting = false;
     // The modifiers of the press itself decide, whatever keys went up before it.
     ShiftKeyDown = Shift.testFlag(Qt::ShiftModifier);
@@ -186,7 +186,7 @@ void DrawingEditor::addSegment(const QString& type, QPoint from, QPoint to)
 
 void DrawingEditor::recordAdd()
 {
-    RecordAddUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), drawing(), CurrentSequence);
+    RecordAddUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), drawing(), State().selection.shownSequence);
 }
 
 void DrawingEditor::finishLine()

@@ -2,7 +2,7 @@
 
 #include "data/play_store.h"
 #include "data/loaded_play_rows.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
@@ -74,7 +74,7 @@ void AddLoadedFormation(const QString& Playtype, const QString& Category, const 
             InsertPartRow(drawing, LastPartNr(drawing) + 1, part, PartSelection::Selected);
         }
         RecordAddSelectionUndo(Playtype, Category, Drillname, "Add formation", drawing, Sequence);
-        PlayModified = true;
+        State().selection.markModified();
     } catch (const ProgramError&) {
         ReloadCurrentPlay(Playtype, Category, Drillname);
         throw;

@@ -108,8 +108,8 @@ void LoadingForm::FormActivate()
     if (!armed_)
         return;
     armed_ = false;
-    fileLabel->setText(QFileInfo(ImportFileName).fileName());
-    imported_ = KDZFileTest(ImportFileName);
+    fileLabel->setText(QFileInfo(importFile_).fileName());
+    imported_ = KDZFileTest(importFile_);
     ProcessMessages();
     closeTimer->start();
 }
@@ -137,16 +137,15 @@ void LoadingForm::SetProgress(int position)
     progressBar->setValue(position);
 }
 
-void LoadingForm::AskConflict(bool newNameAllowed, bool allAnswers)
+void LoadingForm::AskConflict(NameConflict& conflict, bool newNameAllowed, bool allAnswers)
 {
     if (asker_) {
-        asker_(newNameAllowed, allAnswers);
+        asker_(conflict, newNameAllowed, allAnswers);
         return;
     }
-    // Made on the first conflict and kept for the imports that follow.
-    if (!conflictDialog_)
-        conflictDialog_ = new ConflictDialog(this);
-    conflictDialog_->Ask(newNameAllowed, allAnswers);
+    if (!theConflictDialog)
+        theConflictDialog = new ConflictDialog(this);
+    theConflictDialog->Ask(conflict, newNameAllowed, allAnswers);
 }
 
 void LoadingForm::ProcessMessages()

@@ -1,6 +1,6 @@
 #pragma once
-// The "Loading plays" window: imports ImportFileName when it is shown (a play file, a backup or
-// a play list), shows the play being read and the progress, and closes itself once done.
+// The "Loading plays" window: imports its file when it is shown (a play file, a backup or a
+// play list), shows the play being read and the progress, and closes itself once done.
 #include "data/play_import.h"
 #include "platform/form.h"
 
@@ -29,18 +29,20 @@ public:
     QProgressBar* progressBar = nullptr;
     QTimer* closeTimer = nullptr;
 
+    // The file the window imports the next time it is shown.
+    void setImportFile(const QString& file) { importFile_ = file; }
     // The answer of the last import run by showing the window.
     bool Imported() const { return imported_; }
 
     // Test seam: answers the name-conflict dialog in place of ConflictDialog.
-    using ConflictAsker = std::function<void(bool newNameAllowed, bool allAnswers)>;
+    using ConflictAsker = std::function<void(NameConflict& conflict, bool newNameAllowed, bool allAnswers)>;
     void SetConflictAsker(ConflictAsker asker) { asker_ = std::move(asker); }
 
     // ImportHost
     void ShowPlay(const QString& Playtype, const QString& Category, const QString& Drillname) override;
     void SetProgressMax(int maximum) override;
     void SetProgress(int position) override;
-    void AskConflict(bool newNameAllowed, bool allAnswers) override;
+    void AskConflict(NameConflict& conflict, bool newNameAllowed, bool allAnswers) override;
     void ProcessMessages() override;
     // A play list is read only while someone listens to playListRead.
     bool acceptsPlayList() override;
@@ -58,6 +60,7 @@ private:
     void onCloseTimer();
     bool run(const std::function<bool(PlayImport&)>& reader);
 
+    QString importFile_;
     bool armed_ = false;
     bool imported_ = false;
     ConflictAsker asker_;

@@ -5,7 +5,7 @@
 #include "editor/record_navigator.h"
 
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_space.h"
 #include "drawing/render_state.h"
 #include "editor/drawing_editor.h"
@@ -257,10 +257,7 @@ void MainWindow::buildNavigation(QWidget* parent)
 void MainWindow::FormCreate()
 {
     FirstActivation = true;
-    PlayListReady = false;
-    ShowListPlay = false;
-    PlayListChanged = false;
-    PlayListFile.clear();
+    State().playList = PlayListState();
     VertexHover = false;
 
     PageControl1->setCurrentWidget(TabSheet1);
@@ -333,5 +330,5 @@ void MainWindow::RemoveFromQuickList(const QString& Playtype, const QString& Cat
 
 void MainWindow::ClearSelectWantedPlay()
 {
-    SelectWantedPlay = false;
+    State().selection.selectWanted = false;
 }

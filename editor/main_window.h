@@ -2,7 +2,7 @@
 // The main window: navigation by play type, category, name and sequence; the tabs Overview,
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
-#include "data/play_list_state.h"
+#include "data/program_state.h"
 
 #include <QMainWindow>
 #include <functional>

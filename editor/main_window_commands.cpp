@@ -9,7 +9,7 @@
 #include "data/play_store.h"
 #include "data/logo_path.h"
 #include "data/name_helpers.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -59,7 +59,7 @@ const QString NoPlayMessage = QStringLiteral("No play is loaded. Choose a play o
 // The loaded play's key, or empty names when none is loaded.
 bool PlayIsLoaded()
 {
-    return !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty() && !Datasets().sequenceTable.IsEmpty();
+    return State().selection.hasLoadedPlay() && !Datasets().sequenceTable.IsEmpty();
 }
 
 // The sequence of the current row.
@@ -217,10 +217,11 @@ bool MainWindow::requirePlay()
 bool MainWindow::storePlay()
 {
     Updatetext();
-    if (CurrentCategory.isEmpty() || CurrentDrillname.isEmpty())
+    const PlaySelection& selection = State().selection;
+    if (!selection.hasLoadedPlay())
         return true;
     try {
-        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+        Store().DBUpdate(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname);
     } catch (const ProgramError& error) {
         // The window would read the store without the changes: it does not open.
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -239,17 +240,13 @@ void MainWindow::freeSelected()
 
 void MainWindow::handOver()
 {
-    WantedPlaytype = ComboBox3->currentText();
-    WantedCategory = ComboBox1->currentText();
-    WantedDrillname = ComboBox2->currentText();
+    State().selection.wanted = {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()};
 }
 
 void MainWindow::returnAndReload()
 {
-    SelectWantedPlay = true;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.selectWanted = true;
+    State().selection.forgetLoadedPlay();
     typebox();
 }
 
@@ -295,7 +292,7 @@ void MainWindow::PlayInfo1Click()
 {
     if (!thePlayInfoDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     thePlayInfoDialog->SetPlay(ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText());
     thePlayInfoDialog->ShowModal();
 }
@@ -305,8 +302,9 @@ void MainWindow::Print1Click()
     if (!requirePlay() || !storePlay())
         return;
     handOver();
-    const QString category = WantedCategory;
-    const QString name = WantedDrillname;
+    PlaySelection& selection = State().selection;
+    const QString category = selection.wanted.Category;
+    const QString name = selection.wanted.Drillname;
     releaseTools();
     freeSelected();
     QString logoFile = LogoPath();
@@ -319,14 +317,14 @@ void MainWindow::Print1Click()
             if (QFileInfo::exists(twin))
                 logoFile = twin;
         }
-        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, logoFile);
+        theClassicPrintForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, logoFile);
     } else if (thePrintNewForm) {
-        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, logoFile);
+        thePrintNewForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, logoFile);
     }
     DeleteTemporaryPrintPictures();
-    PlayModified = false;
-    WantedCategory = category;
-    WantedDrillname = name;
+    selection.modified = false;
+    selection.wanted.Category = category;
+    selection.wanted.Drillname = name;
     returnAndReload();
 }
 
@@ -334,7 +332,7 @@ void MainWindow::ChangeSymbols1Click()
 {
     if (!thePlayerSymbolsDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
@@ -363,7 +361,7 @@ void MainWindow::Colors1Click()
 {
     if (!theDefaultColoursDialog)
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
@@ -379,7 +377,7 @@ void MainWindow::PlayAppearance2Click()
 {
     if (!theFieldColourDialog || !requirePlay())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     if (onEditText())
         Updatetext();
     PreviousBlackAndWhite = BlackAndWhite;
@@ -425,7 +423,7 @@ void MainWindow::CheckBox1Click()
         return;
     if (Editor && Editor->SelectionExists)
         Editor->Freeselected();
-    PlayModified = true;
+    State().selection.markModified();
     SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox1->isChecked());
     const QSignalBlocker quiet(CheckBox4);
     CheckBox4->setChecked(CheckBox1->isChecked());
@@ -435,7 +433,7 @@ void MainWindow::CheckBox4Click()
 {
     if (!PlayIsLoaded())
         return;
-    PlayModified = true;
+    State().selection.markModified();
     SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox4->isChecked());
     const QSignalBlocker quiet(CheckBox1);
     CheckBox1->setChecked(CheckBox4->isChecked());
@@ -471,7 +469,7 @@ void MainWindow::BackupClick(bool CategoryOnly)
 {
     if (!theBackupWindow || !storePlay())
         return;
-    PlayModified = false;
+    State().selection.modified = false;
     theBackupWindow->SetCategoryOnly(CategoryOnly);
     handOver();
     theBackupWindow->ShowModal();
@@ -486,7 +484,7 @@ void MainWindow::ExportClick(bool WholeCategory)
         return;
     handOver();
     releaseTools();
-    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname, WholeCategory, LogoPath());
+    theExportCategoryForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, WholeCategory, LogoPath());
     returnAndReload();
 }
 

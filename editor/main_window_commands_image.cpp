@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "data/folders.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_file_names.h"
 #include "data/settings_store.h"
@@ -107,7 +107,7 @@ void MainWindow::exportImage(int n, const QString& title)
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
     dialog.Title = title;
-    QString proposed = ComboBox2->currentText() + QString::number(CurrentSequence);
+    QString proposed = ComboBox2->currentText() + QString::number(State().selection.shownSequence);
     removechars(proposed);
     dialog.FileName = proposed;
     dialog.DefaultExt = "bmp";
@@ -121,9 +121,9 @@ void MainWindow::exportImage(int n, const QString& title)
     int& factor = FactorOfSize(n);
     // The double size is always settled in its setting, the normal size only when it tried.
     const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
-                                                        CurrentSequence, factor, n == DoubleSize || factor > 0);
+                                                        State().selection.shownSequence, factor, n == DoubleSize || factor > 0);
     try {
-        SaveDrawingPicture(picture, format, dialog.FileName, DrawingOfSequence(CurrentSequence));
+        SaveDrawingPicture(picture, format, dialog.FileName, DrawingOfSequence(State().selection.shownSequence));
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
@@ -137,7 +137,7 @@ void MainWindow::ClipImage(int n)
         return;
     int& factor = FactorOfSize(n);
     const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
-                                                        CurrentSequence, factor, factor > 0);
+                                                        State().selection.shownSequence, factor, factor > 0);
     QGuiApplication::clipboard()->setImage(picture.Image.image());
 }
 

@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "data/logo_path.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "editor/open_command.h"
 #include "editor/play_list_tab.h"
@@ -97,7 +97,7 @@ void MainWindow::PrintList1Click()
     releaseTools();
     freeSelected();
     thePrintQuickForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text(), LogoPath());
-    PlayModified = false;
+    State().selection.modified = false;
     returnAndReload();
 }
 

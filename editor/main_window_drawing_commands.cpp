@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "data/colour_slots.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -37,11 +37,12 @@ void selectAllButField(int Drawingnr)
 
 void MainWindow::FlipIT(const QString& Mode)
 {
-    PlayModified = true;
-    const int sequence = CurrentSequence;
+    State().selection.markModified();
+    const int sequence = State().selection.shownSequence;
     const int drawing = DrawingOfSequence(sequence);
     selectAllButField(drawing);
-    RecordSelectionUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, Mode, drawing, sequence);
+    const PlayKey& loaded = State().selection.loaded;
+    RecordSelectionUndo(loaded.Playtype, loaded.Category, loaded.Drillname, Mode, drawing, sequence);
     FlipDrawing(sequence, Mode, Image1->Picture);
     releaseSelection();
 }
@@ -61,8 +62,8 @@ void MainWindow::Edit2Change()
 
 void MainWindow::CheckBox7Click()
 {
-    PlayModified = true;
-    const int drawing = DrawingOfSequence(CurrentSequence);
+    State().selection.markModified();
+    const int drawing = DrawingOfSequence(State().selection.shownSequence);
     QString prefix;
     int number = 0;
     ReadActivePlugin(prefix, number);

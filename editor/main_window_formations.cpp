@@ -2,7 +2,7 @@
 // that its file holds it as shown, and the view is refilled after them.
 #include "editor/main_window.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "editor/add_formation_dialog.h"
 #include "editor/owned_window.h"
@@ -19,14 +19,15 @@ void MainWindow::AddFormation1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    OwnedWindow(theAddFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
+    const PlaySelection& selection = State().selection;
+    OwnedWindow(theAddFormationDialog, this)->SetPlay(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname, selection.shownSequence);
     if (theAddFormationDialog->ShowModal() == mrOk)
         showplay();
 }
 
 void MainWindow::BitBtn8Click()
 {
-    const int shown = CurrentSequence;
+    const int shown = State().selection.shownSequence;
     AddFormation1Click();
     sequencebox(shown);
 }
@@ -39,14 +40,15 @@ void MainWindow::SaveSelectionasFormation1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    const int shown = CurrentSequence;
-    OwnedWindow(theSaveFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
-    SelectWantedPlay = false;
+    PlaySelection& selection = State().selection;
+    const int shown = selection.shownSequence;
+    OwnedWindow(theSaveFormationDialog, this)->SetPlay(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname, shown);
+    selection.selectWanted = false;
     theSaveFormationDialog->ShowModal();
-    if (!SelectWantedPlay)
+    if (!selection.selectWanted)
         return;
     ClearSequencesAndParts();
-    SkipPlayReload = false;
+    selection.skipPlayReload = false;
     typebox();
     sequencebox(shown);
 }

@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "editor/drawing_editor.h"
@@ -41,7 +41,7 @@ bool currentIsAnimationOnly()
 // first entry; a wanted text that is not there leaves the box without a choice.
 void chooseEntry(QComboBox* box, const QString& wanted)
 {
-    const int index = SelectWantedPlay ? IndexOfEntry(box, wanted) : 0;
+    const int index = State().selection.selectWanted ? IndexOfEntry(box, wanted) : 0;
     box->setCurrentIndex(index < box->count() ? index : -1);
 }
 
@@ -63,19 +63,19 @@ void MainWindow::typebox()
     QStringList types;
     ListPlayTypes(types);
     FillSortedBox(ComboBox3, types);
-    chooseEntry(ComboBox3, WantedPlaytype);
+    chooseEntry(ComboBox3, State().selection.wanted.Playtype);
     showNewPlayButtons();
     categorybox();
 }
 
 void MainWindow::categorybox()
 {
-    if (!SkipPlayReload)
+    if (!State().selection.skipPlayReload)
         Store().FillPlayDataset();
     QStringList categories;
     ListCategories(categories, ComboBox3->currentText());
     FillSortedBox(ComboBox1, categories);
-    chooseEntry(ComboBox1, WantedCategory);
+    chooseEntry(ComboBox1, State().selection.wanted.Category);
     namebox();
 }
 
@@ -85,8 +85,8 @@ void MainWindow::namebox()
     QStringList names;
     ListPlayNames(names, ComboBox3->currentText(), ComboBox1->currentText());
     FillSortedBox(ComboBox2, names);
-    chooseEntry(ComboBox2, WantedDrillname);
-    SelectWantedPlay = false;
+    chooseEntry(ComboBox2, State().selection.wanted.Drillname);
+    State().selection.selectWanted = false;
     sequencebox(1);
 }
 
@@ -95,10 +95,11 @@ void MainWindow::sequencebox(int n)
     const QString type = ComboBox3->currentText();
     const QString category = ComboBox1->currentText();
     const QString name = ComboBox2->currentText();
-    if (type != CurrentPlaytype || category != CurrentCategory || name != CurrentDrillname) {
-        if (PlayModified && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty()) {
+    PlaySelection& selection = State().selection;
+    if (type != selection.loaded.Playtype || category != selection.loaded.Category || name != selection.loaded.Drillname) {
+        if (selection.modified && selection.hasLoadedPlay()) {
             try {
-                Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+                Store().DBUpdate(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname);
             } catch (const ProgramError& error) {
                 // The changed play stays loaded and shown, so that nothing of it is lost.
                 MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -106,10 +107,7 @@ void MainWindow::sequencebox(int n)
                 return;
             }
         }
-        CurrentPlaytype = type;
-        CurrentCategory = category;
-        CurrentDrillname = name;
-        PlayModified = false;
+        selection.loadPlay({type, category, name});
         // A wanted play that is not in the boxes leaves one of them empty: nothing is loaded.
         if (type.isEmpty() || category.isEmpty() || name.isEmpty())
             ClearSequencesAndParts();
@@ -130,14 +128,15 @@ void MainWindow::sequencebox(int n)
 
 void MainWindow::showCurrentPlayInBoxes()
 {
+    const PlayKey& loaded = State().selection.loaded;
     QStringList categories;
-    ListCategories(categories, CurrentPlaytype);
+    ListCategories(categories, loaded.Playtype);
     FillSortedBox(ComboBox1, categories);
     QStringList names;
-    ListPlayNames(names, CurrentPlaytype, CurrentCategory);
+    ListPlayNames(names, loaded.Playtype, loaded.Category);
     FillSortedBox(ComboBox2, names);
-    for (const auto& [box, name] : {std::pair{ComboBox3, CurrentPlaytype}, std::pair{ComboBox1, CurrentCategory},
-                                    std::pair{ComboBox2, CurrentDrillname}}) {
+    for (const auto& [box, name] : {std::pair{ComboBox3, loaded.Playtype}, std::pair{ComboBox1, loaded.Category},
+                                    std::pair{ComboBox2, loaded.Drillname}}) {
         const QSignalBlocker quiet(box);
         const int index = IndexOfEntry(box, name);
         box->setCurrentIndex(index < box->count() ? index : -1);
@@ -150,7 +149,7 @@ void MainWindow::seqtext()
         Edit3->clear();
         return;
     }
-    if (onOverview() && !ShowAllSequences) {
+    if (onOverview() && !State().selection.showAllSequences) {
         while (currentIsAnimationOnly() && !sequences().Bof())
             sequences().Prior();
     }
@@ -161,7 +160,7 @@ QString MainWindow::positionText() const
 {
     int k = currentSequenceNumber();
     int m = sequences().RecordCount();
-    if (onOverview() && !ShowAllSequences) {
+    if (onOverview() && !State().selection.showAllSequences) {
         m = ShownSequenceCount();
         k = ShownSequenceNumber(k);
     }
@@ -172,7 +171,7 @@ bool MainWindow::stepForward()
 {
     if (sequences().Eof())
         return false;
-    if (!onOverview() || ShowAllSequences) {
+    if (!onOverview() || State().selection.showAllSequences) {
         releaseTools();
         sequences().Next();
         return true;
@@ -189,7 +188,7 @@ bool MainWindow::stepBack()
 {
     if (sequences().Bof())
         return false;
-    if (!onOverview() || ShowAllSequences) {
+    if (!onOverview() || State().selection.showAllSequences) {
         releaseTools();
         sequences().Prior();
         return true;
@@ -263,7 +262,7 @@ void MainWindow::leaveDrawing()
 
 void MainWindow::ComboBoxEnter()
 {
-    if (PlayModified)
+    if (State().selection.modified)
         Updatetext();
 }
 

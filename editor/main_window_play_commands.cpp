@@ -4,7 +4,7 @@
 #include "editor/main_window.h"
 
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -45,13 +45,13 @@ CopyPlayDialog* copyWindow(MainWindow* owner)
 void MainWindow::storeLoadedPlay()
 {
     Updatetext();
-    if (!CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
-        Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
+    if (const PlayKey& loaded = State().selection.loaded; State().selection.hasLoadedPlay())
+        Store().DBUpdate(loaded.Playtype, loaded.Category, loaded.Drillname);
 }
 
 void MainWindow::releaseSelection()
 {
-    const int drawing = DrawingOfSequence(CurrentSequence);
+    const int drawing = DrawingOfSequence(State().selection.shownSequence);
     if (drawing > 0) {
         ClearSelection(drawing);
         auto rows = Datasets().partTable.CloneCursor();
@@ -94,19 +94,17 @@ void MainWindow::NewPlayClick()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    SelectWantedPlay = false;
+    PlaySelection& selection = State().selection;
+    selection.selectWanted = false;
     newPlayWindow(this)->ShowModal();
-    if (!SelectWantedPlay)
+    if (!selection.selectWanted)
         return;
     try {
-        Store().DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
+        Store().DBUpdate(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
     }
-    CurrentPlaytype = WantedPlaytype;
-    CurrentCategory = WantedCategory;
-    CurrentDrillname = WantedDrillname;
-    PlayModified = false;
+    selection.loadPlay(selection.wanted);
     PlayOpen = true;
     typebox();
     PageControl1->setCurrentWidget(TabSheet2);
@@ -114,15 +112,13 @@ void MainWindow::NewPlayClick()
 
 bool MainWindow::ForcedNewPlay()
 {
-    SelectWantedPlay = false;
+    PlaySelection& selection = State().selection;
+    selection.selectWanted = false;
     newPlayWindow(this)->ShowModal();
-    if (SelectWantedPlay) {
+    if (selection.selectWanted) {
         try {
-            Store().DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
-            CurrentPlaytype = WantedPlaytype;
-            CurrentCategory = WantedCategory;
-            CurrentDrillname = WantedDrillname;
-            PlayModified = false;
+            Store().DBUpdate(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
+            selection.loadPlay(selection.wanted);
             typebox();
             PlayOpen = true;
             return true;
@@ -140,11 +136,11 @@ namespace {
 // Opens the copy window in the mode; true when it chose a play.
 bool runCopyWindow(MainWindow* owner, CopyPlayMode mode)
 {
-    SelectWantedPlay = false;
+    State().selection.selectWanted = false;
     CopyPlayDialog* window = copyWindow(owner);
     window->SetMode(mode);
     window->ShowModal();
-    return SelectWantedPlay;
+    return State().selection.selectWanted;
 }
 
 }  // namespace
@@ -195,12 +191,8 @@ void MainWindow::DeleteplayClick()
         releaseSelection();
         return;
     }
-    WantedPlaytype.clear();
-    WantedCategory.clear();
-    WantedDrillname.clear();
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.wanted = PlayKey();
+    State().selection.forgetLoadedPlay();
     // The play shown next: the one after this in key order, or the first when this was the last.
     ClientDataSet& plays = Datasets().playTable;
     QString nextType, nextCategory, nextName;
@@ -220,14 +212,11 @@ void MainWindow::DeleteplayClick()
         return;
     }
     ClearSequencesAndParts();
-    PlayModified = false;
+    State().selection.modified = false;
     if (Store().nodrill()) {
         ForcedNewPlay();
         return;
     }
-    WantedPlaytype = nextType;
-    WantedCategory = nextCategory;
-    WantedDrillname = nextName;
-    SelectWantedPlay = true;
+    State().selection.wantPlay({nextType, nextCategory, nextName});
     typebox();
 }

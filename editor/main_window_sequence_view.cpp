@@ -3,7 +3,7 @@
 // Drawing tab the previous positions and lines beneath it in grey.
 #include "editor/main_window.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
@@ -58,16 +58,17 @@ void MainWindow::showplay()
     ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
         return;
-    if (onOverview() && !ShowAllSequences && CurrentSequence != 1) {
+    PlaySelection& selection = State().selection;
+    if (onOverview() && !selection.showAllSequences && selection.shownSequence != 1) {
         while (sequences.FieldByName("Animationonly").AsBoolean() && !sequences.Bof())
             sequences.Prior();
     }
-    CurrentSequence = sequences.FieldByName("Sequence").AsInteger();
-    setCheckBoxesEnabled(CurrentSequence != 1);
+    selection.shownSequence = sequences.FieldByName("Sequence").AsInteger();
+    setCheckBoxesEnabled(selection.shownSequence != 1);
     loadSequenceText();
 
-    const int drawing = DrawingOfSequence(CurrentSequence);
-    setAnimationOnlyBoxes(SequenceAnimationOnly(CurrentSequence));
+    const int drawing = DrawingOfSequence(selection.shownSequence);
+    setAnimationOnlyBoxes(SequenceAnimationOnly(selection.shownSequence));
 
     Image2->Clear();
     Image4->Clear();
@@ -81,7 +82,7 @@ void MainWindow::showplay()
             setTicked(CheckBox8, r.y2 == 1);
             DrawCourt(full, r.Graphicnr, drawing, FullScale);
             DrawCourt(small, r.Graphicnr, drawing, SmallScale);
-            if (CurrentSequence > 1 && onEditDrawing()) {
+            if (selection.shownSequence > 1 && onEditDrawing()) {
                 if (CheckBox2->isChecked())
                     draw_prev_players();
                 if (CheckBox3->isChecked())
@@ -112,7 +113,7 @@ void MainWindow::showplay()
 void MainWindow::loadSequenceText()
 {
     ResetFont();
-    const QString source = TextForShow(SequenceText(CurrentSequence));
+    const QString source = TextForShow(SequenceText(State().selection.shownSequence));
     textLoading_ = true;
     RichEdit1->loadRtf(source);
     RichEdit2->loadRtf(source);
@@ -122,7 +123,7 @@ void MainWindow::loadSequenceText()
 
 void MainWindow::draw_prev_players()
 {
-    const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(CurrentSequence - 1));
+    const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(State().selection.shownSequence - 1));
     for (const PartFields& r : rows) {
         if (IsSymbolType(r.Type) || IsBallType(r.Type))
             drawElement(Image2->Picture, r, FullScale, true);
@@ -133,7 +134,7 @@ void MainWindow::draw_prev_lines()
 {
     int drawing = DrawingOfSequence(1);
     bool found = false;
-    for (int n = CurrentSequence - 1; n >= 1 && !found; --n) {
+    for (int n = State().selection.shownSequence - 1; n >= 1 && !found; --n) {
         const int candidate = DrawingOfSequence(n);
         if (LinePartCount(candidate) > 0) {
             drawing = candidate;

@@ -2,7 +2,7 @@
 // the shown one ends, and deleting the shown sequence with the ones after it renumbered.
 #include "editor/main_window.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -24,7 +24,8 @@ void renumberSequence(int From, int To)
     }
     ClientDataSet& undo = Datasets().undoTable;
     const QString key = "Playtype;Category;Drillname;Sequence";
-    while (undo.Locate(key, {CurrentPlaytype, CurrentCategory, CurrentDrillname, From})) {
+    const PlayKey& loaded = State().selection.loaded;
+    while (undo.Locate(key, {loaded.Playtype, loaded.Category, loaded.Drillname, From})) {
         undo.Edit();
         undo.FieldByName("Sequence").setAsInteger(To);
         undo.Post();
@@ -35,9 +36,9 @@ void renumberSequence(int From, int To)
 
 void MainWindow::BitBtn3Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     Updatetext();
-    const int current = CurrentSequence;
+    const int current = State().selection.shownSequence;
     const int oldDrawing = DrawingOfSequence(current);
     releaseSelection();
     const int added = current + 1;
@@ -56,8 +57,8 @@ void MainWindow::BitBtn3Click()
 
 void MainWindow::BitBtn4Click()
 {
-    PlayModified = true;
-    const int current = CurrentSequence;
+    State().selection.markModified();
+    const int current = State().selection.shownSequence;
     const int count = SequenceCount();
     if (count == 1) {
         DeleteplayClick();
@@ -69,7 +70,8 @@ void MainWindow::BitBtn4Click()
     }
     DeleteDrawingParts(DrawingOfSequence(current));
     DeleteSequence(current);
-    ClearSequenceUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, current);
+    const PlayKey& loaded = State().selection.loaded;
+    ClearSequenceUndo(loaded.Playtype, loaded.Category, loaded.Drillname, current);
     if (current == 1)
         SetSequenceAnimationOnly(2, false);
     for (int k = current + 1; k <= count; ++k)

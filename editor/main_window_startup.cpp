@@ -7,7 +7,7 @@
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/logo_path.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
 #include "data/play_datasets.h"
@@ -103,18 +103,16 @@ void MainWindow::StartUp()
         theSplashForm->raise();
         QCoreApplication::processEvents();
     }
-    SkipPlayReload = false;
+    State().selection.skipPlayReload = false;
     try {
         computeFolders();
         // The animation window must not step before it is shown.
         if (theAnimationWindow)
             theAnimationWindow->stepTimer->stop();
-        PlayModified = false;
+        State().selection.modified = false;
         BlackAndWhite = true;
         CreatedDataFileCount = 0;
-        CurrentPlaytype.clear();
-        CurrentCategory.clear();
-        CurrentDrillname.clear();
+        State().selection.forgetLoadedPlay();
         FirstInit();
         resolvePlayRoot();
         const bool empty = Store().nodrill();
@@ -135,7 +133,7 @@ void MainWindow::StartUp()
         }
         PlayOpen = false;
         StartupDone = false;
-        SelectWantedPlay = false;
+        State().selection.selectWanted = false;
         if (Editor)
             Editor->LineInProgress = false;
         CheckBox6->setEnabled(true);
@@ -156,7 +154,7 @@ void MainWindow::StartUp()
             return;
         applyTabMenus();
         loadLastList();
-        PlayListReady = true;
+        State().playList.ready = true;
         raise();
         activateWindow();
     } catch (const ProgramError& error) {
@@ -207,7 +205,7 @@ void MainWindow::readPreferences()
 
 void MainWindow::readPreferenceGlobals()
 {
-    ShowAllSequences = ReadParamFilled("Showall");
+    State().selection.showAllSequences = ReadParamFilled("Showall");
     AutoMovePlayers = ReadParamFilled("Automove");
     KeepToolDown = ReadParamFilled("Keepdown");
     AntialiasElements = ReadParamFilled("Antiexp");
@@ -279,9 +277,7 @@ void MainWindow::remindOfBackup()
     theBackupWindow->ShowModal();
     // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
     // that the play shown next is read from its own file.
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.forgetLoadedPlay();
     ClearSequencesAndParts();
 }
 
@@ -293,16 +289,11 @@ void MainWindow::offerSamplePlays(bool& empty)
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
-    ImportFileName = samples;
-    ConflictAnswer.clear();
+    theLoadingForm->setImportFile(samples);
     const PlayListRoute route(*theLoadingForm, *playListTab);
     theLoadingForm->ShowModal();
-    WantedPlaytype = ImportedPlaytype;
-    WantedCategory = ImportedCategory;
-    WantedDrillname = ImportedDrillname;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.wanted = State().selection.imported;
+    State().selection.forgetLoadedPlay();
     empty = Store().nodrill();
 }
 
@@ -328,9 +319,9 @@ void MainWindow::showFirstPlay(bool empty)
         }
         return;
     }
-    SkipPlayReload = true;
+    State().selection.skipPlayReload = true;
     typebox();
-    SkipPlayReload = false;
+    State().selection.skipPlayReload = false;
     show();
     PlayOpen = true;
     StartupDone = true;
@@ -359,8 +350,8 @@ void MainWindow::FormCloseQuery()
     WriteParam("Formtop", QString(), top.Filled, top.Number);
     releaseTools();
     Updatetext();
-    if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
-        tryShutDownWrite([] { Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
+    if (const PlayKey& loaded = State().selection.loaded; PlayOpen && State().selection.hasLoadedPlay())
+        tryShutDownWrite([&loaded] { Store().DBUpdate(loaded.Playtype, loaded.Category, loaded.Drillname); });
     if (StartupDone) {
         tryShutDownWrite([] { Store().SaveParamDataset(); });
         tryShutDownWrite([] { Store().SaveControlDataset(); });

@@ -2,7 +2,7 @@
 #include "editor/main_window.h"
 
 #include "animation/animation_window.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_datasets.h"
 #include "drawing/render_state.h"
 #include "editor/about_box.h"
@@ -45,7 +45,7 @@ void MainWindow::PageControl1Change()
     if (onOverview() || onEditDrawing())
         showplay();
     applyTabMenus();
-    ShowListPlay = false;
+    State().playList.showPlay = false;
     showNewPlayButtons();
 
     if (onOverview()) {
@@ -61,7 +61,7 @@ void MainWindow::PageControl1Change()
             RichEdit2->setFocus();
         SetStyleButtons();
     } else {
-        ShowListPlay = true;
+        State().playList.showPlay = true;
     }
     seqtext();
 }
@@ -149,7 +149,7 @@ void MainWindow::LinearAnimation1Click()
     // The animation draws its own frames; the per-element smoothing is only for the editor.
     const bool smoothing = AntialiasElements;
     AntialiasElements = false;
-    theAnimationWindow->Animate(CurrentDrillname);
+    theAnimationWindow->Animate(State().selection.loaded.Drillname);
     AntialiasElements = smoothing;
     freeSelected();
 }

@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "data/font_lists.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
 #include "editor/sequence_text_rules.h"
@@ -154,8 +154,8 @@ void MainWindow::Updatetext()
     const QString written = RichEdit2->saveRtf();
     RichEdit1->loadRtf(written);
     const QString stored = TextForStore(written);
-    CurrentSequence = sequences.FieldByName("Sequence").AsInteger();
-    if (!sequences.Locate("Sequence", {CurrentSequence}))
+    State().selection.shownSequence = sequences.FieldByName("Sequence").AsInteger();
+    if (!sequences.Locate("Sequence", {State().selection.shownSequence}))
         return;
     // Changed in place, so that the row keeps its focus text, its other fields and its place.
     sequences.Edit();
@@ -208,7 +208,7 @@ void MainWindow::SetStyleButtons()
 
 void MainWindow::BoldButton1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     QTextCharFormat format;
     format.setFontWeight(BoldButton1->isChecked() ? QFont::Bold : QFont::Normal);
     RichEdit2->mergeCurrentCharFormat(format);
@@ -216,7 +216,7 @@ void MainWindow::BoldButton1Click()
 
 void MainWindow::ItalicButton1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     QTextCharFormat format;
     format.setFontItalic(ItalicButton1->isChecked());
     RichEdit2->mergeCurrentCharFormat(format);
@@ -224,7 +224,7 @@ void MainWindow::ItalicButton1Click()
 
 void MainWindow::UnderlineButton1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     QTextCharFormat format;
     format.setFontUnderline(UnderlineButton1->isChecked());
     RichEdit2->mergeCurrentCharFormat(format);
@@ -248,7 +248,7 @@ void removeBullets(QTextCursor cursor)
 
 void MainWindow::BulletsButton1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     RichEdit2->setAlignment(Qt::AlignLeft);
     setAlignmentButtons(Qt::AlignLeft);
     QTextCursor cursor = RichEdit2->textCursor();
@@ -263,7 +263,7 @@ void MainWindow::BulletsButton1Click()
 
 void MainWindow::LeftAlignButton1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     RichEdit2->setAlignment(Qt::AlignLeft);
     setAlignmentButtons(Qt::AlignLeft);
 }
@@ -280,7 +280,7 @@ void MainWindow::RightAlignButton1Click()
 
 void MainWindow::alignWithoutBullets(Qt::Alignment alignment)
 {
-    PlayModified = true;
+    State().selection.markModified();
     removeBullets(RichEdit2->textCursor());
     setDown(BulletsButton1, false);
     RichEdit2->setAlignment(alignment);
@@ -319,7 +319,7 @@ void MainWindow::Copy1Click()
 
 void MainWindow::Font1Click()
 {
-    PlayModified = true;
+    State().selection.markModified();
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, CurrText().font(), this);
     // A cancelled dialog changes nothing.
@@ -352,12 +352,12 @@ bool MainWindow::textEditorEvent(QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        PlayModified = true;
+        State().selection.markModified();
         if (key->modifiers() == Qt::AltModifier && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)
             InsertCircledNumber(key->key() - Qt::Key_0);
         SetStyleButtons();
     } else if (event->type() == QEvent::MouseButtonPress) {
-        PlayModified = true;
+        State().selection.markModified();
         // The caret moves only once the editor has handled the click.
         QMetaObject::invokeMethod(this, &MainWindow::SetStyleButtons, Qt::QueuedConnection);
     }

@@ -2,7 +2,7 @@
 // "Delete", and the drawing editor that the page and the drawing picture drive.
 #include "editor/main_window.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
@@ -231,6 +231,6 @@ void MainWindow::SpeedButtonDrawClick()
 
 void MainWindow::drawSelectionHandles()
 {
-    if (Editor && onEditDrawing() && SelectedObjectCount(DrawingOfSequence(CurrentSequence), QString()) > 0)
+    if (Editor && onEditDrawing() && SelectedObjectCount(DrawingOfSequence(State().selection.shownSequence), QString()) > 0)
         Editor->DrawSelectObjects(true);
 }

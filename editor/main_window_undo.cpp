@@ -2,7 +2,7 @@
 // journal and of the tab, because a shortcut may run them while the menu stays closed.
 #include "editor/main_window.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
@@ -53,7 +53,7 @@ void MainWindow::Edit1Click()
     } else {
         Undo1->setEnabled(u || r);
     }
-    if (SelectedObjectCount(DrawingOfSequence(CurrentSequence), "Players") > 1) {
+    if (SelectedObjectCount(DrawingOfSequence(State().selection.shownSequence), "Players") > 1) {
         SaveSelectionAsFormation1->setVisible(true);
         SaveSelectionAsFormation1->setEnabled(true);
         if (EditSeparators.size() > 1)
@@ -80,12 +80,10 @@ void MainWindow::UndoHistory1Click()
 {
     if (!onEditDrawing())
         return;
-    DialogPlaytype = ComboBox3->currentText();
-    DialogCategory = ComboBox1->currentText();
-    DialogDrillname = ComboBox2->currentText();
     if (!theUndoHistoryForm)
         theUndoHistoryForm = new UndoHistoryForm(this);
-    theUndoHistoryForm->SetSequence(CurrentSequence);
+    theUndoHistoryForm->setPlay({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+    theUndoHistoryForm->SetSequence(State().selection.shownSequence);
     theUndoHistoryForm->ShowModal();
     Editor->Freeselected();
     Edit1Click();

@@ -1,7 +1,7 @@
 #include "editor/move_players.h"
 
 #include "data/loaded_play_rows.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/part_types.h"
 #include "data/play_datasets.h"
@@ -158,7 +158,8 @@ void MovePlayers(int OldDrawing, int NewDrawing)
     }
 
     if (!balls.isEmpty()) {
-        ClearSequenceUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
+        const PlaySelection& selection = State().selection;
+        ClearSequenceUndo(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname, selection.shownSequence);
         for (const Carried& ball : balls) {
             DeleteDrawingObject(OldDrawing, ball.partnr, ball.part.Type);
             appendPart(OldDrawing, ball.part);

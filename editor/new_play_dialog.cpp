@@ -1,7 +1,7 @@
 #include "editor/new_play_dialog.h"
 
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/settings_store.h"
@@ -206,9 +206,6 @@ void NewPlayDialog::OkClick()
         return;
     }
     PrepareNewPlay(layouts_->FieldByName("Graphicnr").AsInteger(), layouts_->FieldByName("Type").AsString());
-    WantedPlaytype = type;
-    WantedCategory = key.category;
-    WantedDrillname = key.name;
-    SelectWantedPlay = true;
+    State().selection.wantPlay({type, key.category, key.name});
     accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The "Add play" window: play type, category, name and field layout of a new play. OK prepares
 // the loaded-play tables with one sequence whose drawing holds only the field and hands the key
-// back through WantedPlaytype, WantedCategory, WantedDrillname and SelectWantedPlay; the caller
+// back as the wanted play of the program's play selection; the caller
 // stores the play and selects it. On an empty collection "Abort" takes the place of "Cancel".
 #include "platform/dialog_form.h"
 

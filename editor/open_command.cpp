@@ -2,9 +2,8 @@
 
 #include "data/folders.h"
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_import.h"
-#include "data/play_list_state.h"
 #include "data/system_queries.h"
 #include "editor/file_dialogs.h"
 #include "editor/loaded_play.h"
@@ -43,31 +42,27 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
     if (!StoreLoadedPlay())
         return;
     host.ReleaseTools();
-    ConflictAnswer.clear();
     FileDialogRequest request{"Open", RememberedFolder(folderKey), QString(),
                               listTab ? ListFilter : tab == OpenTab::EditText ? TextFilter : PlayFilter, "kdz",
                               !listTab};
-    if (listTab && PlayListChanged && !host.playListTab()->AskToSaveChanges())
+    if (listTab && State().playList.changed && !host.playListTab()->AskToSaveChanges())
         return;
 
     const QStringList files = ChooseOpenFiles(owner, request);
     if (files.isEmpty())
         return;
-    SelectWantedPlay = false;
+    PlaySelection& selection = State().selection;
+    selection.selectWanted = false;
     const PlayKey shown = host.ShownPlay();
-    ImportedPlaytype = WantedPlaytype = shown.Playtype;
-    ImportedCategory = WantedCategory = shown.Category;
-    ImportedDrillname = WantedDrillname = shown.Drillname;
+    selection.imported = selection.wanted = shown;
     RememberFolder(folderKey, files.first());
     QApplication::processEvents();
 
     for (const QString& file : files) {
-        ImportFileName = file;
         if (FileInUse(file)) {
             MessageDlg("The file " + file + " is locked by another program", MsgDlgType::Information, mbOK);
             return;
         }
-        ConflictAnswer.clear();
         const QString extension = QFileInfo(file).suffix().toLower();
         if (tab == OpenTab::EditText && (extension == u"rtf" || extension == u"txt")) {
             if (QFileInfo::exists(file)) {
@@ -84,17 +79,14 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
         if (!theLoadingForm)
             theLoadingForm = new LoadingForm(owner);
         const PlayListRoute route(*theLoadingForm, *host.playListTab());
+        theLoadingForm->setImportFile(file);
         theLoadingForm->ShowModal();
     }
-    if (!SelectWantedPlay)
+    if (!selection.selectWanted)
         return;
-    WantedPlaytype = ImportedPlaytype;
-    WantedCategory = ImportedCategory;
-    WantedDrillname = ImportedDrillname;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
-    SkipPlayReload = false;
+    selection.wantPlay(selection.imported);
+    selection.forgetLoadedPlay();
+    selection.skipPlayReload = false;
     host.OpenWantedPlay();
 }
 

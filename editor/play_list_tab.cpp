@@ -3,7 +3,7 @@
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/name_helpers.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_list_file.h"
 #include "editor/loaded_play.h"
 #include "editor/loading_form.h"
@@ -167,7 +167,7 @@ void PlayListTab::Add1Click(const PlayKey& shown)
     AddToGrid(shown.Playtype, shown.Category, shown.Drillname);
     if (ShowNotice)
         ShowNotice("Play: " + shown.Drillname, AddedNotice);
-    PlayListChanged = true;
+    State().playList.changed = true;
 }
 
 void PlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category,
@@ -186,7 +186,7 @@ void PlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QSt
         return;
     if (ShowNotice)
         ShowNotice("Category: " + Category, AddedNotice);
-    PlayListChanged = true;
+    State().playList.changed = true;
 }
 
 void PlayListTab::Clear1Click()
@@ -195,8 +195,8 @@ void PlayListTab::Clear1Click()
         return;
     list_.clear();
     refreshGrid();
-    PlayListChanged = false;
-    PlayListFile.clear();
+    State().playList.changed = false;
+    State().playList.file.clear();
 }
 
 bool PlayListTab::AskToSaveChanges()
@@ -208,10 +208,10 @@ bool PlayListTab::AskToSaveChanges()
         return false;
     if (answer != mrYes)
         return true;
-    if (PlayListFile.isEmpty())
-        return SaveListCommand() && !PlayListFile.isEmpty();
+    if (State().playList.file.isEmpty())
+        return SaveListCommand() && !State().playList.file.isEmpty();
     try {
-        SaveLstFile(PlayListFile);
+        SaveLstFile(State().playList.file);
         return true;
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -227,7 +227,7 @@ void PlayListTab::Bitbtn9Click()
     list_.removeAt(list_.selected());
     refreshGrid();
     ShowPlayinfo();
-    PlayListChanged = list_.holdsPlays();
+    State().playList.changed = list_.holdsPlays();
 }
 
 void PlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)
@@ -236,7 +236,7 @@ void PlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Ca
         refreshGrid();
         ShowPlayinfo();
     }
-    PlayListChanged = list_.holdsPlays();
+    State().playList.changed = list_.holdsPlays();
 }
 
 void PlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& OldCategory,
@@ -246,22 +246,21 @@ void PlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& Old
     list_.renamePlay({OldPlaytype, OldCategory, OldDrillname}, {NewPlaytype, NewCategory, NewDrillname});
     refreshGrid();
     ShowPlayinfo();
-    PlayListChanged = true;
+    State().playList.changed = true;
 }
 
 void PlayListTab::ShowPlayinfo()
 {
-    if (!ShowListPlay || !PlayListReady)
+    if (!State().playList.showPlay || !State().playList.ready)
         return;
     const PlayKey* row = list_.selectedPlay();
     // A play that could not be stored stays loaded, so that nothing of it is lost.
     if (!row || !StoreLoadedPlay())
         return;
-    WantedPlaytype = row->Playtype;
-    WantedCategory = row->Category;
-    WantedDrillname = row->Drillname;
+    const PlayKey& loaded = State().selection.loaded;
+    State().selection.wanted = *row;
     if (row->Category.trimmed().isEmpty() || row->Drillname.trimmed().isEmpty() ||
-        sameKey(*row, CurrentPlaytype, CurrentCategory, CurrentDrillname))
+        sameKey(*row, loaded.Playtype, loaded.Category, loaded.Drillname))
         return;
     if (ReleaseTools)
         ReleaseTools();
@@ -270,10 +269,8 @@ void PlayListTab::ShowPlayinfo()
 
 void PlayListTab::openWantedPlay()
 {
-    SelectWantedPlay = true;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
+    State().selection.selectWanted = true;
+    State().selection.forgetLoadedPlay();
     emit wantedPlayChanged();
 }
 
@@ -292,7 +289,7 @@ void PlayListTab::DropOnRow(int target)
         target = list_.count() - 1;
     if (list_.selected() >= 0 && target != list_.selected()) {
         list_.move(list_.selected(), target);
-        PlayListChanged = true;
+        State().playList.changed = true;
         refreshGrid();
     }
     ShowPlayinfo();
@@ -342,12 +339,10 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
 
 void PlayListTab::SaveLstFile(const QString& FileName)
 {
-    WantedPlaytype = CurrentPlaytype;
-    WantedCategory = CurrentCategory;
-    WantedDrillname = CurrentDrillname;
+    State().selection.wanted = State().selection.loaded;
     if (!IsCompleteListName(FileName)) {
         WritePlayListFile(FileName, list_);
-        PlayListFile = FileName;
+        State().playList.file = FileName;
         return;
     }
     if (!StoreLoadedPlay())
@@ -359,7 +354,7 @@ void PlayListTab::SaveLstFile(const QString& FileName)
         ~ReloadShownPlay() { tab.openWantedPlay(); }
     } reload{*this};
     WritePlayListFile(FileName, list_);
-    PlayListFile = FileName;
+    State().playList.file = FileName;
 }
 
 bool PlayListTab::SaveListCommand()
@@ -388,7 +383,7 @@ void PlayListTab::LoadLastList()
     LoadingForm reader(this);
     const PlayListRoute route(reader, *this);
     reader.CLTFileTest(file);
-    PlayListChanged = true;
+    State().playList.changed = true;
 }
 
 void PlayListTab::SaveLastList()

@@ -4,7 +4,6 @@
 // a click on a column header, and a click on a row opens its play. The list itself lives in a
 // PlayList; this widget shows it and forwards the user's actions.
 #include "data/play_list.h"
-#include "data/play_list_state.h"
 
 #include <QWidget>
 #include <functional>

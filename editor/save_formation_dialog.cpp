@@ -1,7 +1,7 @@
 #include "editor/save_formation_dialog.h"
 
 #include "data/colour_slots.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -115,12 +115,7 @@ void SaveFormationDialog::OkClick()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    WantedPlaytype = playtype_;
-    WantedCategory = category_;
-    WantedDrillname = drillname_;
-    CurrentPlaytype.clear();
-    CurrentCategory.clear();
-    CurrentDrillname.clear();
-    SelectWantedPlay = true;
+    State().selection.wantPlay({playtype_, category_, drillname_});
+    State().selection.forgetLoadedPlay();
     accept();
 }

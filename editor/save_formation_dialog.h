@@ -1,7 +1,7 @@
 #pragma once
 // "Save as formation": the selected players, equipment and balls of the shown drawing with its
-// field stored as a new formation. OK hands back the play that was edited (WantedPlaytype,
-// WantedCategory, WantedDrillname, SelectWantedPlay) for the caller to reload.
+// field stored as a new formation. OK hands back the play that was edited as the wanted
+// play of the program's play selection, for the caller to reload.
 #include "editor/formation_form.h"
 
 class QLineEdit;

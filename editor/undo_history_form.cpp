@@ -1,7 +1,6 @@
 // The undo history window.
 #include "editor/undo_history_form.h"
 
-#include "data/navigation_state.h"
 #include "editor/undo_history.h"
 #include "editor/undo_replay.h"
 #include "platform/dialog_controls.h"
@@ -72,7 +71,7 @@ UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
 void UndoHistoryForm::FormShow()
 {
     AdjustFormFont(this);
-    FillUndoHistory(DialogPlaytype, DialogCategory, DialogDrillname, lines_, sequence_);
+    FillUndoHistory(play_.Playtype, play_.Category, play_.Drillname, lines_, sequence_);
     stepList->clear();
     stepList->addItems(lines_);
     const int preselected = PreselectedHistoryLine(lines_);
@@ -110,9 +109,9 @@ void UndoHistoryForm::onUndoRedoClicked()
     if (first > 0) {
         const int high = count - first + 1, low = count - last + 1;
         if (undoRedoButton->text() == u"Undo")
-            UndoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
+            UndoSteps(play_.Playtype, play_.Category, play_.Drillname, low, high, sequence_);
         else
-            RedoSteps(DialogPlaytype, DialogCategory, DialogDrillname, low, high, sequence_);
+            RedoSteps(play_.Playtype, play_.Category, play_.Drillname, low, high, sequence_);
     }
     accept();
 }

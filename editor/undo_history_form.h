@@ -1,6 +1,7 @@
 #pragma once
 // The "Undo - redo history" window: the steps of the shown sequence, newest first; the steps
 // chosen are undone from the newest down, or redone from the oldest up.
+#include "data/play_key.h"
 #include "platform/dialog_form.h"
 
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     QPushButton* cancelButton = nullptr; // "Cancel"
     QPushButton* helpButton = nullptr; // "&Help"
 
+    // The play whose steps the window shows.
+    void setPlay(const PlayKey& play) { play_ = play; }
     void FormShow() override;
     QString HelpTopic() const override { return "historylist"; }
     void onStepClicked(int i);
@@ -34,6 +37,7 @@ public:
 
 private:
     void selectLines(const QList<int>& lines);
+    PlayKey play_;
     QStringList lines_;
     int sequence_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "output/mail_document_export.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "output/export_progress_form.h"
 #include "output/export_request.h"
 #include "output/mail_wizard.h"
@@ -30,7 +30,7 @@ void ExportMailDocument(ExportProgressForm& window, const MailFiles& files, cons
     request.HeaderImageFormat = files.headerImageFormat;
     request.JpegQuality = 100;
     request.LogoFile = logoFile;
-    const int result = window.Execute(request, {WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
+    const int result = window.Execute(request, {State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname}, messageText);
     if (result != mrOk)
         throw IoError(files.document, "The document for the mail could not be made");
 }

@@ -2,7 +2,7 @@
 
 #include "data/exchange_writer.h"
 #include "data/folders.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/settings_store.h"
 #include "output/address_book.h"
@@ -212,7 +212,7 @@ void MailWizard::FormShow()
     if (!smtp)
         formats += "\nAnimations can only be viewed with a marvolen program.";
     formatNotes->setPlainText(formats);
-    subjectEdit->setText(WantedCategory + ", " + WantedDrillname);
+    subjectEdit->setText(State().selection.wanted.Category + ", " + State().selection.wanted.Drillname);
     qualityLabel->setEnabled(false);
     qualitySlider->setEnabled(false);
     ShowPage();
@@ -373,7 +373,7 @@ bool MailWizard::reportFailure(const QString& reason)
 void MailWizard::makeDocument(const MailFiles& files)
 {
     if (files.format == MailFormat::Kdz) {
-        SaveKdzFile(files.playFile, {WantedPlaytype, WantedCategory, WantedDrillname});
+        SaveKdzFile(files.playFile, State().selection.wanted);
     } else {
         if (!documentExport_)
             throw ProgramError("The export of pages and PDF files is not available.");
@@ -397,7 +397,7 @@ bool MailWizard::SendMail()
     }
     server.port = SmtpPortSetting();
 
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, WantedDrillname, ReadSettingsRow("Htmlpng").filled, true);
+    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, true);
     bool sent = false;
     try {
         makeDocument(files);
@@ -431,7 +431,7 @@ bool MailWizard::SendMail()
 
 bool MailWizard::SendMapiMail()
 {
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, WantedDrillname, ReadSettingsRow("Htmlpng").filled, false);
+    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, false);
     try {
         makeDocument(files);
     } catch (const ProgramError& e) {

@@ -1,6 +1,6 @@
 #include "output/print_layouts.h"
 
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "drawing/offscreen_renderer.h"
 #include "output/common_print.h"
@@ -233,7 +233,7 @@ void PrintLayouts::recordStartPage()
 void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, double width, double height,
                                 bool secondPass, double scale)
 {
-    CurrentSequence = sequence;
+    State().selection.shownSequence = sequence;
     const QRectF rect(x, page_.TopMargin + page_.ContentTop, width, height);
     if (!secondPass && settings_.ShowContents) {
         static const QImage frame = placeholder();

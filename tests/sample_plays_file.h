@@ -1,7 +1,7 @@
 #pragma once
 // The committed sample plays ("samples/initbplays.bak") and a quiet import of them into the
 // play store of a test, answering Cancel to any conflict.
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_import.h"
 #include "test_support.h"
 
@@ -12,6 +12,6 @@ public:
     void ShowPlay(const QString&, const QString&, const QString&) override {}
     void SetProgressMax(int) override {}
     void SetProgress(int) override {}
-    void AskConflict(bool, bool) override { ConflictAnswer = "CANCEL"; }
+    void AskConflict(NameConflict& conflict, bool, bool) override { conflict.answer = "CANCEL"; }
     void ProcessMessages() override {}
 };

@@ -5,7 +5,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "platform/text_file.h"
 #include "play_store_fixture.h"
 #include "sequence_texts.h"
@@ -19,13 +19,13 @@ public:
     void ShowPlay(const QString&, const QString&, const QString&) override {}
     void SetProgressMax(int maximum) override { progressMax = maximum; }
     void SetProgress(int position) override { progress = position; }
-    void AskConflict(bool newNameAllowed, bool allAnswers) override
+    void AskConflict(NameConflict& conflict, bool newNameAllowed, bool allAnswers) override
     {
-        asked.append(DialogDrillname + (newNameAllowed ? "+name" : "") + (allAnswers ? "+all" : ""));
-        ConflictAnswer = answers.empty() ? QString("CANCEL") : answers.front().first;
+        asked.append(conflict.key.Drillname + (newNameAllowed ? "+name" : "") + (allAnswers ? "+all" : ""));
+        conflict.answer = answers.empty() ? QString("CANCEL") : answers.front().first;
         if (!answers.empty()) {
             if (!answers.front().second.isEmpty())
-                DialogDrillname = answers.front().second;
+                conflict.key.Drillname = answers.front().second;
             answers.pop_front();
         }
     }
@@ -48,11 +48,6 @@ protected:
     {
         PlayStoreFixture::SetUp();
         TempDir = MakeTestDir("temp") + "/";
-        ConflictAnswer.clear();
-        SelectWantedPlay = false;
-        for (QString* name : {&CurrentPlaytype, &CurrentCategory, &CurrentDrillname, &WantedPlaytype,
-                              &WantedCategory, &WantedDrillname})
-            name->clear();
     }
     void TearDown() override
     {

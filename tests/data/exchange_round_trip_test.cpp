@@ -179,7 +179,8 @@ TEST_F(ExchangeRoundTripTest, OverlongNamesAreCutToTheirWidth)
     lines[type + 2] += "XYZ";
     switchToEmptyStore();
     ASSERT_TRUE(importFile(writeFile("long.kdz", lines)));
-    EXPECT_EQ(std::tuple(ImportedPlaytype, ImportedCategory, ImportedDrillname),
+    const PlayKey& imported = state_.selection.imported;
+    EXPECT_EQ(std::tuple(imported.Playtype, imported.Category, imported.Drillname),
               std::tuple(Wide.Playtype, Wide.Category, Wide.Drillname));
     Store().FillPlayDataset();
     EXPECT_TRUE(PlayExists(Wide.Playtype, Wide.Category, Wide.Drillname));

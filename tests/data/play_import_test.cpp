@@ -2,7 +2,7 @@
 #include "data/play_datasets.h"
 #include "data/play_list.h"
 #include "data/play_list_file.h"
-#include "data/play_list_state.h"
+#include "data/program_state.h"
 #include "exchange_fixture.h"
 #include "wide_fields.h"
 #include "play_list_double.h"
@@ -89,8 +89,8 @@ TEST_F(PlayImportTest, PlayFileImportedIntoAnEmptyStoreGivesTheSamePlay)
     switchToEmptyStore();
     ASSERT_TRUE(importFile(file));
     EXPECT_EQ(storeFiles(), QStringList{"Offense_Zone/Pick.dat"});
-    EXPECT_EQ(ImportedDrillname, "Pick");
-    EXPECT_TRUE(SelectWantedPlay);
+    EXPECT_EQ(state_.selection.imported.Drillname, "Pick");
+    EXPECT_TRUE(state_.selection.selectWanted);
     ASSERT_TRUE(PlayExists(Pick.Playtype, Pick.Category, Pick.Drillname));
 
     Store().FillPlayDataset();
@@ -228,12 +228,12 @@ TEST_F(PlayImportTest, PlayWithoutIntroAndNamesWithQuotesAndPaths)
         lines[3] = "Playname = " + c.name;
         ASSERT_TRUE(importFile(writeFile("names.kdz", lines)));
         EXPECT_EQ(storeFiles(), QStringList{c.storedFile});
-        EXPECT_EQ(ImportedDrillname, c.listedName);
+        EXPECT_EQ(state_.selection.imported.Drillname, c.listedName);
         const QStringList stored = ReadTextLines(PlayRootDir + "data/" + c.storedFile);
-        EXPECT_EQ(stored.mid(1, 3), (QStringList{"Intro    = ", "", "Type     = " + ImportedPlaytype}));
+        EXPECT_EQ(stored.mid(1, 3), (QStringList{"Intro    = ", "", "Type     = " + state_.selection.imported.Playtype}));
         EXPECT_TRUE(stored.contains("Playname = " + c.listedName));
         Store().FillPlayDataset();
-        EXPECT_TRUE(PlayExists(ImportedPlaytype, ImportedCategory, ImportedDrillname));
+        EXPECT_TRUE(PlayExists(state_.selection.imported.Playtype, state_.selection.imported.Category, state_.selection.imported.Drillname));
     }
 }
 
@@ -342,7 +342,6 @@ TEST_F(PlayImportTest, BackupConflictsFollowTheAllAnswers)
     EXPECT_EQ(host_.asked, QStringList{"Pick+name+all"});
     EXPECT_EQ(storeFiles(), QStringList({"Drill_Warm up/Laps.dat"}) + before);
 
-    ConflictAnswer.clear();
     host_.asked.clear();
     host_.answers = {{"REPLACEALL", ""}};
     ASSERT_TRUE(importFile(backup));
@@ -363,7 +362,7 @@ TEST_F(PlayImportTest, SinglePlayConflictTakesANewNameOrStops)
     host_.answers = {{"", "Pick"}, {"", "Pick two"}};
     ASSERT_TRUE(importFile(file));
     EXPECT_EQ(host_.asked, (QStringList{"Pick+name", "Pick+name"}));
-    EXPECT_EQ(ImportedDrillname, "Pick two");
+    EXPECT_EQ(state_.selection.imported.Drillname, "Pick two");
     EXPECT_TRUE(storeFiles().contains("Offense_Zone/Pick two.dat"));
 
     const QStringList before = storeFiles();
@@ -407,8 +406,8 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_EQ(tab.list.rows(), list.rows());
     EXPECT_EQ(tab.list.selected(), 2);
     EXPECT_EQ(tab.loaded, 1);
-    EXPECT_TRUE(ShowListPlay);
-    EXPECT_EQ(PlayListFile, folder + "t.lst");
+    EXPECT_TRUE(state_.playList.showPlay);
+    EXPECT_EQ(state_.playList.file, folder + "t.lst");
 
     // The complete list brings its plays into an empty store.
     switchToEmptyStore();
@@ -446,18 +445,16 @@ TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)
     Store().FillPlayDataset();
     const QString path = writeFile("n.lst", {"Version  = Dadariru Marvolen 0.7", "Type     = Short", "List name= N",
                                              "Offense\tZone\tPick", "Nr plays = 1"});
-    ShowListPlay = false;
-    PlayListFile.clear();
     PlayImport import(host_);
     EXPECT_FALSE(import.CLTFileTest(path));
-    EXPECT_FALSE(ShowListPlay);
-    EXPECT_TRUE(PlayListFile.isEmpty());
+    EXPECT_FALSE(state_.playList.showPlay);
+    EXPECT_TRUE(state_.playList.file.isEmpty());
 
     PlayListDouble tab(host_);
     ASSERT_TRUE(import.CLTFileTest(path));
     EXPECT_EQ(tab.list.title, "N");
     EXPECT_EQ(tab.list.rows(), QList<PlayKey>{Pick});
-    EXPECT_EQ(PlayListFile, path);
+    EXPECT_EQ(state_.playList.file, path);
 }
 
 TEST_F(PlayImportTest, ShortListAsksForEachMissingPlay)

@@ -3,6 +3,7 @@
 // part rows, and the folder where tests leave pictures to look at (DRAWING_TEST_PICTURES).
 #include "data/part_rows.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ protected:
                  BgrColor border = -1, const QString& fill = QString(), int dropRed = 0, int dropGreen = 0,
                  int dropBlue = 0);
     int PartCount(int drawing) const;
+
+    ProgramState state_;
 
 private:
     std::unique_ptr<PlayDatasets> data_;

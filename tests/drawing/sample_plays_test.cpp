@@ -6,7 +6,7 @@
 #include "data/exchange_writer.h"
 #include "data/folders.h"
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_import.h"

@@ -244,7 +244,7 @@ TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards
     const QByteArray before = readBytes(path);
     form_->UpDown1Click(true);
     AddPart(DrawingOfSequence(2), 0, "Circle", 50, 60, 0, 100, 2, 30, 0, 255, -1, 7, 4000, 0, "B", "Arial", "", "");
-    PlayModified = true;
+    state_.selection.markModified();
     for (int i = 1; i <= 10; i += 9) {
         QFile picture(TempDir + "print" + QString::number(i) + "~.bmp");
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
@@ -252,11 +252,11 @@ TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards
     ModalWindowsOpenedBy([&] { form_->Print1->trigger(); });
 
     EXPECT_NE(readBytes(path), before) << "the added player was stored before the window";
-    EXPECT_EQ(CurrentDrillname, "Run");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Run");
     EXPECT_EQ(LastPartNr(DrawingOfSequence(2)), 3) << "the play was read back from its file";
     EXPECT_FALSE(QFile::exists(TempDir + "print1~.bmp"));
     EXPECT_FALSE(QFile::exists(TempDir + "print10~.bmp"));
-    EXPECT_FALSE(PlayModified);
+    EXPECT_FALSE(state_.selection.modified);
 }
 
 TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhiteChanges)
@@ -341,7 +341,7 @@ TEST_F(CommandsFixture, PreviousPositionsIsWrittenAtOnceAndAnimationOnlyFollowsB
     form_->CheckBox1->click();
     EXPECT_TRUE(SequenceAnimationOnly(2));
     EXPECT_TRUE(form_->CheckBox4->isChecked());
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
 }
 
 TEST_F(CommandsFixture, FileMenuShowsSendPlayOnlyWithAMailServer)

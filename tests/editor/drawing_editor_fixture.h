@@ -59,7 +59,7 @@ protected:
         click(points.last().x(), points.last().y(), Qt::RightButton);
     }
 
-    static int drawingNr() { return DrawingOfSequence(CurrentSequence); }
+    static int drawingNr() { return DrawingOfSequence(State().selection.shownSequence); }
     static std::vector<DrawingPart> parts() { return PartsOfDrawing(drawingNr()); }
     static std::vector<DrawingPart> partsOfType(const QString& type)
     {
@@ -77,7 +77,7 @@ protected:
             list.append({p.Partnr, p.f});
         return list;
     }
-    static int steps() { return LastUndoNr("Play", "Zone", "Run", CurrentSequence); }
+    static int steps() { return LastUndoNr("Play", "Zone", "Run", State().selection.shownSequence); }
     static QString lastCommand()
     {
         auto rows = Datasets().undoTable.CloneCursor();

@@ -15,7 +15,7 @@ constexpr int FixturePlayer = 2; // the "Circle" at (110, 120)
 
 int selectedState(int partnr)
 {
-    for (const DrawingPart& p : PartsOfDrawing(DrawingOfSequence(CurrentSequence)))
+    for (const DrawingPart& p : PartsOfDrawing(DrawingOfSequence(State().selection.shownSequence)))
         if (p.Partnr == partnr)
             return p.Selected;
     return -1;
@@ -23,7 +23,7 @@ int selectedState(int partnr)
 
 void addLine(const QString& kind, const QList<QPoint>& points)
 {
-    const int d = DrawingOfSequence(CurrentSequence);
+    const int d = DrawingOfSequence(State().selection.shownSequence);
     for (int k = 0; k + 1 < points.size(); ++k)
         AddPart(d, 0, k + 2 == points.size() ? "p" + kind : kind, points[k].x(), points[k].y(), points[k + 1].x(),
                 points[k + 1].y(), 1, 0, 0, 0, -1, 0, 6000, 0, "", "", "", "");
@@ -44,7 +44,7 @@ void fillOffensePalette(MainWindow& form)
 
 void addCircle(int x, int y)
 {
-    AddPart(DrawingOfSequence(CurrentSequence), 4, "Circle", x, y, 0, 100, 0, 0, 0, 0, -1, 9, 4000, 0, "", "", "", "");
+    AddPart(DrawingOfSequence(State().selection.shownSequence), 4, "Circle", x, y, 0, 100, 0, 0, 0, 0, -1, 9, 4000, 0, "", "", "", "");
 }
 
 } // namespace

@@ -70,12 +70,10 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
     storePlay(Roll);
     Store().FillPlayDataset();
     ConflictDialog dialog;
-    DialogPlaytype = Pick.Playtype;
-    DialogCategory = Pick.Category;
-    DialogDrillname = Pick.Drillname;
+    NameConflict conflict{Pick, QString()};
 
     dialog.okButton->setVisible(true);
-    dialog.FormShow();
+    dialog.FormShow(conflict);
     EXPECT_EQ(dialog.windowTitle(), "Please enter a new play name:");
     EXPECT_EQ(dialog.messageMemo->toPlainText(),
               "The play: \"Pick\" of type \"Offense\" in category: \"Zone\" is already part of your marvolen.\n"
@@ -89,20 +87,20 @@ TEST_F(ExchangeWindows, ConflictDialogShowsTheConflictAndGivesEachAnswer)
         ScriptedMessages messages;
         dialog.okButton->click();
         EXPECT_EQ(messages.texts(), QStringList{"Please fill in a new Playname"});
-        EXPECT_EQ(DialogDrillname, "Pick");
-        EXPECT_EQ(ConflictAnswer, "");
+        EXPECT_EQ(conflict.key.Drillname, "Pick");
+        EXPECT_EQ(conflict.answer, "");
     }
     dialog.newNameEdit->setText("pick AGAIN.");
     dialog.okButton->click();
-    EXPECT_EQ(DialogDrillname, "Pick again");
+    EXPECT_EQ(conflict.key.Drillname, "Pick again");
 
     const struct { QPushButton* button; const char* answer; } buttons[] = {
         {dialog.cancelButton, "CANCEL"}, {dialog.skipButton, "SKIP"}, {dialog.skipAllButton, "SKIPALL"},
         {dialog.replaceButton, "REPLACE"}, {dialog.replaceAllButton, "REPLACEALL"}};
     for (const auto& b : buttons) {
-        dialog.FormShow();
+        dialog.FormShow(conflict);
         b.button->click();
-        EXPECT_EQ(ConflictAnswer, b.answer);
+        EXPECT_EQ(conflict.answer, b.answer);
     }
 }
 
@@ -110,7 +108,7 @@ TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
 {
     Store().FillPlayDataset();
     ConflictDialog dialog;
-    DialogDrillname = "Pick";
+    NameConflict conflict{{QString(), QString(), "Pick"}, QString()};
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), "Skip replace play");
         EXPECT_FALSE(dialog.newNameEdit->isVisible());
@@ -119,8 +117,8 @@ TEST_F(ExchangeWindows, ConflictDialogWithoutNewNameAsksSkipOrReplace)
         EXPECT_TRUE(dialog.replaceButton->isVisible());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    dialog.Ask(false, false);
-    EXPECT_EQ(ConflictAnswer, "CANCEL");
+    dialog.Ask(conflict, false, false);
+    EXPECT_EQ(conflict.answer, "CANCEL");
 }
 
 TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
@@ -133,12 +131,12 @@ TEST_F(ExchangeWindows, LoadingWindowImportsItsFileAndClosesItself)
 
     LoadingForm window;
     QStringList asked;
-    window.SetConflictAsker([&](bool newName, bool all) {
+    window.SetConflictAsker([&](NameConflict& conflict, bool newName, bool all) {
         asked.append(QString("%1 %2").arg(newName).arg(all));
-        ConflictAnswer.clear();
-        DialogDrillname = "Pick copy";
+        conflict.answer.clear();
+        conflict.key.Drillname = "Pick copy";
     });
-    ImportFileName = file;
+    window.setImportFile(file);
     window.ShowModal();
     EXPECT_TRUE(window.Imported());
     EXPECT_EQ(asked, QStringList{"1 0"});
@@ -157,8 +155,8 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     DocumentsDir = MakeTestDir("documents") + "/";
     BackupWindow window;
     window.SetCategoryOnly(true);
-    WantedPlaytype = Pick.Playtype;
-    WantedCategory = Pick.Category;
+    state_.selection.wanted.Playtype = Pick.Playtype;
+    state_.selection.wanted.Category = Pick.Category;
     window.FormShow();
     EXPECT_EQ(window.windowTitle(), "Category backup progress");
     EXPECT_EQ(window.firstLineLabel->text(), "This will backup all the plays/drills in the");
@@ -179,7 +177,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     EXPECT_EQ(lines.value(1), "Backup   = 1");
     EXPECT_TRUE(lines.contains("Playname = Pick"));
     EXPECT_EQ(window.progressBar->value(), 1);
-    EXPECT_EQ(CurrentDrillname, "Pick");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Pick");
     QString folder;
     bool filled = false;
     int number = 0;
@@ -230,7 +228,7 @@ protected:
         ExchangeWindows::SetUp();
         theLoadingForm = &loading_;
         host_.openWantedPlay = [this] { window_.typebox(); };
-        loading_.SetConflictAsker([](bool, bool) { ConflictAnswer = "SKIP"; });
+        loading_.SetConflictAsker([](NameConflict& conflict, bool, bool) { conflict.answer = "SKIP"; });
     }
     void TearDown() override
     {
@@ -266,8 +264,8 @@ TEST_F(OpenCommand, ImportsEveryChosenFileAndShowsTheLastOne)
     EXPECT_TRUE(dialogs.requests[0].several);
     EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Pick.dat", "Offense_Zone/Roll.dat"}));
     EXPECT_EQ(window_.boxRefills, 1);
-    EXPECT_EQ(WantedDrillname, "Laps");
-    EXPECT_TRUE(CurrentDrillname.isEmpty());
+    EXPECT_EQ(state_.selection.wanted.Drillname, "Laps");
+    EXPECT_TRUE(state_.selection.loaded.Drillname.isEmpty());
 }
 
 TEST_F(OpenCommand, LockedFileStopsTheRest)
@@ -304,15 +302,14 @@ TEST_F(OpenCommand, TextFilesGoToTheSequenceText)
 TEST_F(OpenCommand, ChangedPlayListCancelledLeavesEverythingAsItWas)
 {
     host_.tab = OpenTab::PlayList;
-    PlayListChanged = true;
+    state_.playList.changed = true;
     host_.list.Rows().add(Pick);
     ScriptedMessages messages({mrCancel});
     ScriptedFileDialogs dialogs(std::deque<QStringList>{});
     Open1Click(nullptr, host_);
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_EQ(host_.list.Rows().count(), 1);
-    EXPECT_TRUE(PlayListChanged);
-    PlayListChanged = false;
+    EXPECT_TRUE(state_.playList.changed);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "data/fake_folders.h"
 #include "data/folders.h"
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_data_file.h"
@@ -65,15 +65,6 @@ protected:
 
     static void resetNavigation()
     {
-        CurrentPlaytype.clear();
-        CurrentCategory.clear();
-        CurrentDrillname.clear();
-        WantedPlaytype.clear();
-        WantedCategory.clear();
-        WantedDrillname.clear();
-        SelectWantedPlay = false;
-        PlayModified = false;
-        ShowAllSequences = false;
         PlayOpen = false;
         StartupDone = false;
     }
@@ -176,6 +167,7 @@ protected:
         form_.reset();
         interface_ = std::make_unique<PlayStore>();
         data_ = std::make_unique<PlayDatasets>();
+        state_.selection = PlaySelection();
         resetNavigation();
         form_ = std::make_unique<MainWindow>();
         form_->watchPlayStore(*interface_);
@@ -189,6 +181,7 @@ protected:
             AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
     }
 
+    ProgramState state_;
     FakeFolders folders_;
     SavedFolderGlobals savedGlobals_;
     ScriptedMessages messages_;

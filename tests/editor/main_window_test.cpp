@@ -2,7 +2,7 @@
 #include "drawing/render_state.h"
 #include "animation/animation_window.h"
 #include "data/play_store.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_datasets.h"
 #include "editor/about_box.h"
 #include "editor/info_notice.h"
@@ -30,6 +30,7 @@ TEST(ProgramEntry, SecondInstanceIsToldAndRefused)
 
 TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 {
+    ProgramState state;
     MainWindow form;
     EXPECT_EQ(form.windowTitle(), "Dadariru Marvolen");
     EXPECT_TRUE(FirstActivation);
@@ -58,15 +59,16 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
 {
     {
+        ProgramState state;
         PlayDatasets tables;
         PlayStore store;
         ProgramWindows windows;
         EXPECT_EQ(theMainWindow, windows.form1.get());
         EXPECT_EQ(theTextDialog->parentWidget(), theMainWindow);
         // The store's reports reach the main window.
-        SelectWantedPlay = true;
+        state.selection.selectWanted = true;
         emit store.wantedPlayDropped();
-        EXPECT_FALSE(SelectWantedPlay);
+        EXPECT_FALSE(state.selection.selectWanted);
         for (const void* made : {static_cast<const void*>(theAboutBox), static_cast<const void*>(theInfoNotice),
                                  static_cast<const void*>(theSplashForm), static_cast<const void*>(theAnimationWindow),
                                  static_cast<const void*>(theClassicPrintForm)})

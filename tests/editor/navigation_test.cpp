@@ -56,10 +56,10 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
 
     EXPECT_EQ(entries(form_->ComboBox3), QStringList({"drill", "Formation", "Play"}));
     EXPECT_EQ(form_->ComboBox3->currentText(), "drill");
-    EXPECT_EQ(CurrentDrillname, "run");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "run");
     EXPECT_TRUE(PlayOpen);
     EXPECT_TRUE(StartupDone);
-    EXPECT_TRUE(PlayListReady);
+    EXPECT_TRUE(state_.playList.ready);
     EXPECT_EQ(theSplashForm, nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 
@@ -67,13 +67,13 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     form_->ComboBox3Change();
     EXPECT_EQ(entries(form_->ComboBox1), QStringList({"attack", "Zone"}));
     EXPECT_EQ(entries(form_->ComboBox2), QStringList({"alpha", "Omega"}));
-    EXPECT_EQ(CurrentDrillname, "alpha");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "alpha");
     EXPECT_EQ(form_->Edit3->text(), "1 of 5");
-    EXPECT_EQ(CurrentSequence, 1);
+    EXPECT_EQ(state_.selection.shownSequence, 1);
 
     form_->UpDown1->Right->click();
     EXPECT_EQ(form_->Edit3->text(), "2 of 5");
-    EXPECT_EQ(CurrentSequence, 2);
+    EXPECT_EQ(state_.selection.shownSequence, 2);
     form_->UpDown1Click(false);
     form_->UpDown1Click(false);
     EXPECT_EQ(form_->Edit3->text(), "1 of 5");
@@ -90,11 +90,11 @@ TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
     EXPECT_EQ(form_->Edit3->text(), "1 of 2");
     form_->UpDown1Click(true);
     EXPECT_EQ(form_->Edit3->text(), "2 of 2");
-    EXPECT_EQ(CurrentSequence, 4);
+    EXPECT_EQ(state_.selection.shownSequence, 4);
     form_->UpDown1Click(true);
-    EXPECT_EQ(CurrentSequence, 4);
+    EXPECT_EQ(state_.selection.shownSequence, 4);
     form_->UpDown1Click(false);
-    EXPECT_EQ(CurrentSequence, 1);
+    EXPECT_EQ(state_.selection.shownSequence, 1);
     form_->UpDown1Click(false);
     EXPECT_EQ(form_->Edit3->text(), "1 of 2");
 
@@ -102,9 +102,9 @@ TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
     EXPECT_EQ(form_->Edit3->text(), "1 of 4");
     form_->UpDown1Click(true);
     EXPECT_EQ(form_->Edit3->text(), "2 of 4");
-    EXPECT_EQ(CurrentSequence, 2);
+    EXPECT_EQ(state_.selection.shownSequence, 2);
 
-    ShowAllSequences = true;
+    state_.selection.showAllSequences = true;
     form_->PageControl1->setCurrentWidget(form_->TabSheet1);
     form_->UpDown1Click(true);
     EXPECT_EQ(form_->Edit3->text(), "3 of 4");
@@ -118,19 +118,19 @@ TEST_F(MainWindowFixture, AChangedPlayIsStoredWhenAnotherIsChosenAndAnUnchangedO
     const QString second = playFile("Play", "Zone", "Second");
     const QByteArray firstBytes = readBytes(first);
     startUp();
-    ASSERT_EQ(CurrentDrillname, "First");
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
 
     choose(form_->ComboBox2, "Second");
     form_->ComboBox2Change();
-    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
     EXPECT_EQ(readBytes(first), firstBytes);
     EXPECT_FALSE(QFileInfo::exists(previousVersion(first)));
 
-    PlayModified = true;
+    state_.selection.markModified();
     choose(form_->ComboBox2, "First");
     form_->ComboBox2Change();
-    EXPECT_EQ(CurrentDrillname, "First");
-    EXPECT_FALSE(PlayModified);
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
+    EXPECT_FALSE(state_.selection.modified);
     EXPECT_TRUE(QFileInfo::exists(previousVersion(second)));
     EXPECT_EQ(form_->Edit3->text(), "1 of 2");
 }
@@ -141,20 +141,20 @@ TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
     writePlay("Play", "Zone", "Second", plainSequences(3));
     startUp();
 
-    SelectWantedPlay = true;
-    WantedPlaytype = "Play";
-    WantedCategory = "Zone";
-    WantedDrillname = "Second";
+    state_.selection.selectWanted = true;
+    state_.selection.wanted.Playtype = "Play";
+    state_.selection.wanted.Category = "Zone";
+    state_.selection.wanted.Drillname = "Second";
     form_->typebox();
-    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
     EXPECT_EQ(form_->Edit3->text(), "1 of 3");
-    EXPECT_FALSE(SelectWantedPlay);
+    EXPECT_FALSE(state_.selection.selectWanted);
 
-    SelectWantedPlay = true;
-    WantedDrillname = "Gone";
+    state_.selection.selectWanted = true;
+    state_.selection.wanted.Drillname = "Gone";
     form_->typebox();
     EXPECT_EQ(form_->ComboBox2->currentIndex(), -1);
-    EXPECT_TRUE(CurrentDrillname.isEmpty());
+    EXPECT_TRUE(state_.selection.loaded.Drillname.isEmpty());
     EXPECT_EQ(SequenceCount(), 0);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 }
@@ -251,7 +251,7 @@ TEST_F(MainWindowFixture, SequenceTextSurvivesEditStoreAndReloadWithItsFocus)
     cursor.insertText("Cut to the basket");
     form_->RichEdit2->setTextCursor(cursor);
     form_->UpDown1Click(true);
-    EXPECT_EQ(CurrentSequence, 2);
+    EXPECT_EQ(state_.selection.shownSequence, 2);
     const QString stored = SequenceText(1);
     EXPECT_TRUE(stored.endsWith("\\par\\pard }")) << stored.toStdString();
     EXPECT_EQ(SequenceFocus(1), focus);
@@ -285,13 +285,13 @@ TEST_F(MainWindowFixture, EachTabShowsItsMenuItems)
     EXPECT_FALSE(form_->Edit1->menuAction()->isVisible());
     EXPECT_TRUE(form_->ClearPlayList1->isVisible());
     EXPECT_EQ(form_->Contents1->text(), "Play List Help");
-    EXPECT_TRUE(ShowListPlay);
+    EXPECT_TRUE(state_.playList.showPlay);
 
     form_->PageControl1->setCurrentWidget(form_->TabSheet3);
     EXPECT_EQ(form_->Copy1->text(), "&Copy Selected Text");
     for (QAction* item : {form_->Cut1, form_->Paste1, form_->Font1})
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << item->text().toStdString();
-    EXPECT_FALSE(ShowListPlay);
+    EXPECT_FALSE(state_.playList.showPlay);
 
     form_->PageControl1->setCurrentWidget(form_->TabSheet2);
     EXPECT_TRUE(form_->Flip1->isVisible());
@@ -310,10 +310,10 @@ TEST_F(MainWindowFixture, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
     ZoomFactor = 2.5;
-    PlayModified = true;
+    state_.selection.markModified();
     form_->FormActivate();
     EXPECT_EQ(ZoomFactor, 1.0);
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
 }
 
 TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
@@ -324,16 +324,16 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
     const QByteArray stored = readBytes(first);
     startUp();
     growFirstDrawing();
-    PlayModified = true;
+    state_.selection.markModified();
     {
         FileSizeLimit limit(stored.size() + 100);
         choose(form_->ComboBox2, "Second");
         form_->ComboBox2Change();
     }
     ASSERT_EQ(messages_.texts().size(), 1);
-    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
     EXPECT_EQ(form_->ComboBox2->currentText(), "First");
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
     EXPECT_EQ(readBytes(first), stored);
 }
 
@@ -364,14 +364,14 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(2));
     startUp();
-    ASSERT_EQ(CurrentDrillname, "First");
-    ShowListPlay = true;
-    PlayListReady = true;
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
+    state_.playList.showPlay = true;
+    state_.playList.ready = true;
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
-    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
     EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
     form_->playListTab->AddToGrid("Play", "Zone", "First");
-    ASSERT_EQ(CurrentDrillname, "First");
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
 
     // The file keeps its header, so the play stays listed, but its sequences are cut off.
     const QString second = playFile("Play", "Zone", "Second");

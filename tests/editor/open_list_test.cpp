@@ -1,6 +1,6 @@
 // Opening a play list from the File menu of the Play List tab: the list read by the loading
 // window shows in the main window's own Play List tab.
-#include "data/play_list_state.h"
+#include "data/program_state.h"
 #include "editor/file_dialogs.h"
 #include "editor/loading_form.h"
 #include "editor/play_list_tab.h"
@@ -37,6 +37,6 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
     ASSERT_EQ(tab.StringGrid1->rowCount(), 2);
     EXPECT_EQ(tab.StringGrid1->item(0, NameColumn)->text(), "Second");
     EXPECT_EQ(tab.StringGrid1->item(1, NameColumn)->text(), "First");
-    EXPECT_EQ(PlayListFile, list);
-    EXPECT_TRUE(ShowListPlay);
+    EXPECT_EQ(state_.playList.file, list);
+    EXPECT_TRUE(state_.playList.showPlay);
 }

@@ -20,10 +20,8 @@ protected:
     void SetUp() override
     {
         ExchangeFixture::SetUp();
-        PlayListReady = true;
-        ShowListPlay = true;
-        PlayListChanged = false;
-        PlayListFile.clear();
+        state_.playList.ready = true;
+        state_.playList.showPlay = true;
         tab_ = std::make_unique<PlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
@@ -33,8 +31,6 @@ protected:
     void TearDown() override
     {
         tab_.reset();
-        PlayListReady = ShowListPlay = PlayListChanged = false;
-        PlayListFile.clear();
         ExchangeFixture::TearDown();
     }
 
@@ -79,30 +75,30 @@ TEST_F(PlayListTabTest, AddingPlaysAndACategoryNeverAddsTwice)
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(3), (QStringList{"Pick", "Roll", "Screen"}));
     EXPECT_EQ(notices_.last(), "Category: Zone / Added to play list");
-    EXPECT_TRUE(PlayListChanged);
+    EXPECT_TRUE(state_.playList.changed);
     EXPECT_EQ(tab_->StringGrid1->currentRow(), 2);
     // The last row added is the play the main window is asked to show.
-    EXPECT_EQ(WantedDrillname, "Screen");
-    EXPECT_TRUE(SelectWantedPlay);
+    EXPECT_EQ(state_.selection.wanted.Drillname, "Screen");
+    EXPECT_TRUE(state_.selection.selectWanted);
 }
 
 TEST_F(PlayListTabTest, DraggingRowFiveOntoRowTwo)
 {
     for (const QString name : {"A", "B", "C", "D", "E"})
         tab_->AddToGrid("T", "C", name);
-    PlayListChanged = false;
+    state_.playList.changed = false;
     tab_->StringGrid1->selectRow(4);
     dragRow(4, 1);
     EXPECT_EQ(column(3), (QStringList{"A", "E", "B", "C", "D"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(tab_->StringGrid1->currentRow(), 1);
-    EXPECT_TRUE(PlayListChanged);
-    EXPECT_EQ(WantedDrillname, "E");
+    EXPECT_TRUE(state_.playList.changed);
+    EXPECT_EQ(state_.selection.wanted.Drillname, "E");
 
     // A click is a drop on the row itself: the row's play opens, nothing moves.
     dragRow(3, 3);
     EXPECT_EQ(column(3), (QStringList{"A", "E", "B", "C", "D"}));
-    EXPECT_EQ(WantedDrillname, "C");
+    EXPECT_EQ(state_.selection.wanted.Drillname, "C");
 }
 
 TEST_F(PlayListTabTest, HeaderClickSortsIgnoringCaseButNotByNumber)
@@ -139,7 +135,7 @@ TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
     EXPECT_EQ(column(0), QStringList{""});
     EXPECT_EQ(column(3), QStringList{""});
     EXPECT_EQ(tab_->Edit4->text(), "Play List");
-    EXPECT_FALSE(PlayListChanged);
+    EXPECT_FALSE(state_.playList.changed);
 
     // An empty list asks nothing.
     tab_->ClearListButton->click();
@@ -156,10 +152,10 @@ TEST_F(PlayListTabTest, DeleteRenumbersAndRemovePlayTakesEveryRow)
     tab_->StringGrid1->selectRow(0);
     tab_->Bitbtn9->click();
     EXPECT_EQ(column(3), QStringList{"C"});
-    EXPECT_TRUE(PlayListChanged);
+    EXPECT_TRUE(state_.playList.changed);
     tab_->Bitbtn9->click();
     EXPECT_EQ(column(3), QStringList{""});
-    EXPECT_FALSE(PlayListChanged);
+    EXPECT_FALSE(state_.playList.changed);
 }
 
 TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
@@ -178,12 +174,12 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
                                                 "Nr plays = 2"}));
 
     PlayListTab next;
-    PlayListReady = false;
+    state_.playList.ready = false;
     next.LoadLastList();
     EXPECT_EQ(next.Edit4->text(), "Week1");
     EXPECT_EQ(next.Rows().rows(), (QList<PlayKey>{Laps, Pick}));
-    EXPECT_TRUE(PlayListChanged);
-    EXPECT_EQ(PlayListFile, file);
+    EXPECT_TRUE(state_.playList.changed);
+    EXPECT_EQ(state_.playList.file, file);
 
     next.Rows().clear();
     next.SaveLastList();
@@ -196,21 +192,21 @@ TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
     storePlay(Roll);
     Store().FillPlayDataset();
     Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
-    CurrentPlaytype = Pick.Playtype;
-    CurrentCategory = Pick.Category;
-    CurrentDrillname = Pick.Drillname;
+    state_.selection.loaded.Playtype = Pick.Playtype;
+    state_.selection.loaded.Category = Pick.Category;
+    state_.selection.loaded.Drillname = Pick.Drillname;
     // An edit not yet stored.
     setSequenceTexts(1, "Changed", "", "");
-    ShowListPlay = false;
+    state_.playList.showPlay = false;
     tab_->Add1Click(Roll);
     const QString folder = MakeTestDir("lists") + "/";
     FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{folder + "l.clt"}; });
     EXPECT_TRUE(tab_->SaveListCommand());
     SetFileDialogHook(previous);
-    EXPECT_EQ(PlayListFile, folder + "l.clt");
-    EXPECT_EQ(WantedDrillname, "Pick");
-    EXPECT_TRUE(SelectWantedPlay);
-    EXPECT_TRUE(CurrentDrillname.isEmpty());
+    EXPECT_EQ(state_.playList.file, folder + "l.clt");
+    EXPECT_EQ(state_.selection.wanted.Drillname, "Pick");
+    EXPECT_TRUE(state_.selection.selectWanted);
+    EXPECT_TRUE(state_.selection.loaded.Drillname.isEmpty());
     EXPECT_EQ(window_.boxRefills, 1);
     EXPECT_TRUE(ReadTextLines(folder + "l.clt").contains("Playname = Roll"));
     Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);

@@ -261,7 +261,7 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    ASSERT_EQ(CurrentDrillname, "First");
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
     form_->playListTab->AddToGrid("Play", "Zone", "First");
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
     answerModal<CopyPlayDialog>([](CopyPlayDialog* dialog) {
@@ -321,7 +321,7 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
 {
     writePlay("Template", "Base", "Attack", plainSequences(2));
     startUp();
-    ASSERT_EQ(CurrentPlaytype, "Template");
+    ASSERT_EQ(state_.selection.loaded.Playtype, "Template");
     EXPECT_FALSE(form_->BitBtn2->isHidden());
     QString title;
     answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
@@ -346,7 +346,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     writePlay("Play", "Zone", "First", {TestSequence{false, "", "", "", true}});
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    ASSERT_EQ(CurrentDrillname, "First");
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
     const int drawing = DrawingOfSequence(1);
     AddPart(drawing, 1, "Ball", 50, 60, 0, 0, 0, 0, 0, 0, -1, 7, 5000, 0, "", "", "", "");
     AddPart(drawing, 0, "Text", 5, 5, 0, 0, 10, 0, 0, 0, -1, 8, 2000, 0, "note", "Arial", "", "");
@@ -359,16 +359,16 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
         dialog->okButton->click();
     });
     form_->SaveSelectionasFormation1Click();
-    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
     EXPECT_EQ(partsOf(DrawingOfSequence(1)).size(), 6);
 
-    WantedPlaytype = "Play";
-    WantedCategory = "Zone";
-    WantedDrillname = "Second";
-    SelectWantedPlay = true;
+    state_.selection.wanted.Playtype = "Play";
+    state_.selection.wanted.Category = "Zone";
+    state_.selection.wanted.Drillname = "Second";
+    state_.selection.selectWanted = true;
     form_->typebox();
-    ASSERT_EQ(CurrentDrillname, "Second");
-    PlayModified = false;
+    ASSERT_EQ(state_.selection.loaded.Drillname, "Second");
+    state_.selection.modified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
         EXPECT_EQ(dialog->formationList->currentItem()->text(), "Two");
         dialog->okButton->click();
@@ -381,7 +381,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     auto selected = FilteredCopy(Datasets().partTable, OfDrawing(target) && Condition::Equal("Selected", 1));
     EXPECT_EQ(selected->RecordCount(), 2);
     EXPECT_EQ(selected->FieldByName("Partnr").AsInteger(), 3);
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
     EXPECT_EQ(undoRows("Add formation", 1), 2);
     EXPECT_EQ(LastUndoNr("Play", "Zone", "Second", 1), 1);
 }
@@ -391,12 +391,12 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
-    PlayModified = false;
+    State().selection.modified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->okButton->click(); });
     form_->BitBtn8->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
-    EXPECT_FALSE(PlayModified);
-    EXPECT_EQ(CurrentSequence, 1);
+    EXPECT_FALSE(state_.selection.modified);
+    EXPECT_EQ(state_.selection.shownSequence, 1);
 }
 
 TEST_F(PlayManagement, MovePlayersCarriesEachObjectToTheEndOfItsRun)
@@ -456,7 +456,7 @@ TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersL
     AutoMovePlayers = false;
 
     EXPECT_EQ(SequenceCount(), 5);
-    EXPECT_EQ(CurrentSequence, 3);
+    EXPECT_EQ(state_.selection.shownSequence, 3);
     EXPECT_EQ(DrawingOfSequence(3), 5);
     EXPECT_EQ(DrawingOfSequence(4), 3);
     EXPECT_EQ(DrawingOfSequence(5), 4);
@@ -493,7 +493,7 @@ TEST_F(PlayManagement, DeletingTheOnlySequenceDeletesThePlay)
     EXPECT_EQ(messages_.texts(), QStringList{"Delete Play\r\rNo restore possible, continue ?"});
     EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "First")));
     EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
-    EXPECT_EQ(CurrentDrillname, "Second");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
 }
 
 TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
@@ -510,7 +510,7 @@ TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
     EXPECT_EQ(undoRows("Mirror", 1), 1);
     EXPECT_EQ(undoRows("Flip", 1), 2);
     EXPECT_EQ(SelectedObjectCount(drawing, ""), 0);
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
 }
 
 // What New Play leaves behind: the changed play stored before the window opens, the new play
@@ -521,26 +521,26 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     startUp();
     const QList<PartAt> before = objectsOf(DrawingOfSequence(1));
     AddPart(DrawingOfSequence(1), 0, "Circle", 70, 80, 0, 100, 0, 0, 0, 0, -1, 0, 4000, 0, "", "", "", "");
-    PlayModified = true;
+    state_.selection.markModified();
 
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->cancelButton->click(); });
     emit form_->File1->aboutToShow();
     form_->New1->trigger();
-    EXPECT_EQ(CurrentDrillname, "First");
-    EXPECT_TRUE(PlayModified);
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
+    EXPECT_TRUE(state_.selection.modified);
 
     answerNewPlay("Play", "Zone", "Second");
     form_->New1->trigger();
-    EXPECT_EQ(CurrentDrillname, "Second");
-    EXPECT_FALSE(PlayModified);
+    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
+    EXPECT_FALSE(state_.selection.modified);
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), QList<PartAt>{});
 
-    WantedPlaytype = "Play";
-    WantedCategory = "Zone";
-    WantedDrillname = "First";
-    SelectWantedPlay = true;
+    state_.selection.wanted.Playtype = "Play";
+    state_.selection.wanted.Category = "Zone";
+    state_.selection.wanted.Drillname = "First";
+    state_.selection.selectWanted = true;
     form_->typebox();
-    ASSERT_EQ(CurrentDrillname, "First");
+    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
     const QList<PartAt> stored = before + QList<PartAt>{{"Circle", 70, 80}};
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), stored);
 }

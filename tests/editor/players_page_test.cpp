@@ -100,6 +100,6 @@ TEST_F(PlayersPage, BothTabsAddAndDeleteSequencesWithTheirButtons)
         EXPECT_EQ(c.button->text(), c.caption);
         c.button->click();
         EXPECT_EQ(SequenceCount(), count + c.added);
-        EXPECT_EQ(CurrentSequence, c.shown);
+        EXPECT_EQ(state_.selection.shownSequence, c.shown);
     }
 }

@@ -52,7 +52,7 @@ TEST_F(MainWindowFixture, AltWithADigitInsertsACircledNumberOnlyWithItsFont)
     }
     if (!installed)
         EXPECT_EQ(form_->RichEdit2->toPlainText(), before);
-    EXPECT_TRUE(PlayModified);
+    EXPECT_TRUE(state_.selection.modified);
 }
 
 TEST_F(MainWindowFixture, CopyAllTextLeavesNoSelectionBehind)

@@ -78,7 +78,7 @@ TEST_F(MainWindowFixture, PreviousLinesComeFromTheNearestSequenceWithLinesOnTheD
     form_->PageControl1->setCurrentWidget(form_->TabSheet2);
     for (int k = 1; k < 4; ++k)
         form_->UpDown1Click(true);
-    ASSERT_EQ(CurrentSequence, 4);
+    ASSERT_EQ(state_.selection.shownSequence, 4);
     EXPECT_GT(ghostPixels(form_->Image2->Picture, 400, 30, 190), 100);
     EXPECT_EQ(ghostPixels(form_->Image4->Picture, 300, 20, 150), 0);
 
@@ -98,7 +98,7 @@ TEST_F(MainWindowFixture, PreviousPositionsShowTheSymbolsOfTheSequenceBefore)
     form_->CheckBox2->setChecked(true);
     form_->PageControl1->setCurrentWidget(form_->TabSheet2);
     form_->UpDown1Click(true);
-    ASSERT_EQ(CurrentSequence, 2);
+    ASSERT_EQ(state_.selection.shownSequence, 2);
     // The player of sequence 1 stood 10 units left of the one of sequence 2: its left half
     // shows in grey.
     int ghost = 0;

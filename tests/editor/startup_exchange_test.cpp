@@ -29,7 +29,7 @@ TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAnd
     ASSERT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
     EXPECT_GT(form_->ComboBox3->count(), 0);
-    EXPECT_FALSE(CurrentDrillname.isEmpty());
+    EXPECT_FALSE(state_.selection.loaded.Drillname.isEmpty());
     EXPECT_TRUE(PlayOpen);
     EXPECT_GT(SequenceCount(), 1);
 }
@@ -59,7 +59,7 @@ TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedA
     EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
     // Nothing imported: the only play is the first one the empty collection asked for.
     EXPECT_EQ(form_->ComboBox3->count(), 1);
-    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
 }
 
 TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIsReadFromItsFile)
@@ -81,16 +81,16 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
         // the play it meant to finish with.
         ClearSequencesAndParts();
         AddSequence(1, 1, false);
-        CurrentPlaytype = "Play";
-        CurrentCategory = "Zone";
-        CurrentDrillname = "First";
+        state_.selection.loaded.Playtype = "Play";
+        state_.selection.loaded.Category = "Zone";
+        state_.selection.loaded.Drillname = "First";
         backup.reject();
     });
     startUp();
     theBackupWindow = nullptr;
     EXPECT_EQ(form_->StartCount(), 25);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(CurrentDrillname, "First");
+    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
     EXPECT_EQ(SequenceCount(), 3);
 }
 

@@ -10,7 +10,7 @@
 #include "output/export_quick_list_form.h"
 #include "output/export_request.h"
 #include "output/mail_document_export.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "pdf_tools.h"
 #include "platform/save_dialog.h"
 #include "platform/text_file.h"
@@ -304,9 +304,9 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
 {
     ExportProgressForm window;
-    WantedPlaytype = "Offense";
-    WantedCategory = "Zone";
-    WantedDrillname = "Play A";
+    State().selection.wanted.Playtype = "Offense";
+    State().selection.wanted.Category = "Zone";
+    State().selection.wanted.Drillname = "Play A";
     struct Case {
         MailFormat format;
         bool png;

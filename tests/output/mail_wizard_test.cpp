@@ -1,6 +1,6 @@
 #include "data/data1_fixture.h"
 #include "data/folders.h"
-#include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/settings_store.h"
 #include "local_smtp_server.h"
@@ -77,12 +77,12 @@ protected:
         Data1Fixture::SetUp();
         SetSmtpTrustedCertificatesForTests(local_smtp::TestCertificate().cert);
         TempDir = MakeTestDir("wizard-temp") + "/";
-        WantedPlaytype = "Drill";
-        WantedCategory = "Offense";
+        state_.selection.wanted.Playtype = "Drill";
+        state_.selection.wanted.Category = "Offense";
         PlayInfo_type info;
         info.Createdby = QString::fromUtf8("Jörg");
-        WritePlayInfo(WantedPlaytype, WantedCategory, PlayName, info);
-        WantedDrillname = PlayName;
+        WritePlayInfo(state_.selection.wanted.Playtype, state_.selection.wanted.Category, PlayName, info);
+        state_.selection.wanted.Drillname = PlayName;
         AddSequence(1, 1, false);
         AddSequence(2, 2, true);
         AddSequence(3, 3, false);
@@ -316,7 +316,7 @@ TEST_F(MailWizardTest, MailClientGetsSubjectAndFileAsSeparateArgumentsAndAFailur
     QFile::setPermissions(bin + "/xdg-email", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.toUtf8() + ":" + path);
-    WantedCategory = "Off'ense; $(rm -rf x)";
+    state_.selection.wanted.Category = "Off'ense; $(rm -rf x)";
     wizard.show();
     wizard.onSendClicked();
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
