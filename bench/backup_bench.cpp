@@ -4,7 +4,7 @@
 #include "data/exchange_writer.h"
 #include "data/program_state.h"
 #include "data/play_import.h"
-#include "tests/data/quiet_import_host.h"
+#include "tests/import_answers_cancel.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     if (!empty.ready())
         return 1;
     empty.store().FillPlayDataset();
-    QuietImportHost host;
+    ImportAnswersCancel host;
     PlayImport import(host);
     const auto start = Clock::now();
     const bool restored = import.KDZFileTest(backup);

@@ -51,7 +51,8 @@ public:
     void buttonsup() override {}
     void SetMoveCursor(bool) override {}
     std::optional<NewTextRequest> AskNewText() override { return std::nullopt; }
-    bool ShowObjectDialog(ObjectDialogKind) override { return false; }
+    bool EditObject(ObjectDialogKind, PartFields&) override { return false; }
+    bool EditText(TextEditRequest&) override { return false; }
     void NextPaletteSymbol(bool) override {}
     bool KeepToolDown() const override { return false; }
     int SymbolZoom() const override { return 100; }

@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 build_dir=${BUILD_DIR:-build}
+# The benchmark programs are built too, so that a change that breaks one is seen here.
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target benches
 ctest --test-dir "$build_dir" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
