@@ -156,9 +156,9 @@ void CopyPlayDialog::FormShow()
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
-    sourceType_ = theMainWindow->ComboBox3->currentText();
-    sourceCategory_ = theMainWindow->ComboBox1->currentText();
-    sourceName_ = theMainWindow->ComboBox2->currentText();
+    sourceType_ = theMainWindow->typeBox->currentText();
+    sourceCategory_ = theMainWindow->categoryBox->currentText();
+    sourceName_ = theMainWindow->nameBox->currentText();
     FromType->setText(sourceType_);
     FromCategory->setText(sourceCategory_);
     FromName->setText(sourceName_);

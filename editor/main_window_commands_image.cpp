@@ -85,12 +85,12 @@ int& FactorOfSize(int n)
 
 } // namespace
 
-void MainWindow::Image5Click()
+void MainWindow::onExportImageClicked()
 {
     exportImage(NormalSize, "Export image");
 }
 
-void MainWindow::Image2001Click()
+void MainWindow::onExportDoubleImageClicked()
 {
     exportImage(DoubleSize, "Export image 200%");
 }
@@ -107,7 +107,7 @@ void MainWindow::exportImage(int n, const QString& title)
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
     dialog.Title = title;
-    QString proposed = ComboBox2->currentText() + QString::number(CurrentSequence);
+    QString proposed = nameBox->currentText() + QString::number(CurrentSequence);
     removechars(proposed);
     dialog.FileName = proposed;
     dialog.DefaultExt = "bmp";
@@ -120,7 +120,7 @@ void MainWindow::exportImage(int n, const QString& title)
 
     int& factor = FactorOfSize(n);
     // The double size is always settled in its setting, the normal size only when it tried.
-    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+    const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         CurrentSequence, factor, n == DoubleSize || factor > 0);
     try {
         SaveDrawingPicture(picture, format, dialog.FileName, DrawingOfSequence(CurrentSequence));
@@ -136,12 +136,12 @@ void MainWindow::ClipImage(int n)
     if (!requirePlay())
         return;
     int& factor = FactorOfSize(n);
-    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+    const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         CurrentSequence, factor, factor > 0);
     QGuiApplication::clipboard()->setImage(picture.Image.image());
 }
 
-void MainWindow::CopyImage1Click()
+void MainWindow::onCopyImageClicked()
 {
     // On the Edit Text tab the shortcut means italic.
     if (onEditText()) {
@@ -151,7 +151,7 @@ void MainWindow::CopyImage1Click()
     ClipImage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? DoubleSize : NormalSize);
 }
 
-void MainWindow::CopyImage21Click()
+void MainWindow::onCopyDoubleImageClicked()
 {
     if (onEditText()) {
         toggleItalic();
@@ -162,6 +162,6 @@ void MainWindow::CopyImage21Click()
 
 void MainWindow::toggleItalic()
 {
-    ItalicButton1->setChecked(!ItalicButton1->isChecked());
-    ItalicButton1Click();
+    italicButton->setChecked(!italicButton->isChecked());
+    onItalicClicked();
 }

@@ -42,24 +42,24 @@ void MainWindow::FlipIT(const QString& Mode)
     const int drawing = DrawingOfSequence(sequence);
     selectAllButField(drawing);
     RecordSelectionUndo(CurrentPlaytype, CurrentCategory, CurrentDrillname, Mode, drawing, sequence);
-    FlipDrawing(sequence, Mode, Image1->Picture);
+    FlipDrawing(sequence, Mode, overviewImage->Picture);
     releaseSelection();
 }
 
-void MainWindow::CheckBox5Click()
+void MainWindow::onSnapClicked()
 {
     releaseSelection();
-    UpDown2->setEnabled(CheckBox5->isChecked());
-    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+    gridSizeSpin->setEnabled(snapCheck->isChecked());
+    WriteParam("Snap", QString(), snapCheck->isChecked(), gridSizeSpin->value());
 }
 
-void MainWindow::Edit2Change()
+void MainWindow::onGridSizeChanged()
 {
     releaseSelection();
-    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+    WriteParam("Snap", QString(), snapCheck->isChecked(), gridSizeSpin->value());
 }
 
-void MainWindow::CheckBox7Click()
+void MainWindow::onMirrorClicked()
 {
     PlayModified = true;
     const int drawing = DrawingOfSequence(CurrentSequence);
@@ -70,8 +70,8 @@ void MainWindow::CheckBox7Click()
     PartFields field;
     if (ReadPart(drawing, fieldPart, field)) {
         field.Type = "Court";
-        field.x2 = CheckBox7->isChecked() ? 1 : 0;
-        field.y2 = CheckBox8->isChecked() ? 1 : 0;
+        field.x2 = mirrorXCheck->isChecked() ? 1 : 0;
+        field.y2 = mirrorYCheck->isChecked() ? 1 : 0;
         field.tekst = prefix.isEmpty() ? QString() : prefix + QString::number(number);
         UpdatePart(drawing, fieldPart, field);
     }

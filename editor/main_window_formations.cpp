@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
-void MainWindow::AddFormation1Click()
+void MainWindow::onAddFormationClicked()
 {
     releaseSelection();
     try {
@@ -21,17 +21,17 @@ void MainWindow::AddFormation1Click()
     }
     OwnedWindow(theAddFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
     if (theAddFormationDialog->ShowModal() == mrOk)
-        showplay();
+        showPlay();
 }
 
-void MainWindow::BitBtn8Click()
+void MainWindow::onFormationButtonClicked()
 {
     const int shown = CurrentSequence;
-    AddFormation1Click();
-    sequencebox(shown);
+    onAddFormationClicked();
+    openSequence(shown);
 }
 
-void MainWindow::SaveSelectionasFormation1Click()
+void MainWindow::onSaveSelectionAsFormationClicked()
 {
     try {
         storeLoadedPlay();
@@ -47,6 +47,6 @@ void MainWindow::SaveSelectionasFormation1Click()
         return;
     ClearSequencesAndParts();
     SkipPlayReload = false;
-    typebox();
-    sequencebox(shown);
+    fillTypeBox();
+    openSequence(shown);
 }

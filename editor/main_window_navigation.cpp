@@ -49,52 +49,52 @@ void chooseEntry(QComboBox* box, const QString& wanted)
 
 void MainWindow::connectNavigation()
 {
-    connect(ComboBox3, &QComboBox::activated, this, &MainWindow::ComboBox3Change);
-    connect(ComboBox1, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
-    for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox2})
+    connect(typeBox, &QComboBox::activated, this, &MainWindow::onTypeChosen);
+    connect(categoryBox, &QComboBox::activated, this, &MainWindow::onCategoryChosen);
+    connect(nameBox, &QComboBox::activated, this, &MainWindow::onNameChosen);
+    for (QComboBox* box : {typeBox, categoryBox, nameBox})
         box->installEventFilter(this);
-    connect(UpDown1, &UpDownArrows::stepped, this, &MainWindow::UpDown1Click);
+    connect(sequenceStepper, &UpDownArrows::stepped, this, &MainWindow::stepSequence);
 }
 
-void MainWindow::typebox()
+void MainWindow::fillTypeBox()
 {
     Store().FillPlayDataset();
     QStringList types;
     ListPlayTypes(types);
-    FillSortedBox(ComboBox3, types);
-    chooseEntry(ComboBox3, WantedPlaytype);
+    FillSortedBox(typeBox, types);
+    chooseEntry(typeBox, WantedPlaytype);
     showNewPlayButtons();
-    categorybox();
+    fillCategoryBox();
 }
 
-void MainWindow::categorybox()
+void MainWindow::fillCategoryBox()
 {
     if (!SkipPlayReload)
         Store().FillPlayDataset();
     QStringList categories;
-    ListCategories(categories, ComboBox3->currentText());
-    FillSortedBox(ComboBox1, categories);
-    chooseEntry(ComboBox1, WantedCategory);
-    namebox();
+    ListCategories(categories, typeBox->currentText());
+    FillSortedBox(categoryBox, categories);
+    chooseEntry(categoryBox, WantedCategory);
+    fillNameBox();
 }
 
-void MainWindow::namebox()
+void MainWindow::fillNameBox()
 {
     ClearUndoJournal();
     QStringList names;
-    ListPlayNames(names, ComboBox3->currentText(), ComboBox1->currentText());
-    FillSortedBox(ComboBox2, names);
-    chooseEntry(ComboBox2, WantedDrillname);
+    ListPlayNames(names, typeBox->currentText(), categoryBox->currentText());
+    FillSortedBox(nameBox, names);
+    chooseEntry(nameBox, WantedDrillname);
     SelectWantedPlay = false;
-    sequencebox(1);
+    openSequence(1);
 }
 
-void MainWindow::sequencebox(int n)
+void MainWindow::openSequence(int n)
 {
-    const QString type = ComboBox3->currentText();
-    const QString category = ComboBox1->currentText();
-    const QString name = ComboBox2->currentText();
+    const QString type = typeBox->currentText();
+    const QString category = categoryBox->currentText();
+    const QString name = nameBox->currentText();
     if (type != CurrentPlaytype || category != CurrentCategory || name != CurrentDrillname) {
         if (PlayModified && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty()) {
             try {
@@ -122,39 +122,39 @@ void MainWindow::sequencebox(int n)
             sequences().Next();
         if (currentSequenceNumber() != n)
             sequences().First();
-        seqtext();
-        showplay();
+        showSequencePosition();
+        showPlay();
     }
-    BitBtn8->setVisible(hasFormationType());
+    addFormationButton->setVisible(hasFormationType());
 }
 
 void MainWindow::showCurrentPlayInBoxes()
 {
     QStringList categories;
     ListCategories(categories, CurrentPlaytype);
-    FillSortedBox(ComboBox1, categories);
+    FillSortedBox(categoryBox, categories);
     QStringList names;
     ListPlayNames(names, CurrentPlaytype, CurrentCategory);
-    FillSortedBox(ComboBox2, names);
-    for (const auto& [box, name] : {std::pair{ComboBox3, CurrentPlaytype}, std::pair{ComboBox1, CurrentCategory},
-                                    std::pair{ComboBox2, CurrentDrillname}}) {
+    FillSortedBox(nameBox, names);
+    for (const auto& [box, name] : {std::pair{typeBox, CurrentPlaytype}, std::pair{categoryBox, CurrentCategory},
+                                    std::pair{nameBox, CurrentDrillname}}) {
         const QSignalBlocker quiet(box);
         const int index = IndexOfEntry(box, name);
         box->setCurrentIndex(index < box->count() ? index : -1);
     }
 }
 
-void MainWindow::seqtext()
+void MainWindow::showSequencePosition()
 {
     if (sequences().IsEmpty()) {
-        Edit3->clear();
+        sequenceEdit->clear();
         return;
     }
     if (onOverview() && !ShowAllSequences) {
         while (currentIsAnimationOnly() && !sequences().Bof())
             sequences().Prior();
     }
-    Edit3->setText(positionText());
+    sequenceEdit->setText(positionText());
 }
 
 QString MainWindow::positionText() const
@@ -196,59 +196,59 @@ bool MainWindow::stepBack()
     }
     if (ShownSequenceNumber(currentSequenceNumber()) <= 1)
         return false;
-    buttonsup();
+    releaseToolButtons();
     sequences().Prior();
     while (currentIsAnimationOnly() && !sequences().Bof())
         sequences().Prior();
     return true;
 }
 
-void MainWindow::UpDown1Click(bool Forward)
+void MainWindow::stepSequence(bool Forward)
 {
     Updatetext();
     if (sequences().IsEmpty())
         return;
-    const QString before = Edit3->text();
+    const QString before = sequenceEdit->text();
     if (Forward)
         stepForward();
     else
         stepBack();
-    Edit3->setText(positionText());
-    if (Edit3->text() == before)
+    sequenceEdit->setText(positionText());
+    if (sequenceEdit->text() == before)
         return;
     // Clearing the selection redraws the sequence.
     if (Editor)
-        Editor->Freeselected();
+        Editor->freeSelected();
     else
-        showplay();
+        showPlay();
 }
 
-void MainWindow::ComboBox3Change()
+void MainWindow::onTypeChosen()
 {
     leaveDrawing();
     showNewPlayButtons();
-    categorybox();
+    fillCategoryBox();
 }
 
-void MainWindow::ComboBox1Change()
+void MainWindow::onCategoryChosen()
 {
     leaveDrawing();
-    namebox();
+    fillNameBox();
 }
 
-void MainWindow::ComboBox2Change()
+void MainWindow::onNameChosen()
 {
     ClearUndoJournal();
     leaveDrawing();
-    sequencebox(1);
+    openSequence(1);
 }
 
 void MainWindow::releaseTools()
 {
     if (!Editor)
         return;
-    buttonsup();
-    SpeedButtonDrawClick();
+    releaseToolButtons();
+    onToolClicked();
 }
 
 void MainWindow::leaveDrawing()
@@ -258,10 +258,10 @@ void MainWindow::leaveDrawing()
         return;
     Editor->SelectionExists = false;
     if (Editor->VertexDragging)
-        Editor->Freedrag();
+        Editor->freeDrag();
 }
 
-void MainWindow::ComboBoxEnter()
+void MainWindow::onBoxEntered()
 {
     if (PlayModified)
         Updatetext();
@@ -269,9 +269,9 @@ void MainWindow::ComboBoxEnter()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == ComboBox3 || watched == ComboBox1 || watched == ComboBox2))
-        ComboBoxEnter();
-    if (watched == RichEdit2 || watched == RichEdit2->viewport())
+    if (event->type() == QEvent::FocusIn && (watched == typeBox || watched == categoryBox || watched == nameBox))
+        onBoxEntered();
+    if (watched == sequenceTextEdit || watched == sequenceTextEdit->viewport())
         textEditorEvent(event);
     return QMainWindow::eventFilter(watched, event);
 }

@@ -32,7 +32,7 @@ constexpr int SnapGridStep = 5;
 
 NewPlayDialog* newPlayWindow(MainWindow* owner)
 {
-    return OwnedWindow(theNewPlayDialog, owner->ClientDataSet1.get(), owner);
+    return OwnedWindow(theNewPlayDialog, owner->fieldList.get(), owner);
 }
 
 CopyPlayDialog* copyWindow(MainWindow* owner)
@@ -59,31 +59,31 @@ void MainWindow::releaseSelection()
         for (rows->First(); !rows->Eof(); rows->Next())
             SetPartSelected(drawing, rows->FieldByName("Partnr").AsInteger(), PartSelection::None);
     }
-    showplay();
+    showPlay();
 }
 
 void MainWindow::connectPlayManagement()
 {
-    connect(CopyPlay1, &QAction::triggered, this, &MainWindow::CopyPlay1Click);
-    connect(RenamePlay1, &QAction::triggered, this, &MainWindow::RenamePlay1Click);
-    connect(NewFromTemplate1, &QAction::triggered, this, &MainWindow::BitBtn2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-    connect(DeletePlay1, &QAction::triggered, this, &MainWindow::DeleteplayClick);
-    connect(AddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
-    connect(DeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
-    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
-    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
-    connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
-    connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
-    connect(AddFormation1, &QAction::triggered, this, &MainWindow::AddFormation1Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
-    connect(SaveSelectionAsFormation1, &QAction::triggered, this, &MainWindow::SaveSelectionasFormation1Click);
-    UpDown2->setRange(SnapGridMin, SnapGridMax);
-    UpDown2->setSingleStep(SnapGridStep);
-    connect(CheckBox5, &QCheckBox::clicked, this, &MainWindow::CheckBox5Click);
-    connect(UpDown2, &QSpinBox::valueChanged, this, [this] { if (UpDown2->hasFocus()) Edit2Change(); });
-    connect(CheckBox7, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
-    connect(CheckBox8, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
+    connect(copyPlayAction, &QAction::triggered, this, &MainWindow::onCopyPlayClicked);
+    connect(renamePlayAction, &QAction::triggered, this, &MainWindow::onRenamePlayClicked);
+    connect(newFromTemplateAction, &QAction::triggered, this, &MainWindow::onNewFromTemplateClicked);
+    connect(newFromTemplateButton, &QPushButton::clicked, this, &MainWindow::onNewFromTemplateClicked);
+    connect(deletePlayAction, &QAction::triggered, this, &MainWindow::onDeletePlayClicked);
+    connect(AddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(DeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(flipAction, &QAction::triggered, this, [this] { FlipIT("Flip"); });
+    connect(mirrorAction, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
+    connect(addFormationAction, &QAction::triggered, this, &MainWindow::onAddFormationClicked);
+    connect(addFormationButton, &QPushButton::clicked, this, &MainWindow::onFormationButtonClicked);
+    connect(saveSelectionAsFormationAction, &QAction::triggered, this, &MainWindow::onSaveSelectionAsFormationClicked);
+    gridSizeSpin->setRange(SnapGridMin, SnapGridMax);
+    gridSizeSpin->setSingleStep(SnapGridStep);
+    connect(snapCheck, &QCheckBox::clicked, this, &MainWindow::onSnapClicked);
+    connect(gridSizeSpin, &QSpinBox::valueChanged, this, [this] { if (gridSizeSpin->hasFocus()) onGridSizeChanged(); });
+    connect(mirrorXCheck, &QCheckBox::clicked, this, &MainWindow::onMirrorClicked);
+    connect(mirrorYCheck, &QCheckBox::clicked, this, &MainWindow::onMirrorClicked);
 }
 
 void MainWindow::NewPlayClick()
@@ -108,8 +108,8 @@ void MainWindow::NewPlayClick()
     CurrentDrillname = WantedDrillname;
     PlayModified = false;
     PlayOpen = true;
-    typebox();
-    PageControl1->setCurrentWidget(TabSheet2);
+    fillTypeBox();
+    pages->setCurrentWidget(drawingPage);
 }
 
 bool MainWindow::ForcedNewPlay()
@@ -123,7 +123,7 @@ bool MainWindow::ForcedNewPlay()
             CurrentCategory = WantedCategory;
             CurrentDrillname = WantedDrillname;
             PlayModified = false;
-            typebox();
+            fillTypeBox();
             PlayOpen = true;
             return true;
         } catch (const ProgramError& error) {
@@ -148,7 +148,7 @@ bool runCopyWindow(MainWindow* owner, const QString& mode)
 
 }  // namespace
 
-void MainWindow::CopyPlay1Click()
+void MainWindow::onCopyPlayClicked()
 {
     try {
         storeLoadedPlay();
@@ -157,17 +157,17 @@ void MainWindow::CopyPlay1Click()
         return;
     }
     if (runCopyWindow(this, "Copy"))
-        typebox();
+        fillTypeBox();
 }
 
-void MainWindow::RenamePlay1Click()
+void MainWindow::onRenamePlayClicked()
 {
     Updatetext();
     if (runCopyWindow(this, "Rename"))
-        typebox();
+        fillTypeBox();
 }
 
-void MainWindow::BitBtn2Click()
+void MainWindow::onNewFromTemplateClicked()
 {
     try {
         storeLoadedPlay();
@@ -176,14 +176,14 @@ void MainWindow::BitBtn2Click()
         return;
     }
     if (runCopyWindow(this, "Template"))
-        typebox();
+        fillTypeBox();
 }
 
-void MainWindow::DeleteplayClick()
+void MainWindow::onDeletePlayClicked()
 {
-    const QString type = ComboBox3->currentText();
-    const QString category = ComboBox1->currentText();
-    const QString name = ComboBox2->currentText();
+    const QString type = typeBox->currentText();
+    const QString category = categoryBox->currentText();
+    const QString name = nameBox->currentText();
     try {
         storeLoadedPlay();
     } catch (const ProgramError& error) {
@@ -228,5 +228,5 @@ void MainWindow::DeleteplayClick()
     WantedCategory = nextCategory;
     WantedDrillname = nextName;
     SelectWantedPlay = true;
-    typebox();
+    fillTypeBox();
 }

@@ -33,7 +33,7 @@ void renumberSequence(int From, int To)
 
 }  // namespace
 
-void MainWindow::BitBtn3Click()
+void MainWindow::onAddSequenceClicked()
 {
     PlayModified = true;
     Updatetext();
@@ -51,16 +51,16 @@ void MainWindow::BitBtn3Click()
     else
         CopyStandingObjects(oldDrawing, newDrawing);
     ResetFont();
-    sequencebox(added);
+    openSequence(added);
 }
 
-void MainWindow::BitBtn4Click()
+void MainWindow::onDeleteSequenceClicked()
 {
     PlayModified = true;
     const int current = CurrentSequence;
     const int count = SequenceCount();
     if (count == 1) {
-        DeleteplayClick();
+        onDeletePlayClicked();
         return;
     }
     if (MessageDlg("Delete Sequence\r\rNo restore possible, continue ?", MsgDlgType::Warning, mbOKCancel) != mrOk) {
@@ -74,5 +74,5 @@ void MainWindow::BitBtn4Click()
         SetSequenceAnimationOnly(2, false);
     for (int k = current + 1; k <= count; ++k)
         renumberSequence(k, k - 1);
-    sequencebox(current == count ? current - 1 : current);
+    openSequence(current == count ? current - 1 : current);
 }

@@ -126,9 +126,9 @@ void MainWindow::StartUp()
         BackupCategoryOnly = false;
         readPreferences();
 
-        RichEdit1->setPlainText("Loading");
-        RichEdit1->repaint();
-        RichEdit2->setFont(RichEdit1->font());
+        overviewText->setPlainText("Loading");
+        overviewText->repaint();
+        sequenceTextEdit->setFont(overviewText->font());
 
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
@@ -136,18 +136,18 @@ void MainWindow::StartUp()
         TempBitmapFile = TempDir + "print~.bmp";
         ConvertedBitmapFile = TempDir + "print2~.bmp";
         if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
-            ExportHtml1->setVisible(true);
-            ExportHtml1->setEnabled(true);
+            exportHtmlAction->setVisible(true);
+            exportHtmlAction->setEnabled(true);
         }
         PlayOpen = false;
         StartupDone = false;
         SelectWantedPlay = false;
         if (Editor)
             Editor->LineInProgress = false;
-        CheckBox6->setEnabled(true);
+        curvedCheck->setEnabled(true);
         setUpPalettes();
-        CheckBox7->hide();
-        CheckBox8->hide();
+        mirrorXCheck->hide();
+        mirrorYCheck->hide();
         SportStartupHook();
         LogoFile = LogoPath();
 
@@ -205,11 +205,11 @@ void MainWindow::resolvePlayRoot()
 
 void MainWindow::readPreferences()
 {
-    CheckBox2->setChecked(ReadParamFilled("Prevpos"));
-    CheckBox3->setChecked(ReadParamFilled("Prevline"));
+    previousPositionsCheck->setChecked(ReadParamFilled("Prevpos"));
+    previousLinesCheck->setChecked(ReadParamFilled("Prevline"));
     readPreferenceGlobals();
-    CheckBox5->setChecked(ReadParamFilled("Snap"));
-    UpDown2->setValue(qint16(ReadParamNumber("Snap")));
+    snapCheck->setChecked(ReadParamFilled("Snap"));
+    gridSizeSpin->setValue(qint16(ReadParamNumber("Snap")));
 }
 
 void MainWindow::readPreferenceGlobals()
@@ -226,41 +226,41 @@ void MainWindow::readPreferenceGlobals()
 
 void MainWindow::setUpPalettes()
 {
-    ClientDataSet1 = graphicsOf(Condition::Equal("Type", "Court"));
-    DataSource1DataChange();
-    ClientDataSet1->First();
-    ClientDataSet2 = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
-    ClientDataSet3 = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
+    fieldList = graphicsOf(Condition::Equal("Type", "Court"));
+    onFieldListMoved();
+    fieldList->First();
+    offensePalette = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
+    defensePalette = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
     Condition others = Condition::Greater("Graphicnr", 0);
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
-    ClientDataSet4 = graphicsOf(others);
+    otherPalette = graphicsOf(others);
     showPalettes();
 }
 
-void MainWindow::DataSource1DataChange()
+void MainWindow::onFieldListMoved()
 {
-    if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
+    if (!fieldList || fieldList->IsEmpty())
         return;
     // The preview must not change how the shown drawing is drawn.
     const bool blackAndWhite = BlackAndWhite;
-    Image3->Clear();
-    DrawCourt(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
+    fieldPreviewImage->Clear();
+    DrawCourt(fieldPreviewImage->Picture, fieldList->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
     BlackAndWhite = blackAndWhite;
-    Image3->Refresh();
+    fieldPreviewImage->Refresh();
 }
 
 void MainWindow::moveFieldList(int how)
 {
-    if (!ClientDataSet1)
+    if (!fieldList)
         return;
     switch (how) {
-    case 0: ClientDataSet1->First(); break;
-    case 1: ClientDataSet1->Prior(); break;
-    case 2: ClientDataSet1->Next(); break;
-    default: ClientDataSet1->Last(); break;
+    case 0: fieldList->First(); break;
+    case 1: fieldList->Prior(); break;
+    case 2: fieldList->Next(); break;
+    default: fieldList->Last(); break;
     }
-    DataSource1DataChange();
+    onFieldListMoved();
 }
 
 void MainWindow::waitForSplash(const QElapsedTimer& shown)
@@ -317,8 +317,8 @@ void MainWindow::loadLastList()
     if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
         return;
     playListTab->LoadLastList();
-    PageControl1->setCurrentWidget(TabSheet1);
-    PageControl1Change();
+    pages->setCurrentWidget(overviewPage);
+    onTabChanged();
 }
 
 void MainWindow::showFirstPlay(bool empty)
@@ -326,7 +326,7 @@ void MainWindow::showFirstPlay(bool empty)
     if (empty) {
         // A new play is the only way on; closing the dialog without one ends the program
         // without writing the settings.
-        RichEdit1->clear();
+        overviewText->clear();
         StartupDone = false;
         if (ForcedNewPlay()) {
             show();
@@ -335,7 +335,7 @@ void MainWindow::showFirstPlay(bool empty)
         return;
     }
     SkipPlayReload = true;
-    typebox();
+    fillTypeBox();
     SkipPlayReload = false;
     show();
     PlayOpen = true;

@@ -33,7 +33,7 @@ TEST_F(DrawingEditorFixture, RightPressOnASegmentEditsTheWholeLineAsOneStep)
     const int d = drawingNr();
     for (const auto& [type, x1, x2] : {std::tuple("loop", 20, 80), std::tuple("loop", 80, 140), std::tuple("ploop", 140, 200)})
         AddPart(d, 0, type, x1, 300, x2, 300, 1, 0, 0, 0, -1, 0, 6000, 0, "", "", "", "");
-    form_->showplay();
+    form_->showPlay();
     whenDialogShows([] {
         theLineDialog->Rules.Part.color = 255;
         theLineDialog->Rules.Part.Type = "ppass";
@@ -70,14 +70,14 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 
 TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
 {
-    form_->CheckBox5->setChecked(true);
-    form_->UpDown2->setValue(20);
+    form_->snapCheck->setChecked(true);
+    form_->gridSizeSpin->setValue(20);
     KeepToolDown = true;
     whenDialogShows([] {
         theTextDialog->Memo1->setPlainText("Hello");
         theTextDialog->OkButton->click();
     });
-    form_->SpeedButton3->click();
+    form_->textButton->click();
     click(33, 47);
     const auto texts = partsOfType("Text");
     ASSERT_EQ(texts.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     EXPECT_EQ(lastCommand(), "Add text");
 
     whenDialogShows([] { theTextDialog->CancelButton->click(); });
-    form_->SpeedButton3->click();
+    form_->textButton->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
     EXPECT_TRUE(form_->ToolDown().isEmpty());
@@ -123,9 +123,9 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
         graphics.FieldByName("Type").setAsString("Court");
         graphics.Post();
     }
-    form_->ClientDataSet1 = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
-    form_->ClientDataSet1->Last();
-    form_->BitBtn1->click();
+    form_->fieldList = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
+    form_->fieldList->Last();
+    form_->fieldOkButton->click();
     PartFields field, player;
     ReadPart(d, courtPart, field);
     EXPECT_EQ(field.Graphicnr, 3);
@@ -141,7 +141,7 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
 TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
 {
     AddPart(drawingNr(), 0, "ellipse", 200, 300, 260, 340, 0, 0, 0, 0, -1, 0, 1000, 1, "", "", "1", "");
-    form_->showplay();
+    form_->showPlay();
     Fieldtype expected;
     GetCourtColors(drawingNr(), expected);
     bool shown = false;

@@ -233,7 +233,7 @@ protected:
     {
         ExchangeWindows::SetUp();
         theLoadingForm = &loading_;
-        host_.openWantedPlay = [this] { window_.typebox(); };
+        host_.openWantedPlay = [this] { window_.fillTypeBox(); };
         loading_.SetConflictAsker([](bool, bool) { ConflictAnswer = "SKIP"; });
     }
     void TearDown() override

@@ -54,8 +54,8 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     writePlay("Play", "attack", "Omega", plainSequences(1));
     startUp();
 
-    EXPECT_EQ(entries(form_->ComboBox3), QStringList({"drill", "Formation", "Play"}));
-    EXPECT_EQ(form_->ComboBox3->currentText(), "drill");
+    EXPECT_EQ(entries(form_->typeBox), QStringList({"drill", "Formation", "Play"}));
+    EXPECT_EQ(form_->typeBox->currentText(), "drill");
     EXPECT_EQ(CurrentDrillname, "run");
     EXPECT_TRUE(PlayOpen);
     EXPECT_TRUE(StartupDone);
@@ -63,20 +63,20 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     EXPECT_EQ(theSplashForm, nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 
-    choose(form_->ComboBox3, "Play");
-    form_->ComboBox3Change();
-    EXPECT_EQ(entries(form_->ComboBox1), QStringList({"attack", "Zone"}));
-    EXPECT_EQ(entries(form_->ComboBox2), QStringList({"alpha", "Omega"}));
+    choose(form_->typeBox, "Play");
+    form_->onTypeChosen();
+    EXPECT_EQ(entries(form_->categoryBox), QStringList({"attack", "Zone"}));
+    EXPECT_EQ(entries(form_->nameBox), QStringList({"alpha", "Omega"}));
     EXPECT_EQ(CurrentDrillname, "alpha");
-    EXPECT_EQ(form_->Edit3->text(), "1 of 5");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 5");
     EXPECT_EQ(CurrentSequence, 1);
 
-    form_->UpDown1->Right->click();
-    EXPECT_EQ(form_->Edit3->text(), "2 of 5");
+    form_->sequenceStepper->Right->click();
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 5");
     EXPECT_EQ(CurrentSequence, 2);
-    form_->UpDown1Click(false);
-    form_->UpDown1Click(false);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 5");
+    form_->stepSequence(false);
+    form_->stepSequence(false);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 5");
 }
 
 TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
@@ -87,27 +87,27 @@ TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
     writePlay("Play", "Zone", "Hidden", sequences);
     startUp();
 
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "2 of 2");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 2");
     EXPECT_EQ(CurrentSequence, 4);
-    form_->UpDown1Click(true);
+    form_->stepSequence(true);
     EXPECT_EQ(CurrentSequence, 4);
-    form_->UpDown1Click(false);
+    form_->stepSequence(false);
     EXPECT_EQ(CurrentSequence, 1);
-    form_->UpDown1Click(false);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
+    form_->stepSequence(false);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 4");
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "2 of 4");
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 4");
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 4");
     EXPECT_EQ(CurrentSequence, 2);
 
     ShowAllSequences = true;
-    form_->PageControl1->setCurrentWidget(form_->TabSheet1);
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "3 of 4");
+    form_->pages->setCurrentWidget(form_->overviewPage);
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "3 of 4");
 }
 
 TEST_F(MainWindowFixture, AChangedPlayIsStoredWhenAnotherIsChosenAndAnUnchangedOneIsNot)
@@ -120,19 +120,19 @@ TEST_F(MainWindowFixture, AChangedPlayIsStoredWhenAnotherIsChosenAndAnUnchangedO
     startUp();
     ASSERT_EQ(CurrentDrillname, "First");
 
-    choose(form_->ComboBox2, "Second");
-    form_->ComboBox2Change();
+    choose(form_->nameBox, "Second");
+    form_->onNameChosen();
     EXPECT_EQ(CurrentDrillname, "Second");
     EXPECT_EQ(readBytes(first), firstBytes);
     EXPECT_FALSE(QFileInfo::exists(previousVersion(first)));
 
     PlayModified = true;
-    choose(form_->ComboBox2, "First");
-    form_->ComboBox2Change();
+    choose(form_->nameBox, "First");
+    form_->onNameChosen();
     EXPECT_EQ(CurrentDrillname, "First");
     EXPECT_FALSE(PlayModified);
     EXPECT_TRUE(QFileInfo::exists(previousVersion(second)));
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
 }
 
 TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
@@ -145,15 +145,15 @@ TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
     WantedPlaytype = "Play";
     WantedCategory = "Zone";
     WantedDrillname = "Second";
-    form_->typebox();
+    form_->fillTypeBox();
     EXPECT_EQ(CurrentDrillname, "Second");
-    EXPECT_EQ(form_->Edit3->text(), "1 of 3");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 3");
     EXPECT_FALSE(SelectWantedPlay);
 
     SelectWantedPlay = true;
     WantedDrillname = "Gone";
-    form_->typebox();
-    EXPECT_EQ(form_->ComboBox2->currentIndex(), -1);
+    form_->fillTypeBox();
+    EXPECT_EQ(form_->nameBox->currentIndex(), -1);
     EXPECT_TRUE(CurrentDrillname.isEmpty());
     EXPECT_EQ(SequenceCount(), 0);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
@@ -176,7 +176,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
     EXPECT_EQ(StartCounter, 0);
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
+    EXPECT_EQ(form_->typeBox->currentText(), "Drill");
     EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));
 
@@ -245,26 +245,26 @@ TEST_F(MainWindowFixture, SequenceTextSurvivesEditStoreAndReloadWithItsFocus)
     startUp();
     const QString focus = SequenceFocus(1);
     ASSERT_TRUE(focus.startsWith("Watch the wing"));
-    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+    form_->pages->setCurrentWidget(form_->textPage);
 
-    QTextCursor cursor = form_->RichEdit2->textCursor();
+    QTextCursor cursor = form_->sequenceTextEdit->textCursor();
     cursor.insertText("Cut to the basket");
-    form_->RichEdit2->setTextCursor(cursor);
-    form_->UpDown1Click(true);
+    form_->sequenceTextEdit->setTextCursor(cursor);
+    form_->stepSequence(true);
     EXPECT_EQ(CurrentSequence, 2);
     const QString stored = SequenceText(1);
     EXPECT_TRUE(stored.endsWith("\\par\\pard }")) << stored.toStdString();
     EXPECT_EQ(SequenceFocus(1), focus);
     EXPECT_EQ(SequenceExtra2(1), "x2");
 
-    form_->UpDown1Click(false);
-    EXPECT_TRUE(form_->RichEdit2->toPlainText().contains("Cut to the basket"));
-    EXPECT_TRUE(form_->RichEdit1->toPlainText().contains("Cut to the basket"));
+    form_->stepSequence(false);
+    EXPECT_TRUE(form_->sequenceTextEdit->toPlainText().contains("Cut to the basket"));
+    EXPECT_TRUE(form_->overviewText->toPlainText().contains("Cut to the basket"));
     // Stepping without an edit keeps the stored bytes, and so does an edit that is undone.
-    form_->UpDown1Click(true);
-    form_->UpDown1Click(false);
+    form_->stepSequence(true);
+    form_->stepSequence(false);
     EXPECT_EQ(SequenceText(1), stored);
-    form_->RichEdit2->document()->setModified(true);
+    form_->sequenceTextEdit->document()->setModified(true);
     form_->Updatetext();
     EXPECT_EQ(SequenceText(1), stored);
 
@@ -280,29 +280,29 @@ TEST_F(MainWindowFixture, EachTabShowsItsMenuItems)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
-    EXPECT_EQ(form_->New1->text(), "&New List...");
-    EXPECT_FALSE(form_->Edit1->menuAction()->isVisible());
-    EXPECT_TRUE(form_->ClearPlayList1->isVisible());
-    EXPECT_EQ(form_->Contents1->text(), "Play List Help");
+    form_->pages->setCurrentWidget(form_->playListPage);
+    EXPECT_EQ(form_->newAction->text(), "&New List...");
+    EXPECT_FALSE(form_->editMenu->menuAction()->isVisible());
+    EXPECT_TRUE(form_->clearPlayListAction->isVisible());
+    EXPECT_EQ(form_->tabHelpAction->text(), "Play List Help");
     EXPECT_TRUE(ShowListPlay);
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
-    EXPECT_EQ(form_->Copy1->text(), "&Copy Selected Text");
-    for (QAction* item : {form_->Cut1, form_->Paste1, form_->Font1})
+    form_->pages->setCurrentWidget(form_->textPage);
+    EXPECT_EQ(form_->copyAction->text(), "&Copy Selected Text");
+    for (QAction* item : {form_->cutAction, form_->pasteAction, form_->fontAction})
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << item->text().toStdString();
     EXPECT_FALSE(ShowListPlay);
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
-    EXPECT_TRUE(form_->Flip1->isVisible());
-    EXPECT_TRUE(form_->Mirror1->isVisible());
-    EXPECT_TRUE(form_->Redo1->isVisible());
-    EXPECT_FALSE(form_->Redo1->isEnabled());
-    EXPECT_EQ(form_->Contents1->text(), "Edit Drawing Help");
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    EXPECT_TRUE(form_->flipAction->isVisible());
+    EXPECT_TRUE(form_->mirrorAction->isVisible());
+    EXPECT_TRUE(form_->redoAction->isVisible());
+    EXPECT_FALSE(form_->redoAction->isEnabled());
+    EXPECT_EQ(form_->tabHelpAction->text(), "Edit Drawing Help");
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet1);
-    EXPECT_EQ(form_->Copy1->text(), "&Copy All Text");
-    EXPECT_FALSE(form_->Cut1->isVisible());
+    form_->pages->setCurrentWidget(form_->overviewPage);
+    EXPECT_EQ(form_->copyAction->text(), "&Copy All Text");
+    EXPECT_FALSE(form_->cutAction->isVisible());
 }
 
 TEST_F(MainWindowFixture, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
@@ -327,12 +327,12 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
     PlayModified = true;
     {
         FileSizeLimit limit(stored.size() + 100);
-        choose(form_->ComboBox2, "Second");
-        form_->ComboBox2Change();
+        choose(form_->nameBox, "Second");
+        form_->onNameChosen();
     }
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_EQ(CurrentDrillname, "First");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+    EXPECT_EQ(form_->nameBox->currentText(), "First");
     EXPECT_TRUE(PlayModified);
     EXPECT_EQ(readBytes(first), stored);
 }
@@ -352,7 +352,7 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
         smoothingWhileShown = AntialiasElements;
         animation.done(0);
     });
-    form_->LinearAnimation1->trigger();
+    form_->animationAction->trigger();
     theAnimationWindow = nullptr;
     EXPECT_FALSE(smoothingWhileShown);
     EXPECT_TRUE(AntialiasElements);
@@ -369,7 +369,7 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     PlayListReady = true;
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
     EXPECT_EQ(CurrentDrillname, "Second");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
     form_->playListTab->AddToGrid("Play", "Zone", "First");
     ASSERT_EQ(CurrentDrillname, "First");
 
@@ -380,13 +380,13 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.left(bytes.size() / 2));
     file.close();
-    choose(form_->ComboBox2, "Second");
-    form_->ComboBox2Change();
+    choose(form_->nameBox, "Second");
+    form_->onNameChosen();
 
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].startsWith("The data of play Second is corrupt")) << messages_.texts()[0].toStdString();
-    const QTableWidget* grid = form_->playListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->grid;
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 3)->text(), "First");
-    EXPECT_EQ(entries(form_->ComboBox2), QStringList{"First"});
+    EXPECT_EQ(entries(form_->nameBox), QStringList{"First"});
 }

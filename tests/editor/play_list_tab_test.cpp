@@ -27,7 +27,7 @@ protected:
         tab_ = std::make_unique<PlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
-        QObject::connect(tab_.get(), &PlayListTab::wantedPlayChanged, [this] { window_.typebox(); });
+        QObject::connect(tab_.get(), &PlayListTab::wantedPlayChanged, [this] { window_.fillTypeBox(); });
         tab_->ShowNotice = [this](const QString& a, const QString& b) { notices_.append(a + " / " + b); };
     }
     void TearDown() override
@@ -41,8 +41,8 @@ protected:
     QStringList column(int c) const
     {
         QStringList cells;
-        for (int row = 0; row < tab_->StringGrid1->rowCount(); ++row) {
-            const QTableWidgetItem* item = tab_->StringGrid1->item(row, c);
+        for (int row = 0; row < tab_->grid->rowCount(); ++row) {
+            const QTableWidgetItem* item = tab_->grid->item(row, c);
             cells.append(item ? item->text() : QString());
         }
         return cells;
@@ -50,12 +50,12 @@ protected:
 
     QPoint rowPoint(int row) const
     {
-        return tab_->StringGrid1->visualItemRect(tab_->StringGrid1->item(row, 2)).center();
+        return tab_->grid->visualItemRect(tab_->grid->item(row, 2)).center();
     }
 
     void dragRow(int from, int to)
     {
-        QWidget* viewport = tab_->StringGrid1->viewport();
+        QWidget* viewport = tab_->grid->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, rowPoint(from));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowPoint(to));
     }
@@ -66,21 +66,21 @@ protected:
 
 TEST_F(PlayListTabTest, AddingPlaysAndACategoryNeverAddsTwice)
 {
-    tab_->Add1Click(Pick);
+    tab_->addPlay(Pick);
     {
         ScriptedMessages messages;
-        tab_->Add1Click(Pick);
+        tab_->addPlay(Pick);
         EXPECT_EQ(messages.texts(), QStringList{"Play is already in the play list"});
     }
     EXPECT_EQ(notices_, QStringList{"Play: Pick / Added to play list"});
     ScriptedMessages messages;
-    tab_->AddCategorytoPlayList2Click("Offense", "Zone", {"Pick", "Roll", "Screen"});
+    tab_->addCategory("Offense", "Zone", {"Pick", "Roll", "Screen"});
     EXPECT_EQ(messages.texts(), QStringList{"The play Pick is already in the play list"});
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(3), (QStringList{"Pick", "Roll", "Screen"}));
     EXPECT_EQ(notices_.last(), "Category: Zone / Added to play list");
     EXPECT_TRUE(PlayListChanged);
-    EXPECT_EQ(tab_->StringGrid1->currentRow(), 2);
+    EXPECT_EQ(tab_->grid->currentRow(), 2);
     // The last row added is the play the main window is asked to show.
     EXPECT_EQ(WantedDrillname, "Screen");
     EXPECT_TRUE(SelectWantedPlay);
@@ -91,11 +91,11 @@ TEST_F(PlayListTabTest, DraggingRowFiveOntoRowTwo)
     for (const QString name : {"A", "B", "C", "D", "E"})
         tab_->AddToGrid("T", "C", name);
     PlayListChanged = false;
-    tab_->StringGrid1->selectRow(4);
+    tab_->grid->selectRow(4);
     dragRow(4, 1);
     EXPECT_EQ(column(3), (QStringList{"A", "E", "B", "C", "D"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(tab_->StringGrid1->currentRow(), 1);
+    EXPECT_EQ(tab_->grid->currentRow(), 1);
     EXPECT_TRUE(PlayListChanged);
     EXPECT_EQ(WantedDrillname, "E");
 
@@ -109,7 +109,7 @@ TEST_F(PlayListTabTest, HeaderClickSortsIgnoringCaseButNotByNumber)
 {
     for (const QString name : {"cherry", "Banana", "apple"})
         tab_->AddToGrid("T", "C", name);
-    QHeaderView* header = tab_->StringGrid1->horizontalHeader();
+    QHeaderView* header = tab_->grid->horizontalHeader();
     const auto headerPoint = [&](int section) {
         return QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2);
     };
@@ -125,8 +125,8 @@ TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
 {
     for (const QString name : {"A", "B", "C"})
         tab_->AddToGrid("T", "C", name);
-    tab_->Edit4->setText("Tuesday");
-    QTest::keyClick(tab_->Edit4, Qt::Key_S);
+    tab_->titleEdit->setText("Tuesday");
+    QTest::keyClick(tab_->titleEdit, Qt::Key_S);
     {
         ScriptedMessages messages({mrCancel});
         tab_->ClearListButton->click();
@@ -138,7 +138,7 @@ TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
     tab_->ClearListButton->click();
     EXPECT_EQ(column(0), QStringList{""});
     EXPECT_EQ(column(3), QStringList{""});
-    EXPECT_EQ(tab_->Edit4->text(), "Play List");
+    EXPECT_EQ(tab_->titleEdit->text(), "Play List");
     EXPECT_FALSE(PlayListChanged);
 
     // An empty list asks nothing.
@@ -153,11 +153,11 @@ TEST_F(PlayListTabTest, DeleteRenumbersAndRemovePlayTakesEveryRow)
     tab_->RemoveFromQuickList("T", "C", "A");
     EXPECT_EQ(column(3), (QStringList{"B", "C"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2"}));
-    tab_->StringGrid1->selectRow(0);
-    tab_->Bitbtn9->click();
+    tab_->grid->selectRow(0);
+    tab_->deleteButton->click();
     EXPECT_EQ(column(3), QStringList{"C"});
     EXPECT_TRUE(PlayListChanged);
-    tab_->Bitbtn9->click();
+    tab_->deleteButton->click();
     EXPECT_EQ(column(3), QStringList{""});
     EXPECT_FALSE(PlayListChanged);
 }
@@ -167,10 +167,10 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
     storePlay(Pick);
     storePlay(Laps);
     Store().FillPlayDataset();
-    tab_->Add1Click(Laps);
-    tab_->Add1Click(Pick);
-    tab_->Edit4->setText("Week");
-    QTest::keyClick(tab_->Edit4, Qt::Key_1);
+    tab_->addPlay(Laps);
+    tab_->addPlay(Pick);
+    tab_->titleEdit->setText("Week");
+    QTest::keyClick(tab_->titleEdit, Qt::Key_1);
     tab_->SaveLastList();
     const QString file = PlayRootDir + "lastlst.lst";
     EXPECT_EQ(ReadTextLines(file), (QStringList{"Version  = Dadariru Marvolen 0.7", "Type     = Short",
@@ -180,7 +180,7 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
     PlayListTab next;
     PlayListReady = false;
     next.LoadLastList();
-    EXPECT_EQ(next.Edit4->text(), "Week1");
+    EXPECT_EQ(next.titleEdit->text(), "Week1");
     EXPECT_EQ(next.Rows().rows(), (QList<PlayKey>{Laps, Pick}));
     EXPECT_TRUE(PlayListChanged);
     EXPECT_EQ(PlayListFile, file);
@@ -202,7 +202,7 @@ TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
     // An edit not yet stored.
     setSequenceTexts(1, "Changed", "", "");
     ShowListPlay = false;
-    tab_->Add1Click(Roll);
+    tab_->addPlay(Roll);
     const QString folder = MakeTestDir("lists") + "/";
     FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{folder + "l.clt"}; });
     EXPECT_TRUE(tab_->SaveListCommand());

@@ -117,7 +117,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    ClientDataSet& layouts = *form_->ClientDataSet1;
+    ClientDataSet& layouts = *form_->fieldList;
     ASSERT_GT(layouts.RecordCount(), 1);
     layouts.First();
     for (int i = 0; i < layouts.RecordCount(); ++i) {
@@ -127,9 +127,9 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         form_->NewPlayClick();
         EXPECT_TRUE(PlayExists("Drill", "Fields", name)) << i;
         EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Fields", name))) << i;
-        EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
-        EXPECT_EQ(form_->ComboBox1->currentText(), "Fields");
-        EXPECT_EQ(form_->ComboBox2->currentText(), name);
+        EXPECT_EQ(form_->typeBox->currentText(), "Drill");
+        EXPECT_EQ(form_->categoryBox->currentText(), "Fields");
+        EXPECT_EQ(form_->nameBox->currentText(), name);
         EXPECT_EQ(SequenceCount(), 1);
         const QList<PartFields> parts = partsOf(DrawingOfSequence(1));
         ASSERT_EQ(parts.size(), 1);
@@ -137,7 +137,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         EXPECT_EQ(parts[0].Type, "Court");
         layouts.Next();
     }
-    EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+    EXPECT_EQ(form_->pages->currentWidget(), form_->drawingPage);
 }
 
 TEST_F(PlayManagement, FileNewPlayIsOfferedOnEveryPlayTabAndMakesThePlay)
@@ -148,21 +148,21 @@ TEST_F(PlayManagement, FileNewPlayIsOfferedOnEveryPlayTabAndMakesThePlay)
         QWidget* tab;
         QString name;
     } cases[] = {
-        {form_->TabSheet1, "From overview"},
-        {form_->TabSheet2, "From drawing"},
-        {form_->TabSheet3, "From text"},
+        {form_->overviewPage, "From overview"},
+        {form_->drawingPage, "From drawing"},
+        {form_->textPage, "From text"},
     };
     for (const auto& c : cases) {
-        form_->PageControl1->setCurrentWidget(c.tab);
+        form_->pages->setCurrentWidget(c.tab);
         // The coach opens the File menu; its own update decides what the item offers.
-        emit form_->File1->aboutToShow();
-        ASSERT_EQ(form_->New1->text(), "&New Play...") << c.name.toStdString();
-        ASSERT_TRUE(form_->New1->isVisible() && form_->New1->isEnabled()) << c.name.toStdString();
+        emit form_->fileMenu->aboutToShow();
+        ASSERT_EQ(form_->newAction->text(), "&New Play...") << c.name.toStdString();
+        ASSERT_TRUE(form_->newAction->isVisible() && form_->newAction->isEnabled()) << c.name.toStdString();
         answerNewPlay("Play", "Zone", c.name);
-        form_->New1->trigger();
+        form_->newAction->trigger();
         EXPECT_TRUE(PlayExists("Play", "Zone", c.name)) << c.name.toStdString();
-        EXPECT_EQ(form_->ComboBox2->currentText(), c.name);
-        EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+        EXPECT_EQ(form_->nameBox->currentText(), c.name);
+        EXPECT_EQ(form_->pages->currentWidget(), form_->drawingPage);
     }
 }
 
@@ -243,11 +243,11 @@ TEST_F(PlayManagement, CopyRenumbersDrawingsIntoANewCategory)
         before.append(partsOf(renumbered[k - 1]));
 
     answerCopyWindow("", "new cat", "second");
-    form_->CopyPlay1->trigger();
+    form_->copyPlayAction->trigger();
 
-    EXPECT_EQ(form_->ComboBox1->currentText(), "New cat");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
-    EXPECT_GE(form_->ComboBox1->findText("Zone"), 0);
+    EXPECT_EQ(form_->categoryBox->currentText(), "New cat");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
+    EXPECT_GE(form_->categoryBox->findText("Zone"), 0);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(DrawingOfSequence(k), k);
         EXPECT_EQ(partsOf(k), before[k - 1]) << k;
@@ -275,16 +275,16 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
         dialog->Edit1->setText("first");
         dialog->OkButton->click();
     });
-    form_->RenamePlay1->trigger();
+    form_->renamePlayAction->trigger();
     EXPECT_TRUE(messages_.texts().contains("Play name in this category already exists please modify"));
     const QString old = playFile("Play", "Zone", "First");
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(previousVersion(old)));
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Other zone", "First")));
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+    EXPECT_EQ(form_->typeBox->currentText(), "Drill");
+    EXPECT_EQ(form_->nameBox->currentText(), "First");
     // The play list's row follows the renamed play; the other row stays.
-    const QTableWidget* grid = form_->playListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->grid;
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 1)->text() + "|" + grid->item(0, 2)->text() + "|" + grid->item(0, 3)->text(),
               "Drill|Other zone|First");
@@ -322,7 +322,7 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
     writePlay("Template", "Base", "Attack", plainSequences(2));
     startUp();
     ASSERT_EQ(CurrentPlaytype, "Template");
-    EXPECT_FALSE(form_->BitBtn2->isHidden());
+    EXPECT_FALSE(form_->newFromTemplateButton->isHidden());
     QString title;
     answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
         title = dialog->windowTitle();
@@ -332,10 +332,10 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
         dialog->Edit1->setText("From template");
         dialog->OkButton->click();
     });
-    form_->BitBtn2->click();
+    form_->newFromTemplateButton->click();
     EXPECT_EQ(title, "Create a new play from template");
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Play");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "From template");
+    EXPECT_EQ(form_->typeBox->currentText(), "Play");
+    EXPECT_EQ(form_->nameBox->currentText(), "From template");
     EXPECT_EQ(SequenceCount(), 2);
     EXPECT_TRUE(QFileInfo::exists(playFile("Template", "Base", "Attack")));
     EXPECT_TRUE(QFileInfo::exists(playFile("Play", "Base", "From template")));
@@ -358,7 +358,7 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
         dialog->Edit1->setText("two");
         dialog->OkButton->click();
     });
-    form_->SaveSelectionasFormation1Click();
+    form_->onSaveSelectionAsFormationClicked();
     EXPECT_EQ(CurrentDrillname, "First");
     EXPECT_EQ(partsOf(DrawingOfSequence(1)).size(), 6);
 
@@ -366,14 +366,14 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
     WantedCategory = "Zone";
     WantedDrillname = "Second";
     SelectWantedPlay = true;
-    form_->typebox();
+    form_->fillTypeBox();
     ASSERT_EQ(CurrentDrillname, "Second");
     PlayModified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
         EXPECT_EQ(dialog->ListBox1->currentItem()->text(), "Two");
         dialog->OkButton->click();
     });
-    form_->AddFormation1Click();
+    form_->onAddFormationClicked();
 
     const int target = DrawingOfSequence(1);
     EXPECT_TRUE(QFileInfo::exists(playFile("Formation", "Set", "Two"))) << messages_.texts().join("|").toStdString();
@@ -393,7 +393,7 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
     PlayModified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->OkButton->click(); });
-    form_->BitBtn8->click();
+    form_->addFormationButton->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
     EXPECT_FALSE(PlayModified);
     EXPECT_EQ(CurrentSequence, 1);
@@ -450,7 +450,7 @@ TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersL
     AutoMovePlayers = true;
     for (int k = 1; k <= 4; ++k)
         RecordAllCourtsUndo("Play", "Zone", "First", k);
-    form_->sequencebox(2);
+    form_->openSequence(2);
     const QList<PartAt> second = objectsOf(DrawingOfSequence(2));
     form_->AddSequenceButton->click();
     AutoMovePlayers = false;
@@ -472,7 +472,7 @@ TEST_F(PlayManagement, DeletingTheFirstSequenceRenumbersTheRestAndItsUndoSteps)
     writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{true}, TestSequence{}});
     startUp();
     RecordAllCourtsUndo("Play", "Zone", "First", 3);
-    form_->sequencebox(1);
+    form_->openSequence(1);
     form_->DeleteSequenceButton->click();
     EXPECT_TRUE(messages_.texts().contains("Delete Sequence\r\rNo restore possible, continue ?"));
     EXPECT_EQ(SequenceCount(), 2);
@@ -492,7 +492,7 @@ TEST_F(PlayManagement, DeletingTheOnlySequenceDeletesThePlay)
     form_->DeleteSequenceButton->click();
     EXPECT_EQ(messages_.texts(), QStringList{"Delete Play\r\rNo restore possible, continue ?"});
     EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "First")));
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
     EXPECT_EQ(CurrentDrillname, "Second");
 }
 
@@ -524,13 +524,13 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     PlayModified = true;
 
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->CancelButton->click(); });
-    emit form_->File1->aboutToShow();
-    form_->New1->trigger();
+    emit form_->fileMenu->aboutToShow();
+    form_->newAction->trigger();
     EXPECT_EQ(CurrentDrillname, "First");
     EXPECT_TRUE(PlayModified);
 
     answerNewPlay("Play", "Zone", "Second");
-    form_->New1->trigger();
+    form_->newAction->trigger();
     EXPECT_EQ(CurrentDrillname, "Second");
     EXPECT_FALSE(PlayModified);
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), QList<PartAt>{});
@@ -539,7 +539,7 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     WantedCategory = "Zone";
     WantedDrillname = "First";
     SelectWantedPlay = true;
-    form_->typebox();
+    form_->fillTypeBox();
     ASSERT_EQ(CurrentDrillname, "First");
     const QList<PartAt> stored = before + QList<PartAt>{{"Circle", 70, 80}};
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), stored);

@@ -45,11 +45,11 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
             graphics.Post();
         }
     }
-    std::unique_ptr<ClientDataSet>* palettes[] = {&form_->ClientDataSet2, &form_->ClientDataSet3,
-                                                   &form_->ClientDataSet4};
+    std::unique_ptr<ClientDataSet>* palettes[] = {&form_->offensePalette, &form_->defensePalette,
+                                                   &form_->otherPalette};
     for (int p = 0; p < 3; ++p)
         *palettes[p] = FilteredCopy(graphics, Condition::Equal("Type", types[p]));
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
+    form_->pages->setCurrentWidget(form_->drawingPage);
 
     const struct {
         const char* hint;
@@ -84,18 +84,18 @@ TEST_F(PlayersPage, BothTabsAddAndDeleteSequencesWithTheirButtons)
         int added;  // to the count of sequences
         int shown;  // the sequence shown afterwards, from sequence 2
     } cases[] = {
-        {"Edit Drawing add", form_->TabSheet2, form_->DrawingAddSequenceButton, "Add Sequence", 1, 3},
-        {"Edit Drawing delete", form_->TabSheet2, form_->DrawingDeleteSequenceButton, "Delete Sequence", -1, 2},
-        {"Edit Text add", form_->TabSheet3, form_->AddSequenceButton, "Add Sequence", 1, 3},
-        {"Edit Text delete", form_->TabSheet3, form_->DeleteSequenceButton, "Delete Sequence", -1, 2},
+        {"Edit Drawing add", form_->drawingPage, form_->DrawingAddSequenceButton, "Add Sequence", 1, 3},
+        {"Edit Drawing delete", form_->drawingPage, form_->DrawingDeleteSequenceButton, "Delete Sequence", -1, 2},
+        {"Edit Text add", form_->textPage, form_->AddSequenceButton, "Add Sequence", 1, 3},
+        {"Edit Text delete", form_->textPage, form_->DeleteSequenceButton, "Delete Sequence", -1, 2},
     };
     form_->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form_->sequencebox(2);
+        form_->openSequence(2);
         const int count = SequenceCount();
-        form_->PageControl1->setCurrentWidget(c.tab);
-        form_->PageControl2->setCurrentWidget(form_->PlayersPage);
+        form_->pages->setCurrentWidget(c.tab);
+        form_->drawingPages->setCurrentWidget(form_->PlayersPage);
         ASSERT_TRUE(c.button->isVisible() && c.button->isEnabled());
         EXPECT_EQ(c.button->text(), c.caption);
         c.button->click();

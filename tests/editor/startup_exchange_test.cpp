@@ -28,7 +28,7 @@ TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAnd
 
     ASSERT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
-    EXPECT_GT(form_->ComboBox3->count(), 0);
+    EXPECT_GT(form_->typeBox->count(), 0);
     EXPECT_FALSE(CurrentDrillname.isEmpty());
     EXPECT_TRUE(PlayOpen);
     EXPECT_GT(SequenceCount(), 1);
@@ -58,7 +58,7 @@ TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedA
     theLoadingForm = nullptr;
     EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
     // Nothing imported: the only play is the first one the empty collection asked for.
-    EXPECT_EQ(form_->ComboBox3->count(), 1);
+    EXPECT_EQ(form_->typeBox->count(), 1);
     EXPECT_EQ(CurrentDrillname, "First");
 }
 
@@ -99,7 +99,7 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    form_->playListTab->Add1Click({"Play", "Zone", "Second"});
+    form_->playListTab->addPlay({"Play", "Zone", "Second"});
     form_->close();
     const QString list = root_ + LastListFileName;
     ASSERT_TRUE(QFileInfo::exists(list));
@@ -110,9 +110,9 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     EXPECT_TRUE(form_->playListTab->Rows().hasRow({"Play", "Zone", "Second"}));
     EXPECT_EQ(form_->playListTab->Rows().count(), 1);
     // "&New List..." on the Play List tab empties the list (its changes are not kept: No).
-    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
+    form_->pages->setCurrentWidget(form_->playListPage);
     messages_.answerNext(mrNo);
-    form_->New1->trigger();
+    form_->newAction->trigger();
     EXPECT_EQ(form_->playListTab->Rows().count(), 0);
     form_->close();
     EXPECT_FALSE(QFileInfo::exists(list));

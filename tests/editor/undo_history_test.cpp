@@ -37,11 +37,11 @@ TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
 {
     ShowUndoHistory = true;
     for (int k = 0; k < 3; ++k)
-        draw(form_->SpeedButton9, {{20 + 40 * k, 50}, {50 + 40 * k, 80}});
+        draw(form_->loopButton, {{20 + 40 * k, 50}, {50 + 40 * k, 80}});
     const auto drawn = rows();
     undo();
-    form_->Edit1Click();
-    ASSERT_TRUE(form_->UndoHistory1->isEnabled());
+    form_->onEditMenuShown();
+    ASSERT_TRUE(form_->undoHistoryAction->isEnabled());
     QStringList shown;
     QTimer::singleShot(0, [&shown] {
         for (int i = 0; i < theUndoHistoryForm->ListBox1->count(); ++i)
@@ -52,7 +52,7 @@ TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
         theUndoHistoryForm->ListBox1Click(2); // step 1: steps 2 and 1 are undone
         theUndoHistoryForm->BitBtn1->click();
     });
-    form_->UndoHistory1->trigger();
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(shown, QStringList({"3 Redo", "2 Undo", "1 Undo"}));
     EXPECT_EQ(parts().size(), 2u) << "only the field and the player are left";
 
@@ -61,10 +61,10 @@ TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
         theUndoHistoryForm->ListBox1Click(0); // step 3: steps 1 to 3 are redone
         theUndoHistoryForm->BitBtn1->click();
     });
-    form_->UndoHistory1->trigger();
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 
     QTimer::singleShot(0, [] { theUndoHistoryForm->BitBtn2->click(); });
-    form_->UndoHistory1->trigger();
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 }
