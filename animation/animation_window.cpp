@@ -24,7 +24,6 @@
 
 #include <tuple>
 
-AnimationWindow* theAnimationWindow = nullptr;
 
 namespace {
 

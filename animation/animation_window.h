@@ -112,5 +112,3 @@ private:
     QPoint strokeEnd_;
 };
 
-// Made once at start-up.
-extern AnimationWindow* theAnimationWindow;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-DefaultColoursDialog* theDefaultColoursDialog = nullptr;
 
 namespace {
 

@@ -67,4 +67,3 @@ private:
     Canvas playersPicture_{FieldPreviewWidth, FieldPreviewHeight};
 };
 
-extern DefaultColoursDialog* theDefaultColoursDialog;

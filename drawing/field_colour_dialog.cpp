@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-FieldColourDialog* theFieldColourDialog = nullptr;
 
 namespace {
 constexpr int ClientWidth = 400;

@@ -64,4 +64,3 @@ private:
     Canvas picture_{FieldPreviewWidth, FieldPreviewHeight};
 };
 
-extern FieldColourDialog* theFieldColourDialog;

@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-AboutBox* theAboutBox = nullptr;
 
 namespace {
 constexpr int AboutWidth = 298;

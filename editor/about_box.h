@@ -17,4 +17,3 @@ protected:
     bool event(QEvent* event) override;
 };
 
-extern AboutBox* theAboutBox;

@@ -24,4 +24,3 @@ private:
     bool loaded_ = false; // the tables hold a formation, not the play
 };
 
-extern AddFormationDialog* theAddFormationDialog;

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the program: single-instance check, application title and help file, the windows
 // created once in their fixed order, and the message loop.
+#include "editor/opened_windows.h"
 #include "platform/instance_guard.h"
 
 #include <QString>
@@ -49,8 +50,8 @@ inline const QString HelpFileName = "dadariru.chm";
 // Shows "... is already running." and answers false when another instance holds the guard.
 bool AdmitSingleInstance(const InstanceGuard& guard);
 
-// One window or data module of the program: made with its global pointing at it, and freed
-// with that global cleared.
+// A window or data module that the rest of the program still reaches through a global: made
+// with its global pointing at it, and freed with that global cleared.
 template <typename T>
 class Made {
 public:
@@ -73,47 +74,52 @@ private:
     std::unique_ptr<T> owned_;
 };
 
-// Every window, made once in the program's fixed order (the main window
-// first, so that it is the application's main window) and kept until the program ends; the
-// dialogs belong to the main window. Freed in the reverse order, the main window last.
+// Every window, made once in the program's fixed order (the main window first, so that it is
+// the application's main window) and kept until the program ends; the dialogs belong to the
+// main window, which is handed the ones it opens. Freed in the reverse order, the main window
+// last.
 struct ProgramWindows {
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    Made<MainWindow> form1;
-    Made<PlayerSymbolsDialog> form2;
-    Made<ClassicPrintForm> form3;
-    Made<AboutBox> aboutBox;
-    Made<ConflictDialog> form7;
-    Made<DefaultColoursDialog> form8;
-    Made<PreferencesWindow> form10;
-    Made<BackupWindow> backup;
-    Made<AnimationWindow> form12;
-    Made<OffscreenRenderer> form17;
-    Made<ExportProgressForm> form18;
-    Made<PrintModeDialog> form20;
-    Made<ZoneDialog> form25;
-    Made<CourtPackWindow> pluginForm;
-    Made<LineDialog> form26;
-    Made<PlayerDialog> form21;
-    Made<MailWizard> form6;
-    Made<AddressBook> form13;
-    Made<TextDialog> form14;
-    Made<PlayInfoDialog> form19;
-    Made<FieldColourDialog> form23;
-    Made<InfoNotice> infoform;
-    Made<MailServerSettingsDialog> smtpExtraForm;
-    Made<PrintNewForm> printNewForm;
-    Made<PrintQuickForm> printQuickForm;
-    Made<ExportQuickListForm> exportQuickListForm;
-    Made<ExportCategoryForm> exportCategoryForm;
-    Made<PasswordDialog> passwordDlg;
-    Made<MailFailureNotice> infoForm2;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<PlayerSymbolsDialog> playerSymbolsDialog;
+    std::unique_ptr<ClassicPrintForm> classicPrintForm;
+    std::unique_ptr<AboutBox> aboutBox;
+    Made<ConflictDialog> conflictDialog;
+    std::unique_ptr<DefaultColoursDialog> defaultColoursDialog;
+    std::unique_ptr<PreferencesWindow> preferencesWindow;
+    std::unique_ptr<BackupWindow> backupWindow;
+    std::unique_ptr<AnimationWindow> animationWindow;
+    Made<OffscreenRenderer> offscreenRenderer;
+    Made<ExportProgressForm> exportProgressForm;
+    Made<PrintModeDialog> printModeDialog;
+    std::unique_ptr<ZoneDialog> zoneDialog;
+    std::unique_ptr<CourtPackWindow> courtPackWindow;
+    std::unique_ptr<LineDialog> lineDialog;
+    std::unique_ptr<PlayerDialog> playerDialog;
+    std::unique_ptr<MailWizard> mailWizard;
+    Made<AddressBook> addressBook;
+    std::unique_ptr<TextDialog> textDialog;
+    std::unique_ptr<PlayInfoDialog> playInfoDialog;
+    std::unique_ptr<FieldColourDialog> fieldColourDialog;
+    std::unique_ptr<InfoNotice> infoNotice;
+    std::unique_ptr<MailServerSettingsDialog> mailServerSettingsDialog;
+    std::unique_ptr<PrintNewForm> printNewForm;
+    std::unique_ptr<PrintQuickForm> printQuickForm;
+    std::unique_ptr<ExportQuickListForm> exportQuickListForm;
+    std::unique_ptr<ExportCategoryForm> exportCategoryForm;
+    Made<PasswordDialog> passwordDialog;
+    Made<MailFailureNotice> mailFailureNotice;
     Made<GifExportForm> gifExportForm;
-    Made<LoadingForm> loadingForm;
+    std::unique_ptr<LoadingForm> loadingForm;
     Made<SWFExportForm> swfExportForm;
+
+private:
+    // The windows the main window opens.
+    OpenedWindows opened() const;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

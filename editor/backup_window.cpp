@@ -23,7 +23,6 @@
 bool BackupCategoryOnly = false;
 bool BackupReminder = false;
 int StartCounter = 0;
-BackupWindow* theBackupWindow = nullptr;
 
 namespace {
 

@@ -46,5 +46,3 @@ private:
     QString folder_;
 };
 
-// The window made at start-up.
-extern BackupWindow* theBackupWindow;

@@ -22,7 +22,6 @@
 #include <algorithm>
 
 QString CopyPlayMode;
-CopyPlayDialog* theCopyPlayDialog = nullptr;
 
 namespace {
 
@@ -100,7 +99,7 @@ void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, 
     }
 }
 
-CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
+CopyPlayDialog::CopyPlayDialog(MainWindow* owner) : DialogForm(owner), owner_(owner)
 {
     setFixedSize(540, 330);
     MakeLabel(this, "From :", 8, 8);
@@ -156,9 +155,9 @@ void CopyPlayDialog::FormShow()
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
-    sourceType_ = theMainWindow->typeBox->currentText();
-    sourceCategory_ = theMainWindow->categoryBox->currentText();
-    sourceName_ = theMainWindow->nameBox->currentText();
+    sourceType_ = owner_->typeBox->currentText();
+    sourceCategory_ = owner_->categoryBox->currentText();
+    sourceName_ = owner_->nameBox->currentText();
     FromType->setText(sourceType_);
     FromCategory->setText(sourceCategory_);
     FromName->setText(sourceName_);
@@ -242,8 +241,8 @@ void CopyPlayDialog::OkClick()
         if (CopyPlayMode == "Rename") {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
             // The play list follows the play to its new name, once the rename has succeeded.
-            if (theMainWindow && theMainWindow->playListTab)
-                theMainWindow->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
+            if (owner_->playListTab)
+                owner_->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
                                                     key.name);
         } else {
             ProgressBar1->setValue(0);

@@ -27,10 +27,14 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
 void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
                       const QString& TargetType, const QString& TargetCategory, const QString& TargetName);
 
+class MainWindow;
+
 class CopyPlayDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit CopyPlayDialog(QWidget* parent = nullptr);
+    // Copies, renames or instantiates the play shown in the owner's boxes; a rename is followed
+    // by the owner's play list.
+    explicit CopyPlayDialog(MainWindow* owner);
 
     QLabel* FromType = nullptr;
     QLabel* FromCategory = nullptr;
@@ -52,7 +56,6 @@ public:
     void ComboBox2Change();
 
 private:
+    MainWindow* owner_;
     QString sourceType_, sourceCategory_, sourceName_;
 };
-
-extern CopyPlayDialog* theCopyPlayDialog;

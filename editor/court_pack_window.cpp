@@ -20,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-CourtPackWindow* theCourtPackWindow = nullptr;
 
 namespace {
 

@@ -57,4 +57,3 @@ private:
     int chosenNumber_ = 0;
 };
 
-extern CourtPackWindow* theCourtPackWindow;

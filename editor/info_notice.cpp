@@ -9,7 +9,6 @@
 
 QString InfoLine1;
 QString InfoLine2;
-InfoNotice* theInfoNotice = nullptr;
 
 namespace {
 constexpr int InfoformWidth = 212;

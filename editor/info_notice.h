@@ -30,4 +30,3 @@ private:
     void Timer1Timer();
 };
 
-extern InfoNotice* theInfoNotice;

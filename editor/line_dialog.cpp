@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-LineDialog* theLineDialog = nullptr;
 
 namespace {
 

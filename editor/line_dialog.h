@@ -56,4 +56,3 @@ private:
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };
 
-extern LineDialog* theLineDialog;

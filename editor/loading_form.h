@@ -62,8 +62,6 @@ private:
     ConflictAsker asker_;
 };
 
-// The window made at start-up.
-extern LoadingForm* theLoadingForm;
 
 // While it lives, the play lists the loading window reads go to the Play List tab.
 class PlayListRoute {

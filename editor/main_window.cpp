@@ -11,6 +11,14 @@
 #include "editor/drawing_editor.h"
 #include "editor/picture_widget.h"
 #include "editor/info_notice.h"
+#include "editor/add_formation_dialog.h"
+#include "editor/copy_play_dialog.h"
+#include "editor/loading_form.h"
+#include "editor/new_play_dialog.h"
+#include "editor/owned_window.h"
+#include "editor/save_formation_dialog.h"
+#include "editor/splash_form.h"
+#include "editor/undo_history_form.h"
 #include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -38,7 +46,6 @@
 
 bool FirstActivation = false;
 bool VertexHover = false;
-MainWindow* theMainWindow = nullptr;
 
 namespace {
 
@@ -76,7 +83,6 @@ QVBoxLayout* tightColumn(QWidget* parent)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    theMainWindow = this;
     Arguments = QCoreApplication::arguments();
     auto* central = new QWidget(this);
     auto* layout = tightColumn(central);
@@ -101,10 +107,23 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setWindows(const OpenedWindows& windows)
 {
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
+    windows_ = windows;
+}
+
+void MainWindow::setSplash(std::unique_ptr<SplashForm> splash)
+{
+    splash_ = std::move(splash);
+}
+
+LoadingForm& MainWindow::loadingForm()
+{
+    if (!windows_.loadingForm)
+        windows_.loadingForm = &OwnedWindow(ownLoadingForm_, this);
+    return *windows_.loadingForm;
 }
 
 void MainWindow::buildTabs()
@@ -119,11 +138,11 @@ void MainWindow::buildTabs()
     tightColumn(playListPage)->addWidget(playListTab);
     playListTab->ReleaseTools = [this] { releaseTools(); };
     connect(playListTab, &PlayListTab::wantedPlayChanged, this, &MainWindow::fillTypeBox);
-    playListTab->ShowNotice = [](const QString& line1, const QString& line2) {
+    playListTab->ShowNotice = [this](const QString& line1, const QString& line2) {
         InfoLine1 = line1;
         InfoLine2 = line2;
-        if (theInfoNotice)
-            theInfoNotice->ShowModal();
+        if (windows_.infoNotice)
+            windows_.infoNotice->ShowModal();
     };
 
     pages->addTab(overviewPage, "Overview");

@@ -3,6 +3,7 @@
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
 #include "data/play_list_state.h"
+#include "editor/opened_windows.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -32,6 +33,12 @@ class QKeyEvent;
 class DrawingEditor;
 class DrawingEditorHost;
 class DrawingSurfaceInput;
+class SplashForm;
+class UndoHistoryForm;
+class AddFormationDialog;
+class SaveFormationDialog;
+class NewPlayDialog;
+class CopyPlayDialog;
 
 // True from the main window's creation until its first activation has begun.
 extern bool FirstActivation;
@@ -56,6 +63,17 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The windows the main window opens, made and owned by ProgramWindows (or by a test).
+    void setWindows(const OpenedWindows& windows);
+    // The splash the start-up shows and frees once it has been shown long enough.
+    void setSplash(std::unique_ptr<SplashForm> splash);
+    SplashForm* splash() const { return splash_.get(); }
+    // The undo history window once "Undo History" has made it.
+    UndoHistoryForm* undoHistoryForm() const { return undoHistoryForm_.get(); }
+    // The import window of Open and of the sample plays: the one handed, else one of its own
+    // made on first use.
+    LoadingForm& loadingForm();
 
     // The command line the start-up reads ("-d" FOLDER); the program's own by default.
     QStringList Arguments;
@@ -448,9 +466,22 @@ private:
     std::unique_ptr<DrawingEditorHost> editorHost_;
     DrawingSurfaceInput* surfaceInput_ = nullptr;
 
+    // The dialogs only the main window opens, made on first use.
+    NewPlayDialog& newPlayWindow();
+    CopyPlayDialog& copyWindow();
+    // Opens the copy window in the mode; true when it chose a play.
+    bool runCopyWindow(const QString& mode);
+
+    OpenedWindows windows_;
+    std::unique_ptr<SplashForm> splash_;
+    std::unique_ptr<UndoHistoryForm> undoHistoryForm_;
+    std::unique_ptr<AddFormationDialog> addFormationDialog_;
+    std::unique_ptr<SaveFormationDialog> saveFormationDialog_;
+    std::unique_ptr<NewPlayDialog> newPlayDialog_;
+    std::unique_ptr<CopyPlayDialog> copyPlayDialog_;
+    std::unique_ptr<LoadingForm> ownLoadingForm_;
+
     int lastTab_ = 0;
     bool textLoading_ = false;
 };
 
-// The program's main window while it exists.
-extern MainWindow* theMainWindow;

@@ -117,8 +117,8 @@ void MainWindow::connectCommands()
     connect(backupAllAction, &QAction::triggered, this, [this] { BackupClick(false); });
     connect(backupCategoryAction, &QAction::triggered, this, [this] { BackupClick(true); });
     connect(printerSetupAction, &QAction::triggered, this, [this] {
-        if (theClassicPrintForm)
-            theClassicPrintForm->PrinterSetup(this);
+        if (windows_.classicPrintForm)
+            windows_.classicPrintForm->PrinterSetup(this);
     });
     connect(copyImageAction, &QAction::triggered, this, &MainWindow::onCopyImageClicked);
     connect(copyDoubleImageAction, &QAction::triggered, this, &MainWindow::onCopyDoubleImageClicked);
@@ -295,11 +295,11 @@ void MainWindow::onSpecialMenuShown()
 
 void MainWindow::onPlayInfoClicked()
 {
-    if (!thePlayInfoDialog || !requirePlay())
+    if (!windows_.playInfoDialog || !requirePlay())
         return;
     PlayModified = true;
-    thePlayInfoDialog->SetPlay(typeBox->currentText(), categoryBox->currentText(), nameBox->currentText());
-    thePlayInfoDialog->ShowModal();
+    windows_.playInfoDialog->SetPlay(typeBox->currentText(), categoryBox->currentText(), nameBox->currentText());
+    windows_.playInfoDialog->ShowModal();
 }
 
 void MainWindow::onPrintClicked()
@@ -312,7 +312,7 @@ void MainWindow::onPrintClicked()
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
-    if (ParamFilled("Oldprint") && theClassicPrintForm) {
+    if (ParamFilled("Oldprint") && windows_.classicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
         if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp") {
@@ -321,10 +321,10 @@ void MainWindow::onPrintClicked()
             if (QFileInfo::exists(twin))
                 LogoFile = twin;
         }
-        theClassicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+        windows_.classicPrintForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
         LogoFile = LogoPath();
-    } else if (thePrintNewForm) {
-        thePrintNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    } else if (windows_.printNewForm) {
+        windows_.printNewForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     }
     DeleteTemporaryPrintPictures();
     PlayModified = false;
@@ -335,14 +335,14 @@ void MainWindow::onPrintClicked()
 
 void MainWindow::onChangeSymbolsClicked()
 {
-    if (!thePlayerSymbolsDialog || !requirePlay())
+    if (!windows_.playerSymbolsDialog || !requirePlay())
         return;
     PlayModified = true;
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
-    thePlayerSymbolsDialog->SetSymbolPalettes(offensePalette.get(), defensePalette.get());
-    thePlayerSymbolsDialog->ShowModal();
+    windows_.playerSymbolsDialog->SetSymbolPalettes(offensePalette.get(), defensePalette.get());
+    windows_.playerSymbolsDialog->ShowModal();
     if (BlackAndWhite != blackAndWhite)
         ConvertCourtsOfPlay(BlackAndWhite);
     freeSelected();
@@ -350,11 +350,11 @@ void MainWindow::onChangeSymbolsClicked()
 
 void MainWindow::onPreferencesClicked()
 {
-    if (!thePreferencesWindow)
+    if (!windows_.preferencesWindow)
         return;
     if (onEditText())
         Updatetext();
-    thePreferencesWindow->ShowModal();
+    windows_.preferencesWindow->ShowModal();
     readPreferenceGlobals();
     if (!ShowUndoHistory)
         ClearUndoJournal();
@@ -364,14 +364,14 @@ void MainWindow::onPreferencesClicked()
 
 void MainWindow::onDefaultColoursClicked()
 {
-    if (!theDefaultColoursDialog)
+    if (!windows_.defaultColoursDialog)
         return;
     PlayModified = true;
     if (onEditText())
         Updatetext();
     const bool blackAndWhite = BlackAndWhite;
     BlackAndWhite = false;
-    theDefaultColoursDialog->ShowModal();
+    windows_.defaultColoursDialog->ShowModal();
     BlackAndWhite = blackAndWhite;
     freeSelected();
     // The field preview saves and restores BlackAndWhite around its drawing.
@@ -380,7 +380,7 @@ void MainWindow::onDefaultColoursClicked()
 
 void MainWindow::onFieldColourClicked()
 {
-    if (!theFieldColourDialog || !requirePlay())
+    if (!windows_.fieldColourDialog || !requirePlay())
         return;
     PlayModified = true;
     if (onEditText())
@@ -389,7 +389,7 @@ void MainWindow::onFieldColourClicked()
     const int sequence = CurrentRowSequence();
     GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
     FieldColors = FieldColorsAtShow;
-    const int answer = theFieldColourDialog->ShowModal();
+    const int answer = windows_.fieldColourDialog->ShowModal();
     ApplyFieldColours(answer, typeBox->currentText(), categoryBox->currentText(), nameBox->currentText(), sequence);
     freeSelected();
 }
@@ -462,25 +462,25 @@ void MainWindow::onPreviousLinesClicked()
 
 void MainWindow::onSendPlayClicked()
 {
-    if (!theMailWizard || !requirePlay() || !storePlay())
+    if (!windows_.mailWizard || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
     LogoFile = LogoPath();
-    theMailWizard->ShowModal();
+    windows_.mailWizard->ShowModal();
     ExportRequest.Mail = false;
     returnAndReload();
 }
 
 void MainWindow::BackupClick(bool CategoryOnly)
 {
-    if (!theBackupWindow || !storePlay())
+    if (!windows_.backupWindow || !storePlay())
         return;
     PlayModified = false;
     BackupReminder = false;
     BackupCategoryOnly = CategoryOnly;
     handOver();
-    theBackupWindow->ShowModal();
+    windows_.backupWindow->ShowModal();
     freeSelected();
     // The backup reads every play through the tables: the shown play is read again from its file.
     returnAndReload();
@@ -488,22 +488,22 @@ void MainWindow::BackupClick(bool CategoryOnly)
 
 void MainWindow::ExportClick(bool WholeCategory)
 {
-    if (!theExportCategoryForm || !requirePlay() || !storePlay())
+    if (!windows_.exportCategoryForm || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
     ExportWholeCategory = WholeCategory ? 1 : 0;
     LogoFile = LogoPath();
-    theExportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
+    windows_.exportCategoryForm->Execute(WantedPlaytype, WantedCategory, WantedDrillname);
     returnAndReload();
 }
 
 void MainWindow::onPluginClicked()
 {
-    if (!theCourtPackWindow)
+    if (!windows_.courtPackWindow)
         return;
-    theCourtPackWindow->SetFieldList(fieldList.get());
-    theCourtPackWindow->ShowModal();
+    windows_.courtPackWindow->SetFieldList(fieldList.get());
+    windows_.courtPackWindow->ShowModal();
     // The field layouts are drawn anew with the pack now chosen.
     if (fieldList)
         fieldList->First();

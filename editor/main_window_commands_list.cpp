@@ -45,6 +45,7 @@ public:
     RichTextEdit* SequenceTextEditor() override { return form_.sequenceTextEdit; }
     PlayListTab* playListTab() override { return form_.playListTab; }
     void OpenWantedPlay() override { form_.fillTypeBox(); }
+    LoadingForm& loadingForm() override { return form_.loadingForm(); }
 
 private:
     MainWindow& form_;
@@ -68,8 +69,7 @@ void MainWindow::connectPlayListCommands()
     });
     connect(addCategoryToListAction, &QAction::triggered, this, [this] {
         if (requirePlay())
-            playListTab->addCategory(typeBox->currentText(), categoryBox->currentText(),
-                                                      EntriesOf(nameBox));
+            playListTab->addCategory(typeBox->currentText(), categoryBox->currentText(), EntriesOf(nameBox));
     });
     connect(clearPlayListAction, &QAction::triggered, playListTab, &PlayListTab::clearList);
     connect(openListAction, &QAction::triggered, this, [this] { openFiles(); });
@@ -81,7 +81,7 @@ void MainWindow::connectPlayListCommands()
 void MainWindow::openFiles()
 {
     MainWindowOpenHost host(*this);
-    Open1Click(this, host);
+    RunOpenCommand(this, host);
 }
 
 bool MainWindow::playListHasRows() const
@@ -92,24 +92,24 @@ bool MainWindow::playListHasRows() const
 
 void MainWindow::onPrintListClicked()
 {
-    if (!thePrintQuickForm || !storePlay())
+    if (!windows_.printQuickForm || !storePlay())
         return;
     handOver();
     releaseTools();
     freeSelected();
     LogoFile = LogoPath();
-    thePrintQuickForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text());
+    windows_.printQuickForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text());
     PlayModified = false;
     returnAndReload();
 }
 
 void MainWindow::onExportListClicked()
 {
-    if (!theExportQuickListForm || !storePlay())
+    if (!windows_.exportQuickListForm || !storePlay())
         return;
     handOver();
     releaseTools();
     LogoFile = LogoPath();
-    theExportQuickListForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text());
+    windows_.exportQuickListForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text());
     returnAndReload();
 }

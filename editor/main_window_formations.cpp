@@ -19,8 +19,8 @@ void MainWindow::onAddFormationClicked()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    OwnedWindow(theAddFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
-    if (theAddFormationDialog->ShowModal() == mrOk)
+    OwnedWindow(addFormationDialog_, this).SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, CurrentSequence);
+    if (addFormationDialog_->ShowModal() == mrOk)
         showPlay();
 }
 
@@ -40,9 +40,9 @@ void MainWindow::onSaveSelectionAsFormationClicked()
         return;
     }
     const int shown = CurrentSequence;
-    OwnedWindow(theSaveFormationDialog, this)->SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
+    OwnedWindow(saveFormationDialog_, this).SetPlay(CurrentPlaytype, CurrentCategory, CurrentDrillname, shown);
     SelectWantedPlay = false;
-    theSaveFormationDialog->ShowModal();
+    saveFormationDialog_->ShowModal();
     if (!SelectWantedPlay)
         return;
     ClearSequencesAndParts();

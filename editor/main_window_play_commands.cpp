@@ -30,17 +30,17 @@ constexpr int SnapGridMin = 5;
 constexpr int SnapGridMax = 100;
 constexpr int SnapGridStep = 5;
 
-NewPlayDialog* newPlayWindow(MainWindow* owner)
-{
-    return OwnedWindow(theNewPlayDialog, owner->fieldList.get(), owner);
-}
-
-CopyPlayDialog* copyWindow(MainWindow* owner)
-{
-    return OwnedWindow(theCopyPlayDialog, owner);
-}
-
 }  // namespace
+
+NewPlayDialog& MainWindow::newPlayWindow()
+{
+    return OwnedWindow(newPlayDialog_, fieldList.get(), this);
+}
+
+CopyPlayDialog& MainWindow::copyWindow()
+{
+    return OwnedWindow(copyPlayDialog_, this);
+}
 
 void MainWindow::storeLoadedPlay()
 {
@@ -95,7 +95,7 @@ void MainWindow::NewPlayClick()
         return;
     }
     SelectWantedPlay = false;
-    newPlayWindow(this)->ShowModal();
+    newPlayWindow().ShowModal();
     if (!SelectWantedPlay)
         return;
     try {
@@ -115,7 +115,7 @@ void MainWindow::NewPlayClick()
 bool MainWindow::ForcedNewPlay()
 {
     SelectWantedPlay = false;
-    newPlayWindow(this)->ShowModal();
+    newPlayWindow().ShowModal();
     if (SelectWantedPlay) {
         try {
             Store().DBUpdate(WantedPlaytype, WantedCategory, WantedDrillname);
@@ -135,18 +135,13 @@ bool MainWindow::ForcedNewPlay()
     return false;
 }
 
-namespace {
-
-// Opens the copy window in the mode; true when it chose a play.
-bool runCopyWindow(MainWindow* owner, const QString& mode)
+bool MainWindow::runCopyWindow(const QString& mode)
 {
     SelectWantedPlay = false;
     CopyPlayMode = mode;
-    copyWindow(owner)->ShowModal();
+    copyWindow().ShowModal();
     return SelectWantedPlay;
 }
-
-}  // namespace
 
 void MainWindow::onCopyPlayClicked()
 {
@@ -156,14 +151,14 @@ void MainWindow::onCopyPlayClicked()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, "Copy"))
+    if (runCopyWindow("Copy"))
         fillTypeBox();
 }
 
 void MainWindow::onRenamePlayClicked()
 {
     Updatetext();
-    if (runCopyWindow(this, "Rename"))
+    if (runCopyWindow("Rename"))
         fillTypeBox();
 }
 
@@ -175,7 +170,7 @@ void MainWindow::onNewFromTemplateClicked()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, "Template"))
+    if (runCopyWindow("Template"))
         fillTypeBox();
 }
 

@@ -99,17 +99,17 @@ void MainWindow::StartUp()
     FirstActivation = false;
     QElapsedTimer shown;
     shown.start();
-    if (theSplashForm) {
-        theSplashForm->show();
-        theSplashForm->raise();
+    if (splash_) {
+        splash_->show();
+        splash_->raise();
         QCoreApplication::processEvents();
     }
     SkipPlayReload = false;
     try {
         computeFolders();
         // The animation window must not step before it is shown.
-        if (theAnimationWindow)
-            theAnimationWindow->Timer1->stop();
+        if (windows_.animationWindow)
+            windows_.animationWindow->Timer1->stop();
         PlayModified = false;
         PrintBasketFile = TempDir + "printbask.xml";
         BlackAndWhite = true;
@@ -265,7 +265,7 @@ void MainWindow::moveFieldList(int how)
 
 void MainWindow::waitForSplash(const QElapsedTimer& shown)
 {
-    if (!theSplashForm)
+    if (!splash_)
         return;
     const qint64 rest = SplashMinimumMs - shown.elapsed();
     if (rest > 0) {
@@ -274,15 +274,14 @@ void MainWindow::waitForSplash(const QElapsedTimer& shown)
         QTimer::singleShot(int(rest), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    delete theSplashForm;
-    theSplashForm = nullptr;
+    splash_.reset();
 }
 
 void MainWindow::remindOfBackup()
 {
-    if (!theBackupWindow)
+    if (!windows_.backupWindow)
         return;
-    theBackupWindow->ShowModal();
+    windows_.backupWindow->ShowModal();
     // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
     // that the play shown next is read from its own file.
     CurrentPlaytype.clear();
@@ -295,14 +294,14 @@ void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
     const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+    if (!windows_.loadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
     ImportFileName = samples;
     ConflictAnswer.clear();
-    const PlayListRoute route(*theLoadingForm, *playListTab);
-    theLoadingForm->ShowModal();
+    const PlayListRoute route(*windows_.loadingForm, *playListTab);
+    windows_.loadingForm->ShowModal();
     WantedPlaytype = ImportedPlaytype;
     WantedCategory = ImportedCategory;
     WantedDrillname = ImportedDrillname;

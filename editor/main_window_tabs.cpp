@@ -143,19 +143,19 @@ void MainWindow::onNewClicked()
 
 void MainWindow::onAnimationClicked()
 {
-    if (!theAnimationWindow || !requirePlay())
+    if (!windows_.animationWindow || !requirePlay())
         return;
     Updatetext();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
     const bool smoothing = AntialiasElements;
     AntialiasElements = false;
-    theAnimationWindow->Animate(CurrentDrillname);
+    windows_.animationWindow->Animate(CurrentDrillname);
     AntialiasElements = smoothing;
     freeSelected();
 }
 
 void MainWindow::onAboutClicked()
 {
-    if (theAboutBox)
-        theAboutBox->ShowModal();
+    if (windows_.aboutBox)
+        windows_.aboutBox->ShowModal();
 }

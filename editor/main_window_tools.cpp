@@ -10,6 +10,7 @@
 #include "editor/record_navigator.h"
 #include "editor/picture_widget.h"
 #include "editor/line_dialog.h"
+#include "editor/owned_window.h"
 #include "editor/player_dialog.h"
 #include "editor/text_dialog.h"
 #include "editor/text_edit_request.h"
@@ -37,7 +38,7 @@ constexpr int PaletteSize = 44;
 // The editor's questions answered by the main window's controls and preferences.
 class MainWindowEditorHost : public DrawingEditorHost {
 public:
-    explicit MainWindowEditorHost(MainWindow& form) : f_(form) {}
+    MainWindowEditorHost(MainWindow& form, OpenedWindows& windows) : f_(form), windows_(windows) {}
     Canvas& Picture() override { return f_.drawingImage->Picture; }
     void RefreshPicture() override { f_.drawingImage->Refresh(); }
     void showPlay() override { f_.showPlay(); }
@@ -67,12 +68,12 @@ public:
     }
     bool ShowObjectDialog(ObjectDialogKind kind) override
     {
-        // Each dialog is made once, on its first use, and kept for the run.
+        // A dialog that was not handed is made on its first use and kept for the run.
         switch (kind) {
-        case ObjectDialogKind::Player: return showOnce(thePlayerDialog) == mrOk;
-        case ObjectDialogKind::Line: return showOnce(theLineDialog) == mrOk;
-        case ObjectDialogKind::Zone: return showOnce(theZoneDialog) == mrOk;
-        case ObjectDialogKind::Text: return showOnce(theTextDialog) == mrOk;
+        case ObjectDialogKind::Player: return showOnce(windows_.playerDialog, ownPlayerDialog_) == mrOk;
+        case ObjectDialogKind::Line: return showOnce(windows_.lineDialog, ownLineDialog_) == mrOk;
+        case ObjectDialogKind::Zone: return showOnce(windows_.zoneDialog, ownZoneDialog_) == mrOk;
+        case ObjectDialogKind::Text: return showOnce(windows_.textDialog, ownTextDialog_) == mrOk;
         }
         return false;
     }
@@ -86,14 +87,19 @@ public:
 
 private:
     template <typename Dialog>
-    int showOnce(Dialog*& dialog)
+    int showOnce(Dialog*& handed, std::unique_ptr<Dialog>& own)
     {
-        if (!dialog)
-            dialog = new Dialog(&f_);
-        return dialog->ShowModal();
+        if (!handed)
+            handed = &OwnedWindow(own, &f_);
+        return handed->ShowModal();
     }
 
     MainWindow& f_;
+    OpenedWindows& windows_;
+    std::unique_ptr<PlayerDialog> ownPlayerDialog_;
+    std::unique_ptr<LineDialog> ownLineDialog_;
+    std::unique_ptr<ZoneDialog> ownZoneDialog_;
+    std::unique_ptr<TextDialog> ownTextDialog_;
 };
 
 QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kind)
@@ -172,7 +178,7 @@ void MainWindow::buildPlayersPage()
     page->addStretch(1);
     drawingPages->insertTab(0, PlayersPage, "Players");
 
-    editorHost_ = std::make_unique<MainWindowEditorHost>(*this);
+    editorHost_ = std::make_unique<MainWindowEditorHost>(*this, windows_);
     Editor = std::make_unique<DrawingEditor>(*editorHost_);
     drawingImage->setFocusPolicy(Qt::ClickFocus);
     surfaceInput_ = new DrawingSurfaceInput(*Editor, drawingImage, this, [this](QKeyEvent* key) { return FormKeyDown(key); },

@@ -7,6 +7,7 @@
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
 #include "editor/picture_widget.h"
+#include "editor/owned_window.h"
 #include "editor/undo_history_form.h"
 
 #include "platform/dataset.h"
@@ -84,9 +85,7 @@ void MainWindow::onUndoHistoryClicked()
     DialogCategory = categoryBox->currentText();
     DialogDrillname = nameBox->currentText();
     DialogSequence = CurrentSequence;
-    if (!theUndoHistoryForm)
-        theUndoHistoryForm = new UndoHistoryForm(this);
-    theUndoHistoryForm->ShowModal();
+    OwnedWindow(undoHistoryForm_, this).ShowModal();
     Editor->freeSelected();
     onEditMenuShown();
 }

@@ -60,4 +60,3 @@ private:
     ClientDataSet* layouts_;
 };
 
-extern NewPlayDialog* theNewPlayDialog;

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PlayInfoDialog* thePlayInfoDialog = nullptr;
 
 namespace {
 const char* const CountCaptions[] = {"Nr of players:", "Nr of balls:", "Minimum age:"};

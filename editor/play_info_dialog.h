@@ -41,4 +41,3 @@ private:
     QString playtype_, category_, drillname_;
 };
 
-extern PlayInfoDialog* thePlayInfoDialog;

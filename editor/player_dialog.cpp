@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-PlayerDialog* thePlayerDialog = nullptr;
 
 namespace {
 

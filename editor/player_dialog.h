@@ -71,4 +71,3 @@ private:
     Canvas picture_{PlayerPreviewSize, PlayerPreviewSize};
 };
 
-extern PlayerDialog* thePlayerDialog;

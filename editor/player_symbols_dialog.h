@@ -57,4 +57,3 @@ private:
     ClientDataSet* defensePalette_ = nullptr;
 };
 
-extern PlayerSymbolsDialog* thePlayerSymbolsDialog;

@@ -33,7 +33,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-PreferencesWindow* thePreferencesWindow = nullptr;
 
 namespace {
 
@@ -182,9 +181,9 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     });
     for (QLineEdit* edit : {NameEdit, AddressEdit, ServerEdit})
         connect(edit, &QLineEdit::textChanged, this, &PreferencesWindow::changed);
-    connect(Button2, &QPushButton::clicked, this, [] {
-        if (theMailServerSettingsDialog)
-            theMailServerSettingsDialog->ShowModal();
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (mailServerSettings_)
+            mailServerSettings_->ShowModal();
     });
 
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{PngButton, JpgButton, AntialiasBox, OldPrintBox})

@@ -25,4 +25,3 @@ private:
     void fillFormations();
 };
 
-extern SaveFormationDialog* theSaveFormationDialog;

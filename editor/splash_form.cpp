@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QScreen>
 
-SplashForm* theSplashForm = nullptr;
 int SplashMinimumMs = 2000;
 
 namespace {

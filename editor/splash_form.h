@@ -14,8 +14,6 @@ private:
     QImage picture_;
 };
 
-// The splash while it exists; the start-up frees it and clears this.
-extern SplashForm* theSplashForm;
 
 // Shortest time the splash stays, from its showing to its end. Tests shorten it.
 extern int SplashMinimumMs;

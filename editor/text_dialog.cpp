@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-TextDialog* theTextDialog = nullptr;
 
 namespace {
 

@@ -71,4 +71,3 @@ private:
     bool settingControls_ = false;
 };
 
-extern TextDialog* theTextDialog;

@@ -13,7 +13,6 @@
 #include <QStyledItemDelegate>
 
 int DialogSequence = 0;
-UndoHistoryForm* theUndoHistoryForm = nullptr;
 
 namespace {
 

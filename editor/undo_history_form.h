@@ -36,4 +36,3 @@ private:
     QStringList lines_;
 };
 
-extern UndoHistoryForm* theUndoHistoryForm;

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-ZoneDialog* theZoneDialog = nullptr;
 
 namespace {
 

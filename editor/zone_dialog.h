@@ -64,4 +64,3 @@ private:
     Canvas picture_{ZonePreviewWidth, ZonePreviewHeight};
 };
 
-extern ZoneDialog* theZoneDialog;

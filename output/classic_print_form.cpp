@@ -36,7 +36,6 @@ int PrintSequenceNumber = 0;
 QString PrintPlaytype;
 QString PrintCategory;
 QString PrintDrillname;
-ClassicPrintForm* theClassicPrintForm = nullptr;
 PrintModeDialog* thePrintModeDialog = nullptr;
 
 const QString PrintFailedMessage = "Printing failed.\r\rPlease check your printer and printer settings";

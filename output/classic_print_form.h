@@ -139,5 +139,4 @@ private:
     bool running_ = false;
 };
 
-extern ClassicPrintForm* theClassicPrintForm;
 extern PrintModeDialog* thePrintModeDialog;

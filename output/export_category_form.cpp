@@ -14,7 +14,6 @@
 #include <QTabWidget>
 
 int ExportWholeCategory = 0;
-ExportCategoryForm* theExportCategoryForm = nullptr;
 
 namespace {
 

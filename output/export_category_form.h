@@ -72,5 +72,3 @@ private:
     PrintPlay current_;
 };
 
-// Made once at start-up.
-extern ExportCategoryForm* theExportCategoryForm;

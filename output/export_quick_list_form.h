@@ -28,5 +28,3 @@ private:
     QString title_;
 };
 
-// Made once at start-up.
-extern ExportQuickListForm* theExportQuickListForm;

@@ -8,6 +8,7 @@
 #include "platform/message_dlg.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace {
 
@@ -18,7 +19,7 @@ QString kindOf(MailFormat format)
 
 } // namespace
 
-void ExportMailDocument(const MailFiles& files)
+void ExportMailDocument(const MailFiles& files, const QString& messageText)
 {
     if (!theExportProgressForm)
         throw ProgramError("The export window is not available.");
@@ -31,7 +32,6 @@ void ExportMailDocument(const MailFiles& files)
     ExportRequest.ImageFormat = files.imageFormat;
     ExportRequest.HeaderImageFormat = files.headerImageFormat;
     ExportRequest.JpegQuality = 100;
-    const QString messageText = theMailWizard ? theMailWizard->Memo1->toPlainText() : QString();
     const int result = theExportProgressForm->Execute({WantedPlaytype, WantedCategory, WantedDrillname}, messageText);
     // The mail flag belongs to this one document: later exports of the windows are not mails.
     ExportRequest.Mail = false;
@@ -39,7 +39,10 @@ void ExportMailDocument(const MailFiles& files)
         throw IoError(files.document, "The document for the mail could not be made");
 }
 
-void InstallMailDocumentExport()
+void InstallMailDocumentExport(const MailWizard& wizard)
 {
-    SetMailDocumentExport(ExportMailDocument);
+    // The exporter outlives the wizard it was installed for; then the message is empty.
+    SetMailDocumentExport([wizard = QPointer<const MailWizard>(&wizard)](const MailFiles& files) {
+        ExportMailDocument(files, wizard ? wizard->Memo1->toPlainText() : QString());
+    });
 }

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MailServerSettingsDialog* theMailServerSettingsDialog = nullptr;
 
 namespace {
 
@@ -75,14 +74,9 @@ MailServerSettingsDialog::MailServerSettingsDialog(QWidget* parent) : Form(paren
     connect(BitBtn1, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &MailServerSettingsDialog::BitBtn3Click);
-    theMailServerSettingsDialog = this;
 }
 
-MailServerSettingsDialog::~MailServerSettingsDialog()
-{
-    if (theMailServerSettingsDialog == this)
-        theMailServerSettingsDialog = nullptr;
-}
+MailServerSettingsDialog::~MailServerSettingsDialog() = default;
 
 void MailServerSettingsDialog::showEvent(QShowEvent* event)
 {

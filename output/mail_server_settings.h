@@ -42,5 +42,3 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The window's one instance, created at start-up.
-extern MailServerSettingsDialog* theMailServerSettingsDialog;

@@ -34,7 +34,6 @@
 int MailPage = 1;
 int MailPreviousPage = 2;
 QString MailRoute;
-MailWizard* theMailWizard = nullptr;
 
 namespace {
 
@@ -159,14 +158,9 @@ MailWizard::MailWizard(QWidget* parent) : Form(parent)
     connect(BitBtn5, &QPushButton::clicked, this, &MailWizard::BitBtn5Click);
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn4, &QPushButton::clicked, this, [] { ShowHelpTopic("sendmail"); });
-    theMailWizard = this;
 }
 
-MailWizard::~MailWizard()
-{
-    if (theMailWizard == this)
-        theMailWizard = nullptr;
-}
+MailWizard::~MailWizard() = default;
 
 void MailWizard::showEvent(QShowEvent* event)
 {

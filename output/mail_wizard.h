@@ -85,5 +85,3 @@ private:
     bool reportFailure(const QString& reason);
 };
 
-// The wizard's one instance, created at start-up; the Send Play command shows it modally.
-extern MailWizard* theMailWizard;

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-PrintNewForm* thePrintNewForm = nullptr;
 
 namespace {
 

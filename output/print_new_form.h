@@ -31,4 +31,3 @@ private:
     PrintPlay current_;
 };
 
-extern PrintNewForm* thePrintNewForm;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-PrintQuickForm* thePrintQuickForm = nullptr;
 
 namespace {
 

@@ -124,18 +124,19 @@ protected:
     {
         MainWindowFixture::SetUp();
         QWidget* owner = form_.get();
-        windows_.push_back(std::unique_ptr<QWidget>(thePlayerSymbolsDialog = new PlayerSymbolsDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theDefaultColoursDialog = new DefaultColoursDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePlayInfoDialog = new PlayInfoDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theFieldColourDialog = new FieldColourDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theAboutBox = new AboutBox(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theClassicPrintForm = new ClassicPrintForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePrintNewForm = new PrintNewForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theAnimationWindow = new AnimationWindow(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theMailWizard = new MailWizard(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theBackupWindow = new BackupWindow(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theExportCategoryForm = new ExportCategoryForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePreferencesWindow = new PreferencesWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.playerSymbolsDialog = new PlayerSymbolsDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.defaultColoursDialog = new DefaultColoursDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.playInfoDialog = new PlayInfoDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.fieldColourDialog = new FieldColourDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.aboutBox = new AboutBox(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.classicPrintForm = new ClassicPrintForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.printNewForm = new PrintNewForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.animationWindow = new AnimationWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.mailWizard = new MailWizard(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.backupWindow = new BackupWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.exportCategoryForm = new ExportCategoryForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.preferencesWindow = new PreferencesWindow(owner)));
+        form_->setWindows(opened_);
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -143,24 +144,13 @@ protected:
     void TearDown() override
     {
         windows_.clear();
-        thePlayerSymbolsDialog = nullptr;
-        theDefaultColoursDialog = nullptr;
-        thePlayInfoDialog = nullptr;
-        theFieldColourDialog = nullptr;
-        theAboutBox = nullptr;
-        theClassicPrintForm = nullptr;
-        thePrintNewForm = nullptr;
-        theAnimationWindow = nullptr;
-        theMailWizard = nullptr;
-        theBackupWindow = nullptr;
-        theExportCategoryForm = nullptr;
-        thePreferencesWindow = nullptr;
         MainWindowFixture::TearDown();
     }
 
     void showTab(QWidget* tab) { form_->pages->setCurrentWidget(tab); }
 
     std::vector<std::unique_ptr<QWidget>> windows_;
+    OpenedWindows opened_;
 };
 
 } // namespace
@@ -486,7 +476,8 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        windows_.push_back(std::unique_ptr<QWidget>(theCourtPackWindow = new CourtPackWindow(form_.get())));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.courtPackWindow = new CourtPackWindow(form_.get())));
+        form_->setWindows(opened_);
         // One field layout, court type 0, for the preview.
         ClientDataSet& graphics = Datasets().graphicTable;
         graphics.Append();
@@ -495,11 +486,10 @@ protected:
         graphics.Post();
         fields_ = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
         fields_->First();
-        theCourtPackWindow->SetFieldList(fields_.get());
+        opened_.courtPackWindow->SetFieldList(fields_.get());
     }
     void TearDown() override
     {
-        theCourtPackWindow = nullptr;
         fields_.reset();
         CommandsFixture::TearDown();
     }
@@ -545,20 +535,20 @@ TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
     install("Pk7", "Pk7");
     install("Pk12", "Pk12");
     WriteParam("Plugin", "Pk", false, 7);
-    theCourtPackWindow->FormShow();
-    EXPECT_TRUE(theCourtPackWindow->RadioButton2->isChecked());
-    EXPECT_EQ(theCourtPackWindow->Combobox1->currentText(), "Pk - 7");
-    EXPECT_EQ(theCourtPackWindow->RichEdit1->toPlainText(), "Line one\nLine two");
+    opened_.courtPackWindow->FormShow();
+    EXPECT_TRUE(opened_.courtPackWindow->RadioButton2->isChecked());
+    EXPECT_EQ(opened_.courtPackWindow->Combobox1->currentText(), "Pk - 7");
+    EXPECT_EQ(opened_.courtPackWindow->RichEdit1->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(ParamFilled("Plugin"));
-    theCourtPackWindow->reject();
+    opened_.courtPackWindow->reject();
     EXPECT_FALSE(ParamFilled("Plugin"));
     EXPECT_EQ(ReadParamNumber("Plugin"), 7);
 
-    theCourtPackWindow->FormShow();
-    theCourtPackWindow->Combobox1->setCurrentIndex(0);
-    theCourtPackWindow->ComboBox1Change();
-    theCourtPackWindow->RadioButton1->setChecked(true);
-    theCourtPackWindow->BitBtn1Click();
+    opened_.courtPackWindow->FormShow();
+    opened_.courtPackWindow->Combobox1->setCurrentIndex(0);
+    opened_.courtPackWindow->ComboBox1Change();
+    opened_.courtPackWindow->RadioButton1->setChecked(true);
+    opened_.courtPackWindow->BitBtn1Click();
     EXPECT_EQ(ParamText("Plugin"), "Pk");
     EXPECT_EQ(ReadParamNumber("Plugin"), 12);
     EXPECT_TRUE(ParamFilled("Plugin"));
@@ -571,21 +561,22 @@ TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFiel
     red.fill(Qt::red);
     writePicture("Pk12", EncodeBmp(red, 24));
     WriteParam("Plugin", "Pk", true, 12);
-    theCourtPackWindow->FormShow();
-    const QImage shown = theCourtPackWindow->Preview().image();
+    opened_.courtPackWindow->FormShow();
+    const QImage shown = opened_.courtPackWindow->Preview().image();
     EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
 
     writePicture("Pk12", "BM not a picture");
-    theCourtPackWindow->FormShow();
-    const QImage drawn = theCourtPackWindow->Preview().image();
+    opened_.courtPackWindow->FormShow();
+    const QImage drawn = opened_.courtPackWindow->Preview().image();
     EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
-    theCourtPackWindow->reject();
+    opened_.courtPackWindow->reject();
 }
 
 TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
 {
-    windows_.push_back(std::unique_ptr<QWidget>(thePrintQuickForm = new PrintQuickForm(form_.get())));
+    windows_.push_back(std::unique_ptr<QWidget>(opened_.printQuickForm = new PrintQuickForm(form_.get())));
+    form_->setWindows(opened_);
     showTab(form_->playListPage);
     form_->onFileMenuShown();
     for (QAction* item : {form_->saveListAction, form_->printListAction, form_->exportListAction, form_->newAction})
@@ -600,7 +591,6 @@ TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
     for (QAction* item : {form_->saveListAction, form_->printListAction, form_->exportListAction, form_->newAction})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->printListAction->trigger(); }), QStringList{"PrintQuickForm"});
-    thePrintQuickForm = nullptr;
 }
 
 TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)

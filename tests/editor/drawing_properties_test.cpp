@@ -17,12 +17,13 @@
 namespace {
 
 // Runs the step once the modal dialog that the next action opens is showing.
-void whenDialogShows(std::function<void()> step)
+template <class Dialog>
+void whenDialogShows(std::function<void(Dialog&)> step)
 {
     QTimer::singleShot(0, [step] {
-        QWidget* dialog = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        step();
+        step(*dialog);
     });
 }
 
@@ -34,10 +35,10 @@ TEST_F(DrawingEditorFixture, RightPressOnASegmentEditsTheWholeLineAsOneStep)
     for (const auto& [type, x1, x2] : {std::tuple("loop", 20, 80), std::tuple("loop", 80, 140), std::tuple("ploop", 140, 200)})
         AddPart(d, 0, type, x1, 300, x2, 300, 1, 0, 0, 0, -1, 0, 6000, 0, "", "", "", "");
     form_->showPlay();
-    whenDialogShows([] {
-        theLineDialog->Rules.Part.color = 255;
-        theLineDialog->Rules.Part.Type = "ppass";
-        theLineDialog->BitBtn2->click();
+    whenDialogShows<LineDialog>([](LineDialog& dialog) {
+        dialog.Rules.Part.color = 255;
+        dialog.Rules.Part.Type = "ppass";
+        dialog.BitBtn2->click();
     });
     click(110, 300, Qt::RightButton);
     const auto pass = partsOfType("pass"), end = partsOfType("ppass");
@@ -55,12 +56,12 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 {
     UpdatePart(drawingNr(), 2, 3, "Triangle", 110, 120, 0, 100, 2, 30, 0, 0, -1, 1, 4000, 0, "A", "Arial", "", "");
     const auto before = rows();
-    whenDialogShows([] { thePlayerDialog->BitBtn8->click(); });
+    whenDialogShows<PlayerDialog>([](PlayerDialog& dialog) { dialog.BitBtn8->click(); });
     click(121, 131, Qt::RightButton);
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(steps(), 0);
 
-    whenDialogShows([] { thePlayerDialog->BitBtn2->click(); });
+    whenDialogShows<PlayerDialog>([](PlayerDialog& dialog) { dialog.BitBtn2->click(); });
     click(121, 131, Qt::RightButton);
     PartFields player;
     ReadPart(drawingNr(), 2, player);
@@ -73,9 +74,9 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     form_->snapCheck->setChecked(true);
     form_->gridSizeSpin->setValue(20);
     KeepToolDown = true;
-    whenDialogShows([] {
-        theTextDialog->Memo1->setPlainText("Hello");
-        theTextDialog->OkButton->click();
+    whenDialogShows<TextDialog>([](TextDialog& dialog) {
+        dialog.Memo1->setPlainText("Hello");
+        dialog.OkButton->click();
     });
     form_->textButton->click();
     click(33, 47);
@@ -87,15 +88,15 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
     EXPECT_EQ(lastCommand(), "Add text");
 
-    whenDialogShows([] { theTextDialog->CancelButton->click(); });
+    whenDialogShows<TextDialog>([](TextDialog& dialog) { dialog.CancelButton->click(); });
     form_->textButton->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
     EXPECT_TRUE(form_->ToolDown().isEmpty());
 
-    whenDialogShows([] {
-        theTextDialog->Memo1->clear();
-        theTextDialog->OkButton->click();
+    whenDialogShows<TextDialog>([](TextDialog& dialog) {
+        dialog.Memo1->clear();
+        dialog.OkButton->click();
     });
     const QRect near(t.x1, t.y1, 10, 10);
     click(near.center().x(), near.center().y(), Qt::RightButton);
@@ -145,9 +146,9 @@ TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
     Fieldtype expected;
     GetCourtColors(drawingNr(), expected);
     bool shown = false;
-    whenDialogShows([&shown] {
+    whenDialogShows<ZoneDialog>([&shown](ZoneDialog& dialog) {
         shown = true;
-        theZoneDialog->BitBtn8->click();
+        dialog.BitBtn8->click();
     });
     click(230, 320, Qt::RightButton);
     EXPECT_TRUE(shown);

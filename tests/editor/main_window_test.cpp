@@ -13,6 +13,7 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -57,22 +58,25 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 
 TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
 {
+    QList<QPointer<QObject>> made;
     {
         PlayDatasets tables;
         PlayStore store;
         ProgramWindows windows;
-        EXPECT_EQ(theMainWindow, windows.form1.get());
-        EXPECT_EQ(theTextDialog->parentWidget(), theMainWindow);
+        MainWindow* main = windows.mainWindow.get();
+        EXPECT_EQ(windows.textDialog->parentWidget(), main);
         // The store's reports reach the main window.
         SelectWantedPlay = true;
         emit store.wantedPlayDropped();
         EXPECT_FALSE(SelectWantedPlay);
-        for (const void* made : {static_cast<const void*>(theAboutBox), static_cast<const void*>(theInfoNotice),
-                                 static_cast<const void*>(theSplashForm), static_cast<const void*>(theAnimationWindow),
-                                 static_cast<const void*>(theClassicPrintForm)})
-            EXPECT_NE(made, nullptr);
-        EXPECT_EQ(theAboutBox->parentWidget(), theMainWindow);
+        for (QObject* window : std::initializer_list<QObject*>{main, windows.aboutBox.get(), windows.infoNotice.get(),
+                                                               main->splash(), windows.animationWindow.get(),
+                                                               windows.classicPrintForm.get()}) {
+            EXPECT_NE(window, nullptr);
+            made.append(window);
+        }
+        EXPECT_EQ(windows.aboutBox->parentWidget(), main);
     }
-    EXPECT_EQ(theMainWindow, nullptr);
-    EXPECT_EQ(theSplashForm, nullptr);
+    for (const QPointer<QObject>& window : made)
+        EXPECT_TRUE(window.isNull());
 }

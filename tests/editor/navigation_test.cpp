@@ -60,7 +60,7 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     EXPECT_TRUE(PlayOpen);
     EXPECT_TRUE(StartupDone);
     EXPECT_TRUE(PlayListReady);
-    EXPECT_EQ(theSplashForm, nullptr);
+    EXPECT_EQ(form_->splash(), nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 
     choose(form_->typeBox, "Play");
@@ -341,7 +341,9 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
 {
     writePlay("Play", "Zone", "Moves", plainSequences(2));
     AnimationWindow animation(form_.get());
-    theAnimationWindow = &animation;
+    OpenedWindows windows;
+    windows.animationWindow = &animation;
+    form_->setWindows(windows);
     animation.Timer1->start(1000);
     startUp();
     EXPECT_FALSE(animation.Timer1->isActive());
@@ -353,7 +355,6 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
         animation.done(0);
     });
     form_->animationAction->trigger();
-    theAnimationWindow = nullptr;
     EXPECT_FALSE(smoothingWhileShown);
     EXPECT_TRUE(AntialiasElements);
     AntialiasElements = false;

@@ -22,7 +22,9 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
                           "Play\tZone\tSecond", "Play\tZone\tFirst", "Nr plays = 2"});
 
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    OpenedWindows windows;
+    windows.loadingForm = &loading;
+    form_->setWindows(windows);
     form_->pages->setCurrentWidget(form_->playListPage);
     emit form_->fileMenu->aboutToShow();
     ASSERT_TRUE(form_->openListAction->isVisible());
@@ -30,7 +32,6 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
     const FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{list}; });
     form_->openListAction->trigger();
     SetFileDialogHook(previous);
-    theLoadingForm = nullptr;
 
     const PlayListTab& tab = *form_->playListTab;
     EXPECT_EQ(tab.titleEdit->text(), "Week");

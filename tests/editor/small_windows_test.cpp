@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+TEST(InfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
     InfoLine1 = "Play: Run";
@@ -31,7 +31,7 @@ TEST(theInfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     EXPECT_EQ(notice.windowTitle(), "Information");
 }
 
-TEST(theInfoNotice, OkClosesItEarlier)
+TEST(InfoNotice, OkClosesItEarlier)
 {
     InfoNotice notice;
     QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
@@ -41,7 +41,7 @@ TEST(theInfoNotice, OkClosesItEarlier)
     EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
 }
 
-TEST(theAboutBox, NamesTheProgramAndItsVersion)
+TEST(AboutBox, NamesTheProgramAndItsVersion)
 {
     AboutBox about;
     QTimer::singleShot(20, [&] { about.accept(); });

@@ -15,16 +15,23 @@
 
 namespace {
 const QString SampleQuestion = "Do you want to load the sample plays?";
+
+// The start-up offers the sample plays only with an import window to load them.
+void handLoadingForm(MainWindow& form, LoadingForm& loading)
+{
+    OpenedWindows windows;
+    windows.loadingForm = &loading;
+    form.setWindows(windows);
 }
+} // namespace
 
 TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAndShowsOne)
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     messages_.answerNext(mrYes);
     startUp();
-    theLoadingForm = nullptr;
 
     ASSERT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
@@ -41,9 +48,8 @@ TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
     const QString before = QDir::currentPath();
     QDir::setCurrent(current);
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     startUp();
-    theLoadingForm = nullptr;
     QDir::setCurrent(before);
     EXPECT_FALSE(messages_.texts().contains(SampleQuestion));
 }
@@ -52,10 +58,9 @@ TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedA
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     messages_.answerNext(mrNo);
     startUp();
-    theLoadingForm = nullptr;
     EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
     // Nothing imported: the only play is the first one the empty collection asked for.
     EXPECT_EQ(form_->typeBox->count(), 1);
@@ -73,7 +78,9 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     restart();
 
     BackupWindow backup(form_.get());
-    theBackupWindow = &backup;
+    OpenedWindows windows;
+    windows.backupWindow = &backup;
+    form_->setWindows(windows);
     bool shown = false;
     QTimer::singleShot(50, [&] {
         shown = backup.isVisible();
@@ -87,7 +94,6 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
         backup.reject();
     });
     startUp();
-    theBackupWindow = nullptr;
     EXPECT_EQ(StartCounter, 25);
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurrentDrillname, "First");

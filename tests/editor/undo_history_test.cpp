@@ -43,28 +43,28 @@ TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
     form_->onEditMenuShown();
     ASSERT_TRUE(form_->undoHistoryAction->isEnabled());
     QStringList shown;
-    QTimer::singleShot(0, [&shown] {
-        for (int i = 0; i < theUndoHistoryForm->ListBox1->count(); ++i)
-            shown.append(theUndoHistoryForm->ListBox1->item(i)->text().section('\t', 1, 1) + " " +
-                         theUndoHistoryForm->ListBox1->item(i)->text().section('\t', -3, -3));
-        EXPECT_EQ(theUndoHistoryForm->BitBtn1->text(), "Undo");
-        EXPECT_TRUE(theUndoHistoryForm->ListBox1->item(1)->isSelected());
-        theUndoHistoryForm->ListBox1Click(2); // step 1: steps 2 and 1 are undone
-        theUndoHistoryForm->BitBtn1->click();
+    QTimer::singleShot(0, [this, &shown] {
+        for (int i = 0; i < form_->undoHistoryForm()->ListBox1->count(); ++i)
+            shown.append(form_->undoHistoryForm()->ListBox1->item(i)->text().section('\t', 1, 1) + " " +
+                         form_->undoHistoryForm()->ListBox1->item(i)->text().section('\t', -3, -3));
+        EXPECT_EQ(form_->undoHistoryForm()->BitBtn1->text(), "Undo");
+        EXPECT_TRUE(form_->undoHistoryForm()->ListBox1->item(1)->isSelected());
+        form_->undoHistoryForm()->ListBox1Click(2); // step 1: steps 2 and 1 are undone
+        form_->undoHistoryForm()->BitBtn1->click();
     });
     form_->undoHistoryAction->trigger();
     EXPECT_EQ(shown, QStringList({"3 Redo", "2 Undo", "1 Undo"}));
     EXPECT_EQ(parts().size(), 2u) << "only the field and the player are left";
 
-    QTimer::singleShot(0, [] {
-        EXPECT_EQ(theUndoHistoryForm->BitBtn1->text(), "Redo");
-        theUndoHistoryForm->ListBox1Click(0); // step 3: steps 1 to 3 are redone
-        theUndoHistoryForm->BitBtn1->click();
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(form_->undoHistoryForm()->BitBtn1->text(), "Redo");
+        form_->undoHistoryForm()->ListBox1Click(0); // step 3: steps 1 to 3 are redone
+        form_->undoHistoryForm()->BitBtn1->click();
     });
     form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 
-    QTimer::singleShot(0, [] { theUndoHistoryForm->BitBtn2->click(); });
+    QTimer::singleShot(0, [this] { form_->undoHistoryForm()->BitBtn2->click(); });
     form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 }

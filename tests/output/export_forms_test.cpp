@@ -315,7 +315,7 @@ TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
                           Case{MailFormat::Html, false, 2}, Case{MailFormat::HtmlAnimation, true, 1}}) {
         const QString temp = MakeTestDir("mail-temp") + "/";
         const MailFiles files = MailFilesFor(c.format, temp, "Play A", c.png, false);
-        ExportMailDocument(files);
+        ExportMailDocument(files, QString());
         const MimeEntity body = MailBody(files, "Hello", 2, false);
         // An HTML body holds the alternative texts first, then one part per picture.
         const int pictures = static_cast<int>(body.parts.size()) - 1;
