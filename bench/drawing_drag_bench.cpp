@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <memory>
 
-bool VertexHover = false;
 
 namespace {
 

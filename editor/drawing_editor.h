@@ -72,9 +72,6 @@ public:
     virtual bool ShowUndoHistory() const = 0;
 };
 
-// The pointer rests on a vertex of the single selected object.
-extern bool VertexHover;
-
 // One part row in memory, for the hit test and the vertex drag.
 struct kztype {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -146,6 +143,8 @@ public:
     bool ShiftKeyDown = false;
     bool CtrlKeyDown = false;
     bool VertexDragging = false;
+    // The pointer rests on a vertex of the single selected object.
+    bool VertexHover = false;
     int GrabbedVertex = -1;
     int VertexDragDrawing = -1;
     PlotPointList VertexList;

@@ -44,9 +44,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-bool FirstActivation = false;
-bool VertexHover = false;
-
 namespace {
 
 constexpr int ClientWidth = 792;
@@ -277,12 +274,11 @@ void MainWindow::buildNavigation(QWidget* parent)
 
 void MainWindow::FormCreate()
 {
-    FirstActivation = true;
+    firstActivation_ = true;
     PlayListReady = false;
     ShowListPlay = false;
     PlayListChanged = false;
     PlayListFile.clear();
-    VertexHover = false;
 
     pages->setCurrentWidget(overviewPage);
     lastTab_ = pages->currentIndex();
@@ -313,8 +309,8 @@ bool MainWindow::event(QEvent* e)
 {
     // A desktop without a window manager never activates the window: its first showing
     // starts the program all the same.
-    if (e->type() == QEvent::Show && FirstActivation)
-        QMetaObject::invokeMethod(this, [this] { if (FirstActivation) FormActivate(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::Show && firstActivation_)
+        QMetaObject::invokeMethod(this, [this] { if (firstActivation_) FormActivate(); }, Qt::QueuedConnection);
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return QMainWindow::event(e);

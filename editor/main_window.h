@@ -3,6 +3,7 @@
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
 #include "data/play_list_state.h"
+#include "editor/editor_preferences.h"
 #include "editor/opened_windows.h"
 
 #include <QMainWindow>
@@ -40,21 +41,6 @@ class SaveFormationDialog;
 class NewPlayDialog;
 class CopyPlayDialog;
 
-// True from the main window's creation until its first activation has begun.
-extern bool FirstActivation;
-// The pointer rests on a vertex of the line being drawn.
-extern bool VertexHover;
-
-// Start-up and shut-down state.
-extern bool PlayOpen;        // a play is loaded and is written back at shut-down
-extern bool StartupDone;     // the start-up completed; only then are settings and list saved
-// Preferences read at start-up and again after the preferences window.
-extern bool AutoMovePlayers;
-extern bool KeepToolDown;
-extern bool ShowUndoHistory;
-extern int DoubleSizeAntialias;
-extern int SymbolZoom;
-
 // Longest sequence text the editors take.
 constexpr int SequenceTextMaxLength = 512000;
 
@@ -74,6 +60,15 @@ public:
     // The import window of Open and of the sample plays: the one handed, else one of its own
     // made on first use.
     LoadingForm& loadingForm();
+
+    // The preferences kept in memory (the start-up and the preferences command read them).
+    EditorPreferences& preferences() { return preferences_; }
+    // True from the window's creation until its first activation has begun.
+    bool awaitsFirstActivation() const { return firstActivation_; }
+    // A play is loaded and is written back at shut-down.
+    bool playOpen() const { return playOpen_; }
+    // The start-up completed; only then are the settings and the play list saved.
+    bool startupDone() const { return startupDone_; }
 
     // The command line the start-up reads ("-d" FOLDER); the program's own by default.
     QStringList Arguments;
@@ -419,7 +414,7 @@ private:
     void resolvePlayRoot();
     void readPreferences();
     // The preferences kept in memory that the preferences window sets.
-    void readPreferenceGlobals();
+    void readKeptPreferences();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
     void remindOfBackup();
@@ -473,6 +468,10 @@ private:
     bool runCopyWindow(const QString& mode);
 
     OpenedWindows windows_;
+    EditorPreferences preferences_;
+    bool firstActivation_ = false;
+    bool playOpen_ = false;
+    bool startupDone_ = false;
     std::unique_ptr<SplashForm> splash_;
     std::unique_ptr<UndoHistoryForm> undoHistoryForm_;
     std::unique_ptr<AddFormationDialog> addFormationDialog_;

@@ -355,8 +355,8 @@ void MainWindow::onPreferencesClicked()
     if (onEditText())
         Updatetext();
     windows_.preferencesWindow->ShowModal();
-    readPreferenceGlobals();
-    if (!ShowUndoHistory)
+    readKeptPreferences();
+    if (!preferences_.showUndoHistory)
         ClearUndoJournal();
     loadSequenceText();
     freeSelected();

@@ -78,9 +78,9 @@ bool ChoosePictureFile(QWidget* owner)
     }
 }
 
-int& FactorOfSize(int n)
+int& FactorOfSize(int n, EditorPreferences& preferences)
 {
-    return n == DoubleSize ? DoubleSizeAntialias : ExportAntialias;
+    return n == DoubleSize ? preferences.doubleSizeAntialias : ExportAntialias;
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void MainWindow::exportImage(int n, const QString& title)
     dialog.DefaultExt = extensions[int(format) - 1];
     dialog.InitialDir = QFileInfo(dialog.FileName).absolutePath();
 
-    int& factor = FactorOfSize(n);
+    int& factor = FactorOfSize(n, preferences_);
     // The double size is always settled in its setting, the normal size only when it tried.
     const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         CurrentSequence, factor, n == DoubleSize || factor > 0);
@@ -135,7 +135,7 @@ void MainWindow::ClipImage(int n)
 {
     if (!requirePlay())
         return;
-    int& factor = FactorOfSize(n);
+    int& factor = FactorOfSize(n, preferences_);
     const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         CurrentSequence, factor, factor > 0);
     QGuiApplication::clipboard()->setImage(picture.Image.image());

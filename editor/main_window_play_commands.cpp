@@ -107,7 +107,7 @@ void MainWindow::NewPlayClick()
     CurrentCategory = WantedCategory;
     CurrentDrillname = WantedDrillname;
     PlayModified = false;
-    PlayOpen = true;
+    playOpen_ = true;
     fillTypeBox();
     pages->setCurrentWidget(drawingPage);
 }
@@ -124,13 +124,13 @@ bool MainWindow::ForcedNewPlay()
             CurrentDrillname = WantedDrillname;
             PlayModified = false;
             fillTypeBox();
-            PlayOpen = true;
+            playOpen_ = true;
             return true;
         } catch (const ProgramError& error) {
             MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         }
     }
-    PlayOpen = false;
+    playOpen_ = false;
     close();
     return false;
 }

@@ -46,7 +46,7 @@ void MainWindow::onAddSequenceClicked()
         renumberSequence(k, k + 1);
     const int newDrawing = MaxDrawingNr() + 1;
     AddSequence(added, newDrawing, false);
-    if (AutoMovePlayers && added > count)
+    if (preferences_.autoMovePlayers && added > count)
         MovePlayers(oldDrawing, newDrawing);
     else
         CopyStandingObjects(oldDrawing, newDrawing);

@@ -44,14 +44,6 @@
 #include <QSpinBox>
 #include <QTimer>
 
-bool PlayOpen = false;
-bool StartupDone = false;
-bool AutoMovePlayers = false;
-bool KeepToolDown = false;
-bool ShowUndoHistory = false;
-int DoubleSizeAntialias = 0;
-int SymbolZoom = 0;
-
 namespace {
 
 const QString DatabasePathKey = QStringLiteral("DatabasePath");
@@ -90,13 +82,13 @@ std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 void MainWindow::FormActivate()
 {
     ZoomFactor = 1.0;
-    if (FirstActivation)
+    if (firstActivation_)
         StartUp();
 }
 
 void MainWindow::StartUp()
 {
-    FirstActivation = false;
+    firstActivation_ = false;
     QElapsedTimer shown;
     shown.start();
     if (splash_) {
@@ -139,8 +131,8 @@ void MainWindow::StartUp()
             exportHtmlAction->setVisible(true);
             exportHtmlAction->setEnabled(true);
         }
-        PlayOpen = false;
-        StartupDone = false;
+        playOpen_ = false;
+        startupDone_ = false;
         SelectWantedPlay = false;
         if (Editor)
             Editor->LineInProgress = false;
@@ -159,7 +151,7 @@ void MainWindow::StartUp()
         offerSamplePlays(collectionEmpty);
         CreatedDataFileCount = 0;
         showFirstPlay(collectionEmpty);
-        if (!StartupDone)
+        if (!startupDone_)
             return;
         applyTabMenus();
         loadLastList();
@@ -170,8 +162,8 @@ void MainWindow::StartUp()
         // Without its folders and data files the program cannot work: it says why and ends.
         waitForSplash(shown);
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
-        PlayOpen = false;
-        StartupDone = false;
+        playOpen_ = false;
+        startupDone_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
@@ -207,21 +199,21 @@ void MainWindow::readPreferences()
 {
     previousPositionsCheck->setChecked(ReadParamFilled("Prevpos"));
     previousLinesCheck->setChecked(ReadParamFilled("Prevline"));
-    readPreferenceGlobals();
+    readKeptPreferences();
     snapCheck->setChecked(ReadParamFilled("Snap"));
     gridSizeSpin->setValue(qint16(ReadParamNumber("Snap")));
 }
 
-void MainWindow::readPreferenceGlobals()
+void MainWindow::readKeptPreferences()
 {
     ShowAllSequences = ReadParamFilled("Showall");
-    AutoMovePlayers = ReadParamFilled("Automove");
-    KeepToolDown = ReadParamFilled("Keepdown");
+    preferences_.autoMovePlayers = ReadParamFilled("Automove");
+    preferences_.keepToolDown = ReadParamFilled("Keepdown");
     AntialiasElements = ReadParamFilled("Antiexp");
-    ShowUndoHistory = ReadParamFilled("Showhis");
+    preferences_.showUndoHistory = ReadParamFilled("Showhis");
     ExportAntialias = ReadParamNumber("Antiexp2");
-    DoubleSizeAntialias = ReadParamNumber("Antiexp3");
-    SymbolZoom = ReadParamNumber("Zfactor");
+    preferences_.doubleSizeAntialias = ReadParamNumber("Antiexp3");
+    preferences_.symbolZoom = ReadParamNumber("Zfactor");
 }
 
 void MainWindow::setUpPalettes()
@@ -313,7 +305,7 @@ void MainWindow::offerSamplePlays(bool& empty)
 
 void MainWindow::loadLastList()
 {
-    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+    if (!startupDone_ || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
         return;
     playListTab->LoadLastList();
     pages->setCurrentWidget(overviewPage);
@@ -326,10 +318,10 @@ void MainWindow::showFirstPlay(bool empty)
         // A new play is the only way on; closing the dialog without one ends the program
         // without writing the settings.
         overviewText->clear();
-        StartupDone = false;
+        startupDone_ = false;
         if (ForcedNewPlay()) {
             show();
-            StartupDone = true;
+            startupDone_ = true;
         }
         return;
     }
@@ -337,8 +329,8 @@ void MainWindow::showFirstPlay(bool empty)
     fillTypeBox();
     SkipPlayReload = false;
     show();
-    PlayOpen = true;
-    StartupDone = true;
+    playOpen_ = true;
+    startupDone_ = true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -364,9 +356,9 @@ void MainWindow::FormCloseQuery()
     WriteParam("Formtop", QString(), top.Filled, top.Number);
     releaseTools();
     Updatetext();
-    if (PlayOpen && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
+    if (playOpen_ && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         tryShutDownWrite([] { Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
-    if (StartupDone) {
+    if (startupDone_) {
         tryShutDownWrite([] { Store().SaveParamDataset(); });
         tryShutDownWrite([] { Store().SaveControlDataset(); });
         tryShutDownWrite([this] { playListTab->SaveLastList(); });

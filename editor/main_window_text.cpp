@@ -143,7 +143,7 @@ void MainWindow::connectTextCommands()
 
 void MainWindow::Updatetext()
 {
-    if (!PlayOpen)
+    if (!playOpen_)
         return;
     ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())

@@ -81,9 +81,9 @@ public:
     {
         f_.movePalette(offense ? f_.offensePalette.get() : f_.defensePalette.get(), 2);
     }
-    bool KeepToolDown() const override { return ::KeepToolDown; }
-    int SymbolZoom() const override { return ::SymbolZoom; }
-    bool ShowUndoHistory() const override { return ::ShowUndoHistory; }
+    bool KeepToolDown() const override { return f_.preferences().keepToolDown; }
+    int SymbolZoom() const override { return f_.preferences().symbolZoom; }
+    bool ShowUndoHistory() const override { return f_.preferences().showUndoHistory; }
 
 private:
     template <typename Dialog>

@@ -45,7 +45,7 @@ void MainWindow::onEditMenuShown()
     undoAction->setVisible(true);
     const bool u = Editor->CanUndo();
     const bool r = Editor->CanRedo();
-    if (ShowUndoHistory) {
+    if (preferences_.showUndoHistory) {
         redoAction->setVisible(true);
         undoHistoryAction->setVisible(true);
         undoAction->setEnabled(u);
@@ -102,7 +102,7 @@ void MainWindow::connectEditorCommands()
         onEditMenuShown();
     });
     connect(drawingImage, &PictureWidget::OnMouseEnter, this,
-            [this] { drawingImage->setCursor(VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
+            [this] { drawingImage->setCursor(Editor->VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
     connect(drawingImage, &PictureWidget::OnMouseLeave, this, [this] { drawingImage->setCursor(Qt::ArrowCursor); });
     connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::onEditMenuShown);
     connect(undoAction, &QAction::triggered, this, &MainWindow::onUndoClicked);

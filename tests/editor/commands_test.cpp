@@ -219,12 +219,12 @@ TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
     WriteParam("Zfactor", QString(), false, 77);
     WriteParam("Keepdown", QString(), true, 0);
     WriteParam("Antiexp2", QString(), true, 8);
-    SymbolZoom = 100;
-    KeepToolDown = false;
+    form_->preferences().symbolZoom = 100;
+    form_->preferences().keepToolDown = false;
     ExportAntialias = 0;
     EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->preferencesAction->trigger(); }), QStringList{"PreferencesWindow"});
-    EXPECT_EQ(SymbolZoom, 77);
-    EXPECT_TRUE(KeepToolDown);
+    EXPECT_EQ(form_->preferences().symbolZoom, 77);
+    EXPECT_TRUE(form_->preferences().keepToolDown);
     EXPECT_EQ(ExportAntialias, 8);
 }
 
@@ -364,7 +364,7 @@ TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
 TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
 {
     ExportAntialias = 0;
-    DoubleSizeAntialias = 0;
+    form_->preferences().doubleSizeAntialias = 0;
     const QString folder = MakeTestDir("pictures") + "/";
     struct Case {
         QAction* item;
@@ -438,7 +438,7 @@ TEST_F(CommandsFixture, AFailingFactorIsLoweredAndTheFactorThatWorkedIsKept)
 
 TEST_F(CommandsFixture, CopyImageGivesTheClipboardAPictureAndItalicOnTheTextTab)
 {
-    DoubleSizeAntialias = 0;
+    form_->preferences().doubleSizeAntialias = 0;
     QGuiApplication::clipboard()->clear();
     form_->copyDoubleImageAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(738, 930));

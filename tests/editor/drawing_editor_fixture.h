@@ -90,7 +90,7 @@ protected:
     // Undo and then redo of the newest step give the drawing back exactly.
     void expectUndoRedoRestores()
     {
-        ShowUndoHistory = true;
+        form_->preferences().showUndoHistory = true;
         const auto after = rows();
         undo();
         EXPECT_NE(rows(), after);

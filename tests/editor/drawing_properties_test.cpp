@@ -73,7 +73,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
 {
     form_->snapCheck->setChecked(true);
     form_->gridSizeSpin->setValue(20);
-    KeepToolDown = true;
+    form_->preferences().keepToolDown = true;
     whenDialogShows<TextDialog>([](TextDialog& dialog) {
         dialog.Memo1->setPlainText("Hello");
         dialog.OkButton->click();
@@ -85,7 +85,7 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     const PartFields& t = texts[0].f;
     EXPECT_EQ(std::tuple(t.tekst, t.x1, t.y1, t.x2, t.y2, t.level), std::tuple(QString("Hello"), 40, 40, 0, 0, 2000));
     EXPECT_EQ(std::tuple(t.color2, t.transparent, t.extra3, t.extra4), std::tuple(-1, 1, QString("1"), QString()));
-    EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
+    EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever the keep-down preference says";
     EXPECT_EQ(lastCommand(), "Add text");
 
     whenDialogShows<TextDialog>([](TextDialog& dialog) { dialog.CancelButton->click(); });
@@ -102,7 +102,6 @@ TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
     click(near.center().x(), near.center().y(), Qt::RightButton);
     EXPECT_TRUE(partsOfType("Text").empty());
     EXPECT_EQ(lastCommand(), "Delete text");
-    KeepToolDown = false;
 }
 
 TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)

@@ -204,7 +204,7 @@ TEST_F(DrawingEditorFixture, DraggingTheMiddleVertexRebuildsTheLineAsOneStep)
     form_->showPlay();
     click(75, 300);
     move(101, 301);
-    EXPECT_TRUE(VertexHover);
+    EXPECT_TRUE(form_->Editor->VertexHover);
     press(101, 301);
     EXPECT_EQ(editor().GrabbedVertex, 1);
     move(100, 320);
@@ -220,7 +220,7 @@ TEST_F(DrawingEditorFixture, DraggingTheMiddleVertexRebuildsTheLineAsOneStep)
     }
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(lastCommand(), "Move line point");
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     undo();
     EXPECT_EQ(partsOfType("pass")[0].f.x2, 100);
     EXPECT_EQ(partsOfType("pass")[0].f.y2, 300);
@@ -260,7 +260,7 @@ TEST_F(DrawingEditorFixture, DroppedPaletteSymbolLandsUpAndLeftOfThePointer)
         PartFields dropped;
         ASSERT_TRUE(ReadPart(drawingNr(), LastPartNr(drawingNr()), dropped));
         EXPECT_EQ(std::tuple(dropped.Type, dropped.Graphicnr, dropped.x1, dropped.y1, dropped.x2, dropped.y2),
-                  std::tuple(type, c.number, 100, 200, 0, SymbolZoom));
+                  std::tuple(type, c.number, 100, 200, 0, form_->preferences().symbolZoom));
         EXPECT_EQ(std::tuple(dropped.level, dropped.color2, dropped.tagnr), std::tuple(4000, -1, tag));
         EXPECT_EQ(lastCommand(), "Add player");
         EXPECT_EQ(offense.FieldByName("Graphicnr").AsInteger(), c.advances ? c.number + 1 : c.number);
@@ -286,7 +286,7 @@ TEST_F(DrawingEditorFixture, DeleteRemovesTheSelectionAsOneStep)
     EXPECT_TRUE(partsOfType("pass").empty());
     EXPECT_TRUE(partsOfType("ppass").empty());
     EXPECT_EQ(lastCommand(), "Delete line");
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     undo();
     EXPECT_EQ(rows(), drawn);
 
@@ -304,7 +304,7 @@ TEST_F(DrawingEditorFixture, DeleteRemovesTheSelectionAsOneStep)
 
 TEST_F(DrawingEditorFixture, UndoingReaddedPartsNeverGivesTwoPartsOneNumber)
 {
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     fillOffensePalette(*form_);
     const auto start = rows();
     draw(form_->passButton, {{20, 300}, {80, 300}, {140, 300}});
@@ -326,7 +326,7 @@ TEST_F(DrawingEditorFixture, UndoingReaddedPartsNeverGivesTwoPartsOneNumber)
 
 TEST_F(DrawingEditorFixture, EditMenuFollowsTheJournalWithoutBeingOpened)
 {
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     form_->onEditMenuShown();
     EXPECT_FALSE(form_->undoAction->isEnabled());
     draw(form_->loopButton, {{50, 50}, {100, 50}});
@@ -336,7 +336,7 @@ TEST_F(DrawingEditorFixture, EditMenuFollowsTheJournalWithoutBeingOpened)
     EXPECT_FALSE(form_->undoAction->isEnabled());
     EXPECT_TRUE(form_->redoAction->isEnabled());
 
-    ShowUndoHistory = false; // a single-step toggle
+    form_->preferences().showUndoHistory = false; // a single-step toggle
     form_->onEditMenuShown();
     const auto undone = rows();
     undo();
@@ -376,7 +376,7 @@ TEST_F(DrawingEditorFixture, DraggingAPolygonsFirstVertexMovesBothEndsOfTheChain
     click(70, 330);
     ASSERT_EQ(selectedState(5), 1);
     move(20, 300);
-    ASSERT_TRUE(VertexHover);
+    ASSERT_TRUE(form_->Editor->VertexHover);
     press(20, 300);
     move(10, 280);
     release(10, 280);

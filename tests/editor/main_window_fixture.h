@@ -75,8 +75,6 @@ protected:
         SelectWantedPlay = false;
         PlayModified = false;
         ShowAllSequences = false;
-        PlayOpen = false;
-        StartupDone = false;
     }
 
     // Writes a play into the play root's store; the tables are left empty.

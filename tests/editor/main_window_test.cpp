@@ -33,7 +33,7 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
 {
     MainWindow form;
     EXPECT_EQ(form.windowTitle(), "Dadariru Marvolen");
-    EXPECT_TRUE(FirstActivation);
+    EXPECT_TRUE(form.awaitsFirstActivation());
     ASSERT_EQ(form.pages->count(), 4);
     const QStringList tabs = {"Overview", "Edit Drawing", "Edit Text", "Play List"};
     for (int i = 0; i < 4; ++i)

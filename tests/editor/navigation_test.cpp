@@ -57,8 +57,8 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     EXPECT_EQ(entries(form_->typeBox), QStringList({"drill", "Formation", "Play"}));
     EXPECT_EQ(form_->typeBox->currentText(), "drill");
     EXPECT_EQ(CurrentDrillname, "run");
-    EXPECT_TRUE(PlayOpen);
-    EXPECT_TRUE(StartupDone);
+    EXPECT_TRUE(form_->playOpen());
+    EXPECT_TRUE(form_->startupDone());
     EXPECT_TRUE(PlayListReady);
     EXPECT_EQ(form_->splash(), nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
@@ -177,7 +177,7 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
     EXPECT_EQ(StartCounter, 0);
     EXPECT_EQ(form_->typeBox->currentText(), "Drill");
-    EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
+    EXPECT_TRUE(form_->playOpen()) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));
 
     // The "-d" root serves this run; the stored root stays the data folder.
@@ -232,7 +232,7 @@ TEST_F(MainWindowFixture, ADataFolderThatCannotBeWrittenStopsTheStart)
     startUp();
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].contains(data)) << messages_.texts()[0].toStdString();
-    EXPECT_FALSE(StartupDone);
+    EXPECT_FALSE(form_->startupDone());
     EXPECT_FALSE(QFileInfo::exists(data + ParamFileName));
 }
 

@@ -215,8 +215,8 @@ TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
     startUp();
     EXPECT_TRUE(abortOnly);
     EXPECT_TRUE(messages_.texts().contains("This will end the Program!"));
-    EXPECT_FALSE(StartupDone);
-    EXPECT_FALSE(PlayOpen);
+    EXPECT_FALSE(form_->startupDone());
+    EXPECT_FALSE(form_->playOpen());
     EXPECT_EQ(SortedSubFolders(root_ + "data/").size(), 0);
 }
 
@@ -298,7 +298,7 @@ TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
         writePlay("Play", "Zone", "First", plainSequences(2));
         const QString file = playFile("Play", "Zone", "First");
         const QByteArray stored = readBytes(file);
-        if (!StartupDone)
+        if (!form_->startupDone())
             startUp();
         Store().FillSequenceDataset("Play", "Zone", "First");
         growFirstDrawing();
@@ -447,13 +447,12 @@ TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersL
 {
     writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{false, "", "", "", true}, TestSequence{}, TestSequence{}});
     startUp();
-    AutoMovePlayers = true;
+    form_->preferences().autoMovePlayers = true;
     for (int k = 1; k <= 4; ++k)
         RecordAllCourtsUndo("Play", "Zone", "First", k);
     form_->openSequence(2);
     const QList<PartAt> second = objectsOf(DrawingOfSequence(2));
     form_->AddSequenceButton->click();
-    AutoMovePlayers = false;
 
     EXPECT_EQ(SequenceCount(), 5);
     EXPECT_EQ(CurrentSequence, 3);

@@ -37,7 +37,7 @@ TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAnd
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
     EXPECT_GT(form_->typeBox->count(), 0);
     EXPECT_FALSE(CurrentDrillname.isEmpty());
-    EXPECT_TRUE(PlayOpen);
+    EXPECT_TRUE(form_->playOpen());
     EXPECT_GT(SequenceCount(), 1);
 }
 

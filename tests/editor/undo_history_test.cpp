@@ -35,7 +35,7 @@ TEST(UndoHistoryLines, ChoosingStepsKeepsThemContiguous)
 
 TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
 {
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     for (int k = 0; k < 3; ++k)
         draw(form_->loopButton, {{20 + 40 * k, 50}, {50 + 40 * k, 80}});
     const auto drawn = rows();
