@@ -19,6 +19,7 @@
 #include "editor/save_formation_dialog.h"
 #include "editor/splash_form.h"
 #include "editor/undo_history_form.h"
+#include "platform/filtered_save_dialog.h"
 #include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -171,18 +172,18 @@ void MainWindow::buildDrawingTab()
 
     drawingPages = new QTabWidget(drawingPage);
     buildPlayersPage();
-    FieldPage = new QWidget;
-    auto* field = new QHBoxLayout(FieldPage);
+    fieldPage = new QWidget;
+    auto* field = new QHBoxLayout(fieldPage);
     field->setContentsMargins(2, 2, 2, 2);
-    fieldPreviewImage = new PictureWidget(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
-    fieldNavigator = new QWidget(FieldPage);
+    fieldPreviewImage = new PictureWidget(FieldPreviewWidth, FieldPreviewHeight, fieldPage);
+    fieldNavigator = new QWidget(fieldPage);
     auto* navigator = tightColumn(fieldNavigator);
     navigator->setContentsMargins(0, 0, 0, 0);
     AddRecordNavigator(fieldNavigator, navigator, false, [this](RecordMove how) { moveFieldList(int(how)); });
     navigator->addStretch(1);
     field->addWidget(fieldPreviewImage, 0, Qt::AlignTop);
     field->addWidget(fieldNavigator);
-    drawingPages->addTab(FieldPage, "Field");
+    drawingPages->addTab(fieldPage, "Field");
 
     drawingAnimationOnlyCheck = new QCheckBox("Animation only", drawingPage);
     previousPositionsCheck = new QCheckBox("Previous positions", drawingPage);
@@ -230,11 +231,11 @@ void MainWindow::buildTextTab()
     textPageImage = new PictureWidget(SmallPictureWidth, SmallPictureHeight, textPage);
     sequenceTextEdit = new RichTextEdit(textPage);
     textAnimationOnlyCheck = new QCheckBox("Animation only", textPage);
-    AddSequenceButton = new QPushButton("Add Sequence", textPage);
-    DeleteSequenceButton = new QPushButton("Delete Sequence", textPage);
+    addSequenceButton = new QPushButton("Add Sequence", textPage);
+    deleteSequenceButton = new QPushButton("Delete Sequence", textPage);
     auto* sequenceButtons = new QHBoxLayout;
-    sequenceButtons->addWidget(AddSequenceButton);
-    sequenceButtons->addWidget(DeleteSequenceButton);
+    sequenceButtons->addWidget(addSequenceButton);
+    sequenceButtons->addWidget(deleteSequenceButton);
 
     text->addWidget(textToolBar, 0, 0, 1, 2);
     text->addWidget(sequenceTextEdit, 1, 0, 4, 1);
@@ -283,8 +284,9 @@ void MainWindow::FormCreate()
     pages->setCurrentWidget(overviewPage);
     lastTab_ = pages->currentIndex();
 
-    for (QAction* item : {pasteAction, cutAction, fontAction, changeSymbolsAction, fieldColourAction, selectAllAction, undoAction, redoAction,
-                          undoHistoryAction, addFormationAction, saveSelectionAsFormationAction}) {
+    for (QAction* item : {pasteAction, cutAction, fontAction, changeSymbolsAction, fieldColourAction, selectAllAction,
+                          undoAction, redoAction, undoHistoryAction, addFormationAction,
+                          saveSelectionAsFormationAction}) {
         item->setVisible(false);
         item->setEnabled(false);
     }

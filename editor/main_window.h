@@ -35,6 +35,7 @@ class DrawingEditor;
 class DrawingEditorHost;
 class DrawingSurfaceInput;
 class SplashForm;
+struct FilteredSaveRequest;
 class UndoHistoryForm;
 class AddFormationDialog;
 class SaveFormationDialog;
@@ -101,7 +102,7 @@ public:
     void showPlay();
 
     // The sequence text (main_window_text.cpp).
-    void Updatetext();
+    void updateText();
     void ResetFont();
     QTextCharFormat CurrText() const;
     void SetStyleButtons();
@@ -141,7 +142,7 @@ public:
     void onAddSequenceClicked();
     void onDeleteSequenceClicked();
     // Commands on the whole drawing (main_window_drawing_commands.cpp).
-    void FlipIT(const QString& Mode);
+    void flipDrawing(const QString& Mode);
     void onSnapClicked();
     void onGridSizeChanged();
     void onMirrorClicked();
@@ -201,7 +202,7 @@ public:
     // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
     // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).
     std::unique_ptr<DrawingEditor> Editor;
-    QWidget* PlayersPage = nullptr;
+    QWidget* playersPage = nullptr;
     QToolButton* ellipseButton = nullptr;
     QToolButton* polyButton = nullptr;
     QToolButton* textButton = nullptr;
@@ -247,7 +248,7 @@ public:
     RichTextEdit* overviewText = nullptr;
     PictureWidget* drawingImage = nullptr;
     QTabWidget* drawingPages = nullptr; // the Edit Drawing tab's inner pages
-    QWidget* FieldPage = nullptr;
+    QWidget* fieldPage = nullptr;
     PictureWidget* fieldPreviewImage = nullptr;
     QWidget* fieldNavigator = nullptr;
     PictureWidget* textPageImage = nullptr;
@@ -262,10 +263,10 @@ public:
     QCheckBox* mirrorXCheck = nullptr; // mirror "X"
     QCheckBox* mirrorYCheck = nullptr; // mirror "Y"
     QPushButton* addFormationButton = nullptr;
-    QPushButton* AddSequenceButton = nullptr;
-    QPushButton* DeleteSequenceButton = nullptr;
-    QPushButton* DrawingAddSequenceButton = nullptr; // the same two on the Players page
-    QPushButton* DrawingDeleteSequenceButton = nullptr;
+    QPushButton* addSequenceButton = nullptr;
+    QPushButton* deleteSequenceButton = nullptr;
+    QPushButton* drawingAddSequenceButton = nullptr; // the same two on the Players page
+    QPushButton* drawingDeleteSequenceButton = nullptr;
 
     // The Edit Text tab's tool bar.
     QToolBar* textToolBar = nullptr;
@@ -479,6 +480,9 @@ private:
     std::unique_ptr<NewPlayDialog> newPlayDialog_;
     std::unique_ptr<CopyPlayDialog> copyPlayDialog_;
     std::unique_ptr<LoadingForm> ownLoadingForm_;
+    // The picture export's file request, kept for the run so that it opens where the last
+    // export went.
+    std::unique_ptr<FilteredSaveRequest> pictureExport_;
 
     int lastTab_ = 0;
     bool textLoading_ = false;

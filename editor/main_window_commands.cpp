@@ -218,7 +218,7 @@ bool MainWindow::requirePlay()
 
 bool MainWindow::storePlay()
 {
-    Updatetext();
+    updateText();
     if (CurrentCategory.isEmpty() || CurrentDrillname.isEmpty())
         return true;
     try {
@@ -260,8 +260,8 @@ void MainWindow::onFileMenuShown()
     const bool mail = !ParamText("Yoursmt").isEmpty() || MailClientWithoutMapiDll();
     sendPlayAction->setVisible(mail && !onPlayList());
     const bool list = onPlayList();
-    for (QAction* item : {exportMenu->menuAction(), openAction, saveAction, playInfoAction, copyPlayAction, deletePlayAction, renamePlayAction,
-                          printAction, backupMenu->menuAction()})
+    for (QAction* item : {exportMenu->menuAction(), openAction, saveAction, playInfoAction, copyPlayAction,
+                          deletePlayAction, renamePlayAction, printAction, backupMenu->menuAction()})
         item->setVisible(!list);
     for (QAction* item : {openListAction, saveListAction, printListAction, exportListAction})
         item->setVisible(list);
@@ -339,7 +339,7 @@ void MainWindow::onChangeSymbolsClicked()
         return;
     PlayModified = true;
     if (onEditText())
-        Updatetext();
+        updateText();
     const bool blackAndWhite = BlackAndWhite;
     windows_.playerSymbolsDialog->SetSymbolPalettes(offensePalette.get(), defensePalette.get());
     windows_.playerSymbolsDialog->ShowModal();
@@ -353,7 +353,7 @@ void MainWindow::onPreferencesClicked()
     if (!windows_.preferencesWindow)
         return;
     if (onEditText())
-        Updatetext();
+        updateText();
     windows_.preferencesWindow->ShowModal();
     readKeptPreferences();
     if (!preferences_.showUndoHistory)
@@ -368,7 +368,7 @@ void MainWindow::onDefaultColoursClicked()
         return;
     PlayModified = true;
     if (onEditText())
-        Updatetext();
+        updateText();
     const bool blackAndWhite = BlackAndWhite;
     BlackAndWhite = false;
     windows_.defaultColoursDialog->ShowModal();
@@ -384,7 +384,7 @@ void MainWindow::onFieldColourClicked()
         return;
     PlayModified = true;
     if (onEditText())
-        Updatetext();
+        updateText();
     PreviousBlackAndWhite = BlackAndWhite;
     const int sequence = CurrentRowSequence();
     GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
@@ -396,7 +396,7 @@ void MainWindow::onFieldColourClicked()
 
 void MainWindow::onExportHtmlClicked()
 {
-    Updatetext();
+    updateText();
     releaseTools();
     QDir::setCurrent(ProgramFolder);
 }

@@ -27,13 +27,6 @@ namespace {
 
 const QString ImageFolderKey = QStringLiteral("Imginit");
 
-// The export dialog, kept for the run so that it opens where the last export went.
-FilteredSaveRequest& SaveDialog2()
-{
-    static FilteredSaveRequest dialog{QString(), PictureExportFilter, 1, "bmp", QString(), QString()};
-    return dialog;
-}
-
 QString AskedName(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -48,9 +41,8 @@ bool CanWritePicture(const QString& path)
 }
 
 // Asks where to save until the user picks a place that can be written or gives up.
-bool ChoosePictureFile(QWidget* owner)
+bool ChoosePictureFile(QWidget* owner, FilteredSaveRequest& dialog)
 {
-    FilteredSaveRequest& dialog = SaveDialog2();
     for (;;) {
         if (!ExecuteFilteredSaveDialog(owner, dialog))
             return false;
@@ -99,8 +91,11 @@ void MainWindow::exportImage(int n, const QString& title)
 {
     if (!requirePlay())
         return;
-    Updatetext();
-    FilteredSaveRequest& dialog = SaveDialog2();
+    updateText();
+    if (!pictureExport_)
+        pictureExport_ = std::make_unique<FilteredSaveRequest>(
+            FilteredSaveRequest{QString(), PictureExportFilter, 1, "bmp", QString(), QString()});
+    FilteredSaveRequest& dialog = *pictureExport_;
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = ParamText(ImageFolderKey);
     // Without a documents folder the pictures go to the home folder, not the program's.
@@ -111,7 +106,7 @@ void MainWindow::exportImage(int n, const QString& title)
     removechars(proposed);
     dialog.FileName = proposed;
     dialog.DefaultExt = "bmp";
-    if (!ChoosePictureFile(this))
+    if (!ChoosePictureFile(this, dialog))
         return;
     const auto format = static_cast<PictureFormat>(std::clamp(dialog.FilterIndex, 1, 3));
     static const char* const extensions[] = {"bmp", "jpg", "png"};

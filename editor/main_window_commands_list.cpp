@@ -32,7 +32,7 @@ public:
                : tab == form_.playListPage ? OpenTab::PlayList
                                         : OpenTab::Overview;
     }
-    void StoreEditedText() override { form_.Updatetext(); }
+    void StoreEditedText() override { form_.updateText(); }
     void ReleaseTools() override
     {
         form_.releaseToolButtons();

@@ -35,7 +35,7 @@ void selectAllButField(int Drawingnr)
 
 }  // namespace
 
-void MainWindow::FlipIT(const QString& Mode)
+void MainWindow::flipDrawing(const QString& Mode)
 {
     PlayModified = true;
     const int sequence = CurrentSequence;

@@ -205,7 +205,7 @@ bool MainWindow::stepBack()
 
 void MainWindow::stepSequence(bool Forward)
 {
-    Updatetext();
+    updateText();
     if (sequences().IsEmpty())
         return;
     const QString before = sequenceEdit->text();
@@ -264,7 +264,7 @@ void MainWindow::leaveDrawing()
 void MainWindow::onBoxEntered()
 {
     if (PlayModified)
-        Updatetext();
+        updateText();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

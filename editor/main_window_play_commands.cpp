@@ -44,7 +44,7 @@ CopyPlayDialog& MainWindow::copyWindow()
 
 void MainWindow::storeLoadedPlay()
 {
-    Updatetext();
+    updateText();
     if (!CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname);
 }
@@ -69,12 +69,12 @@ void MainWindow::connectPlayManagement()
     connect(newFromTemplateAction, &QAction::triggered, this, &MainWindow::onNewFromTemplateClicked);
     connect(newFromTemplateButton, &QPushButton::clicked, this, &MainWindow::onNewFromTemplateClicked);
     connect(deletePlayAction, &QAction::triggered, this, &MainWindow::onDeletePlayClicked);
-    connect(AddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
-    connect(DeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
-    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
-    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
-    connect(flipAction, &QAction::triggered, this, [this] { FlipIT("Flip"); });
-    connect(mirrorAction, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
+    connect(addSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(deleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(drawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(drawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(flipAction, &QAction::triggered, this, [this] { flipDrawing("Flip"); });
+    connect(mirrorAction, &QAction::triggered, this, [this] { flipDrawing("Mirror"); });
     connect(addFormationAction, &QAction::triggered, this, &MainWindow::onAddFormationClicked);
     connect(addFormationButton, &QPushButton::clicked, this, &MainWindow::onFormationButtonClicked);
     connect(saveSelectionAsFormationAction, &QAction::triggered, this, &MainWindow::onSaveSelectionAsFormationClicked);
@@ -157,7 +157,7 @@ void MainWindow::onCopyPlayClicked()
 
 void MainWindow::onRenamePlayClicked()
 {
-    Updatetext();
+    updateText();
     if (runCopyWindow("Rename"))
         fillTypeBox();
 }

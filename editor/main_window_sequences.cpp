@@ -36,7 +36,7 @@ void renumberSequence(int From, int To)
 void MainWindow::onAddSequenceClicked()
 {
     PlayModified = true;
-    Updatetext();
+    updateText();
     const int current = CurrentSequence;
     const int oldDrawing = DrawingOfSequence(current);
     releaseSelection();

@@ -355,7 +355,7 @@ void MainWindow::FormCloseQuery()
     const FormtopValue top = FormtopOfTop(y());
     WriteParam("Formtop", QString(), top.Filled, top.Number);
     releaseTools();
-    Updatetext();
+    updateText();
     if (playOpen_ && !CurrentCategory.isEmpty() && !CurrentDrillname.isEmpty())
         tryShutDownWrite([] { Store().DBUpdate(CurrentPlaytype, CurrentCategory, CurrentDrillname); });
     if (startupDone_) {

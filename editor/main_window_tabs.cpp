@@ -37,7 +37,7 @@ void MainWindow::onTabLeaving(int leaving)
         Editor->freeSelected();
     }
     if (leaving == pages->indexOf(textPage))
-        Updatetext();
+        updateText();
 }
 
 void MainWindow::onTabChanged()
@@ -145,7 +145,7 @@ void MainWindow::onAnimationClicked()
 {
     if (!windows_.animationWindow || !requirePlay())
         return;
-    Updatetext();
+    updateText();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
     const bool smoothing = AntialiasElements;
     AntialiasElements = false;

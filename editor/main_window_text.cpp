@@ -141,7 +141,7 @@ void MainWindow::connectTextCommands()
     });
 }
 
-void MainWindow::Updatetext()
+void MainWindow::updateText()
 {
     if (!playOpen_)
         return;

@@ -116,21 +116,21 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kin
 
 void MainWindow::buildPlayersPage()
 {
-    PlayersPage = new QWidget;
-    auto* page = new QVBoxLayout(PlayersPage);
+    playersPage = new QWidget;
+    auto* page = new QVBoxLayout(playersPage);
     page->setContentsMargins(2, 2, 2, 2);
     auto* tools = new QGridLayout;
     tools->setSpacing(2);
-    loopButton = toolButton(PlayersPage, "Run", "loop");
-    passButton = toolButton(PlayersPage, "Pass", "pass");
-    dribbleButton = toolButton(PlayersPage, "Dribble", "dribbel");
-    screenButton = toolButton(PlayersPage, "Screen", "screen");
-    shotButton = toolButton(PlayersPage, "Shot", "shot");
-    textButton = toolButton(PlayersPage, "Text", "text");
-    ellipseButton = toolButton(PlayersPage, "Ellipse", "ellipse");
-    polyButton = toolButton(PlayersPage, "Polygon", "poly");
-    fastButton = toolButton(PlayersPage, "Fast", "fast");
-    backButton = toolButton(PlayersPage, "Back", "back");
+    loopButton = toolButton(playersPage, "Run", "loop");
+    passButton = toolButton(playersPage, "Pass", "pass");
+    dribbleButton = toolButton(playersPage, "Dribble", "dribbel");
+    screenButton = toolButton(playersPage, "Screen", "screen");
+    shotButton = toolButton(playersPage, "Shot", "shot");
+    textButton = toolButton(playersPage, "Text", "text");
+    ellipseButton = toolButton(playersPage, "Ellipse", "ellipse");
+    polyButton = toolButton(playersPage, "Polygon", "poly");
+    fastButton = toolButton(playersPage, "Fast", "fast");
+    backButton = toolButton(playersPage, "Back", "back");
     fastButton->hide();
     backButton->hide();
     const QList<QToolButton*> shown{loopButton, passButton, dribbleButton, screenButton,
@@ -142,7 +142,7 @@ void MainWindow::buildPlayersPage()
         // One group in which all buttons may be up: a click on another button releases this one.
         connect(button, &QToolButton::clicked, this, [this, button](bool down) {
             if (down)
-                for (QToolButton* other : PlayersPage->findChildren<QToolButton*>())
+                for (QToolButton* other : playersPage->findChildren<QToolButton*>())
                     if (other != button && other->isCheckable())
                         other->setChecked(false);
             onToolClicked();
@@ -153,11 +153,11 @@ void MainWindow::buildPlayersPage()
     auto* palettes = new QHBoxLayout;
     for (PictureWidget** palette : {&offenseSymbolImage, &defenseSymbolImage, &otherGraphicImage}) {
         auto* column = new QVBoxLayout;
-        *palette = new PictureWidget(PaletteSize, PaletteSize, PlayersPage);
+        *palette = new PictureWidget(PaletteSize, PaletteSize, playersPage);
         column->addWidget(*palette);
         auto* arrows = new QHBoxLayout;
         PictureWidget* shownPalette = *palette;
-        AddRecordNavigator(PlayersPage, arrows, true, [this, shownPalette](RecordMove how) {
+        AddRecordNavigator(playersPage, arrows, true, [this, shownPalette](RecordMove how) {
             movePalette(shownPalette == offenseSymbolImage ? offensePalette.get()
                         : shownPalette == defenseSymbolImage ? defensePalette.get() : otherPalette.get(), int(how));
         });
@@ -165,18 +165,18 @@ void MainWindow::buildPlayersPage()
         palettes->addLayout(column);
     }
     page->addLayout(palettes);
-    deleteButton = new QPushButton("Delete", PlayersPage);
+    deleteButton = new QPushButton("Delete", playersPage);
     page->addWidget(deleteButton);
     // The sequence buttons of the Edit Text tab, here too, so that a drawing can grow without
     // leaving the tab.
-    DrawingAddSequenceButton = new QPushButton("Add Sequence", PlayersPage);
-    DrawingDeleteSequenceButton = new QPushButton("Delete Sequence", PlayersPage);
+    drawingAddSequenceButton = new QPushButton("Add Sequence", playersPage);
+    drawingDeleteSequenceButton = new QPushButton("Delete Sequence", playersPage);
     auto* sequenceButtons = new QHBoxLayout;
-    sequenceButtons->addWidget(DrawingAddSequenceButton);
-    sequenceButtons->addWidget(DrawingDeleteSequenceButton);
+    sequenceButtons->addWidget(drawingAddSequenceButton);
+    sequenceButtons->addWidget(drawingDeleteSequenceButton);
     page->addLayout(sequenceButtons);
     page->addStretch(1);
-    drawingPages->insertTab(0, PlayersPage, "Players");
+    drawingPages->insertTab(0, playersPage, "Players");
 
     editorHost_ = std::make_unique<MainWindowEditorHost>(*this, windows_);
     Editor = std::make_unique<DrawingEditor>(*editorHost_);

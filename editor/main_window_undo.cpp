@@ -109,8 +109,8 @@ void MainWindow::connectEditorCommands()
     connect(redoAction, &QAction::triggered, this, &MainWindow::onRedoClicked);
     connect(pages, &QTabWidget::currentChanged, this, &MainWindow::onEditMenuShown);
 
-    fieldOkButton = new QPushButton("OK", FieldPage);
-    FieldPage->layout()->addWidget(fieldOkButton);
+    fieldOkButton = new QPushButton("OK", fieldPage);
+    fieldPage->layout()->addWidget(fieldOkButton);
     connect(fieldOkButton, &QPushButton::clicked, this, [this] {
         if (!fieldList || fieldList->IsEmpty())
             return;

@@ -89,18 +89,18 @@ PlayListTab::PlayListTab(QWidget* parent) : QWidget(parent)
     grid->horizontalHeader()->setSectionsClickable(true);
     grid->viewport()->installEventFilter(this);
     grid->setItemDelegateForColumn(NumberColumn, new NumberDelegate(grid));
-    ClearListButton = new QPushButton("Clear List", this);
+    clearListButton = new QPushButton("Clear List", this);
     deleteButton = new QPushButton("Delete", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ClearListButton);
+    buttons->addWidget(clearListButton);
     buttons->addWidget(deleteButton);
     layout->addWidget(titleEdit);
     layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 
     connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) { list_.title = text; });
-    connect(ClearListButton, &QPushButton::clicked, this, &PlayListTab::clearList);
+    connect(clearListButton, &QPushButton::clicked, this, &PlayListTab::clearList);
     connect(deleteButton, &QPushButton::clicked, this, &PlayListTab::onDeleteClicked);
     connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column != NumberColumn)
@@ -148,14 +148,14 @@ void PlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
     list_.title = title;
     list_.setRows(rows);
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
 void PlayListTab::AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     list_.add({Playtype, Category, Drillname});
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
 void PlayListTab::addPlay(const PlayKey& shown)
@@ -226,7 +226,7 @@ void PlayListTab::onDeleteClicked()
         return;
     list_.removeAt(list_.selected());
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
     PlayListChanged = list_.holdsPlays();
 }
 
@@ -234,7 +234,7 @@ void PlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Ca
 {
     if (list_.removePlay({Playtype, Category, Drillname})) {
         refreshGrid();
-        ShowPlayinfo();
+        showPlayInfo();
     }
     PlayListChanged = list_.holdsPlays();
 }
@@ -245,11 +245,11 @@ void PlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& Old
 {
     list_.renamePlay({OldPlaytype, OldCategory, OldDrillname}, {NewPlaytype, NewCategory, NewDrillname});
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
     PlayListChanged = true;
 }
 
-void PlayListTab::ShowPlayinfo()
+void PlayListTab::showPlayInfo()
 {
     if (!ShowListPlay || !PlayListReady)
         return;
@@ -295,7 +295,7 @@ void PlayListTab::DropOnRow(int target)
         PlayListChanged = true;
         refreshGrid();
     }
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
 bool PlayListTab::eventFilter(QObject* watched, QEvent* event)

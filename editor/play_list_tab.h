@@ -23,7 +23,7 @@ public:
 
     QLineEdit* titleEdit = nullptr;
     QTableWidget* grid = nullptr;
-    QPushButton* ClearListButton = nullptr;
+    QPushButton* clearListButton = nullptr;
     QPushButton* deleteButton = nullptr; // "Delete"
 
     // What the tab asks of the main window: releasing the drawing tools before another play is
@@ -53,7 +53,7 @@ public:
     void RenameQuickList(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
                          const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname);
     // Opens the play of the selected row.
-    void ShowPlayinfo();
+    void showPlayInfo();
     // Sorts the rows by the type (1), category (2) or name (3) column.
     void SortGrid(int Column);
     // Moves the selected row to the target row (a drop on the grid) and opens its play.

@@ -193,11 +193,16 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         QString window;
     };
     const QList<Case> cases = {
-        {form_->overviewPage, form_->playInfoAction, "PlayInfoDialog"},     {form_->overviewPage, form_->printAction, "PrintNewForm"},
-        {form_->drawingPage, form_->changeSymbolsAction, "PlayerSymbolsDialog"}, {form_->drawingPage, form_->fieldColourAction, "FieldColourDialog"},
-        {form_->overviewPage, form_->defaultColoursAction, "DefaultColoursDialog"},        {form_->overviewPage, form_->animationAction, "AnimationWindow"},
-        {form_->overviewPage, form_->aboutAction, "AboutBox"},      {form_->textPage, form_->fontAction, "QFontDialog"},
-        {form_->overviewPage, form_->sendPlayAction, "MailWizard"},      {form_->overviewPage, form_->backupAllAction, "BackupWindow"},
+        {form_->overviewPage, form_->playInfoAction, "PlayInfoDialog"},
+        {form_->overviewPage, form_->printAction, "PrintNewForm"},
+        {form_->drawingPage, form_->changeSymbolsAction, "PlayerSymbolsDialog"},
+        {form_->drawingPage, form_->fieldColourAction, "FieldColourDialog"},
+        {form_->overviewPage, form_->defaultColoursAction, "DefaultColoursDialog"},
+        {form_->overviewPage, form_->animationAction, "AnimationWindow"},
+        {form_->overviewPage, form_->aboutAction, "AboutBox"},
+        {form_->textPage, form_->fontAction, "QFontDialog"},
+        {form_->overviewPage, form_->sendPlayAction, "MailWizard"},
+        {form_->overviewPage, form_->backupAllAction, "BackupWindow"},
         {form_->drawingPage, form_->backupCategoryAction, "BackupWindow"},
         {form_->overviewPage, form_->exportPlayAction, "ExportCategoryForm"},
         {form_->overviewPage, form_->exportCategoryAction, "ExportCategoryForm"},

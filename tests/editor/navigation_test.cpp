@@ -265,7 +265,7 @@ TEST_F(MainWindowFixture, SequenceTextSurvivesEditStoreAndReloadWithItsFocus)
     form_->stepSequence(false);
     EXPECT_EQ(SequenceText(1), stored);
     form_->sequenceTextEdit->document()->setModified(true);
-    form_->Updatetext();
+    form_->updateText();
     EXPECT_EQ(SequenceText(1), stored);
 
     form_->close();

@@ -129,20 +129,20 @@ TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
     QTest::keyClick(tab_->titleEdit, Qt::Key_S);
     {
         ScriptedMessages messages({mrCancel});
-        tab_->ClearListButton->click();
+        tab_->clearListButton->click();
         EXPECT_EQ(messages.texts(),
                   QStringList{"The play list \"Tuesdays\" has been modified\rDo you want to save your changes?"});
         EXPECT_EQ(column(3).size(), 3);
     }
     ScriptedMessages messages({mrNo});
-    tab_->ClearListButton->click();
+    tab_->clearListButton->click();
     EXPECT_EQ(column(0), QStringList{""});
     EXPECT_EQ(column(3), QStringList{""});
     EXPECT_EQ(tab_->titleEdit->text(), "Play List");
     EXPECT_FALSE(PlayListChanged);
 
     // An empty list asks nothing.
-    tab_->ClearListButton->click();
+    tab_->clearListButton->click();
     EXPECT_EQ(messages.texts().size(), 1);
 }
 

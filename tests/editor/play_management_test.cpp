@@ -452,7 +452,7 @@ TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersL
         RecordAllCourtsUndo("Play", "Zone", "First", k);
     form_->openSequence(2);
     const QList<PartAt> second = objectsOf(DrawingOfSequence(2));
-    form_->AddSequenceButton->click();
+    form_->addSequenceButton->click();
 
     EXPECT_EQ(SequenceCount(), 5);
     EXPECT_EQ(CurrentSequence, 3);
@@ -472,7 +472,7 @@ TEST_F(PlayManagement, DeletingTheFirstSequenceRenumbersTheRestAndItsUndoSteps)
     startUp();
     RecordAllCourtsUndo("Play", "Zone", "First", 3);
     form_->openSequence(1);
-    form_->DeleteSequenceButton->click();
+    form_->deleteSequenceButton->click();
     EXPECT_TRUE(messages_.texts().contains("Delete Sequence\r\rNo restore possible, continue ?"));
     EXPECT_EQ(SequenceCount(), 2);
     EXPECT_EQ(DrawingOfSequence(1), 2);
@@ -488,7 +488,7 @@ TEST_F(PlayManagement, DeletingTheOnlySequenceDeletesThePlay)
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    form_->DeleteSequenceButton->click();
+    form_->deleteSequenceButton->click();
     EXPECT_EQ(messages_.texts(), QStringList{"Delete Play\r\rNo restore possible, continue ?"});
     EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "First")));
     EXPECT_EQ(form_->nameBox->currentText(), "Second");
@@ -502,9 +502,9 @@ TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
     const int drawing = DrawingOfSequence(1);
-    form_->FlipIT("Mirror");
+    form_->flipDrawing("Mirror");
     EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), 120}}));
-    form_->FlipIT("Flip");
+    form_->flipDrawing("Flip");
     EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), PlayHeight - (120 + SymbolSize)}}));
     EXPECT_EQ(undoRows("Mirror", 1), 1);
     EXPECT_EQ(undoRows("Flip", 1), 2);

@@ -33,7 +33,7 @@ TEST_F(MainWindowFixture, ABulletedListIsStoredAndComesBackAsBullets)
     EXPECT_EQ(bulleted, 3);
     // Stored once more without an edit, the text keeps its bytes.
     form_->sequenceTextEdit->document()->setModified(true);
-    form_->Updatetext();
+    form_->updateText();
     EXPECT_EQ(SequenceText(1), stored);
 }
 
