@@ -24,7 +24,6 @@
 
 #include <tuple>
 
-
 namespace {
 
 constexpr int RestInterval = 2500;

@@ -111,4 +111,3 @@ private:
     bool drawingStroke_ = false;
     QPoint strokeEnd_;
 };
-

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <memory>
 
-
 namespace {
 
 constexpr int Moves = 100;

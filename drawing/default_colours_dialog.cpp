@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-
 namespace {
 
 constexpr int ClientWidth = 400;

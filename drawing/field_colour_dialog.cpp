@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-
 namespace {
 constexpr int ClientWidth = 400;
 constexpr int ClientHeight = 327;

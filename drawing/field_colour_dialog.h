@@ -63,4 +63,3 @@ private:
 
     Canvas picture_{FieldPreviewWidth, FieldPreviewHeight};
 };
-

@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-
 namespace {
 constexpr int AboutWidth = 298;
 constexpr int AboutHeight = 209;

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-
 namespace {
 constexpr int PreviewWidth = 216;
 } // namespace

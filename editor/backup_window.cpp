@@ -98,7 +98,7 @@ void BackupWindow::BitBtn1Click()
     QString proposed = "plays.bak";
     if (BackupCategoryOnly) {
         proposed = WantedPlaytype + "_" + WantedCategory;
-        removechars(proposed);
+        removeChars(proposed);
         proposed += ".bak";
     }
     setControlsEnabled(false);

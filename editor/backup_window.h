@@ -45,4 +45,3 @@ private:
     QString filter_;
     QString folder_;
 };
-

@@ -20,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-
 namespace {
 
 const QString PluginKey = QStringLiteral("Plugin");

@@ -56,4 +56,3 @@ private:
     QString chosenPrefix_;
     int chosenNumber_ = 0;
 };
-

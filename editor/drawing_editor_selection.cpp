@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 
-
 namespace {
 
 // Beyond this squared distance nothing is chosen.

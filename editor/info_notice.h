@@ -29,4 +29,3 @@ protected:
 private:
     void Timer1Timer();
 };
-

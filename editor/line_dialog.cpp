@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-
 namespace {
 
 QToolButton* kindArrow(QWidget* parent, Qt::ArrowType type, int top)

@@ -55,4 +55,3 @@ private:
 
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };
-

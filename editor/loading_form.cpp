@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-
 namespace {
 constexpr int CloseDelayMs = 100;
 }

@@ -62,7 +62,6 @@ private:
     ConflictAsker asker_;
 };
 
-
 // While it lives, the play lists the loading window reads go to the Play List tab.
 class PlayListRoute {
 public:

@@ -487,4 +487,3 @@ private:
     int lastTab_ = 0;
     bool textLoading_ = false;
 };
-

@@ -123,8 +123,8 @@ void MainWindow::connectCommands()
     connect(copyImageAction, &QAction::triggered, this, &MainWindow::onCopyImageClicked);
     connect(copyDoubleImageAction, &QAction::triggered, this, &MainWindow::onCopyDoubleImageClicked);
     // The hidden item's shortcut works all the same.
-    auto* copyImage2 = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
-    connect(copyImage2, &QShortcut::activated, this, &MainWindow::onCopyDoubleImageClicked);
+    auto* doubleImageShortcut = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
+    connect(doubleImageShortcut, &QShortcut::activated, this, &MainWindow::onCopyDoubleImageClicked);
     connect(pluginAction, &QAction::triggered, this, &MainWindow::onPluginClicked);
     connect(changeSymbolsAction, &QAction::triggered, this, &MainWindow::onChangeSymbolsClicked);
     connect(fieldColourAction, &QAction::triggered, this, &MainWindow::onFieldColourClicked);

@@ -103,7 +103,7 @@ void MainWindow::exportImage(int n, const QString& title)
         dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
     dialog.Title = title;
     QString proposed = nameBox->currentText() + QString::number(CurrentSequence);
-    removechars(proposed);
+    removeChars(proposed);
     dialog.FileName = proposed;
     dialog.DefaultExt = "bmp";
     if (!ChoosePictureFile(this, dialog))

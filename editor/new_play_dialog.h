@@ -59,4 +59,3 @@ private:
 
     ClientDataSet* layouts_;
 };
-

@@ -40,4 +40,3 @@ public:
 private:
     QString playtype_, category_, drillname_;
 };
-

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-
 namespace {
 
 constexpr int BoxCharacters = 3;

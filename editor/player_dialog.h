@@ -70,4 +70,3 @@ private:
 
     Canvas picture_{PlayerPreviewSize, PlayerPreviewSize};
 };
-

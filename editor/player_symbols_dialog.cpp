@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 namespace {
 constexpr int ChoicePitch = 62;
 

@@ -33,7 +33,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-
 namespace {
 
 const char* const FlagCaptions[] = {"Show all sequences including animation only",

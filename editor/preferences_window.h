@@ -101,4 +101,3 @@ private:
     bool settingControls_ = false;
     MailServerSettingsDialog* mailServerSettings_ = nullptr;
 };
-

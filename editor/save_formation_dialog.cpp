@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-
 namespace {
 constexpr int PreviewWidth = 217;
 } // namespace

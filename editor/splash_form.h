@@ -14,6 +14,5 @@ private:
     QImage picture_;
 };
 
-
 // Shortest time the splash stays, from its showing to its end. Tests shorten it.
 extern int SplashMinimumMs;

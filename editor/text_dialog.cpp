@@ -18,7 +18,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-
 namespace {
 
 constexpr BgrColor Silver = 0xC0C0C0;

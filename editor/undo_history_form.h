@@ -35,4 +35,3 @@ private:
     void selectLines(const QList<int>& lines);
     QStringList lines_;
 };
-

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-
 namespace {
 
 constexpr BgrColor Silver = 0xC0C0C0;

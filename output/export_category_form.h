@@ -71,4 +71,3 @@ private:
 
     PrintPlay current_;
 };
-

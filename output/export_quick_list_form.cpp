@@ -1,6 +1,5 @@
 #include "output/export_quick_list_form.h"
 
-
 namespace {
 
 const ExportSettingKeys PlayListExportKeys{"Expquhtm", "Htmquone", "Htmqucon", "Htmquhea", "Htmqupla",

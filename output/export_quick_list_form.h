@@ -27,4 +27,3 @@ private:
     QList<PrintPlay> rows_;
     QString title_;
 };
-

@@ -84,4 +84,3 @@ private:
     void makeDocument(const MailFiles& files);
     bool reportFailure(const QString& reason);
 };
-

@@ -30,4 +30,3 @@ protected:
 private:
     PrintPlay current_;
 };
-

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-
 namespace {
 
 const PrintSettingKeys PlayListPrintKeys{"Pqprevie", "Pqlstonl", "Pqshwhea", "Pqconten", "Pqcatnep", "Pqplanep",
