@@ -24,8 +24,6 @@
 
 #include <tuple>
 
-AnimationWindow* theAnimationWindow = nullptr;
-
 namespace {
 
 constexpr int RestInterval = 2500;

@@ -113,6 +113,3 @@ private:
     bool drawingStroke_ = false;
     QPoint strokeEnd_;
 };
-
-// Made once at start-up.
-extern AnimationWindow* theAnimationWindow;

@@ -22,7 +22,7 @@ constexpr int TickSize = 16;
 
 SWFExportForm::SWFExportForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("theSWFExportForm");
+    setObjectName("SWFExportForm");
     setWindowTitle("Export Flash");
     // No close box: the export cannot be stopped half-way.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);

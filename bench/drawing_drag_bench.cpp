@@ -19,8 +19,6 @@
 #include <cstdio>
 #include <memory>
 
-bool VertexHover = false;
-
 namespace {
 
 constexpr int Moves = 100;
@@ -33,7 +31,7 @@ public:
     Canvas Image{369, 465};
     Canvas& Picture() override { return Image; }
     void RefreshPicture() override {}
-    void showplay() override
+    void showPlay() override
     {
         Image.setSize(Image.width(), Image.height(), 0xFFFFFF);
         bool done = false;
@@ -48,7 +46,7 @@ public:
     bool CurvedTicked() const override { return false; }
     void EnableCurved(bool) override {}
     QString ToolDown() const override { return QString(); }
-    void buttonsup() override {}
+    void releaseToolButtons() override {}
     void SetMoveCursor(bool) override {}
     std::optional<NewTextRequest> AskNewText() override { return std::nullopt; }
     bool EditObject(ObjectDialogKind, PartFields&) override { return false; }
@@ -100,7 +98,7 @@ int main(int argc, char** argv)
     DrawingEditor editor(host);
     editorPointer = &editor;
     editor.SelectionExists = true;
-    host.showplay();
+    host.showPlay();
     std::printf("drawing of %d parts, %d selected objects\n", LastPartNr(1), SelectedObjectCount(1, QString()));
 
     QElapsedTimer timer;
@@ -112,8 +110,8 @@ int main(int argc, char** argv)
         // Right and down for the first half, back for the second: each step beyond the slack
         // within which a drop leaves the selection where it was.
         at += k < Moves / 2 ? QPoint(4, 2) : QPoint(-4, -2);
-        editor.Image2MouseMove(at.x(), at.y());
-        editor.Image2DragDrop(DragSource::Surface, at.x(), at.y());
+        editor.onMouseMoved(at.x(), at.y());
+        editor.onDropped(DragSource::Surface, at.x(), at.y());
     }
     const double perMove = timer.nsecsElapsed() / 1e6 / Moves;
     PartFields moved;

@@ -26,7 +26,7 @@ QStringList sortedIgnoringCase(QStringList names)
 
 } // namespace
 
-void removechars(QString& Name)
+void removeChars(QString& Name)
 {
     for (const QChar c : RemovedNameChars)
         Name.remove(c);
@@ -41,7 +41,7 @@ void replacechars(QString& Name)
 QString PlayNamePart(const QString& text)
 {
     QString name = SingleLine(text);
-    removechars(name);
+    removeChars(name);
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
     return name.left(PlayNamePartLength);
 }

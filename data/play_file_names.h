@@ -5,12 +5,12 @@
 #include <QStringList>
 
 // Deletes every * | \ : < > / from Name.
-void removechars(QString& Name);
+void removeChars(QString& Name);
 // Turns every back quote, double quote, single quote and vertical bar of Name into "_".
 void replacechars(QString& Name);
 
 // One key text as it stands in a file or folder name of the store: its file line (SingleLine),
-// removechars, without control characters, at most PlayNamePartLength characters.
+// removeChars, without control characters, at most PlayNamePartLength characters.
 QString PlayNamePart(const QString& text);
 constexpr int PlayNamePartLength = 80;
 // The folder of a play type and category below the store folder: type + "_" + category.

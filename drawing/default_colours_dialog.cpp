@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-DefaultColoursDialog* theDefaultColoursDialog = nullptr;
-
 namespace {
 
 constexpr int ClientWidth = 400;

@@ -66,5 +66,3 @@ private:
     Canvas fieldPicture_{FieldPreviewWidth, FieldPreviewHeight};
     Canvas playersPicture_{FieldPreviewWidth, FieldPreviewHeight};
 };
-
-extern DefaultColoursDialog* theDefaultColoursDialog;

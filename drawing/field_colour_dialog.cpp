@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-FieldColourDialog* theFieldColourDialog = nullptr;
-
 namespace {
 constexpr int ClientWidth = 400;
 constexpr int ClientHeight = 327;

@@ -63,5 +63,3 @@ private:
 
     Canvas picture_{FieldPreviewWidth, FieldPreviewHeight};
 };
-
-extern FieldColourDialog* theFieldColourDialog;

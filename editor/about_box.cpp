@@ -8,8 +8,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-AboutBox* theAboutBox = nullptr;
-
 namespace {
 constexpr int AboutWidth = 298;
 constexpr int AboutHeight = 209;

@@ -16,5 +16,3 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 };
-
-extern AboutBox* theAboutBox;

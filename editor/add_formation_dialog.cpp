@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-AddFormationDialog* theAddFormationDialog = nullptr;
-
 namespace {
 constexpr int PreviewWidth = 216;
 } // namespace

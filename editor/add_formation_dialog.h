@@ -23,5 +23,3 @@ protected:
 private:
     bool loaded_ = false; // the tables hold a formation, not the play
 };
-
-extern AddFormationDialog* theAddFormationDialog;

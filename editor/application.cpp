@@ -44,28 +44,66 @@ bool AdmitSingleInstance(const InstanceGuard& guard)
 }
 
 ProgramWindows::ProgramWindows()
-    : form1(theMainWindow), form2(thePlayerSymbolsDialog, form1.get()), form3(theClassicPrintForm, form1.get()), aboutBox(theAboutBox, form1.get()),
-      form7(theConflictDialog, form1.get()), form8(theDefaultColoursDialog, form1.get()), form10(thePreferencesWindow, form1.get()), backup(theBackupWindow, form1.get()),
-      form12(theAnimationWindow, form1.get()),
-      form25(theZoneDialog, form1.get()), pluginForm(theCourtPackWindow, form1.get()), form26(theLineDialog, form1.get()),
-      form21(thePlayerDialog, form1.get()), form6(theMailWizard, form1.get()),
-      form14(theTextDialog, form1.get()), form19(thePlayInfoDialog, form1.get()), form23(theFieldColourDialog, form1.get()),
-      infoform(theInfoNotice, form1.get()), smtpExtraForm(theMailServerSettingsDialog, form1.get()),
-      printNewForm(thePrintNewForm, form1.get()), printQuickForm(thePrintQuickForm, form1.get()),
-      exportQuickListForm(theExportQuickListForm, form1.get()), exportCategoryForm(theExportCategoryForm, form1.get()),
-      loadingForm(theLoadingForm, form1.get())
+    : mainWindow(std::make_unique<MainWindow>()),
+      playerSymbolsDialog(std::make_unique<PlayerSymbolsDialog>(mainWindow.get())),
+      classicPrintForm(std::make_unique<ClassicPrintForm>(mainWindow.get())),
+      aboutBox(std::make_unique<AboutBox>(mainWindow.get())),
+      defaultColoursDialog(std::make_unique<DefaultColoursDialog>(mainWindow.get())),
+      preferencesWindow(std::make_unique<PreferencesWindow>(mainWindow.get())),
+      backupWindow(std::make_unique<BackupWindow>(mainWindow.get())),
+      animationWindow(std::make_unique<AnimationWindow>(mainWindow.get())),
+      zoneDialog(std::make_unique<ZoneDialog>(mainWindow.get())),
+      courtPackWindow(std::make_unique<CourtPackWindow>(mainWindow.get())),
+      lineDialog(std::make_unique<LineDialog>(mainWindow.get())),
+      playerDialog(std::make_unique<PlayerDialog>(mainWindow.get())),
+      mailWizard(std::make_unique<MailWizard>(mainWindow.get())),
+      textDialog(std::make_unique<TextDialog>(mainWindow.get())),
+      playInfoDialog(std::make_unique<PlayInfoDialog>(mainWindow.get())),
+      fieldColourDialog(std::make_unique<FieldColourDialog>(mainWindow.get())),
+      infoNotice(std::make_unique<InfoNotice>(mainWindow.get())),
+      mailServerSettingsDialog(std::make_unique<MailServerSettingsDialog>(mainWindow.get())),
+      printNewForm(std::make_unique<PrintNewForm>(mainWindow.get())),
+      printQuickForm(std::make_unique<PrintQuickForm>(mainWindow.get())),
+      exportQuickListForm(std::make_unique<ExportQuickListForm>(mainWindow.get())),
+      exportCategoryForm(std::make_unique<ExportCategoryForm>(mainWindow.get())),
+      loadingForm(std::make_unique<LoadingForm>(mainWindow.get()))
 {
+    mainWindow->setWindows(opened());
+    preferencesWindow->setMailServerSettings(mailServerSettingsDialog.get());
     // The start-up frees the splash once it has been shown long enough.
-    theSplashForm = new SplashForm;
-    form1.get()->watchPlayStore(Store());
+    mainWindow->setSplash(std::make_unique<SplashForm>());
+    mainWindow->watchPlayStore(Store());
     // The mail wizard has its pages and PDF files made by the export window.
-    InstallMailDocumentExport(*form6.get());
+    InstallMailDocumentExport(*mailWizard);
 }
 
-ProgramWindows::~ProgramWindows()
+ProgramWindows::~ProgramWindows() = default;
+
+OpenedWindows ProgramWindows::opened() const
 {
-    delete theSplashForm;
-    theSplashForm = nullptr;
+    OpenedWindows windows;
+    windows.aboutBox = aboutBox.get();
+    windows.animationWindow = animationWindow.get();
+    windows.backupWindow = backupWindow.get();
+    windows.classicPrintForm = classicPrintForm.get();
+    windows.courtPackWindow = courtPackWindow.get();
+    windows.defaultColoursDialog = defaultColoursDialog.get();
+    windows.exportCategoryForm = exportCategoryForm.get();
+    windows.exportQuickListForm = exportQuickListForm.get();
+    windows.fieldColourDialog = fieldColourDialog.get();
+    windows.infoNotice = infoNotice.get();
+    windows.lineDialog = lineDialog.get();
+    windows.loadingForm = loadingForm.get();
+    windows.mailWizard = mailWizard.get();
+    windows.playInfoDialog = playInfoDialog.get();
+    windows.playerDialog = playerDialog.get();
+    windows.playerSymbolsDialog = playerSymbolsDialog.get();
+    windows.preferencesWindow = preferencesWindow.get();
+    windows.printNewForm = printNewForm.get();
+    windows.printQuickForm = printQuickForm.get();
+    windows.textDialog = textDialog.get();
+    windows.zoneDialog = zoneDialog.get();
+    return windows;
 }
 
 int RunApplication(int argc, char** argv)
@@ -83,6 +121,6 @@ int RunApplication(int argc, char** argv)
     PlayDatasets tables;
     PlayStore store;
     ProgramWindows windows;
-    windows.form1.get()->show();
+    windows.mainWindow->show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the program: single-instance check, application title and help file, the windows
 // created once in their fixed order, and the message loop.
+#include "editor/opened_windows.h"
 #include "platform/instance_guard.h"
 
 #include <QString>
@@ -41,63 +42,43 @@ inline const QString HelpFileName = "dadariru.chm";
 // Shows "... is already running." and answers false when another instance holds the guard.
 bool AdmitSingleInstance(const InstanceGuard& guard);
 
-// One window or data module of the program: made with its global pointing at it, and freed
-// with that global cleared.
-template <typename T>
-class Made {
-public:
-    template <typename... Args>
-    explicit Made(T*& global, Args&&... args) : global_(global), owned_(std::make_unique<T>(std::forward<Args>(args)...))
-    {
-        global_ = owned_.get();
-    }
-    ~Made()
-    {
-        owned_.reset();
-        global_ = nullptr;
-    }
-    Made(const Made&) = delete;
-    Made& operator=(const Made&) = delete;
-    T* get() const { return owned_.get(); }
-
-private:
-    T*& global_;
-    std::unique_ptr<T> owned_;
-};
-
-// Every window, made once in the program's fixed order (the main window
-// first, so that it is the application's main window) and kept until the program ends; the
-// dialogs belong to the main window. Freed in the reverse order, the main window last.
+// Every window, made once in the program's fixed order (the main window first, so that it is
+// the application's main window) and kept until the program ends; the dialogs belong to the
+// main window, which is handed the ones it opens. Freed in the reverse order, the main window
+// last.
 struct ProgramWindows {
     ProgramWindows();
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    Made<MainWindow> form1;
-    Made<PlayerSymbolsDialog> form2;
-    Made<ClassicPrintForm> form3;
-    Made<AboutBox> aboutBox;
-    Made<ConflictDialog> form7;
-    Made<DefaultColoursDialog> form8;
-    Made<PreferencesWindow> form10;
-    Made<BackupWindow> backup;
-    Made<AnimationWindow> form12;
-    Made<ZoneDialog> form25;
-    Made<CourtPackWindow> pluginForm;
-    Made<LineDialog> form26;
-    Made<PlayerDialog> form21;
-    Made<MailWizard> form6;
-    Made<TextDialog> form14;
-    Made<PlayInfoDialog> form19;
-    Made<FieldColourDialog> form23;
-    Made<InfoNotice> infoform;
-    Made<MailServerSettingsDialog> smtpExtraForm;
-    Made<PrintNewForm> printNewForm;
-    Made<PrintQuickForm> printQuickForm;
-    Made<ExportQuickListForm> exportQuickListForm;
-    Made<ExportCategoryForm> exportCategoryForm;
-    Made<LoadingForm> loadingForm;
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<PlayerSymbolsDialog> playerSymbolsDialog;
+    std::unique_ptr<ClassicPrintForm> classicPrintForm;
+    std::unique_ptr<AboutBox> aboutBox;
+    std::unique_ptr<DefaultColoursDialog> defaultColoursDialog;
+    std::unique_ptr<PreferencesWindow> preferencesWindow;
+    std::unique_ptr<BackupWindow> backupWindow;
+    std::unique_ptr<AnimationWindow> animationWindow;
+    std::unique_ptr<ZoneDialog> zoneDialog;
+    std::unique_ptr<CourtPackWindow> courtPackWindow;
+    std::unique_ptr<LineDialog> lineDialog;
+    std::unique_ptr<PlayerDialog> playerDialog;
+    std::unique_ptr<MailWizard> mailWizard;
+    std::unique_ptr<TextDialog> textDialog;
+    std::unique_ptr<PlayInfoDialog> playInfoDialog;
+    std::unique_ptr<FieldColourDialog> fieldColourDialog;
+    std::unique_ptr<InfoNotice> infoNotice;
+    std::unique_ptr<MailServerSettingsDialog> mailServerSettingsDialog;
+    std::unique_ptr<PrintNewForm> printNewForm;
+    std::unique_ptr<PrintQuickForm> printQuickForm;
+    std::unique_ptr<ExportQuickListForm> exportQuickListForm;
+    std::unique_ptr<ExportCategoryForm> exportCategoryForm;
+    std::unique_ptr<LoadingForm> loadingForm;
+
+private:
+    // The windows the main window opens.
+    OpenedWindows opened() const;
 };
 
 // Runs the program and returns its exit code when the message loop ends.

@@ -109,7 +109,7 @@ void BackupWindow::onOkClicked()
     QString proposed = "plays.bak";
     if (categoryOnly_) {
         proposed = State().selection.wanted.Playtype + "_" + State().selection.wanted.Category;
-        removechars(proposed);
+        removeChars(proposed);
         proposed += ".bak";
     }
     setControlsEnabled(false);

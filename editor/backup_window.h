@@ -48,6 +48,3 @@ private:
     bool reminder_ = false;
     int startCount_ = 0;
 };
-
-// The window made at start-up.
-extern BackupWindow* theBackupWindow;

@@ -99,7 +99,7 @@ void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, 
     }
 }
 
-CopyPlayDialog::CopyPlayDialog(QWidget* parent) : DialogForm(parent)
+CopyPlayDialog::CopyPlayDialog(MainWindow* owner) : DialogForm(owner), owner_(owner)
 {
     setFixedSize(540, 330);
     MakeLabel(this, "From :", 8, 8);
@@ -155,9 +155,9 @@ void CopyPlayDialog::FormShow()
         setWindowTitle("Copy play");
     else
         setWindowTitle("Create a new play from template");
-    sourceType_ = theMainWindow->ComboBox3->currentText();
-    sourceCategory_ = theMainWindow->ComboBox1->currentText();
-    sourceName_ = theMainWindow->ComboBox2->currentText();
+    sourceType_ = owner_->typeBox->currentText();
+    sourceCategory_ = owner_->categoryBox->currentText();
+    sourceName_ = owner_->nameBox->currentText();
     fromTypeLabel->setText(sourceType_);
     fromCategoryLabel->setText(sourceCategory_);
     fromNameLabel->setText(sourceName_);
@@ -239,8 +239,8 @@ void CopyPlayDialog::OkClick()
         if (mode_ == CopyPlayMode::Rename) {
             RenameLoadedPlay(sourceType_, sourceCategory_, sourceName_, type, key.category, key.name);
             // The play list follows the play to its new name, once the rename has succeeded.
-            if (theMainWindow && theMainWindow->playListTab)
-                theMainWindow->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
+            if (owner_->playListTab)
+                owner_->playListTab->RenameQuickList(sourceType_, sourceCategory_, sourceName_, type, key.category,
                                                     key.name);
         } else {
             progressBar->setValue(0);

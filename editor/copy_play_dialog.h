@@ -27,10 +27,14 @@ void CopyLoadedPlay(const QString& SourceType, const QString& SourceCategory, co
 void RenameLoadedPlay(const QString& SourceType, const QString& SourceCategory, const QString& SourceName,
                       const QString& TargetType, const QString& TargetCategory, const QString& TargetName);
 
+class MainWindow;
+
 class CopyPlayDialog : public DialogForm {
     Q_OBJECT
 public:
-    explicit CopyPlayDialog(QWidget* parent = nullptr);
+    // Copies, renames or instantiates the play shown in the owner's boxes; a rename is followed
+    // by the owner's play list.
+    explicit CopyPlayDialog(MainWindow* owner);
 
     QLabel* fromTypeLabel = nullptr;
     QLabel* fromCategoryLabel = nullptr;
@@ -54,8 +58,7 @@ public:
     void onTypeChanged();
 
 private:
+    MainWindow* owner_;
     CopyPlayMode mode_ = CopyPlayMode::Template;
     QString sourceType_, sourceCategory_, sourceName_;
 };
-
-extern CopyPlayDialog* theCopyPlayDialog;

@@ -20,8 +20,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-CourtPackWindow* theCourtPackWindow = nullptr;
-
 namespace {
 
 const QString PluginKey = QStringLiteral("Plugin");

@@ -56,5 +56,3 @@ private:
     QString chosenPrefix_;
     int chosenNumber_ = 0;
 };
-
-extern CourtPackWindow* theCourtPackWindow;

@@ -44,7 +44,7 @@ public:
     virtual Canvas& Picture() = 0;
     virtual void RefreshPicture() = 0;
     // Redraws the shown sequence (which draws the handles of the selection again).
-    virtual void showplay() = 0;
+    virtual void showPlay() = 0;
     // The play as the type, category and name boxes show it.
     virtual QString BoxPlaytype() const = 0;
     virtual QString BoxCategory() const = 0;
@@ -57,7 +57,7 @@ public:
     // The kind of the tool button that is down ("loop", "text", ...), empty when none.
     virtual QString ToolDown() const = 0;
     // Releases every tool button.
-    virtual void buttonsup() = 0;
+    virtual void releaseToolButtons() = 0;
     // The four-way move cursor over a vertex, else the default one.
     virtual void SetMoveCursor(bool move) = 0;
     // The text dialog for a new text box; nothing when it was cancelled.
@@ -76,9 +76,6 @@ public:
     virtual int SymbolZoom() const = 0;
     virtual bool ShowUndoHistory() const = 0;
 };
-
-// The pointer rests on a vertex of the single selected object.
-extern bool VertexHover;
 
 // One part row in memory, for the hit test and the vertex drag.
 struct kztype {
@@ -102,40 +99,40 @@ public:
     explicit DrawingEditor(DrawingEditorHost& host) : host_(host) {}
 
     // Tools.
-    void SpeedButtonDrawClick();
-    void Image2Mousedown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void Image2MouseMove(int X, int Y);
-    void Image2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void onToolClicked();
+    void onMousePressed(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void onMouseMoved(int X, int Y);
+    void onMouseReleased(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // "Curved lines" clicked, or the inner page changed (to the Field page when fieldPage).
-    void CheckBox6Click();
-    void PageControl2Change(bool fieldPage);
+    void onCurvedClicked();
+    void onPageChanged(bool fieldPage);
 
     // Hit testing and selection.
-    void findclosest(int X, int Y);
+    void findClosest(int X, int Y);
     void DrawSelectObjects(bool Redraw);
     void SelectAllObjects();
-    void Freeselected();
-    void Freedrag();
+    void freeSelected();
+    void freeDrag();
 
     // The properties of the object nearest to (X, Y) edited in the dialog of its kind.
-    void playercolor(int X, int Y);
+    void editNearestObject(int X, int Y);
     // The Field page's OK: the field layout and mirror boxes given to the shown drawing's field.
-    void BitBtn1Click(int courtType, bool mirrorX, bool mirrorY);
+    void onFieldOkClicked(int courtType, bool mirrorX, bool mirrorY);
 
     // Palettes and drops.
     void PickUp(int Graphicnr, const QString& Type);
-    void Image2DragDrop(DragSource Source, int X, int Y);
+    void onDropped(DragSource Source, int X, int Y);
     DragSource Dragging = DragSource::None;
 
     // Keys: true when the key was consumed.
     bool FormKeyDown(Qt::Key Key);
     void FormKeyUp();
-    void moveobject(int dx, int dy, bool Snap);
-    void BitBtn7Click();
+    void moveObject(int dx, int dy, bool Snap);
+    void onDeleteClicked();
 
     // Undo and redo of the shown sequence's steps.
-    void Undo1Click();
-    void Redo1Click();
+    void undo();
+    void redo();
     bool CanUndo() const;
     bool CanRedo() const;
 
@@ -151,6 +148,8 @@ public:
     bool ShiftKeyDown = false;
     bool CtrlKeyDown = false;
     bool VertexDragging = false;
+    // The pointer rests on a vertex of the single selected object.
+    bool VertexHover = false;
     int GrabbedVertex = -1;
     int VertexDragDrawing = -1;
     PlotPointList VertexList;

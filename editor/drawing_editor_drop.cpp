@@ -28,15 +28,15 @@ bool isNumberedPlayer(int Graphicnr)
 void DrawingEditor::PickUp(int Graphicnr, const QString& Type)
 {
     if (SelectionExists)
-        Freeselected();
+        freeSelected();
     PaletteGraphicnr = Graphicnr;
     PaletteType = Type;
-    host_.buttonsup();
-    SpeedButtonDrawClick();
+    host_.releaseToolButtons();
+    onToolClicked();
     Dragging = DragSource::Palette;
 }
 
-void DrawingEditor::Image2DragDrop(DragSource Source, int X, int Y)
+void DrawingEditor::onDropped(DragSource Source, int X, int Y)
 {
     Dragging = DragSource::None;
     State().selection.markModified();
@@ -51,7 +51,7 @@ void DrawingEditor::Image2DragDrop(DragSource Source, int X, int Y)
         snap(x, y);
         AddPart(d, PaletteGraphicnr, PaletteType, x, y, 0, host_.SymbolZoom(), 0, 0, 0, 0, -1, DropTagnr, DropLevel, 0,
                 QString(), QString(), QString(), QString());
-        host_.showplay();
+        host_.showPlay();
         RecordAddUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), d, sequence);
         static const QStringList offense{"Otriangl", "Ocross", "Ochair", "Circle", "Osquare", "Opop"};
         static const QStringList defense{"Triangle", "Ncross", "Dchair", "Dcircle", "Dsquare", "Dpop"};
@@ -67,5 +67,5 @@ void DrawingEditor::Image2DragDrop(DragSource Source, int X, int Y)
         return;
     MoveSelection(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), host_.SnapTicked(),
                   int16_t(host_.GridSize()), State().selection.shownSequence, DragStartPoint.x(), DragStartPoint.y(), X, Y);
-    host_.showplay();
+    host_.showPlay();
 }

@@ -11,13 +11,13 @@
 bool DrawingEditor::FormKeyDown(Qt::Key Key)
 {
     if (Key == Qt::Key_Delete)
-        BitBtn7Click();
+        onDeleteClicked();
     if (SelectionExists) {
         switch (Key) {
-        case Qt::Key_Left: moveobject(-1, 0, false); return true;
-        case Qt::Key_Right: moveobject(1, 0, false); return true;
-        case Qt::Key_Up: moveobject(0, -1, false); return true;
-        case Qt::Key_Down: moveobject(0, 1, false); return true;
+        case Qt::Key_Left: moveObject(-1, 0, false); return true;
+        case Qt::Key_Right: moveObject(1, 0, false); return true;
+        case Qt::Key_Up: moveObject(0, -1, false); return true;
+        case Qt::Key_Down: moveObject(0, 1, false); return true;
         default: break;
         }
     }
@@ -34,16 +34,16 @@ void DrawingEditor::FormKeyUp()
     CtrlKeyDown = false;
 }
 
-void DrawingEditor::moveobject(int dx, int dy, bool Snap)
+void DrawingEditor::moveObject(int dx, int dy, bool Snap)
 {
     State().selection.markModified();
     constexpr int From = 100;
     MoveSelection(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), Snap, int16_t(host_.GridSize()),
                   State().selection.shownSequence, From, From, From + dx, From + dy);
-    host_.showplay();
+    host_.showPlay();
 }
 
-void DrawingEditor::BitBtn7Click()
+void DrawingEditor::onDeleteClicked()
 {
     const int d = drawing();
     const int n = SelectedObjectCount(d, QString());
@@ -58,14 +58,14 @@ void DrawingEditor::BitBtn7Click()
         RecordDeleteUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), type, partnr, d,
                          State().selection.shownSequence);
         DeleteDrawingObject(d, partnr, type);
-        Freeselected();
+        freeSelected();
     } else if (n > 1) {
         RecordSelectionUndo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), "Delete selection", d,
                             State().selection.shownSequence);
         DeleteSelectedParts(d);
         LineInProgress = false;
         host_.EnableCurved(true);
-        Freeselected();
+        freeSelected();
     }
 }
 
@@ -79,7 +79,7 @@ bool DrawingEditor::CanRedo() const
     return HasRedo(host_.BoxPlaytype(), host_.BoxCategory(), host_.BoxDrillname(), State().selection.shownSequence);
 }
 
-void DrawingEditor::Undo1Click()
+void DrawingEditor::undo()
 {
     const QString t = host_.BoxPlaytype(), c = host_.BoxCategory(), n = host_.BoxDrillname();
     const int s = State().selection.shownSequence;
@@ -89,13 +89,13 @@ void DrawingEditor::Undo1Click()
     } else if (const int u = NextUndoNr(t, c, n, s); u != 0) {
         UndoSteps(t, c, n, u, u, s);
     }
-    Freeselected();
+    freeSelected();
 }
 
-void DrawingEditor::Redo1Click()
+void DrawingEditor::redo()
 {
     const QString t = host_.BoxPlaytype(), c = host_.BoxCategory(), n = host_.BoxDrillname();
     if (const int m = NextRedoNr(t, c, n, State().selection.shownSequence); m != 0)
         RedoSteps(t, c, n, m, m, State().selection.shownSequence);
-    Freeselected();
+    freeSelected();
 }

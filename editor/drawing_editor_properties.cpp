@@ -68,7 +68,7 @@ void DrawingEditor::drawObjectHandles(int Drawingnr, const DrawingPart& object)
     host_.RefreshPicture();
 }
 
-void DrawingEditor::playercolor(int X, int Y)
+void DrawingEditor::editNearestObject(int X, int Y)
 {
     const int d = drawing();
     const std::vector<DrawingPart> parts = PartsOfDrawing(d);
@@ -86,7 +86,7 @@ void DrawingEditor::playercolor(int X, int Y)
         object.f.x1 = end.x1, object.f.y1 = end.y1, object.f.x2 = end.x2, object.f.y2 = end.y2;
     }
     if (SelectionExists)
-        Freeselected();
+        freeSelected();
     drawObjectHandles(d, object);
 
     const PartFields before = object.f;
@@ -110,7 +110,7 @@ void DrawingEditor::playercolor(int X, int Y)
             if (edited.tekst.isEmpty()) {
                 RecordDeleteUndo(playtype, category, drillname, typeBefore, object.Partnr, d, State().selection.shownSequence);
                 DeleteDrawingObject(d, object.Partnr, typeBefore);
-                host_.showplay();
+                host_.showPlay();
                 return;
             }
         }
@@ -130,10 +130,10 @@ void DrawingEditor::playercolor(int X, int Y)
             for (size_t k = 1; k < chain.size(); ++k)
                 UpdatePart(d, chain[k].Partnr, withEditedValues(edited, chain[k].f, edited.Type.mid(1)));
     }
-    host_.showplay();
+    host_.showPlay();
 }
 
-void DrawingEditor::BitBtn1Click(int courtType, bool mirrorX, bool mirrorY)
+void DrawingEditor::onFieldOkClicked(int courtType, bool mirrorX, bool mirrorY)
 {
     State().selection.markModified();
     const int d = drawing();
@@ -164,5 +164,5 @@ void DrawingEditor::BitBtn1Click(int courtType, bool mirrorX, bool mirrorY)
         UpdatePart(d, p.Partnr, field);
         break;
     }
-    host_.showplay();
+    host_.showPlay();
 }

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-void DrawingEditor::Image2MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+void DrawingEditor::onMouseReleased(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
     State().selection.markModified();
     const int d = drawing();
@@ -66,7 +66,7 @@ void DrawingEditor::rubberBandSelect(int X, int Y)
     }
     RectSelecting = false;
     DrawSelectObjects(false);
-    host_.showplay();
+    host_.showPlay();
 }
 
 void DrawingEditor::finishVertexDrag(int X, int Y)
@@ -95,7 +95,7 @@ void DrawingEditor::finishVertexDrag(int X, int Y)
         O.Partnr = AddedPartnr;
         SetObjectSelected(d, O.Partnr, 1);
         O.x1 = P[1].X, O.y1 = P[1].Y, O.x2 = P[0].X, O.y2 = P[0].Y;
-        host_.showplay();
+        host_.showPlay();
         return;
     }
     if (O.Type == u"ellipse" && n >= 4) {
@@ -104,7 +104,7 @@ void DrawingEditor::finishVertexDrag(int X, int Y)
         UpdatePart(d, O.Partnr, O.Graphicnr, O.Type, box.left(), box.top(), box.right(), box.bottom(), O.thickness,
                    O.rotation, O.arrow, O.color, O.color2, O.tagnr, O.level, O.transparent, O.tekst, O.fontname,
                    O.extra3, O.extra4);
-        host_.showplay();
+        host_.showPlay();
         setEllipseCorners(box);
         O.x1 = box.left(), O.y1 = box.top(), O.x2 = box.right(), O.y2 = box.bottom();
     }
@@ -122,7 +122,7 @@ void DrawingEditor::placeText(int X, int Y)
                 text->transparent, text->tekst, text->fontname, text->extra3, text->extra4);
         recordAdd();
     }
-    host_.buttonsup();
-    SpeedButtonDrawClick();
-    Freeselected();
+    host_.releaseToolButtons();
+    onToolClicked();
+    freeSelected();
 }

@@ -12,7 +12,6 @@
 
 #include <cstdlib>
 
-
 namespace {
 
 // Beyond this squared distance nothing is chosen.
@@ -49,7 +48,7 @@ QRect DrawingEditor::textBlock(const PartFields& r)
     return QRect(r.x1, r.y1, w, h);
 }
 
-void DrawingEditor::findclosest(int X, int Y)
+void DrawingEditor::findClosest(int X, int Y)
 {
     X = Round(X / ZoomFactor);
     Y = Round(Y / ZoomFactor);
@@ -287,7 +286,7 @@ void DrawingEditor::SelectAllObjects()
             SetPartSelected(d, p.Partnr, 2);
 }
 
-void DrawingEditor::Freeselected()
+void DrawingEditor::freeSelected()
 {
     if (SelectionExists) {
         ClearSelection(drawing());
@@ -296,11 +295,11 @@ void DrawingEditor::Freeselected()
     SelectionExists = false;
     VertexHover = false;
     if (VertexDragging)
-        Freedrag();
-    host_.showplay();
+        freeDrag();
+    host_.showPlay();
 }
 
-void DrawingEditor::Freedrag()
+void DrawingEditor::freeDrag()
 {
     Canvas& c = host_.Picture();
     invertPen(Black);

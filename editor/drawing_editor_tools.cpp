@@ -80,7 +80,7 @@ void DrawingEditor::rubberBand(QPoint to)
     copyPen();
 }
 
-void DrawingEditor::SpeedButtonDrawClick()
+void DrawingEditor::onToolClicked()
 {
     if (DrawToolActive) {
         DrawToolActive = false;
@@ -92,7 +92,7 @@ void DrawingEditor::SpeedButtonDrawClick()
         return;
     LineInProgress = false;
     host_.EnableCurved(true);
-    Freeselected();
+    freeSelected();
     DrawToolActive = true;
     DrawToolKind = tool;
 }
@@ -110,10 +110,10 @@ void DrawingEditor::abandonLine()
     for (int partnr : storedSegments_)
         DeletePart(d, partnr);
     storedSegments_.clear();
-    host_.showplay();
+    host_.showPlay();
 }
 
-void DrawingEditor::Image2Mousedown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+void DrawingEditor::onMousePressed(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
     State().selection.markModified();
     RectSelecting = false;
@@ -140,10 +140,10 @@ void DrawingEditor::Image2Mousedown(Qt::MouseButton Button, Qt::KeyboardModifier
         if (LineInProgress)
             finishLine();
         else
-            playercolor(X, Y);
+            editNearestObject(X, Y);
     }
     if ((Button == Qt::LeftButton || Button == Qt::MiddleButton) && tool.isEmpty())
-        findclosest(X, Y);
+        findClosest(X, Y);
 }
 
 void DrawingEditor::fixVertex()
@@ -213,9 +213,9 @@ void DrawingEditor::finishLine()
         storedSegments_.clear();
         if (!ellipse) {
             if (!host_.KeepToolDown())
-                host_.buttonsup();
-            SpeedButtonDrawClick();
-            Freeselected();
+                host_.releaseToolButtons();
+            onToolClicked();
+            freeSelected();
         }
     }
     storedSegments_.clear();
@@ -226,27 +226,27 @@ void DrawingEditor::finishLine()
             recordAdd();
         }
         if (!host_.KeepToolDown())
-            host_.buttonsup();
-        SpeedButtonDrawClick();
-        Freeselected();
+            host_.releaseToolButtons();
+        onToolClicked();
+        freeSelected();
     }
 }
 
-void DrawingEditor::CheckBox6Click()
+void DrawingEditor::onCurvedClicked()
 {
     if (SelectionExists)
-        Freeselected();
+        freeSelected();
 }
 
-void DrawingEditor::PageControl2Change(bool fieldPage)
+void DrawingEditor::onPageChanged(bool fieldPage)
 {
-    host_.buttonsup();
-    SpeedButtonDrawClick();
+    host_.releaseToolButtons();
+    onToolClicked();
     if (fieldPage)
-        Freeselected();
+        freeSelected();
 }
 
-void DrawingEditor::Image2MouseMove(int X, int Y)
+void DrawingEditor::onMouseMoved(int X, int Y)
 {
     Canvas& c = host_.Picture();
     if (RectSelecting) {

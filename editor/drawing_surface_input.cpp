@@ -71,19 +71,19 @@ bool DrawingSurfaceInput::surfaceEvent(QEvent* event)
     case QEvent::MouseButtonPress:
         pressOpen_ = true;
         surface_->setFocus();
-        editor_.Image2Mousedown(mouse->button(), mouse->modifiers(), at.x(), at.y());
+        editor_.onMousePressed(mouse->button(), mouse->modifiers(), at.x(), at.y());
         break;
     case QEvent::MouseMove:
         // While something is dragged the picture sees no moves, only the drop.
         if (editor_.Dragging == DragSource::None)
-            editor_.Image2MouseMove(at.x(), at.y());
+            editor_.onMouseMoved(at.x(), at.y());
         break;
     case QEvent::MouseButtonRelease:
         pressOpen_ = false;
         if (editor_.Dragging != DragSource::None)
             drop(mouse->globalPosition().toPoint());
         else
-            editor_.Image2MouseUp(mouse->button(), mouse->modifiers(), at.x(), at.y());
+            editor_.onMouseReleased(mouse->button(), mouse->modifiers(), at.x(), at.y());
         break;
     default:
         return false;
@@ -118,5 +118,5 @@ void DrawingSurfaceInput::drop(QPoint global)
         editor_.Dragging = DragSource::None;
         return;
     }
-    editor_.Image2DragDrop(source, at.x(), at.y());
+    editor_.onDropped(source, at.x(), at.y());
 }

@@ -31,5 +31,3 @@ private:
     QString line1_;
     QString line2_;
 };
-
-extern InfoNotice* theInfoNotice;

@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-LineDialog* theLineDialog = nullptr;
-
 namespace {
 
 QToolButton* kindArrow(QWidget* parent, Qt::ArrowType type, int top)

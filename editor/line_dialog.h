@@ -55,5 +55,3 @@ private:
 
     Canvas picture_{LinePreviewWidth, LinePreviewHeight};
 };
-
-extern LineDialog* theLineDialog;

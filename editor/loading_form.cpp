@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LoadingForm* theLoadingForm = nullptr;
-
 namespace {
 constexpr int CloseDelayMs = 100;
 }

@@ -67,9 +67,6 @@ private:
     ConflictDialog* conflictDialog_ = nullptr;
 };
 
-// The window made at start-up.
-extern LoadingForm* theLoadingForm;
-
 // While it lives, the play lists the loading window reads go to the Play List tab.
 class PlayListRoute {
 public:

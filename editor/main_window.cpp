@@ -11,6 +11,15 @@
 #include "editor/drawing_editor.h"
 #include "editor/picture_widget.h"
 #include "editor/info_notice.h"
+#include "editor/add_formation_dialog.h"
+#include "editor/copy_play_dialog.h"
+#include "editor/loading_form.h"
+#include "editor/new_play_dialog.h"
+#include "editor/owned_window.h"
+#include "editor/save_formation_dialog.h"
+#include "editor/splash_form.h"
+#include "editor/undo_history_form.h"
+#include "platform/filtered_save_dialog.h"
 #include "editor/play_list_tab.h"
 #include "editor/up_down_arrows.h"
 #include "platform/dataset.h"
@@ -35,10 +44,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-bool FirstActivation = false;
-bool VertexHover = false;
-MainWindow* theMainWindow = nullptr;
 
 namespace {
 
@@ -76,14 +81,13 @@ QVBoxLayout* tightColumn(QWidget* parent)
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    theMainWindow = this;
     Arguments = QCoreApplication::arguments();
     auto* central = new QWidget(this);
     auto* layout = tightColumn(central);
     setCentralWidget(central);
 
     buildTabs();
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pages, 1);
     buildNavigation(central);
     buildMenus();
     connectNavigation();
@@ -101,127 +105,140 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     FormCreate();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setWindows(const OpenedWindows& windows)
 {
-    if (theMainWindow == this)
-        theMainWindow = nullptr;
+    windows_ = windows;
+}
+
+void MainWindow::setSplash(std::unique_ptr<SplashForm> splash)
+{
+    splash_ = std::move(splash);
+}
+
+LoadingForm& MainWindow::loadingForm()
+{
+    if (!windows_.loadingForm)
+        windows_.loadingForm = &OwnedWindow(ownLoadingForm_, this);
+    return *windows_.loadingForm;
 }
 
 void MainWindow::buildTabs()
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(TabWidth - 16));
+    pages = new QTabWidget(this);
+    pages->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(TabWidth - 16));
     buildOverviewTab();
     buildDrawingTab();
     buildTextTab();
-    TabSheet6 = new QWidget;
-    playListTab = new PlayListTab(TabSheet6);
-    tightColumn(TabSheet6)->addWidget(playListTab);
+    playListPage = new QWidget;
+    playListTab = new PlayListTab(playListPage);
+    tightColumn(playListPage)->addWidget(playListTab);
     playListTab->ReleaseTools = [this] { releaseTools(); };
-    connect(playListTab, &PlayListTab::wantedPlayChanged, this, &MainWindow::typebox);
-    playListTab->ShowNotice = [](const QString& line1, const QString& line2) {
-        if (theInfoNotice)
-            theInfoNotice->showNotice(line1, line2);
+    connect(playListTab, &PlayListTab::wantedPlayChanged, this, &MainWindow::fillTypeBox);
+    playListTab->ShowNotice = [this](const QString& line1, const QString& line2) {
+        if (windows_.infoNotice)
+            windows_.infoNotice->showNotice(line1, line2);
     };
 
-    PageControl1->addTab(TabSheet1, "Overview");
-    PageControl1->addTab(TabSheet2, "Edit Drawing");
-    PageControl1->addTab(TabSheet3, "Edit Text");
-    PageControl1->addTab(TabSheet6, "Play List");
+    pages->addTab(overviewPage, "Overview");
+    pages->addTab(drawingPage, "Edit Drawing");
+    pages->addTab(textPage, "Edit Text");
+    pages->addTab(playListPage, "Play List");
 }
 
 void MainWindow::buildOverviewTab()
 {
-    TabSheet1 = new QWidget;
-    TabSheet1->setFocusPolicy(Qt::StrongFocus);
-    auto* overview = new QHBoxLayout(TabSheet1);
+    overviewPage = new QWidget;
+    overviewPage->setFocusPolicy(Qt::StrongFocus);
+    auto* overview = new QHBoxLayout(overviewPage);
     overview->setContentsMargins(2, 2, 2, 2);
-    Image1 = new PictureWidget(PlayWidth, PlayHeight, TabSheet1);
-    RichEdit1 = new RichTextEdit(TabSheet1);
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    overview->addWidget(Image1, 0, Qt::AlignTop);
-    overview->addWidget(RichEdit1, 1);
+    overviewImage = new PictureWidget(PlayWidth, PlayHeight, overviewPage);
+    overviewText = new RichTextEdit(overviewPage);
+    overviewText->setReadOnly(true);
+    overviewText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    overview->addWidget(overviewImage, 0, Qt::AlignTop);
+    overview->addWidget(overviewText, 1);
 }
 
 void MainWindow::buildDrawingTab()
 {
-    TabSheet2 = new QWidget;
-    auto* drawing = new QHBoxLayout(TabSheet2);
+    drawingPage = new QWidget;
+    auto* drawing = new QHBoxLayout(drawingPage);
     drawing->setContentsMargins(2, 2, 2, 2);
-    Image2 = new PictureWidget(PlayWidth, PlayHeight, TabSheet2);
+    drawingImage = new PictureWidget(PlayWidth, PlayHeight, drawingPage);
 
-    PageControl2 = new QTabWidget(TabSheet2);
+    drawingPages = new QTabWidget(drawingPage);
     buildPlayersPage();
-    FieldPage = new QWidget;
-    auto* field = new QHBoxLayout(FieldPage);
+    fieldPage = new QWidget;
+    auto* field = new QHBoxLayout(fieldPage);
     field->setContentsMargins(2, 2, 2, 2);
-    Image3 = new PictureWidget(FieldPreviewWidth, FieldPreviewHeight, FieldPage);
-    DBNavigator1 = new QWidget(FieldPage);
-    auto* navigator = tightColumn(DBNavigator1);
+    fieldPreviewImage = new PictureWidget(FieldPreviewWidth, FieldPreviewHeight, fieldPage);
+    fieldNavigator = new QWidget(fieldPage);
+    auto* navigator = tightColumn(fieldNavigator);
     navigator->setContentsMargins(0, 0, 0, 0);
-    AddRecordNavigator(DBNavigator1, navigator, false, [this](RecordMove how) { moveFieldList(int(how)); });
+    AddRecordNavigator(fieldNavigator, navigator, false, [this](RecordMove how) { moveFieldList(int(how)); });
     navigator->addStretch(1);
-    field->addWidget(Image3, 0, Qt::AlignTop);
-    field->addWidget(DBNavigator1);
-    PageControl2->addTab(FieldPage, "Field");
+    field->addWidget(fieldPreviewImage, 0, Qt::AlignTop);
+    field->addWidget(fieldNavigator);
+    drawingPages->addTab(fieldPage, "Field");
 
-    CheckBox1 = new QCheckBox("Animation only", TabSheet2);
-    CheckBox2 = new QCheckBox("Previous positions", TabSheet2);
-    CheckBox2->setChecked(true);
-    CheckBox3 = new QCheckBox("Previous lines", TabSheet2);
-    CheckBox5 = new QCheckBox("Snap", TabSheet2);
-    UpDown2 = new QSpinBox(TabSheet2);
-    UpDown2->setRange(1, UpDownLimit);
-    CheckBox6 = new QCheckBox("Curved lines", TabSheet2);
-    CheckBox7 = new QCheckBox("X", TabSheet2);
-    CheckBox8 = new QCheckBox("Y", TabSheet2);
-    BitBtn8 = new QPushButton("Add Formation", TabSheet2);
-    BitBtn8->hide();
+    drawingAnimationOnlyCheck = new QCheckBox("Animation only", drawingPage);
+    previousPositionsCheck = new QCheckBox("Previous positions", drawingPage);
+    previousPositionsCheck->setChecked(true);
+    previousLinesCheck = new QCheckBox("Previous lines", drawingPage);
+    snapCheck = new QCheckBox("Snap", drawingPage);
+    gridSizeSpin = new QSpinBox(drawingPage);
+    gridSizeSpin->setRange(1, UpDownLimit);
+    curvedCheck = new QCheckBox("Curved lines", drawingPage);
+    mirrorXCheck = new QCheckBox("X", drawingPage);
+    mirrorYCheck = new QCheckBox("Y", drawingPage);
+    addFormationButton = new QPushButton("Add Formation", drawingPage);
+    addFormationButton->hide();
     auto* boxes = new QGridLayout;
     boxes->setSpacing(2);
-    boxes->addWidget(CheckBox1, 0, 0);
-    boxes->addWidget(CheckBox2, 0, 1);
-    boxes->addWidget(CheckBox3, 0, 2);
+    boxes->addWidget(drawingAnimationOnlyCheck, 0, 0);
+    boxes->addWidget(previousPositionsCheck, 0, 1);
+    boxes->addWidget(previousLinesCheck, 0, 2);
     auto* snap = new QHBoxLayout;
-    snap->addWidget(CheckBox5);
-    snap->addWidget(UpDown2);
+    snap->addWidget(snapCheck);
+    snap->addWidget(gridSizeSpin);
     boxes->addLayout(snap, 1, 0);
-    boxes->addWidget(CheckBox6, 1, 1);
+    boxes->addWidget(curvedCheck, 1, 1);
     auto* mirror = new QHBoxLayout;
-    mirror->addWidget(CheckBox7);
-    mirror->addWidget(CheckBox8);
+    mirror->addWidget(mirrorXCheck);
+    mirror->addWidget(mirrorYCheck);
     boxes->addLayout(mirror, 1, 2);
-    boxes->addWidget(BitBtn8, 2, 0);
+    boxes->addWidget(addFormationButton, 2, 0);
 
     auto* side = tightColumn(nullptr);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(PageControl2, 1);
+    side->addWidget(drawingPages, 1);
     side->addLayout(boxes);
-    drawing->addWidget(Image2, 0, Qt::AlignTop);
+    drawing->addWidget(drawingImage, 0, Qt::AlignTop);
     drawing->addLayout(side, 1);
 }
 
 void MainWindow::buildTextTab()
 {
-    TabSheet3 = new QWidget;
-    auto* text = new QGridLayout(TabSheet3);
+    textPage = new QWidget;
+    auto* text = new QGridLayout(textPage);
     text->setContentsMargins(2, 2, 2, 2);
     text->setSpacing(2);
-    buildTextToolBar(TabSheet3);
-    Image4 = new PictureWidget(SmallPictureWidth, SmallPictureHeight, TabSheet3);
-    RichEdit2 = new RichTextEdit(TabSheet3);
-    CheckBox4 = new QCheckBox("Animation only", TabSheet3);
-    AddSequenceButton = new QPushButton("Add Sequence", TabSheet3);
-    DeleteSequenceButton = new QPushButton("Delete Sequence", TabSheet3);
+    buildTextToolBar(textPage);
+    textPageImage = new PictureWidget(SmallPictureWidth, SmallPictureHeight, textPage);
+    sequenceTextEdit = new RichTextEdit(textPage);
+    textAnimationOnlyCheck = new QCheckBox("Animation only", textPage);
+    addSequenceButton = new QPushButton("Add Sequence", textPage);
+    deleteSequenceButton = new QPushButton("Delete Sequence", textPage);
     auto* sequenceButtons = new QHBoxLayout;
-    sequenceButtons->addWidget(AddSequenceButton);
-    sequenceButtons->addWidget(DeleteSequenceButton);
+    sequenceButtons->addWidget(addSequenceButton);
+    sequenceButtons->addWidget(deleteSequenceButton);
 
-    text->addWidget(ToolBar1, 0, 0, 1, 2);
-    text->addWidget(RichEdit2, 1, 0, 4, 1);
-    text->addWidget(Image4, 1, 1);
-    text->addWidget(CheckBox4, 2, 1);
+    text->addWidget(textToolBar, 0, 0, 1, 2);
+    text->addWidget(sequenceTextEdit, 1, 0, 4, 1);
+    text->addWidget(textPageImage, 1, 1);
+    text->addWidget(textAnimationOnlyCheck, 2, 1);
     text->addLayout(sequenceButtons, 3, 1);
     text->setRowStretch(4, 1);
     text->setColumnStretch(0, 1);
@@ -230,57 +247,60 @@ void MainWindow::buildTextTab()
 void MainWindow::buildNavigation(QWidget* parent)
 {
     auto* row = new QHBoxLayout;
-    ComboBox3 = makeNameBox(parent, TypeLength, 12);
-    ComboBox1 = makeNameBox(parent, CategoryLength, 12);
-    ComboBox2 = makeNameBox(parent, NameLength, 18);
-    Edit3 = new QLineEdit(parent);
-    Edit3->setReadOnly(true);
-    Edit3->setAlignment(Qt::AlignCenter);
-    Edit3->setMinimumWidth(Edit3->fontMetrics().horizontalAdvance("888 of 888") + 12);
-    Edit3->setMaximumWidth(Edit3->minimumWidth());
-    UpDown1 = new UpDownArrows(parent);
-    BitBtn2 = new QPushButton("New Play", parent);
-    BitBtn2->setToolTip("Create a new play from this template");
-    BitBtn2->hide();
+    typeBox = makeNameBox(parent, TypeLength, 12);
+    categoryBox = makeNameBox(parent, CategoryLength, 12);
+    nameBox = makeNameBox(parent, NameLength, 18);
+    sequenceEdit = new QLineEdit(parent);
+    sequenceEdit->setReadOnly(true);
+    sequenceEdit->setAlignment(Qt::AlignCenter);
+    sequenceEdit->setMinimumWidth(sequenceEdit->fontMetrics().horizontalAdvance("888 of 888") + 12);
+    sequenceEdit->setMaximumWidth(sequenceEdit->minimumWidth());
+    sequenceStepper = new UpDownArrows(parent);
+    newFromTemplateButton = new QPushButton("New Play", parent);
+    newFromTemplateButton->setToolTip("Create a new play from this template");
+    newFromTemplateButton->hide();
 
     const struct { const char* label; QWidget* box; int stretch; } fields[] = {
-        {"Type", ComboBox3, 2}, {"Category", ComboBox1, 2}, {"Name", ComboBox2, 3}, {"Sequence", Edit3, 0}};
+        {"Type", typeBox, 2}, {"Category", categoryBox, 2}, {"Name", nameBox, 3}, {"Sequence", sequenceEdit, 0}};
     for (const auto& f : fields) {
         row->addWidget(new QLabel(f.label, parent));
         row->addWidget(f.box, f.stretch);
     }
-    row->addWidget(UpDown1);
-    row->addWidget(BitBtn2);
+    row->addWidget(sequenceStepper);
+    row->addWidget(newFromTemplateButton);
     static_cast<QVBoxLayout*>(parent->layout())->addLayout(row);
 }
 
 void MainWindow::FormCreate()
 {
-    FirstActivation = true;
-    State().playList = PlayListState();
-    VertexHover = false;
+    firstActivation_ = true;
+    State().playList.ready = false;
+    State().playList.showPlay = false;
+    State().playList.changed = false;
+    State().playList.file.clear();
 
-    PageControl1->setCurrentWidget(TabSheet1);
-    lastTab_ = PageControl1->currentIndex();
+    pages->setCurrentWidget(overviewPage);
+    lastTab_ = pages->currentIndex();
 
-    for (QAction* item : {Paste1, Cut1, Font1, ChangeSymbols1, FieldColor1, SelectAll1, Undo1, Redo1,
-                          UndoHistory1, AddFormation1, SaveSelectionAsFormation1}) {
+    for (QAction* item : {pasteAction, cutAction, fontAction, changeSymbolsAction, fieldColourAction, selectAllAction,
+                          undoAction, redoAction, undoHistoryAction, addFormationAction,
+                          saveSelectionAsFormationAction}) {
         item->setVisible(false);
         item->setEnabled(false);
     }
-    for (QAction* item : {Flip1, Mirror1, ClearPlayList1})
+    for (QAction* item : {flipAction, mirrorAction, clearPlayListAction})
         item->setVisible(false);
-    for (QAction* separator : EditSeparators + OptionsSeparators)
+    for (QAction* separator : editSeparators + optionsSeparators)
         separator->setVisible(false);
-    Copy1->setEnabled(true);
-    CopyImage1->setEnabled(true);
+    copyAction->setEnabled(true);
+    copyImageAction->setEnabled(true);
 
     setWindowTitle("Dadariru Marvolen");
     AdjustFormFont(this);
     applyCommandAvailability();
 }
 
-void MainWindow::Exit1Click()
+void MainWindow::onExitClicked()
 {
     close();
 }
@@ -289,8 +309,8 @@ bool MainWindow::event(QEvent* e)
 {
     // A desktop without a window manager never activates the window: its first showing
     // starts the program all the same.
-    if (e->type() == QEvent::Show && FirstActivation)
-        QMetaObject::invokeMethod(this, [this] { if (FirstActivation) FormActivate(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::Show && firstActivation_)
+        QMetaObject::invokeMethod(this, [this] { if (firstActivation_) FormActivate(); }, Qt::QueuedConnection);
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return QMainWindow::event(e);
@@ -298,29 +318,29 @@ bool MainWindow::event(QEvent* e)
 
 bool MainWindow::onOverview() const
 {
-    return PageControl1->currentWidget() == TabSheet1;
+    return pages->currentWidget() == overviewPage;
 }
 
 bool MainWindow::onEditDrawing() const
 {
-    return PageControl1->currentWidget() == TabSheet2;
+    return pages->currentWidget() == drawingPage;
 }
 
 bool MainWindow::onEditText() const
 {
-    return PageControl1->currentWidget() == TabSheet3;
+    return pages->currentWidget() == textPage;
 }
 
 bool MainWindow::onPlayList() const
 {
-    return PageControl1->currentWidget() == TabSheet6;
+    return pages->currentWidget() == playListPage;
 }
 
 void MainWindow::watchPlayStore(PlayStore& store)
 {
     connect(&store, &PlayStore::playRemoved, this, &MainWindow::RemoveFromQuickList);
     connect(&store, &PlayStore::wantedPlayDropped, this, &MainWindow::ClearSelectWantedPlay);
-    connect(&store, &PlayStore::collectionChanged, this, &MainWindow::typebox);
+    connect(&store, &PlayStore::collectionChanged, this, &MainWindow::fillTypeBox);
 }
 
 void MainWindow::RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname)

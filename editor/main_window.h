@@ -2,7 +2,9 @@
 // The main window: navigation by play type, category, name and sequence; the tabs Overview,
 // Edit Drawing, Edit Text and Play List; the menus that start every command. Its members are
 // defined over main_window_<concern>.cpp, one file per concern.
-#include "data/program_state.h"
+#include "data/play_list_state.h"
+#include "editor/editor_preferences.h"
+#include "editor/opened_windows.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -32,21 +34,14 @@ class QKeyEvent;
 class DrawingEditor;
 class DrawingEditorHost;
 class DrawingSurfaceInput;
-
-// True from the main window's creation until its first activation has begun.
-extern bool FirstActivation;
-// The pointer rests on a vertex of the line being drawn.
-extern bool VertexHover;
-
-// Start-up and shut-down state.
-extern bool PlayOpen;        // a play is loaded and is written back at shut-down
-extern bool StartupDone;     // the start-up completed; only then are settings and list saved
-// Preferences read at start-up and again after the preferences window.
-extern bool AutoMovePlayers;
-extern bool KeepToolDown;
-extern bool ShowUndoHistory;
-extern int DoubleSizeAntialias;
-extern int SymbolZoom;
+class SplashForm;
+struct FilteredSaveRequest;
+class UndoHistoryForm;
+class AddFormationDialog;
+class SaveFormationDialog;
+class NewPlayDialog;
+class CopyPlayDialog;
+enum class CopyPlayMode;
 
 // Longest sequence text the editors take.
 constexpr int SequenceTextMaxLength = 512000;
@@ -56,6 +51,26 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The windows the main window opens, made and owned by ProgramWindows (or by a test).
+    void setWindows(const OpenedWindows& windows);
+    // The splash the start-up shows and frees once it has been shown long enough.
+    void setSplash(std::unique_ptr<SplashForm> splash);
+    SplashForm* splash() const { return splash_.get(); }
+    // The undo history window once "Undo History" has made it.
+    UndoHistoryForm* undoHistoryForm() const { return undoHistoryForm_.get(); }
+    // The import window of Open and of the sample plays: the one handed, else one of its own
+    // made on first use.
+    LoadingForm& loadingForm();
+
+    // The preferences kept in memory (the start-up and the preferences command read them).
+    EditorPreferences& preferences() { return preferences_; }
+    // True from the window's creation until its first activation has begun.
+    bool awaitsFirstActivation() const { return firstActivation_; }
+    // A play is loaded and is written back at shut-down.
+    bool playOpen() const { return playOpen_; }
+    // The start-up completed; only then are the settings and the play list saved.
+    bool startupDone() const { return startupDone_; }
 
     // The command line the start-up reads ("-d" FOLDER); the program's own by default.
     QStringList Arguments;
@@ -69,52 +84,52 @@ public:
     int StartCount() const { return startCount_; }
     // The shut-down writes; the close is never refused.
     void FormCloseQuery();
-    void Exit1Click();
+    void onExitClicked();
 
     // Navigation (main_window_navigation.cpp).
-    void typebox();
-    void categorybox();
-    void namebox();
-    void sequencebox(int n);
-    void seqtext();
+    void fillTypeBox();
+    void fillCategoryBox();
+    void fillNameBox();
+    void openSequence(int n);
+    void showSequencePosition();
     // Steps one sequence forward (Forward) or back.
-    void UpDown1Click(bool Forward);
-    void ComboBox3Change();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBoxEnter();
-    void PageControl1Changing(int leaving);
-    void PageControl1Change();
+    void stepSequence(bool Forward);
+    void onTypeChosen();
+    void onCategoryChosen();
+    void onNameChosen();
+    void onBoxEntered();
+    void onTabLeaving(int leaving);
+    void onTabChanged();
 
     // The sequence view (main_window_sequence_view.cpp).
-    void showplay();
+    void showPlay();
 
     // The sequence text (main_window_text.cpp).
-    void Updatetext();
+    void updateText();
     void ResetFont();
     QTextCharFormat CurrText() const;
     void SetStyleButtons();
-    void BoldButton1Click();
-    void ItalicButton1Click();
-    void UnderlineButton1Click();
-    void BulletsButton1Click();
-    void LeftAlignButton1Click();
-    void CenterButton1Click();
-    void RightAlignButton1Click();
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Font1Click();
+    void onBoldClicked();
+    void onItalicClicked();
+    void onUnderlineClicked();
+    void onBulletsClicked();
+    void onAlignLeftClicked();
+    void onCenterClicked();
+    void onAlignRightClicked();
+    void onCutClicked();
+    void onCopyClicked();
+    void onPasteClicked();
+    void onFontClicked();
     // Alt+digit: the circled number of the digit in "Wingdings 2", when that font is there.
     void InsertCircledNumber(int digit);
 
     // The Field page's list of field layouts moved: redraw its preview.
-    void DataSource1DataChange();
-    void About1Click();
+    void onFieldListMoved();
+    void onAboutClicked();
     // "&New Play..." / "&New List...".
-    void New1Click();
+    void onNewClicked();
     // "&Animation": plays the shown play in the animation window.
-    void LinearAnimation1Click();
+    void onAnimationClicked();
 
     // Play management (main_window_play_commands.cpp): new, copy, rename, template, delete.
     // "&New Play...": stores the shown play, asks for the new one and shows it.
@@ -122,57 +137,57 @@ public:
     // The new play window when the collection holds no play; false when it closed without
     // one and the main window closed, which ends the program.
     bool ForcedNewPlay();
-    void CopyPlay1Click();
-    void RenamePlay1Click();
-    void BitBtn2Click();
-    void DeleteplayClick();
+    void onCopyPlayClicked();
+    void onRenamePlayClicked();
+    void onNewFromTemplateClicked();
+    void onDeletePlayClicked();
     // Sequences (main_window_sequences.cpp): "Add Sequence" and "Delete Sequence".
-    void BitBtn3Click();
-    void BitBtn4Click();
+    void onAddSequenceClicked();
+    void onDeleteSequenceClicked();
     // Commands on the whole drawing (main_window_drawing_commands.cpp).
-    void FlipIT(const QString& Mode);
-    void CheckBox5Click();
-    void Edit2Change();
-    void CheckBox7Click();
+    void flipDrawing(const QString& Mode);
+    void onSnapClicked();
+    void onGridSizeChanged();
+    void onMirrorClicked();
     // Formations (main_window_formations.cpp).
-    void AddFormation1Click();
-    void BitBtn8Click();
-    void SaveSelectionasFormation1Click();
+    void onAddFormationClicked();
+    void onFormationButtonClicked();
+    void onSaveSelectionAsFormationClicked();
     // Commands of the menus, the pop-up and the check boxes, and the windows they open
     // (main_window_commands.cpp).
-    void File1Click();
-    void Experiment1Click();
-    void PlayInfo1Click();
-    void Print1Click();
-    void Sendplay1Click();
-    void Plugin1Click();
+    void onFileMenuShown();
+    void onSpecialMenuShown();
+    void onPlayInfoClicked();
+    void onPrintClicked();
+    void onSendPlayClicked();
+    void onPluginClicked();
     // The Play List tab's print and export (main_window_commands_list.cpp).
-    void PrintList1Click();
-    void Quicklist2Click();
+    void onPrintListClicked();
+    void onExportListClicked();
     // "&Play..." and "&Category..." of the Export submenu.
     void ExportClick(bool WholeCategory);
     // "&Backup": the whole collection, or the shown category only.
     void BackupClick(bool CategoryOnly);
-    void ChangeSymbols1Click();
-    void Colors1Click();
+    void onChangeSymbolsClicked();
+    void onDefaultColoursClicked();
     // "&Preferences...": the window, then the preferences the main window keeps read again.
-    void Preferences1Click();
-    void PlayAppearance2Click();
-    void Exporthtml1Click();
-    void HelpTopics1Click();
-    void Contents1Click();
-    void CheckBox1Click();
-    void CheckBox4Click();
-    void CheckBox2MouseUp();
-    void CheckBox3MouseUp();
+    void onPreferencesClicked();
+    void onFieldColourClicked();
+    void onExportHtmlClicked();
+    void onHelpTopicsClicked();
+    void onTabHelpClicked();
+    void onDrawingAnimationOnlyClicked();
+    void onTextAnimationOnlyClicked();
+    void onPreviousPositionsClicked();
+    void onPreviousLinesClicked();
     // The help topic of the tab showing.
     QString TabHelpTopic() const;
     // Picture export and the clipboard picture (main_window_commands_image.cpp).
-    void Image5Click();
-    void Image2001Click();
+    void onExportImageClicked();
+    void onExportDoubleImageClicked();
     void ClipImage(int n);
-    void CopyImage1Click();
-    void CopyImage21Click();
+    void onCopyImageClicked();
+    void onCopyDoubleImageClicked();
     // Every item of the menus and the pop-up with what it reaches; an item whose window is not
     // in the program stays disabled, and this says why.
     struct CommandEntry {
@@ -190,168 +205,168 @@ public:
     // The drawing editor of the Edit Drawing tab and its Players page (main_window_tools.cpp,
     // main_window_palettes.cpp, main_window_keys.cpp, main_window_undo.cpp).
     std::unique_ptr<DrawingEditor> Editor;
-    QWidget* PlayersPage = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // ellipse
-    QToolButton* SpeedButton2 = nullptr; // poly
-    QToolButton* SpeedButton3 = nullptr; // text
-    QToolButton* SpeedButton4 = nullptr; // fast (hidden)
-    QToolButton* SpeedButton5 = nullptr; // shot
-    QToolButton* SpeedButton6 = nullptr; // screen
-    QToolButton* SpeedButton7 = nullptr; // dribbel
-    QToolButton* SpeedButton8 = nullptr; // pass
-    QToolButton* SpeedButton9 = nullptr; // loop
-    QToolButton* SpeedButton10 = nullptr; // back (hidden)
-    QPushButton* BitBtn7 = nullptr;      // "Delete"
-    QPushButton* BitBtn1 = nullptr;      // the Field page's "OK"
-    PictureWidget* DBImage2 = nullptr;     // offense symbols
-    PictureWidget* DBImage3 = nullptr;     // defense symbols
-    PictureWidget* DBImage4 = nullptr;     // other graphics
+    QWidget* playersPage = nullptr;
+    QToolButton* ellipseButton = nullptr;
+    QToolButton* polyButton = nullptr;
+    QToolButton* textButton = nullptr;
+    QToolButton* fastButton = nullptr; // hidden
+    QToolButton* shotButton = nullptr;
+    QToolButton* screenButton = nullptr;
+    QToolButton* dribbleButton = nullptr; // the tool kind "dribbel"
+    QToolButton* passButton = nullptr;
+    QToolButton* loopButton = nullptr;
+    QToolButton* backButton = nullptr; // hidden
+    QPushButton* deleteButton = nullptr;
+    QPushButton* fieldOkButton = nullptr; // the Field page's "OK"
+    PictureWidget* offenseSymbolImage = nullptr;
+    PictureWidget* defenseSymbolImage = nullptr;
+    PictureWidget* otherGraphicImage = nullptr;
     // The kind of the tool button that is down, empty when none.
     QString ToolDown() const;
-    void buttonsup();
+    void releaseToolButtons();
     // A tool button was clicked (or a command abandons the line and re-arms the tool).
-    void SpeedButtonDrawClick();
+    void onToolClicked();
     // Shows the current symbol of each palette.
     void showPalettes();
-    // Moves a palette (ClientDataSet2, 3 or 4) by how (0 first, 1 prior, 2 next, 3 last).
+    // Moves a palette (offensePalette, defensePalette or otherPalette) by how (0 first, 1 prior, 2 next, 3 last).
     void movePalette(ClientDataSet* palette, int how);
     // The selection's handles painted again after the drawing was redrawn.
     void drawSelectionHandles();
     // The window's key handler: true when the key was consumed.
     bool FormKeyDown(QKeyEvent* key);
     // The Edit menu's state, and its undo commands.
-    void Edit1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void UndoHistory1Click();
+    void onEditMenuShown();
+    void onUndoClicked();
+    void onRedoClicked();
+    void onUndoHistoryClicked();
 
     // Tabs and their views.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr; // Overview
-    QWidget* TabSheet2 = nullptr; // Edit Drawing
-    QWidget* TabSheet3 = nullptr; // Edit Text
-    QWidget* TabSheet6 = nullptr; // Play List
+    QTabWidget* pages = nullptr;
+    QWidget* overviewPage = nullptr;
+    QWidget* drawingPage = nullptr;
+    QWidget* textPage = nullptr;
+    QWidget* playListPage = nullptr;
     PlayListTab* playListTab = nullptr;
-    PictureWidget* Image1 = nullptr;
-    RichTextEdit* RichEdit1 = nullptr;
-    PictureWidget* Image2 = nullptr;
-    QTabWidget* PageControl2 = nullptr; // the Edit Drawing tab's inner pages
-    QWidget* FieldPage = nullptr;
-    PictureWidget* Image3 = nullptr;
-    QWidget* DBNavigator1 = nullptr;
-    PictureWidget* Image4 = nullptr;
-    RichTextEdit* RichEdit2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr; // "Animation only" on Edit Drawing
-    QCheckBox* CheckBox2 = nullptr; // "Previous positions"
-    QCheckBox* CheckBox3 = nullptr; // "Previous lines"
-    QCheckBox* CheckBox4 = nullptr; // "Animation only" on Edit Text
-    QCheckBox* CheckBox5 = nullptr; // "Snap"
-    QSpinBox* UpDown2 = nullptr;    // grid size
-    QCheckBox* CheckBox6 = nullptr; // "Curved lines"
-    QCheckBox* CheckBox7 = nullptr; // mirror "X"
-    QCheckBox* CheckBox8 = nullptr; // mirror "Y"
-    QPushButton* BitBtn8 = nullptr; // "Add Formation"
-    QPushButton* AddSequenceButton = nullptr;
-    QPushButton* DeleteSequenceButton = nullptr;
-    QPushButton* DrawingAddSequenceButton = nullptr; // the same two on the Players page
-    QPushButton* DrawingDeleteSequenceButton = nullptr;
+    PictureWidget* overviewImage = nullptr;
+    RichTextEdit* overviewText = nullptr;
+    PictureWidget* drawingImage = nullptr;
+    QTabWidget* drawingPages = nullptr; // the Edit Drawing tab's inner pages
+    QWidget* fieldPage = nullptr;
+    PictureWidget* fieldPreviewImage = nullptr;
+    QWidget* fieldNavigator = nullptr;
+    PictureWidget* textPageImage = nullptr;
+    RichTextEdit* sequenceTextEdit = nullptr;
+    QCheckBox* drawingAnimationOnlyCheck = nullptr; // "Animation only" on Edit Drawing
+    QCheckBox* previousPositionsCheck = nullptr;
+    QCheckBox* previousLinesCheck = nullptr;
+    QCheckBox* textAnimationOnlyCheck = nullptr; // "Animation only" on Edit Text
+    QCheckBox* snapCheck = nullptr;
+    QSpinBox* gridSizeSpin = nullptr;
+    QCheckBox* curvedCheck = nullptr;
+    QCheckBox* mirrorXCheck = nullptr; // mirror "X"
+    QCheckBox* mirrorYCheck = nullptr; // mirror "Y"
+    QPushButton* addFormationButton = nullptr;
+    QPushButton* addSequenceButton = nullptr;
+    QPushButton* deleteSequenceButton = nullptr;
+    QPushButton* drawingAddSequenceButton = nullptr; // the same two on the Players page
+    QPushButton* drawingDeleteSequenceButton = nullptr;
 
     // The Edit Text tab's tool bar.
-    QToolBar* ToolBar1 = nullptr;
-    QToolButton* CutButton1 = nullptr;
-    QToolButton* CopyButton1 = nullptr;
-    QToolButton* PasteButton1 = nullptr;
-    QToolButton* UndoButton1 = nullptr;
-    QToolButton* BoldButton1 = nullptr;
-    QToolButton* ItalicButton1 = nullptr;
-    QToolButton* UnderlineButton1 = nullptr;
-    QToolButton* BulletsButton1 = nullptr;
-    QToolButton* LeftAlignButton1 = nullptr;
-    QToolButton* CenterButton1 = nullptr;
-    QToolButton* RightAlignButton1 = nullptr;
+    QToolBar* textToolBar = nullptr;
+    QToolButton* cutButton = nullptr;
+    QToolButton* copyButton = nullptr;
+    QToolButton* pasteButton = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* boldButton = nullptr;
+    QToolButton* italicButton = nullptr;
+    QToolButton* underlineButton = nullptr;
+    QToolButton* bulletsButton = nullptr;
+    QToolButton* alignLeftButton = nullptr;
+    QToolButton* centerButton = nullptr;
+    QToolButton* alignRightButton = nullptr;
 
     // Navigation below the tabs.
-    QComboBox* ComboBox3 = nullptr; // type
-    QComboBox* ComboBox1 = nullptr; // category
-    QComboBox* ComboBox2 = nullptr; // name
-    QLineEdit* Edit3 = nullptr;     // "k of m"
-    UpDownArrows* UpDown1 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // "New Play" from a template
+    QComboBox* typeBox = nullptr;
+    QComboBox* categoryBox = nullptr;
+    QComboBox* nameBox = nullptr;
+    QLineEdit* sequenceEdit = nullptr; // "k of m"
+    UpDownArrows* sequenceStepper = nullptr;
+    QPushButton* newFromTemplateButton = nullptr; // "New Play" from a template
 
     // The Field page's list of field layouts and the three symbol palettes: reading copies of
     // the graphics library, each filtered to its kind of graphics.
-    std::unique_ptr<ClientDataSet> ClientDataSet1;
-    std::unique_ptr<ClientDataSet> ClientDataSet2;
-    std::unique_ptr<ClientDataSet> ClientDataSet3;
-    std::unique_ptr<ClientDataSet> ClientDataSet4;
+    std::unique_ptr<ClientDataSet> fieldList;
+    std::unique_ptr<ClientDataSet> offensePalette;
+    std::unique_ptr<ClientDataSet> defensePalette;
+    std::unique_ptr<ClientDataSet> otherPalette;
 
     // Menus.
-    QMenu* File1 = nullptr;
-    QMenu* Edit1 = nullptr;
-    QMenu* Options1 = nullptr;
-    QMenu* List1 = nullptr;
-    QMenu* Special1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QMenu* ExportMenu = nullptr;
-    QMenu* BackupMenu = nullptr;
-    QMenu* OverviewPopup = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* optionsMenu = nullptr;
+    QMenu* listMenu = nullptr;
+    QMenu* specialMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QMenu* exportMenu = nullptr;
+    QMenu* backupMenu = nullptr;
+    QMenu* overviewPopup = nullptr;
 
-    QAction* New1 = nullptr;
-    QAction* NewFromTemplate1 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* OpenList1 = nullptr;
-    QAction* Save1 = nullptr;
-    QAction* SaveList1 = nullptr;
-    QAction* Image5 = nullptr;      // "&Image..."
-    QAction* Image2001 = nullptr;   // "I&mage 200%..."
-    QAction* Html1 = nullptr;       // "&Play..." export
-    QAction* Category2 = nullptr;   // "&Category..." export
-    QAction* Quicklist2 = nullptr;  // "&Export..." of the play list
-    QAction* PlayInfo1 = nullptr;
-    QAction* ExportHtml1 = nullptr; // "E&xport html"
-    QAction* CopyPlay1 = nullptr;
-    QAction* DeletePlay1 = nullptr;
-    QAction* RenamePlay1 = nullptr;
-    QAction* Print1 = nullptr;
-    QAction* PrintList1 = nullptr;
-    QAction* PrintSetup1 = nullptr;
-    QAction* Sendplay1 = nullptr;
-    QAction* BackupAll1 = nullptr;
-    QAction* BackupCategory1 = nullptr;
-    QAction* Exit1 = nullptr;
+    QAction* newAction = nullptr;
+    QAction* newFromTemplateAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* openListAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveListAction = nullptr;
+    QAction* exportImageAction = nullptr; // "&Image..."
+    QAction* exportDoubleImageAction = nullptr; // "I&mage 200%..."
+    QAction* exportPlayAction = nullptr; // "&Play..." export
+    QAction* exportCategoryAction = nullptr; // "&Category..." export
+    QAction* exportListAction = nullptr; // "&Export..." of the play list
+    QAction* playInfoAction = nullptr;
+    QAction* exportHtmlAction = nullptr; // "E&xport html"
+    QAction* copyPlayAction = nullptr;
+    QAction* deletePlayAction = nullptr;
+    QAction* renamePlayAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* printListAction = nullptr;
+    QAction* printerSetupAction = nullptr;
+    QAction* sendPlayAction = nullptr;
+    QAction* backupAllAction = nullptr;
+    QAction* backupCategoryAction = nullptr;
+    QAction* exitAction = nullptr;
 
-    QAction* Undo1 = nullptr;
-    QAction* Redo1 = nullptr;
-    QAction* UndoHistory1 = nullptr;
-    QAction* AddFormation1 = nullptr;
-    QAction* SaveSelectionAsFormation1 = nullptr;
-    QAction* Cut1 = nullptr;
-    QAction* CopyImage1 = nullptr;
-    QAction* CopyImage21 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* Paste1 = nullptr;
-    QAction* SelectAll1 = nullptr;
-    QList<QAction*> EditSeparators; // undo group, formation group
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QAction* undoHistoryAction = nullptr;
+    QAction* addFormationAction = nullptr;
+    QAction* saveSelectionAsFormationAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyImageAction = nullptr;
+    QAction* copyDoubleImageAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* selectAllAction = nullptr;
+    QList<QAction*> editSeparators; // undo group, formation group
 
-    QAction* Flip1 = nullptr;
-    QAction* Mirror1 = nullptr;
-    QAction* Font1 = nullptr;
-    QAction* ChangeSymbols1 = nullptr;
-    QAction* FieldColor1 = nullptr;
-    QAction* Preferences1 = nullptr;
-    QAction* Colors1 = nullptr;
-    QList<QAction*> OptionsSeparators; // flip group, colour group
+    QAction* flipAction = nullptr;
+    QAction* mirrorAction = nullptr;
+    QAction* fontAction = nullptr;
+    QAction* changeSymbolsAction = nullptr;
+    QAction* fieldColourAction = nullptr;
+    QAction* preferencesAction = nullptr;
+    QAction* defaultColoursAction = nullptr;
+    QList<QAction*> optionsSeparators; // flip group, colour group
 
-    QAction* AddPlayToList1 = nullptr;
-    QAction* AddCategoryToList1 = nullptr;
-    QAction* ClearPlayList1 = nullptr;
+    QAction* addPlayToListAction = nullptr;
+    QAction* addCategoryToListAction = nullptr;
+    QAction* clearPlayListAction = nullptr;
 
-    QAction* LinearAnimation1 = nullptr;
-    QAction* Plugin1 = nullptr;
+    QAction* animationAction = nullptr;
+    QAction* pluginAction = nullptr;
 
-    QAction* HelpTopics1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* About1 = nullptr;
+    QAction* helpTopicsAction = nullptr;
+    QAction* tabHelpAction = nullptr;
+    QAction* aboutAction = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -403,7 +418,7 @@ private:
     void resolvePlayRoot();
     void readPreferences();
     // The preferences kept in memory that the preferences window sets.
-    void readPreferenceGlobals();
+    void readKeptPreferences();
     void setUpPalettes();
     void waitForSplash(const QElapsedTimer& shown);
     void remindOfBackup();
@@ -419,8 +434,8 @@ private:
 
     // Sequence view helpers (main_window_sequence_view.cpp).
     void loadSequenceText();
-    void draw_prev_players();
-    void draw_prev_lines();
+    void drawPreviousPlayers();
+    void drawPreviousLines();
 
     // Which tab shows.
     bool onOverview() const;
@@ -450,10 +465,29 @@ private:
     std::unique_ptr<DrawingEditorHost> editorHost_;
     DrawingSurfaceInput* surfaceInput_ = nullptr;
 
+    // The dialogs only the main window opens, made on first use.
+    NewPlayDialog& newPlayWindow();
+    CopyPlayDialog& copyWindow();
+    // Opens the copy window in the mode; true when it chose a play.
+    bool runCopyWindow(CopyPlayMode mode);
+
+    OpenedWindows windows_;
+    EditorPreferences preferences_;
+    bool firstActivation_ = false;
+    bool playOpen_ = false;
+    bool startupDone_ = false;
+    std::unique_ptr<SplashForm> splash_;
+    std::unique_ptr<UndoHistoryForm> undoHistoryForm_;
+    std::unique_ptr<AddFormationDialog> addFormationDialog_;
+    std::unique_ptr<SaveFormationDialog> saveFormationDialog_;
+    std::unique_ptr<NewPlayDialog> newPlayDialog_;
+    std::unique_ptr<CopyPlayDialog> copyPlayDialog_;
+    std::unique_ptr<LoadingForm> ownLoadingForm_;
+    // The picture export's file request, kept for the run so that it opens where the last
+    // export went.
+    std::unique_ptr<FilteredSaveRequest> pictureExport_;
+
     int lastTab_ = 0;
     bool textLoading_ = false;
     int startCount_ = 0;
 };
-
-// The program's main window while it exists.
-extern MainWindow* theMainWindow;

@@ -92,106 +92,106 @@ void ConvertCourtsOfPlay(bool toBlackAndWhite)
 void MainWindow::connectCommands()
 {
     connectPlayListCommands();
-    connect(File1, &QMenu::aboutToShow, this, &MainWindow::File1Click);
-    connect(Special1, &QMenu::aboutToShow, this, &MainWindow::Experiment1Click);
+    connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::onFileMenuShown);
+    connect(specialMenu, &QMenu::aboutToShow, this, &MainWindow::onSpecialMenuShown);
     // Connected after the Edit menu's own state and the tab change, so that items whose
     // windows are not in the program stay disabled whatever those enable.
-    connect(Edit1, &QMenu::aboutToShow, this, &MainWindow::applyCommandAvailability);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::applyCommandAvailability);
+    connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::applyCommandAvailability);
+    connect(pages, &QTabWidget::currentChanged, this, &MainWindow::applyCommandAvailability);
 
-    connect(Image5, &QAction::triggered, this, &MainWindow::Image5Click);
-    connect(Image2001, &QAction::triggered, this, &MainWindow::Image2001Click);
-    connect(PlayInfo1, &QAction::triggered, this, &MainWindow::PlayInfo1Click);
-    connect(ExportHtml1, &QAction::triggered, this, &MainWindow::Exporthtml1Click);
-    connect(Print1, &QAction::triggered, this, &MainWindow::Print1Click);
-    connect(Open1, &QAction::triggered, this, [this] { openFiles(); });
-    connect(Save1, &QAction::triggered, this, [this] {
+    connect(exportImageAction, &QAction::triggered, this, &MainWindow::onExportImageClicked);
+    connect(exportDoubleImageAction, &QAction::triggered, this, &MainWindow::onExportDoubleImageClicked);
+    connect(playInfoAction, &QAction::triggered, this, &MainWindow::onPlayInfoClicked);
+    connect(exportHtmlAction, &QAction::triggered, this, &MainWindow::onExportHtmlClicked);
+    connect(printAction, &QAction::triggered, this, &MainWindow::onPrintClicked);
+    connect(openAction, &QAction::triggered, this, [this] { openFiles(); });
+    connect(saveAction, &QAction::triggered, this, [this] {
         if (requirePlay())
-            SavePlayCommand(this, {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+            SavePlayCommand(this, {typeBox->currentText(), categoryBox->currentText(), nameBox->currentText()});
     });
-    connect(Html1, &QAction::triggered, this, [this] { ExportClick(false); });
-    connect(Category2, &QAction::triggered, this, [this] { ExportClick(true); });
-    connect(Sendplay1, &QAction::triggered, this, &MainWindow::Sendplay1Click);
-    connect(BackupAll1, &QAction::triggered, this, [this] { BackupClick(false); });
-    connect(BackupCategory1, &QAction::triggered, this, [this] { BackupClick(true); });
-    connect(PrintSetup1, &QAction::triggered, this, [this] {
-        if (theClassicPrintForm)
-            theClassicPrintForm->PrinterSetup(this);
+    connect(exportPlayAction, &QAction::triggered, this, [this] { ExportClick(false); });
+    connect(exportCategoryAction, &QAction::triggered, this, [this] { ExportClick(true); });
+    connect(sendPlayAction, &QAction::triggered, this, &MainWindow::onSendPlayClicked);
+    connect(backupAllAction, &QAction::triggered, this, [this] { BackupClick(false); });
+    connect(backupCategoryAction, &QAction::triggered, this, [this] { BackupClick(true); });
+    connect(printerSetupAction, &QAction::triggered, this, [this] {
+        if (windows_.classicPrintForm)
+            windows_.classicPrintForm->PrinterSetup(this);
     });
-    connect(CopyImage1, &QAction::triggered, this, &MainWindow::CopyImage1Click);
-    connect(CopyImage21, &QAction::triggered, this, &MainWindow::CopyImage21Click);
+    connect(copyImageAction, &QAction::triggered, this, &MainWindow::onCopyImageClicked);
+    connect(copyDoubleImageAction, &QAction::triggered, this, &MainWindow::onCopyDoubleImageClicked);
     // The hidden item's shortcut works all the same.
-    auto* copyImage2 = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
-    connect(copyImage2, &QShortcut::activated, this, &MainWindow::CopyImage21Click);
-    connect(Plugin1, &QAction::triggered, this, &MainWindow::Plugin1Click);
-    connect(ChangeSymbols1, &QAction::triggered, this, &MainWindow::ChangeSymbols1Click);
-    connect(FieldColor1, &QAction::triggered, this, &MainWindow::PlayAppearance2Click);
-    connect(Colors1, &QAction::triggered, this, &MainWindow::Colors1Click);
-    connect(Preferences1, &QAction::triggered, this, &MainWindow::Preferences1Click);
-    connect(HelpTopics1, &QAction::triggered, this, &MainWindow::HelpTopics1Click);
-    connect(Contents1, &QAction::triggered, this, &MainWindow::Contents1Click);
+    auto* doubleImageShortcut = new QShortcut(QKeySequence("Ctrl+Shift+I"), this);
+    connect(doubleImageShortcut, &QShortcut::activated, this, &MainWindow::onCopyDoubleImageClicked);
+    connect(pluginAction, &QAction::triggered, this, &MainWindow::onPluginClicked);
+    connect(changeSymbolsAction, &QAction::triggered, this, &MainWindow::onChangeSymbolsClicked);
+    connect(fieldColourAction, &QAction::triggered, this, &MainWindow::onFieldColourClicked);
+    connect(defaultColoursAction, &QAction::triggered, this, &MainWindow::onDefaultColoursClicked);
+    connect(preferencesAction, &QAction::triggered, this, &MainWindow::onPreferencesClicked);
+    connect(helpTopicsAction, &QAction::triggered, this, &MainWindow::onHelpTopicsClicked);
+    connect(tabHelpAction, &QAction::triggered, this, &MainWindow::onTabHelpClicked);
 
-    connect(CheckBox1, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
-    connect(CheckBox4, &QCheckBox::clicked, this, &MainWindow::CheckBox4Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &MainWindow::CheckBox2MouseUp);
-    connect(CheckBox3, &QCheckBox::clicked, this, &MainWindow::CheckBox3MouseUp);
+    connect(drawingAnimationOnlyCheck, &QCheckBox::clicked, this, &MainWindow::onDrawingAnimationOnlyClicked);
+    connect(textAnimationOnlyCheck, &QCheckBox::clicked, this, &MainWindow::onTextAnimationOnlyClicked);
+    connect(previousPositionsCheck, &QCheckBox::clicked, this, &MainWindow::onPreviousPositionsClicked);
+    connect(previousLinesCheck, &QCheckBox::clicked, this, &MainWindow::onPreviousLinesClicked);
 
     // "&Plugin..." has a separator of its own above it, shown with it.
-    Special1->insertSeparator(Plugin1)->setVisible(false);
+    specialMenu->insertSeparator(pluginAction)->setVisible(false);
 }
 
 QList<MainWindow::CommandEntry> MainWindow::CommandTable() const
 {
     return {
-        {New1, "new play window (NewPlayDialog), or a new list on the Play List tab"},
-        {NewFromTemplate1, "copy window (CopyPlayDialog), template mode"},
-        {Open1, "opens play files and backups (LoadingForm)"},
-        {OpenList1, "opens a play list into the Play List tab"},
-        {Save1, "saves the play as a play file"},
-        {SaveList1, "saves the play list"},
-        {Image5, "picture export of the shown sequence, normal size"},
-        {Image2001, "picture export of the shown sequence, double size"},
-        {Html1, "export window for the play (ExportCategoryForm)"},
-        {Category2, "export window for the category (ExportCategoryForm)"},
-        {Quicklist2, "export window for the play list (ExportQuickListForm)"},
-        {PlayInfo1, "play info window (PlayInfoDialog)"},
-        {ExportHtml1, "stores the text and makes the program folder current"},
-        {CopyPlay1, "copy window (CopyPlayDialog), copy mode"},
-        {DeletePlay1, "deletes the shown play"},
-        {RenamePlay1, "copy window (CopyPlayDialog), rename mode"},
-        {Print1, "print window (PrintNewForm, or ClassicPrintForm with \"Oldprint\")"},
-        {PrintList1, "print window for the play list (PrintQuickForm)"},
-        {PrintSetup1, "printer set-up of the classic print window"},
-        {Sendplay1, "send-mail window (MailWizard)"},
-        {BackupAll1, "backup window for the collection (BackupWindow)"},
-        {BackupCategory1, "backup window for the shown category (BackupWindow)"},
-        {Exit1, "closes the main window"},
-        {Undo1, "undoes the last step of the drawing or the text"},
-        {Redo1, "redoes the last undone step of the drawing"},
-        {UndoHistory1, "undo history window"},
-        {AddFormation1, "add formation window (AddFormationDialog)"},
-        {SaveSelectionAsFormation1, "save as formation window (SaveFormationDialog)"},
-        {Cut1, "cuts the selected sequence text"},
-        {CopyImage1, "clipboard picture (italic on the Edit Text tab)"},
-        {CopyImage21, "double-size clipboard picture (italic on the Edit Text tab)"},
-        {Copy1, "copies the sequence text"},
-        {Paste1, "pastes into the sequence text"},
-        {SelectAll1, "selects every object of the drawing, or all sequence text"},
-        {Flip1, "flips the shown drawing"},
-        {Mirror1, "mirrors the shown drawing"},
-        {Font1, "font dialog of the sequence text"},
-        {ChangeSymbols1, "player symbols window (PlayerSymbolsDialog)"},
-        {FieldColor1, "field colour window (FieldColourDialog)"},
-        {Preferences1, "preferences window (PreferencesWindow)"},
-        {Colors1, "default colours window (DefaultColoursDialog)"},
-        {AddPlayToList1, "adds the shown play to the play list"},
-        {AddCategoryToList1, "adds the shown category to the play list"},
-        {ClearPlayList1, "clears the play list"},
-        {LinearAnimation1, "animation window (AnimationWindow)"},
-        {Plugin1, "court pack window (CourtPackWindow)"},
-        {HelpTopics1, "help contents page"},
-        {Contents1, "help page of the tab showing"},
-        {About1, "about box (AboutBox)"},
+        {newAction, "new play window (NewPlayDialog), or a new list on the Play List tab"},
+        {newFromTemplateAction, "copy window (CopyPlayDialog), template mode"},
+        {openAction, "opens play files and backups (LoadingForm)"},
+        {openListAction, "opens a play list into the Play List tab"},
+        {saveAction, "saves the play as a play file"},
+        {saveListAction, "saves the play list"},
+        {exportImageAction, "picture export of the shown sequence, normal size"},
+        {exportDoubleImageAction, "picture export of the shown sequence, double size"},
+        {exportPlayAction, "export window for the play (ExportCategoryForm)"},
+        {exportCategoryAction, "export window for the category (ExportCategoryForm)"},
+        {exportListAction, "export window for the play list (ExportQuickListForm)"},
+        {playInfoAction, "play info window (PlayInfoDialog)"},
+        {exportHtmlAction, "stores the text and makes the program folder current"},
+        {copyPlayAction, "copy window (CopyPlayDialog), copy mode"},
+        {deletePlayAction, "deletes the shown play"},
+        {renamePlayAction, "copy window (CopyPlayDialog), rename mode"},
+        {printAction, "print window (PrintNewForm, or ClassicPrintForm with \"Oldprint\")"},
+        {printListAction, "print window for the play list (PrintQuickForm)"},
+        {printerSetupAction, "printer set-up of the classic print window"},
+        {sendPlayAction, "send-mail window (MailWizard)"},
+        {backupAllAction, "backup window for the collection (BackupWindow)"},
+        {backupCategoryAction, "backup window for the shown category (BackupWindow)"},
+        {exitAction, "closes the main window"},
+        {undoAction, "undoes the last step of the drawing or the text"},
+        {redoAction, "redoes the last undone step of the drawing"},
+        {undoHistoryAction, "undo history window"},
+        {addFormationAction, "add formation window (AddFormationDialog)"},
+        {saveSelectionAsFormationAction, "save as formation window (SaveFormationDialog)"},
+        {cutAction, "cuts the selected sequence text"},
+        {copyImageAction, "clipboard picture (italic on the Edit Text tab)"},
+        {copyDoubleImageAction, "double-size clipboard picture (italic on the Edit Text tab)"},
+        {copyAction, "copies the sequence text"},
+        {pasteAction, "pastes into the sequence text"},
+        {selectAllAction, "selects every object of the drawing, or all sequence text"},
+        {flipAction, "flips the shown drawing"},
+        {mirrorAction, "mirrors the shown drawing"},
+        {fontAction, "font dialog of the sequence text"},
+        {changeSymbolsAction, "player symbols window (PlayerSymbolsDialog)"},
+        {fieldColourAction, "field colour window (FieldColourDialog)"},
+        {preferencesAction, "preferences window (PreferencesWindow)"},
+        {defaultColoursAction, "default colours window (DefaultColoursDialog)"},
+        {addPlayToListAction, "adds the shown play to the play list"},
+        {addCategoryToListAction, "adds the shown category to the play list"},
+        {clearPlayListAction, "clears the play list"},
+        {animationAction, "animation window (AnimationWindow)"},
+        {pluginAction, "court pack window (CourtPackWindow)"},
+        {helpTopicsAction, "help contents page"},
+        {tabHelpAction, "help page of the tab showing"},
+        {aboutAction, "about box (AboutBox)"},
     };
 }
 
@@ -203,7 +203,7 @@ void MainWindow::applyCommandAvailability()
     }
     // On the Play List tab the item reads "&New List..." and clears the list, so it needs a row;
     // elsewhere it opens the new play window, which is always possible.
-    New1->setEnabled(!onPlayList() || playListHasRows());
+    newAction->setEnabled(!onPlayList() || playListHasRows());
 }
 
 bool MainWindow::requirePlay()
@@ -216,12 +216,11 @@ bool MainWindow::requirePlay()
 
 bool MainWindow::storePlay()
 {
-    Updatetext();
-    const PlaySelection& selection = State().selection;
-    if (!selection.hasLoadedPlay())
+    updateText();
+    if (State().selection.loaded.Category.isEmpty() || State().selection.loaded.Drillname.isEmpty())
         return true;
     try {
-        Store().DBUpdate(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname);
+        Store().DBUpdate(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname);
     } catch (const ProgramError& error) {
         // The window would read the store without the changes: it does not open.
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -233,45 +232,49 @@ bool MainWindow::storePlay()
 void MainWindow::freeSelected()
 {
     if (Editor)
-        Editor->Freeselected();
+        Editor->freeSelected();
     else
-        showplay();
+        showPlay();
 }
 
 void MainWindow::handOver()
 {
-    State().selection.wanted = {ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()};
+    State().selection.wanted.Playtype = typeBox->currentText();
+    State().selection.wanted.Category = categoryBox->currentText();
+    State().selection.wanted.Drillname = nameBox->currentText();
 }
 
 void MainWindow::returnAndReload()
 {
     State().selection.selectWanted = true;
-    State().selection.forgetLoadedPlay();
-    typebox();
+    State().selection.loaded.Playtype.clear();
+    State().selection.loaded.Category.clear();
+    State().selection.loaded.Drillname.clear();
+    fillTypeBox();
 }
 
-void MainWindow::File1Click()
+void MainWindow::onFileMenuShown()
 {
     const bool mail = !ParamText("Yoursmt").isEmpty() || MailClientWithoutMapiDll();
-    Sendplay1->setVisible(mail && !onPlayList());
+    sendPlayAction->setVisible(mail && !onPlayList());
     const bool list = onPlayList();
-    for (QAction* item : {ExportMenu->menuAction(), Open1, Save1, PlayInfo1, CopyPlay1, DeletePlay1, RenamePlay1,
-                          Print1, BackupMenu->menuAction()})
+    for (QAction* item : {exportMenu->menuAction(), openAction, saveAction, playInfoAction, copyPlayAction,
+                          deletePlayAction, renamePlayAction, printAction, backupMenu->menuAction()})
         item->setVisible(!list);
-    for (QAction* item : {OpenList1, SaveList1, PrintList1, Quicklist2})
+    for (QAction* item : {openListAction, saveListAction, printListAction, exportListAction})
         item->setVisible(list);
     // The list commands need a play in the list; opening one does not.
     const bool rows = playListHasRows();
-    for (QAction* item : {SaveList1, PrintList1, Quicklist2})
+    for (QAction* item : {saveListAction, printListAction, exportListAction})
         item->setEnabled(rows);
-    ExportMenu->menuAction()->setEnabled(!list);
+    exportMenu->menuAction()->setEnabled(!list);
     applyCommandAvailability();
 }
 
-void MainWindow::Experiment1Click()
+void MainWindow::onSpecialMenuShown()
 {
-    const QList<QAction*> items = Special1->actions();
-    const int at = int(items.indexOf(Plugin1));
+    const QList<QAction*> items = specialMenu->actions();
+    const int at = int(items.indexOf(pluginAction));
     QAction* separator = at > 0 ? items[at - 1] : nullptr;
     bool installed = false;
     const QStringList descriptors =
@@ -282,22 +285,22 @@ void MainWindow::Experiment1Click()
             break;
         }
     }
-    Plugin1->setVisible(installed);
+    pluginAction->setVisible(installed);
     if (separator && separator->isSeparator())
         separator->setVisible(installed);
     applyCommandAvailability();
 }
 
-void MainWindow::PlayInfo1Click()
+void MainWindow::onPlayInfoClicked()
 {
-    if (!thePlayInfoDialog || !requirePlay())
+    if (!windows_.playInfoDialog || !requirePlay())
         return;
-    State().selection.markModified();
-    thePlayInfoDialog->SetPlay(ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText());
-    thePlayInfoDialog->ShowModal();
+    State().selection.modified = true;
+    windows_.playInfoDialog->SetPlay(typeBox->currentText(), categoryBox->currentText(), nameBox->currentText());
+    windows_.playInfoDialog->ShowModal();
 }
 
-void MainWindow::Print1Click()
+void MainWindow::onPrintClicked()
 {
     if (!requirePlay() || !storePlay())
         return;
@@ -308,7 +311,7 @@ void MainWindow::Print1Click()
     releaseTools();
     freeSelected();
     QString logoFile = LogoPath();
-    if (ParamFilled("Oldprint") && theClassicPrintForm) {
+    if (ParamFilled("Oldprint") && windows_.classicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
         if (!logoFile.isEmpty() && logoFile != ProgramFolder + "logo.bmp") {
@@ -317,9 +320,9 @@ void MainWindow::Print1Click()
             if (QFileInfo::exists(twin))
                 logoFile = twin;
         }
-        theClassicPrintForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, logoFile);
-    } else if (thePrintNewForm) {
-        thePrintNewForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, logoFile);
+        windows_.classicPrintForm->Execute(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname, logoFile);
+    } else if (windows_.printNewForm) {
+        windows_.printNewForm->Execute(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname, logoFile);
     }
     DeleteTemporaryPrintPictures();
     selection.modified = false;
@@ -328,70 +331,70 @@ void MainWindow::Print1Click()
     returnAndReload();
 }
 
-void MainWindow::ChangeSymbols1Click()
+void MainWindow::onChangeSymbolsClicked()
 {
-    if (!thePlayerSymbolsDialog || !requirePlay())
+    if (!windows_.playerSymbolsDialog || !requirePlay())
         return;
     State().selection.markModified();
     if (onEditText())
-        Updatetext();
+        updateText();
     const bool blackAndWhite = BlackAndWhite;
-    thePlayerSymbolsDialog->SetSymbolPalettes(ClientDataSet2.get(), ClientDataSet3.get());
-    thePlayerSymbolsDialog->ShowModal();
+    windows_.playerSymbolsDialog->SetSymbolPalettes(offensePalette.get(), defensePalette.get());
+    windows_.playerSymbolsDialog->ShowModal();
     if (BlackAndWhite != blackAndWhite)
         ConvertCourtsOfPlay(BlackAndWhite);
     freeSelected();
 }
 
-void MainWindow::Preferences1Click()
+void MainWindow::onPreferencesClicked()
 {
-    if (!thePreferencesWindow)
+    if (!windows_.preferencesWindow)
         return;
     if (onEditText())
-        Updatetext();
-    thePreferencesWindow->ShowModal();
-    readPreferenceGlobals();
-    if (!ShowUndoHistory)
+        updateText();
+    windows_.preferencesWindow->ShowModal();
+    readKeptPreferences();
+    if (!preferences_.showUndoHistory)
         ClearUndoJournal();
     loadSequenceText();
     freeSelected();
 }
 
-void MainWindow::Colors1Click()
+void MainWindow::onDefaultColoursClicked()
 {
-    if (!theDefaultColoursDialog)
+    if (!windows_.defaultColoursDialog)
         return;
     State().selection.markModified();
     if (onEditText())
-        Updatetext();
+        updateText();
     const bool blackAndWhite = BlackAndWhite;
     BlackAndWhite = false;
-    theDefaultColoursDialog->ShowModal();
+    windows_.defaultColoursDialog->ShowModal();
     BlackAndWhite = blackAndWhite;
     freeSelected();
     // The field preview saves and restores BlackAndWhite around its drawing.
-    DataSource1DataChange();
+    onFieldListMoved();
 }
 
-void MainWindow::PlayAppearance2Click()
+void MainWindow::onFieldColourClicked()
 {
-    if (!theFieldColourDialog || !requirePlay())
+    if (!windows_.fieldColourDialog || !requirePlay())
         return;
     State().selection.markModified();
     if (onEditText())
-        Updatetext();
+        updateText();
     PreviousBlackAndWhite = BlackAndWhite;
     const int sequence = CurrentRowSequence();
     GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
     FieldColors = FieldColorsAtShow;
-    const int answer = theFieldColourDialog->ShowModal();
-    ApplyFieldColours(answer, ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText(), sequence);
+    const int answer = windows_.fieldColourDialog->ShowModal();
+    ApplyFieldColours(answer, typeBox->currentText(), categoryBox->currentText(), nameBox->currentText(), sequence);
     freeSelected();
 }
 
-void MainWindow::Exporthtml1Click()
+void MainWindow::onExportHtmlClicked()
 {
-    Updatetext();
+    updateText();
     releaseTools();
     QDir::setCurrent(ProgramFolder);
 }
@@ -407,72 +410,72 @@ QString MainWindow::TabHelpTopic() const
     return "overview";
 }
 
-void MainWindow::HelpTopics1Click()
+void MainWindow::onHelpTopicsClicked()
 {
     ShowHelpTopic(QString());
 }
 
-void MainWindow::Contents1Click()
+void MainWindow::onTabHelpClicked()
 {
     ShowHelpTopic(TabHelpTopic());
 }
 
-void MainWindow::CheckBox1Click()
+void MainWindow::onDrawingAnimationOnlyClicked()
 {
     if (!PlayIsLoaded())
         return;
     if (Editor && Editor->SelectionExists)
-        Editor->Freeselected();
-    State().selection.markModified();
-    SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox1->isChecked());
-    const QSignalBlocker quiet(CheckBox4);
-    CheckBox4->setChecked(CheckBox1->isChecked());
+        Editor->freeSelected();
+    State().selection.modified = true;
+    SetSequenceAnimationOnly(CurrentRowSequence(), drawingAnimationOnlyCheck->isChecked());
+    const QSignalBlocker quiet(textAnimationOnlyCheck);
+    textAnimationOnlyCheck->setChecked(drawingAnimationOnlyCheck->isChecked());
 }
 
-void MainWindow::CheckBox4Click()
+void MainWindow::onTextAnimationOnlyClicked()
 {
     if (!PlayIsLoaded())
         return;
-    State().selection.markModified();
-    SetSequenceAnimationOnly(CurrentRowSequence(), CheckBox4->isChecked());
-    const QSignalBlocker quiet(CheckBox1);
-    CheckBox1->setChecked(CheckBox4->isChecked());
+    State().selection.modified = true;
+    SetSequenceAnimationOnly(CurrentRowSequence(), textAnimationOnlyCheck->isChecked());
+    const QSignalBlocker quiet(drawingAnimationOnlyCheck);
+    drawingAnimationOnlyCheck->setChecked(textAnimationOnlyCheck->isChecked());
 }
 
-void MainWindow::CheckBox2MouseUp()
+void MainWindow::onPreviousPositionsClicked()
 {
     if (Editor && Editor->SelectionExists)
-        Editor->Freeselected();
-    showplay();
-    WriteParam("Prevpos", QString(), CheckBox2->isChecked(), 0);
+        Editor->freeSelected();
+    showPlay();
+    WriteParam("Prevpos", QString(), previousPositionsCheck->isChecked(), 0);
 }
 
-void MainWindow::CheckBox3MouseUp()
+void MainWindow::onPreviousLinesClicked()
 {
     if (Editor && Editor->SelectionExists)
-        Editor->Freeselected();
-    showplay();
-    WriteParam("Prevline", QString(), CheckBox3->isChecked(), 0);
+        Editor->freeSelected();
+    showPlay();
+    WriteParam("Prevline", QString(), previousLinesCheck->isChecked(), 0);
 }
 
-void MainWindow::Sendplay1Click()
+void MainWindow::onSendPlayClicked()
 {
-    if (!theMailWizard || !requirePlay() || !storePlay())
+    if (!windows_.mailWizard || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
-    theMailWizard->Execute(LogoPath());
+    windows_.mailWizard->Execute(LogoPath());
     returnAndReload();
 }
 
 void MainWindow::BackupClick(bool CategoryOnly)
 {
-    if (!theBackupWindow || !storePlay())
+    if (!windows_.backupWindow || !storePlay())
         return;
     State().selection.modified = false;
-    theBackupWindow->SetCategoryOnly(CategoryOnly);
+    windows_.backupWindow->SetCategoryOnly(CategoryOnly);
     handOver();
-    theBackupWindow->ShowModal();
+    windows_.backupWindow->ShowModal();
     freeSelected();
     // The backup reads every play through the tables: the shown play is read again from its file.
     returnAndReload();
@@ -480,23 +483,23 @@ void MainWindow::BackupClick(bool CategoryOnly)
 
 void MainWindow::ExportClick(bool WholeCategory)
 {
-    if (!theExportCategoryForm || !requirePlay() || !storePlay())
+    if (!windows_.exportCategoryForm || !requirePlay() || !storePlay())
         return;
     handOver();
     releaseTools();
-    theExportCategoryForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, WholeCategory, LogoPath());
+    windows_.exportCategoryForm->Execute(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname, WholeCategory, LogoPath());
     returnAndReload();
 }
 
-void MainWindow::Plugin1Click()
+void MainWindow::onPluginClicked()
 {
-    if (!theCourtPackWindow)
+    if (!windows_.courtPackWindow)
         return;
-    theCourtPackWindow->SetFieldList(ClientDataSet1.get());
-    theCourtPackWindow->ShowModal();
+    windows_.courtPackWindow->SetFieldList(fieldList.get());
+    windows_.courtPackWindow->ShowModal();
     // The field layouts are drawn anew with the pack now chosen.
-    if (ClientDataSet1)
-        ClientDataSet1->First();
-    DataSource1DataChange();
+    if (fieldList)
+        fieldList->First();
+    onFieldListMoved();
     freeSelected();
 }

@@ -27,13 +27,6 @@ namespace {
 
 const QString ImageFolderKey = QStringLiteral("Imginit");
 
-// The export dialog, kept for the run so that it opens where the last export went.
-FilteredSaveRequest& SaveDialog2()
-{
-    static FilteredSaveRequest dialog{QString(), PictureExportFilter, 1, "bmp", QString(), QString()};
-    return dialog;
-}
-
 QString AskedName(const QString& path)
 {
     return QFileInfo(path).fileName();
@@ -48,9 +41,8 @@ bool CanWritePicture(const QString& path)
 }
 
 // Asks where to save until the user picks a place that can be written or gives up.
-bool ChoosePictureFile(QWidget* owner)
+bool ChoosePictureFile(QWidget* owner, FilteredSaveRequest& dialog)
 {
-    FilteredSaveRequest& dialog = SaveDialog2();
     for (;;) {
         if (!ExecuteFilteredSaveDialog(owner, dialog))
             return false;
@@ -78,19 +70,19 @@ bool ChoosePictureFile(QWidget* owner)
     }
 }
 
-int& FactorOfSize(int n)
+int& FactorOfSize(int n, EditorPreferences& preferences)
 {
-    return n == DoubleSize ? DoubleSizeAntialias : ExportAntialias;
+    return n == DoubleSize ? preferences.doubleSizeAntialias : ExportAntialias;
 }
 
 } // namespace
 
-void MainWindow::Image5Click()
+void MainWindow::onExportImageClicked()
 {
     exportImage(NormalSize, "Export image");
 }
 
-void MainWindow::Image2001Click()
+void MainWindow::onExportDoubleImageClicked()
 {
     exportImage(DoubleSize, "Export image 200%");
 }
@@ -99,28 +91,31 @@ void MainWindow::exportImage(int n, const QString& title)
 {
     if (!requirePlay())
         return;
-    Updatetext();
-    FilteredSaveRequest& dialog = SaveDialog2();
+    updateText();
+    if (!pictureExport_)
+        pictureExport_ = std::make_unique<FilteredSaveRequest>(
+            FilteredSaveRequest{QString(), PictureExportFilter, 1, "bmp", QString(), QString()});
+    FilteredSaveRequest& dialog = *pictureExport_;
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = ParamText(ImageFolderKey);
     // Without a documents folder the pictures go to the home folder, not the program's.
     if (dialog.InitialDir.isEmpty())
         dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
     dialog.Title = title;
-    QString proposed = ComboBox2->currentText() + QString::number(State().selection.shownSequence);
-    removechars(proposed);
+    QString proposed = nameBox->currentText() + QString::number(State().selection.shownSequence);
+    removeChars(proposed);
     dialog.FileName = proposed;
     dialog.DefaultExt = "bmp";
-    if (!ChoosePictureFile(this))
+    if (!ChoosePictureFile(this, dialog))
         return;
     const auto format = static_cast<PictureFormat>(std::clamp(dialog.FilterIndex, 1, 3));
     static const char* const extensions[] = {"bmp", "jpg", "png"};
     dialog.DefaultExt = extensions[int(format) - 1];
     dialog.InitialDir = QFileInfo(dialog.FileName).absolutePath();
 
-    int& factor = FactorOfSize(n);
+    int& factor = FactorOfSize(n, preferences_);
     // The double size is always settled in its setting, the normal size only when it tried.
-    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+    const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         State().selection.shownSequence, factor, n == DoubleSize || factor > 0);
     try {
         SaveDrawingPicture(picture, format, dialog.FileName, DrawingOfSequence(State().selection.shownSequence));
@@ -135,13 +130,13 @@ void MainWindow::ClipImage(int n)
 {
     if (!requirePlay())
         return;
-    int& factor = FactorOfSize(n);
-    const DrawingPicture picture = RenderDrawingPicture(n, ComboBox1->currentText(), ComboBox2->currentText(),
+    int& factor = FactorOfSize(n, preferences_);
+    const DrawingPicture picture = RenderDrawingPicture(n, categoryBox->currentText(), nameBox->currentText(),
                                                         State().selection.shownSequence, factor, factor > 0);
     QGuiApplication::clipboard()->setImage(picture.Image.image());
 }
 
-void MainWindow::CopyImage1Click()
+void MainWindow::onCopyImageClicked()
 {
     // On the Edit Text tab the shortcut means italic.
     if (onEditText()) {
@@ -151,7 +146,7 @@ void MainWindow::CopyImage1Click()
     ClipImage(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier) ? DoubleSize : NormalSize);
 }
 
-void MainWindow::CopyImage21Click()
+void MainWindow::onCopyDoubleImageClicked()
 {
     if (onEditText()) {
         toggleItalic();
@@ -162,6 +157,6 @@ void MainWindow::CopyImage21Click()
 
 void MainWindow::toggleItalic()
 {
-    ItalicButton1->setChecked(!ItalicButton1->isChecked());
-    ItalicButton1Click();
+    italicButton->setChecked(!italicButton->isChecked());
+    onItalicClicked();
 }

@@ -25,25 +25,26 @@ public:
     explicit MainWindowOpenHost(MainWindow& form) : form_(form) {}
     OpenTab ActiveTab() override
     {
-        QWidget* tab = form_.PageControl1->currentWidget();
-        return tab == form_.TabSheet2 ? OpenTab::EditDrawing
-               : tab == form_.TabSheet3 ? OpenTab::EditText
-               : tab == form_.TabSheet6 ? OpenTab::PlayList
+        QWidget* tab = form_.pages->currentWidget();
+        return tab == form_.drawingPage ? OpenTab::EditDrawing
+               : tab == form_.textPage ? OpenTab::EditText
+               : tab == form_.playListPage ? OpenTab::PlayList
                                         : OpenTab::Overview;
     }
-    void StoreEditedText() override { form_.Updatetext(); }
+    void StoreEditedText() override { form_.updateText(); }
     void ReleaseTools() override
     {
-        form_.buttonsup();
-        form_.SpeedButtonDrawClick();
+        form_.releaseToolButtons();
+        form_.onToolClicked();
     }
     PlayKey ShownPlay() override
     {
-        return {form_.ComboBox3->currentText(), form_.ComboBox1->currentText(), form_.ComboBox2->currentText()};
+        return {form_.typeBox->currentText(), form_.categoryBox->currentText(), form_.nameBox->currentText()};
     }
-    RichTextEdit* SequenceTextEditor() override { return form_.RichEdit2; }
+    RichTextEdit* SequenceTextEditor() override { return form_.sequenceTextEdit; }
     PlayListTab* playListTab() override { return form_.playListTab; }
-    void OpenWantedPlay() override { form_.typebox(); }
+    void OpenWantedPlay() override { form_.fillTypeBox(); }
+    LoadingForm& loadingForm() override { return form_.loadingForm(); }
 
 private:
     MainWindow& form_;
@@ -61,52 +62,51 @@ QStringList EntriesOf(const QComboBox* box)
 
 void MainWindow::connectPlayListCommands()
 {
-    connect(AddPlayToList1, &QAction::triggered, this, [this] {
+    connect(addPlayToListAction, &QAction::triggered, this, [this] {
         if (requirePlay())
-            playListTab->Add1Click({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
+            playListTab->addPlay({typeBox->currentText(), categoryBox->currentText(), nameBox->currentText()});
     });
-    connect(AddCategoryToList1, &QAction::triggered, this, [this] {
+    connect(addCategoryToListAction, &QAction::triggered, this, [this] {
         if (requirePlay())
-            playListTab->AddCategorytoPlayList2Click(ComboBox3->currentText(), ComboBox1->currentText(),
-                                                      EntriesOf(ComboBox2));
+            playListTab->addCategory(typeBox->currentText(), categoryBox->currentText(), EntriesOf(nameBox));
     });
-    connect(ClearPlayList1, &QAction::triggered, playListTab, &PlayListTab::Clear1Click);
-    connect(OpenList1, &QAction::triggered, this, [this] { openFiles(); });
-    connect(SaveList1, &QAction::triggered, playListTab, &PlayListTab::SaveListCommand);
-    connect(PrintList1, &QAction::triggered, this, &MainWindow::PrintList1Click);
-    connect(Quicklist2, &QAction::triggered, this, &MainWindow::Quicklist2Click);
+    connect(clearPlayListAction, &QAction::triggered, playListTab, &PlayListTab::clearList);
+    connect(openListAction, &QAction::triggered, this, [this] { openFiles(); });
+    connect(saveListAction, &QAction::triggered, playListTab, &PlayListTab::SaveListCommand);
+    connect(printListAction, &QAction::triggered, this, &MainWindow::onPrintListClicked);
+    connect(exportListAction, &QAction::triggered, this, &MainWindow::onExportListClicked);
 }
 
 void MainWindow::openFiles()
 {
     MainWindowOpenHost host(*this);
-    Open1Click(this, host);
+    RunOpenCommand(this, host);
 }
 
 bool MainWindow::playListHasRows() const
 {
-    const QTableWidgetItem* type = playListTab->StringGrid1->item(0, 1);
+    const QTableWidgetItem* type = playListTab->grid->item(0, 1);
     return type && !type->text().isEmpty();
 }
 
-void MainWindow::PrintList1Click()
+void MainWindow::onPrintListClicked()
 {
-    if (!thePrintQuickForm || !storePlay())
+    if (!windows_.printQuickForm || !storePlay())
         return;
     handOver();
     releaseTools();
     freeSelected();
-    thePrintQuickForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text(), LogoPath());
+    windows_.printQuickForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text(), LogoPath());
     State().selection.modified = false;
     returnAndReload();
 }
 
-void MainWindow::Quicklist2Click()
+void MainWindow::onExportListClicked()
 {
-    if (!theExportQuickListForm || !storePlay())
+    if (!windows_.exportQuickListForm || !storePlay())
         return;
     handOver();
     releaseTools();
-    theExportQuickListForm->Execute(PlayListRowsOf(playListTab->StringGrid1), playListTab->Edit4->text(), LogoPath());
+    windows_.exportQuickListForm->Execute(PlayListRowsOf(playListTab->grid), playListTab->titleEdit->text(), LogoPath());
     returnAndReload();
 }

@@ -35,32 +35,31 @@ void selectAllButField(int Drawingnr)
 
 }  // namespace
 
-void MainWindow::FlipIT(const QString& Mode)
+void MainWindow::flipDrawing(const QString& Mode)
 {
     State().selection.markModified();
     const int sequence = State().selection.shownSequence;
     const int drawing = DrawingOfSequence(sequence);
     selectAllButField(drawing);
-    const PlayKey& loaded = State().selection.loaded;
-    RecordSelectionUndo(loaded.Playtype, loaded.Category, loaded.Drillname, Mode, drawing, sequence);
-    FlipDrawing(sequence, Mode, Image1->Picture);
+    RecordSelectionUndo(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname, Mode, drawing, sequence);
+    FlipDrawing(sequence, Mode, overviewImage->Picture);
     releaseSelection();
 }
 
-void MainWindow::CheckBox5Click()
+void MainWindow::onSnapClicked()
 {
     releaseSelection();
-    UpDown2->setEnabled(CheckBox5->isChecked());
-    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+    gridSizeSpin->setEnabled(snapCheck->isChecked());
+    WriteParam("Snap", QString(), snapCheck->isChecked(), gridSizeSpin->value());
 }
 
-void MainWindow::Edit2Change()
+void MainWindow::onGridSizeChanged()
 {
     releaseSelection();
-    WriteParam("Snap", QString(), CheckBox5->isChecked(), UpDown2->value());
+    WriteParam("Snap", QString(), snapCheck->isChecked(), gridSizeSpin->value());
 }
 
-void MainWindow::CheckBox7Click()
+void MainWindow::onMirrorClicked()
 {
     State().selection.markModified();
     const int drawing = DrawingOfSequence(State().selection.shownSequence);
@@ -71,8 +70,8 @@ void MainWindow::CheckBox7Click()
     PartFields field;
     if (ReadPart(drawing, fieldPart, field)) {
         field.Type = "Court";
-        field.x2 = CheckBox7->isChecked() ? 1 : 0;
-        field.y2 = CheckBox8->isChecked() ? 1 : 0;
+        field.x2 = mirrorXCheck->isChecked() ? 1 : 0;
+        field.y2 = mirrorYCheck->isChecked() ? 1 : 0;
         field.tekst = prefix.isEmpty() ? QString() : prefix + QString::number(number);
         UpdatePart(drawing, fieldPart, field);
     }

@@ -10,7 +10,7 @@
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 
-void MainWindow::AddFormation1Click()
+void MainWindow::onAddFormationClicked()
 {
     releaseSelection();
     try {
@@ -19,20 +19,19 @@ void MainWindow::AddFormation1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    const PlaySelection& selection = State().selection;
-    OwnedWindow(theAddFormationDialog, this)->SetPlay(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname, selection.shownSequence);
-    if (theAddFormationDialog->ShowModal() == mrOk)
-        showplay();
+    OwnedWindow(addFormationDialog_, this).SetPlay(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname, State().selection.shownSequence);
+    if (addFormationDialog_->ShowModal() == mrOk)
+        showPlay();
 }
 
-void MainWindow::BitBtn8Click()
+void MainWindow::onFormationButtonClicked()
 {
     const int shown = State().selection.shownSequence;
-    AddFormation1Click();
-    sequencebox(shown);
+    onAddFormationClicked();
+    openSequence(shown);
 }
 
-void MainWindow::SaveSelectionasFormation1Click()
+void MainWindow::onSaveSelectionAsFormationClicked()
 {
     try {
         storeLoadedPlay();
@@ -40,15 +39,14 @@ void MainWindow::SaveSelectionasFormation1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    PlaySelection& selection = State().selection;
-    const int shown = selection.shownSequence;
-    OwnedWindow(theSaveFormationDialog, this)->SetPlay(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname, shown);
-    selection.selectWanted = false;
-    theSaveFormationDialog->ShowModal();
-    if (!selection.selectWanted)
+    const int shown = State().selection.shownSequence;
+    OwnedWindow(saveFormationDialog_, this).SetPlay(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname, shown);
+    State().selection.selectWanted = false;
+    saveFormationDialog_->ShowModal();
+    if (!State().selection.selectWanted)
         return;
     ClearSequencesAndParts();
-    selection.skipPlayReload = false;
-    typebox();
-    sequencebox(shown);
+    State().selection.skipPlayReload = false;
+    fillTypeBox();
+    openSequence(shown);
 }

@@ -21,13 +21,13 @@ bool MainWindow::FormKeyDown(QKeyEvent* key)
         return false;
     const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
     if (key->key() == Qt::Key_B || (keypad && key->key() == Qt::Key_2)) {
-        BoldButton1->toggle();
-        BoldButton1Click();
+        boldButton->toggle();
+        onBoldClicked();
         return true;
     }
     if (key->key() == Qt::Key_U || key->key() == Qt::Key_F6) {
-        UnderlineButton1->toggle();
-        UnderlineButton1Click();
+        underlineButton->toggle();
+        onUnderlineClicked();
         return true;
     }
     return false;

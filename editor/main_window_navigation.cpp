@@ -49,57 +49,56 @@ void chooseEntry(QComboBox* box, const QString& wanted)
 
 void MainWindow::connectNavigation()
 {
-    connect(ComboBox3, &QComboBox::activated, this, &MainWindow::ComboBox3Change);
-    connect(ComboBox1, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &MainWindow::ComboBox2Change);
-    for (QComboBox* box : {ComboBox3, ComboBox1, ComboBox2})
+    connect(typeBox, &QComboBox::activated, this, &MainWindow::onTypeChosen);
+    connect(categoryBox, &QComboBox::activated, this, &MainWindow::onCategoryChosen);
+    connect(nameBox, &QComboBox::activated, this, &MainWindow::onNameChosen);
+    for (QComboBox* box : {typeBox, categoryBox, nameBox})
         box->installEventFilter(this);
-    connect(UpDown1, &UpDownArrows::stepped, this, &MainWindow::UpDown1Click);
+    connect(sequenceStepper, &UpDownArrows::stepped, this, &MainWindow::stepSequence);
 }
 
-void MainWindow::typebox()
+void MainWindow::fillTypeBox()
 {
     Store().FillPlayDataset();
     QStringList types;
     ListPlayTypes(types);
-    FillSortedBox(ComboBox3, types);
-    chooseEntry(ComboBox3, State().selection.wanted.Playtype);
+    FillSortedBox(typeBox, types);
+    chooseEntry(typeBox, State().selection.wanted.Playtype);
     showNewPlayButtons();
-    categorybox();
+    fillCategoryBox();
 }
 
-void MainWindow::categorybox()
+void MainWindow::fillCategoryBox()
 {
     if (!State().selection.skipPlayReload)
         Store().FillPlayDataset();
     QStringList categories;
-    ListCategories(categories, ComboBox3->currentText());
-    FillSortedBox(ComboBox1, categories);
-    chooseEntry(ComboBox1, State().selection.wanted.Category);
-    namebox();
+    ListCategories(categories, typeBox->currentText());
+    FillSortedBox(categoryBox, categories);
+    chooseEntry(categoryBox, State().selection.wanted.Category);
+    fillNameBox();
 }
 
-void MainWindow::namebox()
+void MainWindow::fillNameBox()
 {
     ClearUndoJournal();
     QStringList names;
-    ListPlayNames(names, ComboBox3->currentText(), ComboBox1->currentText());
-    FillSortedBox(ComboBox2, names);
-    chooseEntry(ComboBox2, State().selection.wanted.Drillname);
+    ListPlayNames(names, typeBox->currentText(), categoryBox->currentText());
+    FillSortedBox(nameBox, names);
+    chooseEntry(nameBox, State().selection.wanted.Drillname);
     State().selection.selectWanted = false;
-    sequencebox(1);
+    openSequence(1);
 }
 
-void MainWindow::sequencebox(int n)
+void MainWindow::openSequence(int n)
 {
-    const QString type = ComboBox3->currentText();
-    const QString category = ComboBox1->currentText();
-    const QString name = ComboBox2->currentText();
-    PlaySelection& selection = State().selection;
-    if (type != selection.loaded.Playtype || category != selection.loaded.Category || name != selection.loaded.Drillname) {
-        if (selection.modified && selection.hasLoadedPlay()) {
+    const QString type = typeBox->currentText();
+    const QString category = categoryBox->currentText();
+    const QString name = nameBox->currentText();
+    if (type != State().selection.loaded.Playtype || category != State().selection.loaded.Category || name != State().selection.loaded.Drillname) {
+        if (State().selection.modified && !State().selection.loaded.Category.isEmpty() && !State().selection.loaded.Drillname.isEmpty()) {
             try {
-                Store().DBUpdate(selection.loaded.Playtype, selection.loaded.Category, selection.loaded.Drillname);
+                Store().DBUpdate(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname);
             } catch (const ProgramError& error) {
                 // The changed play stays loaded and shown, so that nothing of it is lost.
                 MessageDlg(error.message(), MsgDlgType::Error, mbOK);
@@ -107,7 +106,7 @@ void MainWindow::sequencebox(int n)
                 return;
             }
         }
-        selection.loadPlay({type, category, name});
+        State().selection.loadPlay({type, category, name});
         // A wanted play that is not in the boxes leaves one of them empty: nothing is loaded.
         if (type.isEmpty() || category.isEmpty() || name.isEmpty())
             ClearSequencesAndParts();
@@ -120,40 +119,40 @@ void MainWindow::sequencebox(int n)
             sequences().Next();
         if (currentSequenceNumber() != n)
             sequences().First();
-        seqtext();
-        showplay();
+        showSequencePosition();
+        showPlay();
     }
-    BitBtn8->setVisible(hasFormationType());
+    addFormationButton->setVisible(hasFormationType());
 }
 
 void MainWindow::showCurrentPlayInBoxes()
 {
     const PlayKey& loaded = State().selection.loaded;
     QStringList categories;
-    ListCategories(categories, loaded.Playtype);
-    FillSortedBox(ComboBox1, categories);
+    ListCategories(categories, State().selection.loaded.Playtype);
+    FillSortedBox(categoryBox, categories);
     QStringList names;
-    ListPlayNames(names, loaded.Playtype, loaded.Category);
-    FillSortedBox(ComboBox2, names);
-    for (const auto& [box, name] : {std::pair{ComboBox3, loaded.Playtype}, std::pair{ComboBox1, loaded.Category},
-                                    std::pair{ComboBox2, loaded.Drillname}}) {
+    ListPlayNames(names, State().selection.loaded.Playtype, State().selection.loaded.Category);
+    FillSortedBox(nameBox, names);
+    for (const auto& [box, name] : {std::pair{typeBox, State().selection.loaded.Playtype}, std::pair{categoryBox, State().selection.loaded.Category},
+                                    std::pair{nameBox, State().selection.loaded.Drillname}}) {
         const QSignalBlocker quiet(box);
         const int index = IndexOfEntry(box, name);
         box->setCurrentIndex(index < box->count() ? index : -1);
     }
 }
 
-void MainWindow::seqtext()
+void MainWindow::showSequencePosition()
 {
     if (sequences().IsEmpty()) {
-        Edit3->clear();
+        sequenceEdit->clear();
         return;
     }
     if (onOverview() && !State().selection.showAllSequences) {
         while (currentIsAnimationOnly() && !sequences().Bof())
             sequences().Prior();
     }
-    Edit3->setText(positionText());
+    sequenceEdit->setText(positionText());
 }
 
 QString MainWindow::positionText() const
@@ -195,59 +194,59 @@ bool MainWindow::stepBack()
     }
     if (ShownSequenceNumber(currentSequenceNumber()) <= 1)
         return false;
-    buttonsup();
+    releaseToolButtons();
     sequences().Prior();
     while (currentIsAnimationOnly() && !sequences().Bof())
         sequences().Prior();
     return true;
 }
 
-void MainWindow::UpDown1Click(bool Forward)
+void MainWindow::stepSequence(bool Forward)
 {
-    Updatetext();
+    updateText();
     if (sequences().IsEmpty())
         return;
-    const QString before = Edit3->text();
+    const QString before = sequenceEdit->text();
     if (Forward)
         stepForward();
     else
         stepBack();
-    Edit3->setText(positionText());
-    if (Edit3->text() == before)
+    sequenceEdit->setText(positionText());
+    if (sequenceEdit->text() == before)
         return;
     // Clearing the selection redraws the sequence.
     if (Editor)
-        Editor->Freeselected();
+        Editor->freeSelected();
     else
-        showplay();
+        showPlay();
 }
 
-void MainWindow::ComboBox3Change()
+void MainWindow::onTypeChosen()
 {
     leaveDrawing();
     showNewPlayButtons();
-    categorybox();
+    fillCategoryBox();
 }
 
-void MainWindow::ComboBox1Change()
+void MainWindow::onCategoryChosen()
 {
     leaveDrawing();
-    namebox();
+    fillNameBox();
 }
 
-void MainWindow::ComboBox2Change()
+void MainWindow::onNameChosen()
 {
     ClearUndoJournal();
     leaveDrawing();
-    sequencebox(1);
+    openSequence(1);
 }
 
 void MainWindow::releaseTools()
 {
     if (!Editor)
         return;
-    buttonsup();
-    SpeedButtonDrawClick();
+    releaseToolButtons();
+    onToolClicked();
 }
 
 void MainWindow::leaveDrawing()
@@ -257,20 +256,20 @@ void MainWindow::leaveDrawing()
         return;
     Editor->SelectionExists = false;
     if (Editor->VertexDragging)
-        Editor->Freedrag();
+        Editor->freeDrag();
 }
 
-void MainWindow::ComboBoxEnter()
+void MainWindow::onBoxEntered()
 {
     if (State().selection.modified)
-        Updatetext();
+        updateText();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == ComboBox3 || watched == ComboBox1 || watched == ComboBox2))
-        ComboBoxEnter();
-    if (watched == RichEdit2 || watched == RichEdit2->viewport())
+    if (event->type() == QEvent::FocusIn && (watched == typeBox || watched == categoryBox || watched == nameBox))
+        onBoxEntered();
+    if (watched == sequenceTextEdit || watched == sequenceTextEdit->viewport())
         textEditorEvent(event);
     return QMainWindow::eventFilter(watched, event);
 }

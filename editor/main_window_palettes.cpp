@@ -29,9 +29,9 @@ void showSymbol(PictureWidget* picture, ClientDataSet* rows)
 
 void MainWindow::showPalettes()
 {
-    showSymbol(DBImage2, ClientDataSet2.get());
-    showSymbol(DBImage3, ClientDataSet3.get());
-    showSymbol(DBImage4, ClientDataSet4.get());
+    showSymbol(offenseSymbolImage, offensePalette.get());
+    showSymbol(defenseSymbolImage, defensePalette.get());
+    showSymbol(otherGraphicImage, otherPalette.get());
 }
 
 void MainWindow::movePalette(ClientDataSet* palette, int how)

@@ -30,23 +30,23 @@ constexpr int SnapGridMin = 5;
 constexpr int SnapGridMax = 100;
 constexpr int SnapGridStep = 5;
 
-NewPlayDialog* newPlayWindow(MainWindow* owner)
-{
-    return OwnedWindow(theNewPlayDialog, owner->ClientDataSet1.get(), owner);
-}
-
-CopyPlayDialog* copyWindow(MainWindow* owner)
-{
-    return OwnedWindow(theCopyPlayDialog, owner);
-}
-
 }  // namespace
+
+NewPlayDialog& MainWindow::newPlayWindow()
+{
+    return OwnedWindow(newPlayDialog_, fieldList.get(), this);
+}
+
+CopyPlayDialog& MainWindow::copyWindow()
+{
+    return OwnedWindow(copyPlayDialog_, this);
+}
 
 void MainWindow::storeLoadedPlay()
 {
-    Updatetext();
-    if (const PlayKey& loaded = State().selection.loaded; State().selection.hasLoadedPlay())
-        Store().DBUpdate(loaded.Playtype, loaded.Category, loaded.Drillname);
+    updateText();
+    if (!State().selection.loaded.Category.isEmpty() && !State().selection.loaded.Drillname.isEmpty())
+        Store().DBUpdate(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname);
 }
 
 void MainWindow::releaseSelection()
@@ -59,31 +59,31 @@ void MainWindow::releaseSelection()
         for (rows->First(); !rows->Eof(); rows->Next())
             SetPartSelected(drawing, rows->FieldByName("Partnr").AsInteger(), PartSelection::None);
     }
-    showplay();
+    showPlay();
 }
 
 void MainWindow::connectPlayManagement()
 {
-    connect(CopyPlay1, &QAction::triggered, this, &MainWindow::CopyPlay1Click);
-    connect(RenamePlay1, &QAction::triggered, this, &MainWindow::RenamePlay1Click);
-    connect(NewFromTemplate1, &QAction::triggered, this, &MainWindow::BitBtn2Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
-    connect(DeletePlay1, &QAction::triggered, this, &MainWindow::DeleteplayClick);
-    connect(AddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
-    connect(DeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
-    connect(DrawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
-    connect(DrawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::BitBtn4Click);
-    connect(Flip1, &QAction::triggered, this, [this] { FlipIT("Flip"); });
-    connect(Mirror1, &QAction::triggered, this, [this] { FlipIT("Mirror"); });
-    connect(AddFormation1, &QAction::triggered, this, &MainWindow::AddFormation1Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &MainWindow::BitBtn8Click);
-    connect(SaveSelectionAsFormation1, &QAction::triggered, this, &MainWindow::SaveSelectionasFormation1Click);
-    UpDown2->setRange(SnapGridMin, SnapGridMax);
-    UpDown2->setSingleStep(SnapGridStep);
-    connect(CheckBox5, &QCheckBox::clicked, this, &MainWindow::CheckBox5Click);
-    connect(UpDown2, &QSpinBox::valueChanged, this, [this] { if (UpDown2->hasFocus()) Edit2Change(); });
-    connect(CheckBox7, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
-    connect(CheckBox8, &QCheckBox::clicked, this, &MainWindow::CheckBox7Click);
+    connect(copyPlayAction, &QAction::triggered, this, &MainWindow::onCopyPlayClicked);
+    connect(renamePlayAction, &QAction::triggered, this, &MainWindow::onRenamePlayClicked);
+    connect(newFromTemplateAction, &QAction::triggered, this, &MainWindow::onNewFromTemplateClicked);
+    connect(newFromTemplateButton, &QPushButton::clicked, this, &MainWindow::onNewFromTemplateClicked);
+    connect(deletePlayAction, &QAction::triggered, this, &MainWindow::onDeletePlayClicked);
+    connect(addSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(deleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(drawingAddSequenceButton, &QPushButton::clicked, this, &MainWindow::onAddSequenceClicked);
+    connect(drawingDeleteSequenceButton, &QPushButton::clicked, this, &MainWindow::onDeleteSequenceClicked);
+    connect(flipAction, &QAction::triggered, this, [this] { flipDrawing("Flip"); });
+    connect(mirrorAction, &QAction::triggered, this, [this] { flipDrawing("Mirror"); });
+    connect(addFormationAction, &QAction::triggered, this, &MainWindow::onAddFormationClicked);
+    connect(addFormationButton, &QPushButton::clicked, this, &MainWindow::onFormationButtonClicked);
+    connect(saveSelectionAsFormationAction, &QAction::triggered, this, &MainWindow::onSaveSelectionAsFormationClicked);
+    gridSizeSpin->setRange(SnapGridMin, SnapGridMax);
+    gridSizeSpin->setSingleStep(SnapGridStep);
+    connect(snapCheck, &QCheckBox::clicked, this, &MainWindow::onSnapClicked);
+    connect(gridSizeSpin, &QSpinBox::valueChanged, this, [this] { if (gridSizeSpin->hasFocus()) onGridSizeChanged(); });
+    connect(mirrorXCheck, &QCheckBox::clicked, this, &MainWindow::onMirrorClicked);
+    connect(mirrorYCheck, &QCheckBox::clicked, this, &MainWindow::onMirrorClicked);
 }
 
 void MainWindow::NewPlayClick()
@@ -94,58 +94,57 @@ void MainWindow::NewPlayClick()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    PlaySelection& selection = State().selection;
-    selection.selectWanted = false;
-    newPlayWindow(this)->ShowModal();
-    if (!selection.selectWanted)
+    State().selection.selectWanted = false;
+    newPlayWindow().ShowModal();
+    if (!State().selection.selectWanted)
         return;
     try {
-        Store().DBUpdate(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
+        Store().DBUpdate(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname);
     } catch (const ProgramError& error) {
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
     }
-    selection.loadPlay(selection.wanted);
-    PlayOpen = true;
-    typebox();
-    PageControl1->setCurrentWidget(TabSheet2);
+    State().selection.loaded.Playtype = State().selection.wanted.Playtype;
+    State().selection.loaded.Category = State().selection.wanted.Category;
+    State().selection.loaded.Drillname = State().selection.wanted.Drillname;
+    State().selection.modified = false;
+    playOpen_ = true;
+    fillTypeBox();
+    pages->setCurrentWidget(drawingPage);
 }
 
 bool MainWindow::ForcedNewPlay()
 {
-    PlaySelection& selection = State().selection;
-    selection.selectWanted = false;
-    newPlayWindow(this)->ShowModal();
-    if (selection.selectWanted) {
+    State().selection.selectWanted = false;
+    newPlayWindow().ShowModal();
+    if (State().selection.selectWanted) {
         try {
-            Store().DBUpdate(selection.wanted.Playtype, selection.wanted.Category, selection.wanted.Drillname);
-            selection.loadPlay(selection.wanted);
-            typebox();
-            PlayOpen = true;
+            Store().DBUpdate(State().selection.wanted.Playtype, State().selection.wanted.Category, State().selection.wanted.Drillname);
+            State().selection.loaded.Playtype = State().selection.wanted.Playtype;
+            State().selection.loaded.Category = State().selection.wanted.Category;
+            State().selection.loaded.Drillname = State().selection.wanted.Drillname;
+            State().selection.modified = false;
+            fillTypeBox();
+            playOpen_ = true;
             return true;
         } catch (const ProgramError& error) {
             MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         }
     }
-    PlayOpen = false;
+    playOpen_ = false;
     close();
     return false;
 }
 
-namespace {
-
-// Opens the copy window in the mode; true when it chose a play.
-bool runCopyWindow(MainWindow* owner, CopyPlayMode mode)
+bool MainWindow::runCopyWindow(CopyPlayMode mode)
 {
     State().selection.selectWanted = false;
-    CopyPlayDialog* window = copyWindow(owner);
-    window->SetMode(mode);
-    window->ShowModal();
+    CopyPlayDialog& window = copyWindow();
+    window.SetMode(mode);
+    window.ShowModal();
     return State().selection.selectWanted;
 }
 
-}  // namespace
-
-void MainWindow::CopyPlay1Click()
+void MainWindow::onCopyPlayClicked()
 {
     try {
         storeLoadedPlay();
@@ -153,18 +152,18 @@ void MainWindow::CopyPlay1Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, CopyPlayMode::Copy))
-        typebox();
+    if (runCopyWindow(CopyPlayMode::Copy))
+        fillTypeBox();
 }
 
-void MainWindow::RenamePlay1Click()
+void MainWindow::onRenamePlayClicked()
 {
-    Updatetext();
-    if (runCopyWindow(this, CopyPlayMode::Rename))
-        typebox();
+    updateText();
+    if (runCopyWindow(CopyPlayMode::Rename))
+        fillTypeBox();
 }
 
-void MainWindow::BitBtn2Click()
+void MainWindow::onNewFromTemplateClicked()
 {
     try {
         storeLoadedPlay();
@@ -172,15 +171,15 @@ void MainWindow::BitBtn2Click()
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
         return;
     }
-    if (runCopyWindow(this, CopyPlayMode::Template))
-        typebox();
+    if (runCopyWindow(CopyPlayMode::Template))
+        fillTypeBox();
 }
 
-void MainWindow::DeleteplayClick()
+void MainWindow::onDeletePlayClicked()
 {
-    const QString type = ComboBox3->currentText();
-    const QString category = ComboBox1->currentText();
-    const QString name = ComboBox2->currentText();
+    const QString type = typeBox->currentText();
+    const QString category = categoryBox->currentText();
+    const QString name = nameBox->currentText();
     try {
         storeLoadedPlay();
     } catch (const ProgramError& error) {
@@ -217,6 +216,9 @@ void MainWindow::DeleteplayClick()
         ForcedNewPlay();
         return;
     }
-    State().selection.wantPlay({nextType, nextCategory, nextName});
-    typebox();
+    State().selection.wanted.Playtype = nextType;
+    State().selection.wanted.Category = nextCategory;
+    State().selection.wanted.Drillname = nextName;
+    State().selection.selectWanted = true;
+    fillTypeBox();
 }

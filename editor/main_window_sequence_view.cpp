@@ -53,7 +53,7 @@ void setTicked(QCheckBox* box, bool ticked)
 
 } // namespace
 
-void MainWindow::showplay()
+void MainWindow::showPlay()
 {
     ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
@@ -70,23 +70,23 @@ void MainWindow::showplay()
     const int drawing = DrawingOfSequence(selection.shownSequence);
     setAnimationOnlyBoxes(SequenceAnimationOnly(selection.shownSequence));
 
-    Image2->Clear();
-    Image4->Clear();
-    Canvas& full = Image2->Picture;
-    Canvas& small = Image4->Picture;
+    drawingImage->Clear();
+    textPageImage->Clear();
+    Canvas& full = drawingImage->Picture;
+    Canvas& small = textPageImage->Picture;
     const std::vector<PartFields> rows = RowsOfDrawing(drawing, LevelOrder);
     for (size_t i = 0; i < rows.size(); ++i) {
         const PartFields& r = rows[i];
         if (r.Type == u"Court") {
-            setTicked(CheckBox7, r.x2 == 1);
-            setTicked(CheckBox8, r.y2 == 1);
+            setTicked(mirrorXCheck, r.x2 == 1);
+            setTicked(mirrorYCheck, r.y2 == 1);
             DrawCourt(full, r.Graphicnr, drawing, FullScale);
             DrawCourt(small, r.Graphicnr, drawing, SmallScale);
-            if (selection.shownSequence > 1 && onEditDrawing()) {
-                if (CheckBox2->isChecked())
-                    draw_prev_players();
-                if (CheckBox3->isChecked())
-                    draw_prev_lines();
+            if (State().selection.shownSequence > 1 && onEditDrawing()) {
+                if (previousPositionsCheck->isChecked())
+                    drawPreviousPlayers();
+                if (previousLinesCheck->isChecked())
+                    drawPreviousLines();
             }
             continue;
         }
@@ -97,15 +97,15 @@ void MainWindow::showplay()
         drawElement(full, r, FullScale, false);
         drawElement(small, r, SmallScale, false);
     }
-    Image1->Picture.setImage(full.image());
-    Image1->Refresh();
+    overviewImage->Picture.setImage(full.image());
+    overviewImage->Refresh();
     drawSelectionHandles();
-    Image2->Refresh();
-    Image4->Refresh();
+    drawingImage->Refresh();
+    textPageImage->Refresh();
 
     if (onEditText()) {
-        if (RichEdit2->isVisible() && RichEdit2->isEnabled())
-            RichEdit2->setFocus();
+        if (sequenceTextEdit->isVisible() && sequenceTextEdit->isEnabled())
+            sequenceTextEdit->setFocus();
         SetStyleButtons();
     }
 }
@@ -115,22 +115,22 @@ void MainWindow::loadSequenceText()
     ResetFont();
     const QString source = TextForShow(SequenceText(State().selection.shownSequence));
     textLoading_ = true;
-    RichEdit1->loadRtf(source);
-    RichEdit2->loadRtf(source);
-    RichEdit2->document()->setModified(false);
+    overviewText->loadRtf(source);
+    sequenceTextEdit->loadRtf(source);
+    sequenceTextEdit->document()->setModified(false);
     textLoading_ = false;
 }
 
-void MainWindow::draw_prev_players()
+void MainWindow::drawPreviousPlayers()
 {
     const std::vector<PartFields> rows = RowsOfDrawing(DrawingOfSequence(State().selection.shownSequence - 1));
     for (const PartFields& r : rows) {
         if (IsSymbolType(r.Type) || IsBallType(r.Type))
-            drawElement(Image2->Picture, r, FullScale, true);
+            drawElement(drawingImage->Picture, r, FullScale, true);
     }
 }
 
-void MainWindow::draw_prev_lines()
+void MainWindow::drawPreviousLines()
 {
     int drawing = DrawingOfSequence(1);
     bool found = false;
@@ -149,20 +149,20 @@ void MainWindow::draw_prev_lines()
         if (!IsLineType(r.Type))
             continue;
         if (StartsCurveChain(r))
-            drawChain(rows, i, {{&Image2->Picture, FullScale}}, true);
+            drawChain(rows, i, {{&drawingImage->Picture, FullScale}}, true);
         else
-            drawElement(Image2->Picture, r, FullScale, true);
+            drawElement(drawingImage->Picture, r, FullScale, true);
     }
 }
 
 void MainWindow::setAnimationOnlyBoxes(bool checked)
 {
-    setTicked(CheckBox1, checked);
-    setTicked(CheckBox4, checked);
+    setTicked(drawingAnimationOnlyCheck, checked);
+    setTicked(textAnimationOnlyCheck, checked);
 }
 
 void MainWindow::setCheckBoxesEnabled(bool enabled)
 {
-    for (QCheckBox* box : {CheckBox1, CheckBox4, CheckBox2, CheckBox3})
+    for (QCheckBox* box : {drawingAnimationOnlyCheck, textAnimationOnlyCheck, previousPositionsCheck, previousLinesCheck})
         box->setEnabled(enabled);
 }

@@ -34,10 +34,10 @@ void renumberSequence(int From, int To)
 
 }  // namespace
 
-void MainWindow::BitBtn3Click()
+void MainWindow::onAddSequenceClicked()
 {
-    State().selection.markModified();
-    Updatetext();
+    State().selection.modified = true;
+    updateText();
     const int current = State().selection.shownSequence;
     const int oldDrawing = DrawingOfSequence(current);
     releaseSelection();
@@ -47,21 +47,21 @@ void MainWindow::BitBtn3Click()
         renumberSequence(k, k + 1);
     const int newDrawing = MaxDrawingNr() + 1;
     AddSequence(added, newDrawing, false);
-    if (AutoMovePlayers && added > count)
+    if (preferences_.autoMovePlayers && added > count)
         MovePlayers(oldDrawing, newDrawing);
     else
         CopyStandingObjects(oldDrawing, newDrawing);
     ResetFont();
-    sequencebox(added);
+    openSequence(added);
 }
 
-void MainWindow::BitBtn4Click()
+void MainWindow::onDeleteSequenceClicked()
 {
     State().selection.markModified();
     const int current = State().selection.shownSequence;
     const int count = SequenceCount();
     if (count == 1) {
-        DeleteplayClick();
+        onDeletePlayClicked();
         return;
     }
     if (MessageDlg("Delete Sequence\r\rNo restore possible, continue ?", MsgDlgType::Warning, mbOKCancel) != mrOk) {
@@ -76,5 +76,5 @@ void MainWindow::BitBtn4Click()
         SetSequenceAnimationOnly(2, false);
     for (int k = current + 1; k <= count; ++k)
         renumberSequence(k, k - 1);
-    sequencebox(current == count ? current - 1 : current);
+    openSequence(current == count ? current - 1 : current);
 }

@@ -43,14 +43,6 @@
 #include <QSpinBox>
 #include <QTimer>
 
-bool PlayOpen = false;
-bool StartupDone = false;
-bool AutoMovePlayers = false;
-bool KeepToolDown = false;
-bool ShowUndoHistory = false;
-int DoubleSizeAntialias = 0;
-int SymbolZoom = 0;
-
 namespace {
 
 const QString DatabasePathKey = QStringLiteral("DatabasePath");
@@ -89,26 +81,26 @@ std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 void MainWindow::FormActivate()
 {
     ZoomFactor = 1.0;
-    if (FirstActivation)
+    if (firstActivation_)
         StartUp();
 }
 
 void MainWindow::StartUp()
 {
-    FirstActivation = false;
+    firstActivation_ = false;
     QElapsedTimer shown;
     shown.start();
-    if (theSplashForm) {
-        theSplashForm->show();
-        theSplashForm->raise();
+    if (splash_) {
+        splash_->show();
+        splash_->raise();
         QCoreApplication::processEvents();
     }
     State().selection.skipPlayReload = false;
     try {
         computeFolders();
         // The animation window must not step before it is shown.
-        if (theAnimationWindow)
-            theAnimationWindow->stepTimer->stop();
+        if (windows_.animationWindow)
+            windows_.animationWindow->stepTimer->stop();
         State().selection.modified = false;
         BlackAndWhite = true;
         CreatedDataFileCount = 0;
@@ -120,26 +112,26 @@ void MainWindow::StartUp()
         startCount_ = ReadParamNumber("Counter");
         readPreferences();
 
-        RichEdit1->setPlainText("Loading");
-        RichEdit1->repaint();
-        RichEdit2->setFont(RichEdit1->font());
+        overviewText->setPlainText("Loading");
+        overviewText->repaint();
+        sequenceTextEdit->setFont(overviewText->font());
 
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
         if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
-            ExportHtml1->setVisible(true);
-            ExportHtml1->setEnabled(true);
+            exportHtmlAction->setVisible(true);
+            exportHtmlAction->setEnabled(true);
         }
-        PlayOpen = false;
-        StartupDone = false;
+        playOpen_ = false;
+        startupDone_ = false;
         State().selection.selectWanted = false;
         if (Editor)
             Editor->LineInProgress = false;
-        CheckBox6->setEnabled(true);
+        curvedCheck->setEnabled(true);
         setUpPalettes();
-        CheckBox7->hide();
-        CheckBox8->hide();
+        mirrorXCheck->hide();
+        mirrorYCheck->hide();
         SportStartupHook();
 
         const bool backupOn = ReadParamFilled("Backup");
@@ -150,7 +142,7 @@ void MainWindow::StartUp()
         offerSamplePlays(collectionEmpty);
         CreatedDataFileCount = 0;
         showFirstPlay(collectionEmpty);
-        if (!StartupDone)
+        if (!startupDone_)
             return;
         applyTabMenus();
         loadLastList();
@@ -161,8 +153,8 @@ void MainWindow::StartUp()
         // Without its folders and data files the program cannot work: it says why and ends.
         waitForSplash(shown);
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);
-        PlayOpen = false;
-        StartupDone = false;
+        playOpen_ = false;
+        startupDone_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
@@ -196,67 +188,67 @@ void MainWindow::resolvePlayRoot()
 
 void MainWindow::readPreferences()
 {
-    CheckBox2->setChecked(ReadParamFilled("Prevpos"));
-    CheckBox3->setChecked(ReadParamFilled("Prevline"));
-    readPreferenceGlobals();
-    CheckBox5->setChecked(ReadParamFilled("Snap"));
-    UpDown2->setValue(qint16(ReadParamNumber("Snap")));
+    previousPositionsCheck->setChecked(ReadParamFilled("Prevpos"));
+    previousLinesCheck->setChecked(ReadParamFilled("Prevline"));
+    readKeptPreferences();
+    snapCheck->setChecked(ReadParamFilled("Snap"));
+    gridSizeSpin->setValue(qint16(ReadParamNumber("Snap")));
 }
 
-void MainWindow::readPreferenceGlobals()
+void MainWindow::readKeptPreferences()
 {
     State().selection.showAllSequences = ReadParamFilled("Showall");
-    AutoMovePlayers = ReadParamFilled("Automove");
-    KeepToolDown = ReadParamFilled("Keepdown");
+    preferences_.autoMovePlayers = ReadParamFilled("Automove");
+    preferences_.keepToolDown = ReadParamFilled("Keepdown");
     AntialiasElements = ReadParamFilled("Antiexp");
-    ShowUndoHistory = ReadParamFilled("Showhis");
+    preferences_.showUndoHistory = ReadParamFilled("Showhis");
     ExportAntialias = ReadParamNumber("Antiexp2");
-    DoubleSizeAntialias = ReadParamNumber("Antiexp3");
-    SymbolZoom = ReadParamNumber("Zfactor");
+    preferences_.doubleSizeAntialias = ReadParamNumber("Antiexp3");
+    preferences_.symbolZoom = ReadParamNumber("Zfactor");
 }
 
 void MainWindow::setUpPalettes()
 {
-    ClientDataSet1 = graphicsOf(Condition::Equal("Type", "Court"));
-    DataSource1DataChange();
-    ClientDataSet1->First();
-    ClientDataSet2 = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
-    ClientDataSet3 = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
+    fieldList = graphicsOf(Condition::Equal("Type", "Court"));
+    onFieldListMoved();
+    fieldList->First();
+    offensePalette = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
+    defensePalette = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
     Condition others = Condition::Greater("Graphicnr", 0);
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
-    ClientDataSet4 = graphicsOf(others);
+    otherPalette = graphicsOf(others);
     showPalettes();
 }
 
-void MainWindow::DataSource1DataChange()
+void MainWindow::onFieldListMoved()
 {
-    if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
+    if (!fieldList || fieldList->IsEmpty())
         return;
     // The preview must not change how the shown drawing is drawn.
     const bool blackAndWhite = BlackAndWhite;
-    Image3->Clear();
-    DrawCourt(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
+    fieldPreviewImage->Clear();
+    DrawCourt(fieldPreviewImage->Picture, fieldList->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
     BlackAndWhite = blackAndWhite;
-    Image3->Refresh();
+    fieldPreviewImage->Refresh();
 }
 
 void MainWindow::moveFieldList(int how)
 {
-    if (!ClientDataSet1)
+    if (!fieldList)
         return;
     switch (how) {
-    case 0: ClientDataSet1->First(); break;
-    case 1: ClientDataSet1->Prior(); break;
-    case 2: ClientDataSet1->Next(); break;
-    default: ClientDataSet1->Last(); break;
+    case 0: fieldList->First(); break;
+    case 1: fieldList->Prior(); break;
+    case 2: fieldList->Next(); break;
+    default: fieldList->Last(); break;
     }
-    DataSource1DataChange();
+    onFieldListMoved();
 }
 
 void MainWindow::waitForSplash(const QElapsedTimer& shown)
 {
-    if (!theSplashForm)
+    if (!splash_)
         return;
     const qint64 rest = SplashMinimumMs - shown.elapsed();
     if (rest > 0) {
@@ -265,16 +257,14 @@ void MainWindow::waitForSplash(const QElapsedTimer& shown)
         QTimer::singleShot(int(rest), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    delete theSplashForm;
-    theSplashForm = nullptr;
+    splash_.reset();
 }
 
 void MainWindow::remindOfBackup()
 {
-    if (!theBackupWindow)
+    if (!windows_.backupWindow)
         return;
-    theBackupWindow->SetReminder(startCount_);
-    theBackupWindow->ShowModal();
+    windows_.backupWindow->ShowModal();
     // The backup loads every play it writes; whatever it leaves in the tables is dropped, so
     // that the play shown next is read from its own file.
     State().selection.forgetLoadedPlay();
@@ -285,13 +275,13 @@ void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
     const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), startCount_))
+    if (!windows_.loadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), startCount_))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
-    theLoadingForm->setImportFile(samples);
-    const PlayListRoute route(*theLoadingForm, *playListTab);
-    theLoadingForm->ShowModal();
+    windows_.loadingForm->setImportFile(samples);
+    const PlayListRoute route(*windows_.loadingForm, *playListTab);
+    windows_.loadingForm->ShowModal();
     State().selection.wanted = State().selection.imported;
     State().selection.forgetLoadedPlay();
     empty = Store().nodrill();
@@ -299,11 +289,11 @@ void MainWindow::offerSamplePlays(bool& empty)
 
 void MainWindow::loadLastList()
 {
-    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+    if (!startupDone_ || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
         return;
     playListTab->LoadLastList();
-    PageControl1->setCurrentWidget(TabSheet1);
-    PageControl1Change();
+    pages->setCurrentWidget(overviewPage);
+    onTabChanged();
 }
 
 void MainWindow::showFirstPlay(bool empty)
@@ -311,20 +301,20 @@ void MainWindow::showFirstPlay(bool empty)
     if (empty) {
         // A new play is the only way on; closing the dialog without one ends the program
         // without writing the settings.
-        RichEdit1->clear();
-        StartupDone = false;
+        overviewText->clear();
+        startupDone_ = false;
         if (ForcedNewPlay()) {
             show();
-            StartupDone = true;
+            startupDone_ = true;
         }
         return;
     }
     State().selection.skipPlayReload = true;
-    typebox();
+    fillTypeBox();
     State().selection.skipPlayReload = false;
     show();
-    PlayOpen = true;
-    StartupDone = true;
+    playOpen_ = true;
+    startupDone_ = true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -349,10 +339,10 @@ void MainWindow::FormCloseQuery()
     const FormtopValue top = FormtopOfTop(y());
     WriteParam("Formtop", QString(), top.Filled, top.Number);
     releaseTools();
-    Updatetext();
-    if (const PlayKey& loaded = State().selection.loaded; PlayOpen && State().selection.hasLoadedPlay())
-        tryShutDownWrite([&loaded] { Store().DBUpdate(loaded.Playtype, loaded.Category, loaded.Drillname); });
-    if (StartupDone) {
+    updateText();
+    if (playOpen_ && !State().selection.loaded.Category.isEmpty() && !State().selection.loaded.Drillname.isEmpty())
+        tryShutDownWrite([] { Store().DBUpdate(State().selection.loaded.Playtype, State().selection.loaded.Category, State().selection.loaded.Drillname); });
+    if (startupDone_) {
         tryShutDownWrite([] { Store().SaveParamDataset(); });
         tryShutDownWrite([] { Store().SaveControlDataset(); });
         tryShutDownWrite([this] { playListTab->SaveLastList(); });

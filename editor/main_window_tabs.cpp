@@ -30,52 +30,52 @@ void setItem(QAction* item, bool visible, bool enabled)
 
 } // namespace
 
-void MainWindow::PageControl1Changing(int leaving)
+void MainWindow::onTabLeaving(int leaving)
 {
-    if (leaving == PageControl1->indexOf(TabSheet2) && Editor) {
+    if (leaving == pages->indexOf(drawingPage) && Editor) {
         releaseTools();
-        Editor->Freeselected();
+        Editor->freeSelected();
     }
-    if (leaving == PageControl1->indexOf(TabSheet3))
-        Updatetext();
+    if (leaving == pages->indexOf(textPage))
+        updateText();
 }
 
-void MainWindow::PageControl1Change()
+void MainWindow::onTabChanged()
 {
     if (onOverview() || onEditDrawing())
-        showplay();
+        showPlay();
     applyTabMenus();
     State().playList.showPlay = false;
     showNewPlayButtons();
 
     if (onOverview()) {
-        if (TabSheet1->isVisible())
-            TabSheet1->setFocus();
+        if (overviewPage->isVisible())
+            overviewPage->setFocus();
     } else if (onEditDrawing()) {
-        BitBtn8->setVisible(hasFormationType());
+        addFormationButton->setVisible(hasFormationType());
         if (Editor)
             Editor->LineInProgress = false;
-        CheckBox6->setEnabled(true);
+        curvedCheck->setEnabled(true);
     } else if (onEditText()) {
-        if (RichEdit2->isVisible() && RichEdit2->isEnabled())
-            RichEdit2->setFocus();
+        if (sequenceTextEdit->isVisible() && sequenceTextEdit->isEnabled())
+            sequenceTextEdit->setFocus();
         SetStyleButtons();
     } else {
         State().playList.showPlay = true;
     }
-    seqtext();
+    showSequencePosition();
 }
 
 bool MainWindow::hasFormationType() const
 {
-    return ComboBox3->findText(FormationType, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    return typeBox->findText(FormationType, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
 void MainWindow::showNewPlayButtons()
 {
-    const bool shown = ComboBox3->currentText() == TemplateType && !onPlayList();
-    BitBtn2->setVisible(shown);
-    NewFromTemplate1->setVisible(shown);
+    const bool shown = typeBox->currentText() == TemplateType && !onPlayList();
+    newFromTemplateButton->setVisible(shown);
+    newFromTemplateAction->setVisible(shown);
 }
 
 void MainWindow::applyTabMenus()
@@ -85,77 +85,77 @@ void MainWindow::applyTabMenus()
     const bool text = onEditText();
     const bool list = onPlayList();
 
-    New1->setText(list ? "&New List..." : "&New Play...");
-    Edit1->menuAction()->setVisible(!list);
-    setItem(Cut1, text, text);
-    setItem(Paste1, text, text);
-    setItem(Copy1, overview || text, overview || text);
-    Copy1->setText(text ? "&Copy Selected Text" : "&Copy All Text");
-    setItem(CopyImage1, overview || drawing, !list);
-    CopyImage21->setEnabled(!list);
-    setItem(Undo1, drawing || text, text);
-    setItem(Redo1, drawing, false);
-    setItem(UndoHistory1, drawing, false);
-    setItem(AddFormation1, false, false);
-    setItem(SaveSelectionAsFormation1, false, false);
-    setItem(SelectAll1, drawing || text, drawing || text);
-    setItem(Font1, text, text);
-    Flip1->setVisible(drawing);
-    Mirror1->setVisible(drawing);
-    setItem(ChangeSymbols1, drawing, drawing);
-    setItem(FieldColor1, drawing, drawing);
-    Colors1->setVisible(!list);
-    ClearPlayList1->setVisible(list);
-    Contents1->setText(overview ? "Overview Help" : drawing ? "Edit Drawing Help" : text ? "Edit Text Help"
+    newAction->setText(list ? "&New List..." : "&New Play...");
+    editMenu->menuAction()->setVisible(!list);
+    setItem(cutAction, text, text);
+    setItem(pasteAction, text, text);
+    setItem(copyAction, overview || text, overview || text);
+    copyAction->setText(text ? "&Copy Selected Text" : "&Copy All Text");
+    setItem(copyImageAction, overview || drawing, !list);
+    copyDoubleImageAction->setEnabled(!list);
+    setItem(undoAction, drawing || text, text);
+    setItem(redoAction, drawing, false);
+    setItem(undoHistoryAction, drawing, false);
+    setItem(addFormationAction, false, false);
+    setItem(saveSelectionAsFormationAction, false, false);
+    setItem(selectAllAction, drawing || text, drawing || text);
+    setItem(fontAction, text, text);
+    flipAction->setVisible(drawing);
+    mirrorAction->setVisible(drawing);
+    setItem(changeSymbolsAction, drawing, drawing);
+    setItem(fieldColourAction, drawing, drawing);
+    defaultColoursAction->setVisible(!list);
+    clearPlayListAction->setVisible(list);
+    tabHelpAction->setText(overview ? "Overview Help" : drawing ? "Edit Drawing Help" : text ? "Edit Text Help"
                                                                                        : "Play List Help");
     // The separators follow their groups: undo, formations, flip.
-    EditSeparators[0]->setVisible(drawing || text);
-    EditSeparators[1]->setVisible(false);
-    OptionsSeparators[0]->setVisible(drawing);
-    OptionsSeparators[1]->setVisible(drawing || text);
+    editSeparators[0]->setVisible(drawing || text);
+    editSeparators[1]->setVisible(false);
+    optionsSeparators[0]->setVisible(drawing);
+    optionsSeparators[1]->setVisible(drawing || text);
     applyCommandAvailability();
 }
 
 void MainWindow::connectTabs()
 {
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        PageControl1Changing(lastTab_);
-        lastTab_ = PageControl1->currentIndex();
-        PageControl1Change();
+    connect(pages, &QTabWidget::currentChanged, this, [this](int) {
+        onTabLeaving(lastTab_);
+        lastTab_ = pages->currentIndex();
+        onTabChanged();
     });
-    connect(New1, &QAction::triggered, this, &MainWindow::New1Click);
+    connect(newAction, &QAction::triggered, this, &MainWindow::onNewClicked);
     // Only the Overview has a pop-up menu.
-    PageControl1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PageControl1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    pages->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pages, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (onOverview())
-            OverviewPopup->popup(PageControl1->mapToGlobal(at));
+            overviewPopup->popup(pages->mapToGlobal(at));
     });
 }
 
-void MainWindow::New1Click()
+void MainWindow::onNewClicked()
 {
     // On the Play List tab the item reads "&New List..." and starts a new list.
     if (onPlayList())
-        playListTab->Clear1Click();
+        playListTab->clearList();
     else
         NewPlayClick();
 }
 
-void MainWindow::LinearAnimation1Click()
+void MainWindow::onAnimationClicked()
 {
-    if (!theAnimationWindow || !requirePlay())
+    if (!windows_.animationWindow || !requirePlay())
         return;
-    Updatetext();
+    updateText();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
     const bool smoothing = AntialiasElements;
     AntialiasElements = false;
-    theAnimationWindow->Animate(State().selection.loaded.Drillname);
+    windows_.animationWindow->Animate(State().selection.loaded.Drillname);
     AntialiasElements = smoothing;
     freeSelected();
 }
 
-void MainWindow::About1Click()
+void MainWindow::onAboutClicked()
 {
-    if (theAboutBox)
-        theAboutBox->ShowModal();
+    if (windows_.aboutBox)
+        windows_.aboutBox->ShowModal();
 }

@@ -70,89 +70,89 @@ void setDown(QToolButton* button, bool down)
 
 void MainWindow::buildTextToolBar(QWidget* parent)
 {
-    ToolBar1 = new QToolBar(parent);
-    ToolBar1->setIconSize(QSize(24, 24));
-    CutButton1 = addButton(ToolBar1, "Cut selected text", "\u2702", false);
-    CopyButton1 = addButton(ToolBar1, "Copy selected text", QString(), false);
-    CopyButton1->setIcon(sheetsIcon(false));
-    PasteButton1 = addButton(ToolBar1, "Paste contents of clipboard", QString(), false);
-    PasteButton1->setIcon(sheetsIcon(true));
-    UndoButton1 = addButton(ToolBar1, "Undo", "\u21B6", false);
-    ToolBar1->addSeparator();
-    BoldButton1 = addButton(ToolBar1, "Bold", "B", true);
-    ItalicButton1 = addButton(ToolBar1, "Italic", "I", true);
-    UnderlineButton1 = addButton(ToolBar1, "Underline", "U", true);
-    QFont font = BoldButton1->font();
+    textToolBar = new QToolBar(parent);
+    textToolBar->setIconSize(QSize(24, 24));
+    cutButton = addButton(textToolBar, "Cut selected text", "\u2702", false);
+    copyButton = addButton(textToolBar, "Copy selected text", QString(), false);
+    copyButton->setIcon(sheetsIcon(false));
+    pasteButton = addButton(textToolBar, "Paste contents of clipboard", QString(), false);
+    pasteButton->setIcon(sheetsIcon(true));
+    undoButton = addButton(textToolBar, "Undo", "\u21B6", false);
+    textToolBar->addSeparator();
+    boldButton = addButton(textToolBar, "Bold", "B", true);
+    italicButton = addButton(textToolBar, "Italic", "I", true);
+    underlineButton = addButton(textToolBar, "Underline", "U", true);
+    QFont font = boldButton->font();
     font.setBold(true);
-    BoldButton1->setFont(font);
+    boldButton->setFont(font);
     font.setBold(false);
     font.setItalic(true);
-    ItalicButton1->setFont(font);
+    italicButton->setFont(font);
     font.setItalic(false);
     font.setUnderline(true);
-    UnderlineButton1->setFont(font);
-    ToolBar1->addSeparator();
-    BulletsButton1 = addButton(ToolBar1, "Bullets|Enter bullet mode", "\u2022", true);
-    ToolBar1->addSeparator();
-    LeftAlignButton1 = addButton(ToolBar1, "Align Left", "\u2261L", true);
-    CenterButton1 = addButton(ToolBar1, "Center", "\u2261C", true);
-    RightAlignButton1 = addButton(ToolBar1, "Align Right", "\u2261R", true);
+    underlineButton->setFont(font);
+    textToolBar->addSeparator();
+    bulletsButton = addButton(textToolBar, "Bullets|Enter bullet mode", "\u2022", true);
+    textToolBar->addSeparator();
+    alignLeftButton = addButton(textToolBar, "Align Left", "\u2261L", true);
+    centerButton = addButton(textToolBar, "Center", "\u2261C", true);
+    alignRightButton = addButton(textToolBar, "Align Right", "\u2261R", true);
 }
 
 void MainWindow::connectTextCommands()
 {
-    RichEdit1->setMaxLength(SequenceTextMaxLength);
-    RichEdit2->setMaxLength(SequenceTextMaxLength);
-    RichEdit2->installEventFilter(this);
+    overviewText->setMaxLength(SequenceTextMaxLength);
+    sequenceTextEdit->setMaxLength(SequenceTextMaxLength);
+    sequenceTextEdit->installEventFilter(this);
     // The editor's pop-up offers the three clipboard commands only.
-    RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* popup = new QMenu(RichEdit2);
-    connect(popup->addAction("Cut"), &QAction::triggered, this, &MainWindow::Cut1Click);
-    connect(popup->addAction("Copy"), &QAction::triggered, RichEdit2, &QTextEdit::copy);
-    connect(popup->addAction("Paste"), &QAction::triggered, this, &MainWindow::Paste1Click);
-    connect(RichEdit2, &QWidget::customContextMenuRequested, popup,
-            [this, popup](const QPoint& at) { popup->popup(RichEdit2->mapToGlobal(at)); });
-    RichEdit2->viewport()->installEventFilter(this);
+    sequenceTextEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* popup = new QMenu(sequenceTextEdit);
+    connect(popup->addAction("Cut"), &QAction::triggered, this, &MainWindow::onCutClicked);
+    connect(popup->addAction("Copy"), &QAction::triggered, sequenceTextEdit, &QTextEdit::copy);
+    connect(popup->addAction("Paste"), &QAction::triggered, this, &MainWindow::onPasteClicked);
+    connect(sequenceTextEdit, &QWidget::customContextMenuRequested, popup,
+            [this, popup](const QPoint& at) { popup->popup(sequenceTextEdit->mapToGlobal(at)); });
+    sequenceTextEdit->viewport()->installEventFilter(this);
 
-    connect(CutButton1, &QToolButton::clicked, this, &MainWindow::Cut1Click);
-    connect(CopyButton1, &QToolButton::clicked, this, [this] { RichEdit2->copy(); });
-    connect(PasteButton1, &QToolButton::clicked, this, &MainWindow::Paste1Click);
-    connect(UndoButton1, &QToolButton::clicked, this, [this] { Undo1->trigger(); });
-    connect(BoldButton1, &QToolButton::clicked, this, &MainWindow::BoldButton1Click);
-    connect(ItalicButton1, &QToolButton::clicked, this, &MainWindow::ItalicButton1Click);
-    connect(UnderlineButton1, &QToolButton::clicked, this, &MainWindow::UnderlineButton1Click);
-    connect(BulletsButton1, &QToolButton::clicked, this, &MainWindow::BulletsButton1Click);
-    connect(LeftAlignButton1, &QToolButton::clicked, this, &MainWindow::LeftAlignButton1Click);
-    connect(CenterButton1, &QToolButton::clicked, this, &MainWindow::CenterButton1Click);
-    connect(RightAlignButton1, &QToolButton::clicked, this, &MainWindow::RightAlignButton1Click);
+    connect(cutButton, &QToolButton::clicked, this, &MainWindow::onCutClicked);
+    connect(copyButton, &QToolButton::clicked, this, [this] { sequenceTextEdit->copy(); });
+    connect(pasteButton, &QToolButton::clicked, this, &MainWindow::onPasteClicked);
+    connect(undoButton, &QToolButton::clicked, this, [this] { undoAction->trigger(); });
+    connect(boldButton, &QToolButton::clicked, this, &MainWindow::onBoldClicked);
+    connect(italicButton, &QToolButton::clicked, this, &MainWindow::onItalicClicked);
+    connect(underlineButton, &QToolButton::clicked, this, &MainWindow::onUnderlineClicked);
+    connect(bulletsButton, &QToolButton::clicked, this, &MainWindow::onBulletsClicked);
+    connect(alignLeftButton, &QToolButton::clicked, this, &MainWindow::onAlignLeftClicked);
+    connect(centerButton, &QToolButton::clicked, this, &MainWindow::onCenterClicked);
+    connect(alignRightButton, &QToolButton::clicked, this, &MainWindow::onAlignRightClicked);
 
-    connect(Cut1, &QAction::triggered, this, &MainWindow::Cut1Click);
-    connect(Copy1, &QAction::triggered, this, &MainWindow::Copy1Click);
-    connect(Paste1, &QAction::triggered, this, &MainWindow::Paste1Click);
-    connect(Font1, &QAction::triggered, this, &MainWindow::Font1Click);
+    connect(cutAction, &QAction::triggered, this, &MainWindow::onCutClicked);
+    connect(copyAction, &QAction::triggered, this, &MainWindow::onCopyClicked);
+    connect(pasteAction, &QAction::triggered, this, &MainWindow::onPasteClicked);
+    connect(fontAction, &QAction::triggered, this, &MainWindow::onFontClicked);
     // The Edit Text tab's undo is the text editor's own.
-    connect(Undo1, &QAction::triggered, this, [this] {
+    connect(undoAction, &QAction::triggered, this, [this] {
         if (onEditText())
-            RichEdit2->undo();
+            sequenceTextEdit->undo();
     });
-    connect(SelectAll1, &QAction::triggered, this, [this] {
+    connect(selectAllAction, &QAction::triggered, this, [this] {
         if (onEditText())
-            RichEdit2->selectAll();
+            sequenceTextEdit->selectAll();
     });
 }
 
-void MainWindow::Updatetext()
+void MainWindow::updateText()
 {
-    if (!PlayOpen)
+    if (!playOpen_)
         return;
     ClientDataSet& sequences = Datasets().sequenceTable;
     if (sequences.IsEmpty())
         return;
     // A text that was not edited keeps its stored bytes.
-    if (!RichEdit2->document()->isModified())
+    if (!sequenceTextEdit->document()->isModified())
         return;
-    const QString written = RichEdit2->saveRtf();
-    RichEdit1->loadRtf(written);
+    const QString written = sequenceTextEdit->saveRtf();
+    overviewText->loadRtf(written);
     const QString stored = TextForStore(written);
     State().selection.shownSequence = sequences.FieldByName("Sequence").AsInteger();
     if (!sequences.Locate("Sequence", {State().selection.shownSequence}))
@@ -161,13 +161,13 @@ void MainWindow::Updatetext()
     sequences.Edit();
     sequences.FieldByName("Text").setAsString(stored);
     sequences.Post();
-    RichEdit2->document()->setModified(false);
+    sequenceTextEdit->document()->setModified(false);
 }
 
 void MainWindow::ResetFont()
 {
-    RichEdit2->clear();
-    RichEdit1->clear();
+    sequenceTextEdit->clear();
+    overviewText->clear();
     QFont font(ParamText("Fname1"));
     const int size = ReadParamNumber("Fsize");
     if (size > 0)
@@ -179,7 +179,7 @@ void MainWindow::ResetFont()
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(ToQColor(ReadParamNumber("Fcolor")));
-    for (RichTextEdit* editor : {RichEdit2, RichEdit1}) {
+    for (RichTextEdit* editor : {sequenceTextEdit, overviewText}) {
         editor->document()->setDefaultFont(font);
         editor->setAlignment(Qt::AlignLeft);
         editor->setCurrentCharFormat(format);
@@ -189,45 +189,45 @@ void MainWindow::ResetFont()
 
 QTextCharFormat MainWindow::CurrText() const
 {
-    return RichEdit2->currentCharFormat();
+    return sequenceTextEdit->currentCharFormat();
 }
 
 void MainWindow::SetStyleButtons()
 {
     const QTextCharFormat format = CurrText();
-    setDown(BoldButton1, format.fontWeight() >= QFont::Bold);
-    setDown(ItalicButton1, format.fontItalic());
-    setDown(UnderlineButton1, format.fontUnderline());
-    const QTextCursor cursor = RichEdit2->textCursor();
-    setDown(BulletsButton1, cursor.currentList() != nullptr);
-    const Qt::Alignment alignment = RichEdit2->alignment();
-    setDown(LeftAlignButton1, !(alignment & (Qt::AlignHCenter | Qt::AlignRight)));
-    setDown(CenterButton1, bool(alignment & Qt::AlignHCenter));
-    setDown(RightAlignButton1, bool(alignment & Qt::AlignRight));
+    setDown(boldButton, format.fontWeight() >= QFont::Bold);
+    setDown(italicButton, format.fontItalic());
+    setDown(underlineButton, format.fontUnderline());
+    const QTextCursor cursor = sequenceTextEdit->textCursor();
+    setDown(bulletsButton, cursor.currentList() != nullptr);
+    const Qt::Alignment alignment = sequenceTextEdit->alignment();
+    setDown(alignLeftButton, !(alignment & (Qt::AlignHCenter | Qt::AlignRight)));
+    setDown(centerButton, bool(alignment & Qt::AlignHCenter));
+    setDown(alignRightButton, bool(alignment & Qt::AlignRight));
 }
 
-void MainWindow::BoldButton1Click()
+void MainWindow::onBoldClicked()
 {
     State().selection.markModified();
     QTextCharFormat format;
-    format.setFontWeight(BoldButton1->isChecked() ? QFont::Bold : QFont::Normal);
-    RichEdit2->mergeCurrentCharFormat(format);
+    format.setFontWeight(boldButton->isChecked() ? QFont::Bold : QFont::Normal);
+    sequenceTextEdit->mergeCurrentCharFormat(format);
 }
 
-void MainWindow::ItalicButton1Click()
+void MainWindow::onItalicClicked()
 {
     State().selection.markModified();
     QTextCharFormat format;
-    format.setFontItalic(ItalicButton1->isChecked());
-    RichEdit2->mergeCurrentCharFormat(format);
+    format.setFontItalic(italicButton->isChecked());
+    sequenceTextEdit->mergeCurrentCharFormat(format);
 }
 
-void MainWindow::UnderlineButton1Click()
+void MainWindow::onUnderlineClicked()
 {
     State().selection.markModified();
     QTextCharFormat format;
-    format.setFontUnderline(UnderlineButton1->isChecked());
-    RichEdit2->mergeCurrentCharFormat(format);
+    format.setFontUnderline(underlineButton->isChecked());
+    sequenceTextEdit->mergeCurrentCharFormat(format);
 }
 
 namespace {
@@ -246,78 +246,78 @@ void removeBullets(QTextCursor cursor)
 
 } // namespace
 
-void MainWindow::BulletsButton1Click()
+void MainWindow::onBulletsClicked()
 {
-    State().selection.markModified();
-    RichEdit2->setAlignment(Qt::AlignLeft);
+    State().selection.modified = true;
+    sequenceTextEdit->setAlignment(Qt::AlignLeft);
     setAlignmentButtons(Qt::AlignLeft);
-    QTextCursor cursor = RichEdit2->textCursor();
-    if (BulletsButton1->isChecked()) {
+    QTextCursor cursor = sequenceTextEdit->textCursor();
+    if (bulletsButton->isChecked()) {
         if (!cursor.currentList())
             cursor.createList(QTextListFormat::ListDisc);
     } else {
         removeBullets(cursor);
     }
-    RichEdit2->document()->setModified(true);
+    sequenceTextEdit->document()->setModified(true);
 }
 
-void MainWindow::LeftAlignButton1Click()
+void MainWindow::onAlignLeftClicked()
 {
-    State().selection.markModified();
-    RichEdit2->setAlignment(Qt::AlignLeft);
+    State().selection.modified = true;
+    sequenceTextEdit->setAlignment(Qt::AlignLeft);
     setAlignmentButtons(Qt::AlignLeft);
 }
 
-void MainWindow::CenterButton1Click()
+void MainWindow::onCenterClicked()
 {
     alignWithoutBullets(Qt::AlignHCenter);
 }
 
-void MainWindow::RightAlignButton1Click()
+void MainWindow::onAlignRightClicked()
 {
     alignWithoutBullets(Qt::AlignRight);
 }
 
 void MainWindow::alignWithoutBullets(Qt::Alignment alignment)
 {
-    State().selection.markModified();
-    removeBullets(RichEdit2->textCursor());
-    setDown(BulletsButton1, false);
-    RichEdit2->setAlignment(alignment);
+    State().selection.modified = true;
+    removeBullets(sequenceTextEdit->textCursor());
+    setDown(bulletsButton, false);
+    sequenceTextEdit->setAlignment(alignment);
     setAlignmentButtons(alignment);
 }
 
 void MainWindow::setAlignmentButtons(Qt::Alignment alignment)
 {
-    setDown(LeftAlignButton1, alignment == Qt::AlignLeft);
-    setDown(CenterButton1, alignment == Qt::AlignHCenter);
-    setDown(RightAlignButton1, alignment == Qt::AlignRight);
+    setDown(alignLeftButton, alignment == Qt::AlignLeft);
+    setDown(centerButton, alignment == Qt::AlignHCenter);
+    setDown(alignRightButton, alignment == Qt::AlignRight);
 }
 
-void MainWindow::Cut1Click()
+void MainWindow::onCutClicked()
 {
-    RichEdit2->cut();
+    sequenceTextEdit->cut();
 }
 
-void MainWindow::Paste1Click()
+void MainWindow::onPasteClicked()
 {
-    RichEdit2->paste();
+    sequenceTextEdit->paste();
 }
 
-void MainWindow::Copy1Click()
+void MainWindow::onCopyClicked()
 {
     if (onOverview()) {
-        RichEdit1->selectAll();
-        RichEdit1->copy();
-        QTextCursor cursor = RichEdit1->textCursor();
+        overviewText->selectAll();
+        overviewText->copy();
+        QTextCursor cursor = overviewText->textCursor();
         cursor.clearSelection();
-        RichEdit1->setTextCursor(cursor);
+        overviewText->setTextCursor(cursor);
     } else if (onEditText()) {
-        RichEdit2->copy();
+        sequenceTextEdit->copy();
     }
 }
 
-void MainWindow::Font1Click()
+void MainWindow::onFontClicked()
 {
     State().selection.markModified();
     bool chosen = false;
@@ -327,7 +327,7 @@ void MainWindow::Font1Click()
         return;
     QTextCharFormat format;
     format.setFont(font);
-    RichEdit2->mergeCurrentCharFormat(format);
+    sequenceTextEdit->mergeCurrentCharFormat(format);
 }
 
 void MainWindow::InsertCircledNumber(int digit)
@@ -336,14 +336,14 @@ void MainWindow::InsertCircledNumber(int digit)
         return;
     const QString family = CurrText().fontFamilies().toStringList().value(0);
     const int code = digit == 0 ? WingdingsZeroCode : '0' + digit + WingdingsDigitOffset;
-    QTextCursor cursor = RichEdit2->textCursor();
+    QTextCursor cursor = sequenceTextEdit->textCursor();
     QTextCharFormat symbol;
     symbol.setFontFamilies({FindFontName(CircledNumberFont)});
     cursor.insertText(QString(QChar(code)), symbol);
     QTextCharFormat back;
     back.setFontFamilies({family});
     cursor.setCharFormat(back);
-    RichEdit2->setTextCursor(cursor);
+    sequenceTextEdit->setTextCursor(cursor);
 }
 
 // Keys and clicks in the text editor: a released key or a click marks the play changed and

@@ -10,6 +10,7 @@
 #include "editor/record_navigator.h"
 #include "editor/picture_widget.h"
 #include "editor/line_dialog.h"
+#include "editor/owned_window.h"
 #include "editor/player_dialog.h"
 #include "editor/text_dialog.h"
 #include "editor/zone_dialog.h"
@@ -36,24 +37,24 @@ constexpr int PaletteSize = 44;
 // The editor's questions answered by the main window's controls and preferences.
 class MainWindowEditorHost : public DrawingEditorHost {
 public:
-    explicit MainWindowEditorHost(MainWindow& form) : f_(form) {}
-    Canvas& Picture() override { return f_.Image2->Picture; }
-    void RefreshPicture() override { f_.Image2->Refresh(); }
-    void showplay() override { f_.showplay(); }
-    QString BoxPlaytype() const override { return f_.ComboBox3->currentText(); }
-    QString BoxCategory() const override { return f_.ComboBox1->currentText(); }
-    QString BoxDrillname() const override { return f_.ComboBox2->currentText(); }
-    bool SnapTicked() const override { return f_.CheckBox5->isChecked(); }
-    int GridSize() const override { return f_.UpDown2->value(); }
-    bool CurvedTicked() const override { return f_.CheckBox6->isChecked(); }
-    void EnableCurved(bool enabled) override { f_.CheckBox6->setEnabled(enabled); }
+    MainWindowEditorHost(MainWindow& form, OpenedWindows& windows) : f_(form), windows_(windows) {}
+    Canvas& Picture() override { return f_.drawingImage->Picture; }
+    void RefreshPicture() override { f_.drawingImage->Refresh(); }
+    void showPlay() override { f_.showPlay(); }
+    QString BoxPlaytype() const override { return f_.typeBox->currentText(); }
+    QString BoxCategory() const override { return f_.categoryBox->currentText(); }
+    QString BoxDrillname() const override { return f_.nameBox->currentText(); }
+    bool SnapTicked() const override { return f_.snapCheck->isChecked(); }
+    int GridSize() const override { return f_.gridSizeSpin->value(); }
+    bool CurvedTicked() const override { return f_.curvedCheck->isChecked(); }
+    void EnableCurved(bool enabled) override { f_.curvedCheck->setEnabled(enabled); }
     QString ToolDown() const override { return f_.ToolDown(); }
-    void buttonsup() override { f_.buttonsup(); }
-    void SetMoveCursor(bool move) override { f_.Image2->setCursor(move ? Qt::SizeAllCursor : Qt::ArrowCursor); }
+    void releaseToolButtons() override { f_.releaseToolButtons(); }
+    void SetMoveCursor(bool move) override { f_.drawingImage->setCursor(move ? Qt::SizeAllCursor : Qt::ArrowCursor); }
     std::optional<NewTextRequest> AskNewText() override
     {
         // A new text starts from the request the text dialog handed back last.
-        TextEditRequest r = madeOnce(theTextDialog)->Request();
+        TextEditRequest r = dialog(windows_.textDialog, ownTextDialog_).Request();
         r.NoBackground = 1;
         r.Extra3 = "1";
         r.BackgroundColor.clear();
@@ -67,46 +68,51 @@ public:
     bool EditObject(ObjectDialogKind kind, PartFields& part) override
     {
         switch (kind) {
-        case ObjectDialogKind::Player: return edit(madeOnce(thePlayerDialog), part);
-        case ObjectDialogKind::Line: return edit(madeOnce(theLineDialog), part);
-        case ObjectDialogKind::Zone: return edit(madeOnce(theZoneDialog), part);
+        case ObjectDialogKind::Player: return edit(dialog(windows_.playerDialog, ownPlayerDialog_), part);
+        case ObjectDialogKind::Line: return edit(dialog(windows_.lineDialog, ownLineDialog_), part);
+        case ObjectDialogKind::Zone: return edit(dialog(windows_.zoneDialog, ownZoneDialog_), part);
         }
         return false;
     }
     bool EditText(TextEditRequest& request) override
     {
-        TextDialog* dialog = madeOnce(theTextDialog);
-        dialog->SetRequest(request);
-        dialog->ShowModal();
-        request = dialog->Request();
+        TextDialog& text = dialog(windows_.textDialog, ownTextDialog_);
+        text.SetRequest(request);
+        text.ShowModal();
+        request = text.Request();
         return request.Accepted == 1;
     }
     void NextPaletteSymbol(bool offense) override
     {
-        f_.movePalette(offense ? f_.ClientDataSet2.get() : f_.ClientDataSet3.get(), 2);
+        f_.movePalette(offense ? f_.offensePalette.get() : f_.defensePalette.get(), 2);
     }
-    bool KeepToolDown() const override { return ::KeepToolDown; }
-    int SymbolZoom() const override { return ::SymbolZoom; }
-    bool ShowUndoHistory() const override { return ::ShowUndoHistory; }
+    bool KeepToolDown() const override { return f_.preferences().keepToolDown; }
+    int SymbolZoom() const override { return f_.preferences().symbolZoom; }
+    bool ShowUndoHistory() const override { return f_.preferences().showUndoHistory; }
 
 private:
-    // Each dialog is made once, on its first use, and kept for the run.
+    // A dialog that was not handed is made on its first use and kept for the run.
     template <typename Dialog>
-    Dialog* madeOnce(Dialog*& dialog)
+    Dialog& dialog(Dialog*& handed, std::unique_ptr<Dialog>& own)
     {
-        if (!dialog)
-            dialog = new Dialog(&f_);
-        return dialog;
+        if (!handed)
+            handed = &OwnedWindow(own, &f_);
+        return *handed;
     }
-    static bool edit(ObjectDialog* dialog, PartFields& part)
+    static bool edit(ObjectDialog& dialog, PartFields& part)
     {
-        dialog->SetPart(part);
-        const bool accepted = dialog->ShowModal() == mrOk;
-        part = dialog->Part();
+        dialog.SetPart(part);
+        const bool accepted = dialog.ShowModal() == mrOk;
+        part = dialog.Part();
         return accepted;
     }
 
     MainWindow& f_;
+    OpenedWindows& windows_;
+    std::unique_ptr<PlayerDialog> ownPlayerDialog_;
+    std::unique_ptr<LineDialog> ownLineDialog_;
+    std::unique_ptr<ZoneDialog> ownZoneDialog_;
+    std::unique_ptr<TextDialog> ownTextDialog_;
 };
 
 QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kind)
@@ -123,75 +129,75 @@ QToolButton* toolButton(QWidget* parent, const QString& text, const QString& kin
 
 void MainWindow::buildPlayersPage()
 {
-    PlayersPage = new QWidget;
-    auto* page = new QVBoxLayout(PlayersPage);
+    playersPage = new QWidget;
+    auto* page = new QVBoxLayout(playersPage);
     page->setContentsMargins(2, 2, 2, 2);
     auto* tools = new QGridLayout;
     tools->setSpacing(2);
-    SpeedButton9 = toolButton(PlayersPage, "Run", "loop");
-    SpeedButton8 = toolButton(PlayersPage, "Pass", "pass");
-    SpeedButton7 = toolButton(PlayersPage, "Dribble", "dribbel");
-    SpeedButton6 = toolButton(PlayersPage, "Screen", "screen");
-    SpeedButton5 = toolButton(PlayersPage, "Shot", "shot");
-    SpeedButton3 = toolButton(PlayersPage, "Text", "text");
-    SpeedButton1 = toolButton(PlayersPage, "Ellipse", "ellipse");
-    SpeedButton2 = toolButton(PlayersPage, "Polygon", "poly");
-    SpeedButton4 = toolButton(PlayersPage, "Fast", "fast");
-    SpeedButton10 = toolButton(PlayersPage, "Back", "back");
-    SpeedButton4->hide();
-    SpeedButton10->hide();
-    const QList<QToolButton*> shown{SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6,
-                                    SpeedButton5, SpeedButton3, SpeedButton1, SpeedButton2};
+    loopButton = toolButton(playersPage, "Run", "loop");
+    passButton = toolButton(playersPage, "Pass", "pass");
+    dribbleButton = toolButton(playersPage, "Dribble", "dribbel");
+    screenButton = toolButton(playersPage, "Screen", "screen");
+    shotButton = toolButton(playersPage, "Shot", "shot");
+    textButton = toolButton(playersPage, "Text", "text");
+    ellipseButton = toolButton(playersPage, "Ellipse", "ellipse");
+    polyButton = toolButton(playersPage, "Polygon", "poly");
+    fastButton = toolButton(playersPage, "Fast", "fast");
+    backButton = toolButton(playersPage, "Back", "back");
+    fastButton->hide();
+    backButton->hide();
+    const QList<QToolButton*> shown{loopButton, passButton, dribbleButton, screenButton,
+                                    shotButton, textButton, ellipseButton, polyButton};
     for (int k = 0; k < shown.size(); ++k)
         tools->addWidget(shown[k], k / 4, k % 4);
-    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
-                                SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10}) {
+    for (QToolButton* button : {ellipseButton, polyButton, textButton, fastButton, shotButton, screenButton,
+                                dribbleButton, passButton, loopButton, backButton}) {
         // One group in which all buttons may be up: a click on another button releases this one.
         connect(button, &QToolButton::clicked, this, [this, button](bool down) {
             if (down)
-                for (QToolButton* other : PlayersPage->findChildren<QToolButton*>())
+                for (QToolButton* other : playersPage->findChildren<QToolButton*>())
                     if (other != button && other->isCheckable())
                         other->setChecked(false);
-            SpeedButtonDrawClick();
+            onToolClicked();
         });
     }
     page->addLayout(tools);
 
     auto* palettes = new QHBoxLayout;
-    for (PictureWidget** palette : {&DBImage2, &DBImage3, &DBImage4}) {
+    for (PictureWidget** palette : {&offenseSymbolImage, &defenseSymbolImage, &otherGraphicImage}) {
         auto* column = new QVBoxLayout;
-        *palette = new PictureWidget(PaletteSize, PaletteSize, PlayersPage);
+        *palette = new PictureWidget(PaletteSize, PaletteSize, playersPage);
         column->addWidget(*palette);
         auto* arrows = new QHBoxLayout;
         PictureWidget* shownPalette = *palette;
-        AddRecordNavigator(PlayersPage, arrows, true, [this, shownPalette](RecordMove how) {
-            movePalette(shownPalette == DBImage2 ? ClientDataSet2.get()
-                        : shownPalette == DBImage3 ? ClientDataSet3.get() : ClientDataSet4.get(), int(how));
+        AddRecordNavigator(playersPage, arrows, true, [this, shownPalette](RecordMove how) {
+            movePalette(shownPalette == offenseSymbolImage ? offensePalette.get()
+                        : shownPalette == defenseSymbolImage ? defensePalette.get() : otherPalette.get(), int(how));
         });
         column->addLayout(arrows);
         palettes->addLayout(column);
     }
     page->addLayout(palettes);
-    BitBtn7 = new QPushButton("Delete", PlayersPage);
-    page->addWidget(BitBtn7);
+    deleteButton = new QPushButton("Delete", playersPage);
+    page->addWidget(deleteButton);
     // The sequence buttons of the Edit Text tab, here too, so that a drawing can grow without
     // leaving the tab.
-    DrawingAddSequenceButton = new QPushButton("Add Sequence", PlayersPage);
-    DrawingDeleteSequenceButton = new QPushButton("Delete Sequence", PlayersPage);
+    drawingAddSequenceButton = new QPushButton("Add Sequence", playersPage);
+    drawingDeleteSequenceButton = new QPushButton("Delete Sequence", playersPage);
     auto* sequenceButtons = new QHBoxLayout;
-    sequenceButtons->addWidget(DrawingAddSequenceButton);
-    sequenceButtons->addWidget(DrawingDeleteSequenceButton);
+    sequenceButtons->addWidget(drawingAddSequenceButton);
+    sequenceButtons->addWidget(drawingDeleteSequenceButton);
     page->addLayout(sequenceButtons);
     page->addStretch(1);
-    PageControl2->insertTab(0, PlayersPage, "Players");
+    drawingPages->insertTab(0, playersPage, "Players");
 
-    editorHost_ = std::make_unique<MainWindowEditorHost>(*this);
+    editorHost_ = std::make_unique<MainWindowEditorHost>(*this, windows_);
     Editor = std::make_unique<DrawingEditor>(*editorHost_);
-    Image2->setFocusPolicy(Qt::ClickFocus);
-    surfaceInput_ = new DrawingSurfaceInput(*Editor, Image2, this, [this](QKeyEvent* key) { return FormKeyDown(key); },
-                                            [this] { Edit1Click(); });
+    drawingImage->setFocusPolicy(Qt::ClickFocus);
+    surfaceInput_ = new DrawingSurfaceInput(*Editor, drawingImage, this, [this](QKeyEvent* key) { return FormKeyDown(key); },
+                                            [this] { onEditMenuShown(); });
     const struct { PictureWidget* picture; std::unique_ptr<ClientDataSet>* rows; } sources[] = {
-        {DBImage2, &ClientDataSet2}, {DBImage3, &ClientDataSet3}, {DBImage4, &ClientDataSet4}};
+        {offenseSymbolImage, &offensePalette}, {defenseSymbolImage, &defensePalette}, {otherGraphicImage, &otherPalette}};
     for (const auto& source : sources) {
         auto* rows = source.rows;
         surfaceInput_->addPalette(source.picture, [this, rows] {
@@ -200,33 +206,33 @@ void MainWindow::buildPlayersPage()
             Editor->PickUp((*rows)->FieldByName("Graphicnr").AsInteger(), (*rows)->FieldByName("Type").AsString());
         });
     }
-    connect(BitBtn7, &QPushButton::clicked, this, [this] {
-        Editor->BitBtn7Click();
-        Edit1Click();
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
+        Editor->onDeleteClicked();
+        onEditMenuShown();
     });
-    connect(PageControl2, &QTabWidget::currentChanged, this,
-            [this](int page) { Editor->PageControl2Change(page == 1); });
+    connect(drawingPages, &QTabWidget::currentChanged, this,
+            [this](int page) { Editor->onPageChanged(page == 1); });
 }
 
 QString MainWindow::ToolDown() const
 {
-    for (QToolButton* button : {SpeedButton9, SpeedButton8, SpeedButton7, SpeedButton6, SpeedButton5, SpeedButton3,
-                                SpeedButton1, SpeedButton2, SpeedButton4, SpeedButton10})
+    for (QToolButton* button : {loopButton, passButton, dribbleButton, screenButton, shotButton, textButton,
+                                ellipseButton, polyButton, fastButton, backButton})
         if (button && button->isChecked())
             return button->property("kind").toString();
     return QString();
 }
 
-void MainWindow::buttonsup()
+void MainWindow::releaseToolButtons()
 {
-    for (QToolButton* button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton6,
-                                SpeedButton7, SpeedButton8, SpeedButton9, SpeedButton10})
+    for (QToolButton* button : {ellipseButton, polyButton, textButton, fastButton, shotButton, screenButton,
+                                dribbleButton, passButton, loopButton, backButton})
         button->setChecked(false);
 }
 
-void MainWindow::SpeedButtonDrawClick()
+void MainWindow::onToolClicked()
 {
-    Editor->SpeedButtonDrawClick();
+    Editor->onToolClicked();
 }
 
 void MainWindow::drawSelectionHandles()

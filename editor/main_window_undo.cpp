@@ -7,6 +7,7 @@
 #include "data/selection.h"
 #include "editor/drawing_editor.h"
 #include "editor/picture_widget.h"
+#include "editor/owned_window.h"
 #include "editor/undo_history_form.h"
 
 #include "platform/dataset.h"
@@ -19,102 +20,101 @@
 #include <QMenu>
 #include <QTabWidget>
 
-void MainWindow::Edit1Click()
+void MainWindow::onEditMenuShown()
 {
-    Redo1->setVisible(false);
-    Redo1->setEnabled(false);
-    UndoHistory1->setVisible(false);
-    UndoHistory1->setEnabled(false);
-    SaveSelectionAsFormation1->setVisible(false);
-    SaveSelectionAsFormation1->setEnabled(false);
-    AddFormation1->setVisible(false);
-    AddFormation1->setEnabled(false);
-    if (EditSeparators.size() > 1)
-        EditSeparators[1]->setVisible(false);
+    redoAction->setVisible(false);
+    redoAction->setEnabled(false);
+    undoHistoryAction->setVisible(false);
+    undoHistoryAction->setEnabled(false);
+    saveSelectionAsFormationAction->setVisible(false);
+    saveSelectionAsFormationAction->setEnabled(false);
+    addFormationAction->setVisible(false);
+    addFormationAction->setEnabled(false);
+    if (editSeparators.size() > 1)
+        editSeparators[1]->setVisible(false);
     if (!onEditDrawing()) {
         // The text editor keeps its own undo.
-        Undo1->setEnabled(onEditText());
+        undoAction->setEnabled(onEditText());
         return;
     }
-    if (!EditSeparators.isEmpty())
-        EditSeparators[0]->setVisible(true);
-    Flip1->setVisible(true);
-    Mirror1->setVisible(true);
-    Font1->setVisible(true);
-    Undo1->setVisible(true);
+    if (!editSeparators.isEmpty())
+        editSeparators[0]->setVisible(true);
+    flipAction->setVisible(true);
+    mirrorAction->setVisible(true);
+    fontAction->setVisible(true);
+    undoAction->setVisible(true);
     const bool u = Editor->CanUndo();
     const bool r = Editor->CanRedo();
-    if (ShowUndoHistory) {
-        Redo1->setVisible(true);
-        UndoHistory1->setVisible(true);
-        Undo1->setEnabled(u);
-        Redo1->setEnabled(r);
-        UndoHistory1->setEnabled(u || r);
+    if (preferences_.showUndoHistory) {
+        redoAction->setVisible(true);
+        undoHistoryAction->setVisible(true);
+        undoAction->setEnabled(u);
+        redoAction->setEnabled(r);
+        undoHistoryAction->setEnabled(u || r);
     } else {
-        Undo1->setEnabled(u || r);
+        undoAction->setEnabled(u || r);
     }
     if (SelectedObjectCount(DrawingOfSequence(State().selection.shownSequence), "Players") > 1) {
-        SaveSelectionAsFormation1->setVisible(true);
-        SaveSelectionAsFormation1->setEnabled(true);
-        if (EditSeparators.size() > 1)
-            EditSeparators[1]->setVisible(true);
+        saveSelectionAsFormationAction->setVisible(true);
+        saveSelectionAsFormationAction->setEnabled(true);
+        if (editSeparators.size() > 1)
+            editSeparators[1]->setVisible(true);
     }
 }
 
-void MainWindow::Undo1Click()
+void MainWindow::onUndoClicked()
 {
     // The Edit Text tab's undo is the text editor's own (main_window_text.cpp).
     if (onEditDrawing())
-        Editor->Undo1Click();
-    Edit1Click();
+        Editor->undo();
+    onEditMenuShown();
 }
 
-void MainWindow::Redo1Click()
+void MainWindow::onRedoClicked()
 {
     if (onEditDrawing())
-        Editor->Redo1Click();
-    Edit1Click();
+        Editor->redo();
+    onEditMenuShown();
 }
 
-void MainWindow::UndoHistory1Click()
+void MainWindow::onUndoHistoryClicked()
 {
     if (!onEditDrawing())
         return;
-    if (!theUndoHistoryForm)
-        theUndoHistoryForm = new UndoHistoryForm(this);
-    theUndoHistoryForm->setPlay({ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText()});
-    theUndoHistoryForm->SetSequence(State().selection.shownSequence);
-    theUndoHistoryForm->ShowModal();
-    Editor->Freeselected();
-    Edit1Click();
+    UndoHistoryForm& history = OwnedWindow(undoHistoryForm_, this);
+    history.setPlay({typeBox->currentText(), categoryBox->currentText(), nameBox->currentText()});
+    history.SetSequence(State().selection.shownSequence);
+    history.ShowModal();
+    Editor->freeSelected();
+    onEditMenuShown();
 }
 
 void MainWindow::connectEditorCommands()
 {
-    connect(UndoHistory1, &QAction::triggered, this, &MainWindow::UndoHistory1Click);
-    connect(CheckBox6, &QCheckBox::clicked, this, [this] { Editor->CheckBox6Click(); });
-    connect(SelectAll1, &QAction::triggered, this, [this] {
+    connect(undoHistoryAction, &QAction::triggered, this, &MainWindow::onUndoHistoryClicked);
+    connect(curvedCheck, &QCheckBox::clicked, this, [this] { Editor->onCurvedClicked(); });
+    connect(selectAllAction, &QAction::triggered, this, [this] {
         if (!onEditDrawing())
             return;
         Editor->SelectAllObjects();
         Editor->DrawSelectObjects(false);
-        Edit1Click();
+        onEditMenuShown();
     });
-    connect(Image2, &PictureWidget::OnMouseEnter, this,
-            [this] { Image2->setCursor(VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
-    connect(Image2, &PictureWidget::OnMouseLeave, this, [this] { Image2->setCursor(Qt::ArrowCursor); });
-    connect(Edit1, &QMenu::aboutToShow, this, &MainWindow::Edit1Click);
-    connect(Undo1, &QAction::triggered, this, &MainWindow::Undo1Click);
-    connect(Redo1, &QAction::triggered, this, &MainWindow::Redo1Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::Edit1Click);
+    connect(drawingImage, &PictureWidget::OnMouseEnter, this,
+            [this] { drawingImage->setCursor(Editor->VertexHover ? Qt::SizeAllCursor : Qt::ArrowCursor); });
+    connect(drawingImage, &PictureWidget::OnMouseLeave, this, [this] { drawingImage->setCursor(Qt::ArrowCursor); });
+    connect(editMenu, &QMenu::aboutToShow, this, &MainWindow::onEditMenuShown);
+    connect(undoAction, &QAction::triggered, this, &MainWindow::onUndoClicked);
+    connect(redoAction, &QAction::triggered, this, &MainWindow::onRedoClicked);
+    connect(pages, &QTabWidget::currentChanged, this, &MainWindow::onEditMenuShown);
 
-    BitBtn1 = new QPushButton("OK", FieldPage);
-    FieldPage->layout()->addWidget(BitBtn1);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
+    fieldOkButton = new QPushButton("OK", fieldPage);
+    fieldPage->layout()->addWidget(fieldOkButton);
+    connect(fieldOkButton, &QPushButton::clicked, this, [this] {
+        if (!fieldList || fieldList->IsEmpty())
             return;
-        Editor->BitBtn1Click(ClientDataSet1->FieldByName("Graphicnr").AsInteger(), CheckBox7->isChecked(),
-                             CheckBox8->isChecked());
-        Edit1Click();
+        Editor->onFieldOkClicked(fieldList->FieldByName("Graphicnr").AsInteger(), mirrorXCheck->isChecked(),
+                             mirrorYCheck->isChecked());
+        onEditMenuShown();
     });
 }

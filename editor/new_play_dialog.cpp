@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-NewPlayDialog* theNewPlayDialog = nullptr;
 const QStringList PlayTypeItems = {"Drill", "Play", "Template", "Formation", "Other", "Unknown"};
 
 namespace {

@@ -59,5 +59,3 @@ private:
 
     ClientDataSet* layouts_;
 };
-
-extern NewPlayDialog* theNewPlayDialog;

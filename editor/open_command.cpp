@@ -32,7 +32,7 @@ const QString RichTextStart = QStringLiteral("{\\rtf");
 
 } // namespace
 
-void Open1Click(QWidget* owner, OpenCommandHost& host)
+void RunOpenCommand(QWidget* owner, OpenCommandHost& host)
 {
     const OpenTab tab = host.ActiveTab();
     if (tab == OpenTab::EditText)
@@ -67,7 +67,7 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
         if (tab == OpenTab::EditText && (extension == u"rtf" || extension == u"txt")) {
             if (QFileInfo::exists(file)) {
                 try {
-                    loadtextfile(file, *host.SequenceTextEditor(), true);
+                    loadTextFile(file, *host.SequenceTextEditor(), true);
                 } catch (const ProgramError& error) {
                     MessageDlg(error.message(), MsgDlgType::Error, mbOK);
                 }
@@ -76,11 +76,10 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
         }
         if (!QFileInfo::exists(file))
             continue;
-        if (!theLoadingForm)
-            theLoadingForm = new LoadingForm(owner);
-        const PlayListRoute route(*theLoadingForm, *host.playListTab());
-        theLoadingForm->setImportFile(file);
-        theLoadingForm->ShowModal();
+        LoadingForm& loading = host.loadingForm();
+        const PlayListRoute route(loading, *host.playListTab());
+        loading.setImportFile(file);
+        loading.ShowModal();
     }
     if (!selection.selectWanted)
         return;
@@ -90,7 +89,7 @@ void Open1Click(QWidget* owner, OpenCommandHost& host)
     host.OpenWantedPlay();
 }
 
-void loadtextfile(const QString& FileName, RichTextEdit& editor, bool replaceRich)
+void loadTextFile(const QString& FileName, RichTextEdit& editor, bool replaceRich)
 {
     TextLineReader reader(FileName);
     QString line;

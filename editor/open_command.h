@@ -9,6 +9,7 @@
 class QWidget;
 class RichTextEdit;
 class PlayListTab;
+class LoadingForm;
 
 // The tab the command runs on.
 enum class OpenTab { Overview, EditDrawing, EditText, PlayList };
@@ -27,14 +28,16 @@ public:
     // The sequence text editor of the Edit Text tab.
     virtual RichTextEdit* SequenceTextEditor() = 0;
     virtual PlayListTab* playListTab() = 0;
+    // The window that imports each chosen file.
+    virtual LoadingForm& loadingForm() = 0;
     // Refills the type, category and name boxes, which opens the wanted play.
     virtual void OpenWantedPlay() = 0;
 };
 
 // The command.
-void Open1Click(QWidget* owner, OpenCommandHost& host);
+void RunOpenCommand(QWidget* owner, OpenCommandHost& host);
 
 // Adds the lines of a text file as paragraphs after the editor's text, up to a line that
 // begins "{\rtf"; a rich text file replaces the editor's content instead when replaceRich is
 // set. Raises IoError when the file cannot be read.
-void loadtextfile(const QString& FileName, RichTextEdit& editor, bool replaceRich);
+void loadTextFile(const QString& FileName, RichTextEdit& editor, bool replaceRich);

@@ -1,14 +1,12 @@
 #pragma once
-// A window the main window makes on first use and keeps: its global pointer is set then and
-// cleared again when the window goes with its owner.
-#include <QObject>
+// A window the main window makes on first use and keeps until the main window goes.
+#include <memory>
+#include <utility>
 
 template <class Window, class... Args>
-Window* OwnedWindow(Window*& global, Args&&... args)
+Window& OwnedWindow(std::unique_ptr<Window>& kept, Args&&... args)
 {
-    if (!global) {
-        global = new Window(std::forward<Args>(args)...);
-        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
-    }
-    return global;
+    if (!kept)
+        kept = std::make_unique<Window>(std::forward<Args>(args)...);
+    return *kept;
 }

@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PlayInfoDialog* thePlayInfoDialog = nullptr;
-
 namespace {
 const char* const CountCaptions[] = {"Nr of players:", "Nr of balls:", "Minimum age:"};
 const char* const SubcategoryCaptions[] = {"Sub category 1:", "Sub category 2:", "Sub category 3:"};

@@ -40,5 +40,3 @@ public:
 private:
     QString playtype_, category_, drillname_;
 };
-
-extern PlayInfoDialog* thePlayInfoDialog;

@@ -75,34 +75,34 @@ bool sameKey(const PlayKey& play, const QString& Playtype, const QString& Catego
 PlayListTab::PlayListTab(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    Edit4 = new QLineEdit(list_.title, this);
-    Edit4->setMaxLength(TitleLength);
-    Edit4->setToolTip("Play list title");
-    StringGrid1 = new QTableWidget(1, ColumnCount, this);
-    StringGrid1->setHorizontalHeaderLabels({"Number", "Type", "Category", "Name"});
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setDefaultSectionSize(RowHeight);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->horizontalHeader()->setSectionsClickable(true);
-    StringGrid1->viewport()->installEventFilter(this);
-    StringGrid1->setItemDelegateForColumn(NumberColumn, new NumberDelegate(StringGrid1));
-    ClearListButton = new QPushButton("Clear List", this);
-    Bitbtn9 = new QPushButton("Delete", this);
+    titleEdit = new QLineEdit(list_.title, this);
+    titleEdit->setMaxLength(TitleLength);
+    titleEdit->setToolTip("Play list title");
+    grid = new QTableWidget(1, ColumnCount, this);
+    grid->setHorizontalHeaderLabels({"Number", "Type", "Category", "Name"});
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->viewport()->installEventFilter(this);
+    grid->setItemDelegateForColumn(NumberColumn, new NumberDelegate(grid));
+    clearListButton = new QPushButton("Clear List", this);
+    deleteButton = new QPushButton("Delete", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ClearListButton);
-    buttons->addWidget(Bitbtn9);
-    layout->addWidget(Edit4);
-    layout->addWidget(StringGrid1, 1);
+    buttons->addWidget(clearListButton);
+    buttons->addWidget(deleteButton);
+    layout->addWidget(titleEdit);
+    layout->addWidget(grid, 1);
     layout->addLayout(buttons);
 
-    connect(Edit4, &QLineEdit::textEdited, this, [this](const QString& text) { list_.title = text; });
-    connect(ClearListButton, &QPushButton::clicked, this, &PlayListTab::Clear1Click);
-    connect(Bitbtn9, &QPushButton::clicked, this, &PlayListTab::Bitbtn9Click);
-    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) { list_.title = text; });
+    connect(clearListButton, &QPushButton::clicked, this, &PlayListTab::clearList);
+    connect(deleteButton, &QPushButton::clicked, this, &PlayListTab::onDeleteClicked);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column != NumberColumn)
             SortGrid(column);
     });
@@ -111,35 +111,35 @@ PlayListTab::PlayListTab(QWidget* parent) : QWidget(parent)
 
 void PlayListTab::setColumnWidths()
 {
-    StringGrid1->setColumnWidth(NumberColumn, NumberColumnWidth);
-    const int rest = (StringGrid1->viewport()->width() - NumberColumnWidth) / 3;
+    grid->setColumnWidth(NumberColumn, NumberColumnWidth);
+    const int rest = (grid->viewport()->width() - NumberColumnWidth) / 3;
     for (int column = TypeColumn; column <= NameColumn; ++column)
-        StringGrid1->setColumnWidth(column, std::max(rest, 40));
+        grid->setColumnWidth(column, std::max(rest, 40));
 }
 
 // Shows the list: one row per play, or one empty row when it holds none.
 void PlayListTab::refreshGrid()
 {
-    Edit4->setText(list_.title);
-    StringGrid1->setRowCount(std::max(list_.count(), 1));
+    titleEdit->setText(list_.title);
+    grid->setRowCount(std::max(list_.count(), 1));
     for (int column = 0; column < ColumnCount; ++column)
-        StringGrid1->setItem(0, column, new QTableWidgetItem);
+        grid->setItem(0, column, new QTableWidgetItem);
     for (int row = 0; row < list_.count(); ++row) {
         for (int column = 0; column < ColumnCount; ++column) {
-            StringGrid1->setItem(row, column, new QTableWidgetItem(PlayListCell(list_.rows()[row], row, column)));
+            grid->setItem(row, column, new QTableWidgetItem(PlayListCell(list_.rows()[row], row, column)));
         }
     }
-    StringGrid1->clearSelection();
+    grid->clearSelection();
     if (list_.selected() >= 0) {
-        StringGrid1->setCurrentCell(list_.selected(), 0, QItemSelectionModel::NoUpdate);
-        StringGrid1->selectRow(list_.selected());
+        grid->setCurrentCell(list_.selected(), 0, QItemSelectionModel::NoUpdate);
+        grid->selectRow(list_.selected());
     }
     setColumnWidths();
 }
 
 void PlayListTab::selectedFromGrid()
 {
-    const int row = StringGrid1->currentRow();
+    const int row = grid->currentRow();
     list_.select(row);
 }
 
@@ -148,17 +148,17 @@ void PlayListTab::showList(const QString& title, const QList<PlayKey>& rows)
     list_.title = title;
     list_.setRows(rows);
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
 void PlayListTab::AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname)
 {
     list_.add({Playtype, Category, Drillname});
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
-void PlayListTab::Add1Click(const PlayKey& shown)
+void PlayListTab::addPlay(const PlayKey& shown)
 {
     if (list_.hasRow(shown)) {
         MessageDlg("Play is already in the play list", MsgDlgType::Information, mbOK);
@@ -170,7 +170,7 @@ void PlayListTab::Add1Click(const PlayKey& shown)
     State().playList.changed = true;
 }
 
-void PlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category,
+void PlayListTab::addCategory(const QString& Playtype, const QString& Category,
                                                const QStringList& names)
 {
     bool added = false;
@@ -189,7 +189,7 @@ void PlayListTab::AddCategorytoPlayList2Click(const QString& Playtype, const QSt
     State().playList.changed = true;
 }
 
-void PlayListTab::Clear1Click()
+void PlayListTab::clearList()
 {
     if (!list_.holdsPlays() || !AskToSaveChanges())
         return;
@@ -219,14 +219,14 @@ bool PlayListTab::AskToSaveChanges()
     }
 }
 
-void PlayListTab::Bitbtn9Click()
+void PlayListTab::onDeleteClicked()
 {
     selectedFromGrid();
     if (list_.selected() < 0)
         return;
     list_.removeAt(list_.selected());
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
     State().playList.changed = list_.holdsPlays();
 }
 
@@ -234,7 +234,7 @@ void PlayListTab::RemoveFromQuickList(const QString& Playtype, const QString& Ca
 {
     if (list_.removePlay({Playtype, Category, Drillname})) {
         refreshGrid();
-        ShowPlayinfo();
+        showPlayInfo();
     }
     State().playList.changed = list_.holdsPlays();
 }
@@ -245,11 +245,11 @@ void PlayListTab::RenameQuickList(const QString& OldPlaytype, const QString& Old
 {
     list_.renamePlay({OldPlaytype, OldCategory, OldDrillname}, {NewPlaytype, NewCategory, NewDrillname});
     refreshGrid();
-    ShowPlayinfo();
+    showPlayInfo();
     State().playList.changed = true;
 }
 
-void PlayListTab::ShowPlayinfo()
+void PlayListTab::showPlayInfo()
 {
     if (!State().playList.showPlay || !State().playList.ready)
         return;
@@ -292,12 +292,12 @@ void PlayListTab::DropOnRow(int target)
         State().playList.changed = true;
         refreshGrid();
     }
-    ShowPlayinfo();
+    showPlayInfo();
 }
 
 bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != StringGrid1->viewport())
+    if (watched != grid->viewport())
         return QWidget::eventFilter(watched, event);
     // The name columns share the grid's width as it is on screen.
     if (event->type() == QEvent::Resize) {
@@ -307,10 +307,10 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        const int row = StringGrid1->rowAt(int(mouse->position().y()));
+        const int row = grid->rowAt(int(mouse->position().y()));
         if (row >= 0) {
-            StringGrid1->setCurrentCell(row, 0);
-            StringGrid1->selectRow(row);
+            grid->setCurrentCell(row, 0);
+            grid->selectRow(row);
             dragging_ = true;
         }
         return true;
@@ -319,10 +319,10 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
         if (!dragging_)
             return false;
         const int y = int(mouse->position().y());
-        QScrollBar* bar = StringGrid1->verticalScrollBar();
+        QScrollBar* bar = grid->verticalScrollBar();
         if (y < ScrollUpZone && bar->value() > bar->minimum())
             bar->setValue(bar->value() - 1);
-        else if (y > StringGrid1->viewport()->height() - ScrollDownZone && bar->value() < bar->maximum())
+        else if (y > grid->viewport()->height() - ScrollDownZone && bar->value() < bar->maximum())
             bar->setValue(bar->value() + 1);
         return true;
     }
@@ -330,7 +330,7 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
         if (!dragging_)
             return false;
         dragging_ = false;
-        DropOnRow(StringGrid1->rowAt(int(mouse->position().y())));
+        DropOnRow(grid->rowAt(int(mouse->position().y())));
         return true;
     default:
         return false;

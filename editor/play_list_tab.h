@@ -20,10 +20,10 @@ class PlayListTab : public QWidget {
 public:
     explicit PlayListTab(QWidget* parent = nullptr);
 
-    QLineEdit* Edit4 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QPushButton* ClearListButton = nullptr;
-    QPushButton* Bitbtn9 = nullptr; // "Delete"
+    QLineEdit* titleEdit = nullptr;
+    QTableWidget* grid = nullptr;
+    QPushButton* clearListButton = nullptr;
+    QPushButton* deleteButton = nullptr; // "Delete"
 
     // What the tab asks of the main window: releasing the drawing tools before another play is
     // opened, and the notice window after plays were added.
@@ -37,22 +37,22 @@ public:
     // Appends a row and selects it, then opens its play.
     void AddToGrid(const QString& Playtype, const QString& Category, const QString& Drillname);
     // "Add Play to Play List" for the play shown in the boxes.
-    void Add1Click(const PlayKey& shown);
+    void addPlay(const PlayKey& shown);
     // "Add Category to Play List": the plays of the name box, in its order.
-    void AddCategorytoPlayList2Click(const QString& Playtype, const QString& Category, const QStringList& names);
+    void addCategory(const QString& Playtype, const QString& Category, const QStringList& names);
     // "Clear Play List", "Clear List" and "New List...".
-    void Clear1Click();
+    void clearList();
     // Asks whether to save the list's changes ("The play list ... has been modified") and saves
     // it on Yes; false when the command that asked must stop (Cancel, or the save did not happen).
     bool AskToSaveChanges();
     // "Delete": removes the selected row.
-    void Bitbtn9Click();
+    void onDeleteClicked();
     // Removes or renames every row of a play (a play deleted, missing, or renamed).
     void RemoveFromQuickList(const QString& Playtype, const QString& Category, const QString& Drillname);
     void RenameQuickList(const QString& OldPlaytype, const QString& OldCategory, const QString& OldDrillname,
                          const QString& NewPlaytype, const QString& NewCategory, const QString& NewDrillname);
     // Opens the play of the selected row.
-    void ShowPlayinfo();
+    void showPlayInfo();
     // Sorts the rows by the type (1), category (2) or name (3) column.
     void SortGrid(int Column);
     // Moves the selected row to the target row (a drop on the grid) and opens its play.

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-PlayerDialog* thePlayerDialog = nullptr;
-
 namespace {
 
 constexpr int BoxCharacters = 3;

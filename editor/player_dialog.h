@@ -70,5 +70,3 @@ private:
 
     Canvas picture_{PlayerPreviewSize, PlayerPreviewSize};
 };
-
-extern PlayerDialog* thePlayerDialog;

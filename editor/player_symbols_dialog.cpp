@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-PlayerSymbolsDialog* thePlayerSymbolsDialog = nullptr;
-
 namespace {
 constexpr int ChoicePitch = 62;
 

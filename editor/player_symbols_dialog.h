@@ -56,5 +56,3 @@ private:
     ClientDataSet* offensePalette_ = nullptr;
     ClientDataSet* defensePalette_ = nullptr;
 };
-
-extern PlayerSymbolsDialog* thePlayerSymbolsDialog;

@@ -33,8 +33,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-PreferencesWindow* thePreferencesWindow = nullptr;
-
 namespace {
 
 const char* const FlagCaptions[] = {"Show all sequences including animation only",
@@ -182,9 +180,9 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     });
     for (QLineEdit* edit : {nameEdit, addressEdit, serverEdit})
         connect(edit, &QLineEdit::textChanged, this, &PreferencesWindow::changed);
-    connect(mailServerButton, &QPushButton::clicked, this, [] {
-        if (theMailServerSettingsDialog)
-            theMailServerSettingsDialog->ShowModal();
+    connect(mailServerButton, &QPushButton::clicked, this, [this] {
+        if (mailServerSettings_)
+            mailServerSettings_->ShowModal();
     });
 
     for (QAbstractButton* box : std::initializer_list<QAbstractButton*>{pngButton, jpgButton, antialiasCheck, oldPrintCheck})

@@ -18,11 +18,14 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class UpDownEdit;
+class MailServerSettingsDialog;
 
 class PreferencesWindow : public DialogForm {
     Q_OBJECT
 public:
     explicit PreferencesWindow(QWidget* parent = nullptr);
+    // The window of the mail server's further settings its button opens, when there is one.
+    void setMailServerSettings(MailServerSettingsDialog* dialog) { mailServerSettings_ = dialog; }
 
     PreferencesRules Rules;
 
@@ -96,6 +99,5 @@ private:
     DefaultTextFont editedFont_;
     QString chosenLogo_;
     bool settingControls_ = false;
+    MailServerSettingsDialog* mailServerSettings_ = nullptr;
 };
-
-extern PreferencesWindow* thePreferencesWindow;

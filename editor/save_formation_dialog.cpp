@@ -20,8 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-SaveFormationDialog* theSaveFormationDialog = nullptr;
-
 namespace {
 constexpr int PreviewWidth = 217;
 } // namespace

@@ -24,5 +24,3 @@ protected:
 private:
     void fillFormations();
 };
-
-extern SaveFormationDialog* theSaveFormationDialog;

@@ -12,7 +12,7 @@ const QString SaveFolderKey = QStringLiteral("Saveinit");
 bool SavePlayCommand(QWidget* owner, const PlayKey& shown)
 {
     QString proposed = shown.Drillname;
-    removechars(proposed);
+    removeChars(proposed);
     const QString file = AskSaveFileName(owner, {"Save play", RememberedFolder(SaveFolderKey), proposed,
                                                  "Dadariru Marvolen (*.kdz)|*.kdz|Any file (*.*)|*.*", "kdz"});
     if (file.isEmpty())

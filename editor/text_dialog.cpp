@@ -18,8 +18,6 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-TextDialog* theTextDialog = nullptr;
-
 namespace {
 
 constexpr BgrColor Silver = 0xC0C0C0;

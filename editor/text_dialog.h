@@ -79,5 +79,3 @@ private:
     TextEditRequest request_;
     bool settingControls_ = false;
 };
-
-extern TextDialog* theTextDialog;

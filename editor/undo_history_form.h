@@ -41,5 +41,3 @@ private:
     QStringList lines_;
     int sequence_ = 0;
 };
-
-extern UndoHistoryForm* theUndoHistoryForm;

@@ -9,8 +9,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-ZoneDialog* theZoneDialog = nullptr;
-
 namespace {
 
 constexpr BgrColor Silver = 0xC0C0C0;

@@ -63,5 +63,3 @@ private:
 
     Canvas picture_{ZonePreviewWidth, ZonePreviewHeight};
 };
-
-extern ZoneDialog* theZoneDialog;

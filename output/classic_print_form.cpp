@@ -56,7 +56,7 @@ QGroupBox* radioGroup(QWidget* parent, const QString& title)
 
 ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("theClassicPrintForm");
+    setObjectName("ClassicPrintForm");
     setWindowTitle("Prepare print");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* main = new QVBoxLayout(this);

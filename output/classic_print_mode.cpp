@@ -26,7 +26,7 @@ PrintConversion ConversionFor(int Mode, int BitsPerPixel)
 
 PrintModeDialog::PrintModeDialog(QWidget* parent) : Form(parent)
 {
-    setObjectName("thePrintModeDialog");
+    setObjectName("PrintModeDialog");
     setWindowTitle("Choose printmode");
     auto* layout = new QVBoxLayout(this);
     const char* hints[] = {"Images will be printed in default color depth", "Images will be printed in 24bit color depth",

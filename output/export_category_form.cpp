@@ -35,7 +35,7 @@ QSpinBox* numberBox(QWidget* parent, int low, int high, int value)
 } // namespace
 
 ExportCategoryForm::ExportCategoryForm(QWidget* parent)
-    : ExportForm(parent, "theExportCategoryForm", CategoryExportKeys, false)
+    : ExportForm(parent, "ExportCategoryForm", CategoryExportKeys, false)
 {
     buildGifTab();
     buildFlashTab();

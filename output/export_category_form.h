@@ -73,6 +73,3 @@ private:
     PrintPlay current_;
     bool wholeCategory_ = false;
 };
-
-// Made once at start-up.
-extern ExportCategoryForm* theExportCategoryForm;

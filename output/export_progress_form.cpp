@@ -34,7 +34,7 @@ private:
 
 ExportProgressForm::ExportProgressForm(QWidget* parent) : Form(parent)
 {
-    setObjectName("theExportProgressForm");
+    setObjectName("ExportProgressForm");
     setWindowTitle("Export");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,5 @@
 #include "output/export_quick_list_form.h"
 
-ExportQuickListForm* theExportQuickListForm = nullptr;
-
 namespace {
 
 const ExportSettingKeys PlayListExportKeys{"Expquhtm", "Htmquone", "Htmqucon", "Htmquhea", "Htmqupla",
@@ -12,7 +10,7 @@ const ExportSettingKeys PlayListExportKeys{"Expquhtm", "Htmquone", "Htmqucon", "
 } // namespace
 
 ExportQuickListForm::ExportQuickListForm(QWidget* parent)
-    : ExportForm(parent, "theExportQuickListForm", PlayListExportKeys, true)
+    : ExportForm(parent, "ExportQuickListForm", PlayListExportKeys, true)
 {
     setWindowTitle("Export Play List");
 }

@@ -27,6 +27,3 @@ private:
     QList<PrintPlay> rows_;
     QString title_;
 };
-
-// Made once at start-up.
-extern ExportQuickListForm* theExportQuickListForm;

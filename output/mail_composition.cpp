@@ -66,7 +66,7 @@ MailFiles MailFilesFor(MailFormat format, const QString& tempDir, const QString&
     if (f.imageBase.isEmpty())
         f.imageBase = "play";
     QString keptName = playName;
-    removechars(keptName);
+    removeChars(keptName);
     keptName = WithoutDotRuns(PlayNamePart(keptName));
     f.playFile = tempDir + (KeepPlayName && !keptName.isEmpty() ? keptName : f.imageBase) + PlayFileSuffix;
     f.figFolder = tempDir + "fig/";

@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MailServerSettingsDialog* theMailServerSettingsDialog = nullptr;
-
 namespace {
 
 constexpr int HighestPort = 65535;
@@ -75,14 +73,9 @@ MailServerSettingsDialog::MailServerSettingsDialog(QWidget* parent) : Form(paren
     connect(okButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onHelpClicked);
-    theMailServerSettingsDialog = this;
 }
 
-MailServerSettingsDialog::~MailServerSettingsDialog()
-{
-    if (theMailServerSettingsDialog == this)
-        theMailServerSettingsDialog = nullptr;
-}
+MailServerSettingsDialog::~MailServerSettingsDialog() = default;
 
 void MailServerSettingsDialog::showEvent(QShowEvent* event)
 {

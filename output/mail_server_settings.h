@@ -41,6 +41,3 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// The window's one instance, created at start-up.
-extern MailServerSettingsDialog* theMailServerSettingsDialog;

@@ -31,7 +31,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-MailWizard* theMailWizard = nullptr;
 
 namespace {
 
@@ -148,14 +147,9 @@ MailWizard::MailWizard(QWidget* parent) : Form(parent)
     addressBook_ = new AddressBook(this);
     failureNotice_ = new MailFailureNotice(this);
     passwordDialog_ = new PasswordDialog(this);
-    theMailWizard = this;
 }
 
-MailWizard::~MailWizard()
-{
-    if (theMailWizard == this)
-        theMailWizard = nullptr;
-}
+MailWizard::~MailWizard() = default;
 
 int MailWizard::Execute(const QString& LogoFile)
 {

@@ -103,6 +103,3 @@ private:
     int previousPage_ = 2; // the page "<  Back" returns to
     QString route_; // "SMTP" when a mail server is set
 };
-
-// The wizard's one instance, created at start-up; the Send Play command shows it modally.
-extern MailWizard* theMailWizard;

@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-PrintNewForm* thePrintNewForm = nullptr;
-
 namespace {
 
 const PrintSettingKeys NewPrintKeys{"Prprevie", "Prlstonl", "Prshwhea", "Prconten", "Prcatnep", "Prplanep",
@@ -22,7 +20,7 @@ constexpr QSize ClientSize(400, 381);
 
 PrintNewForm::PrintNewForm(QWidget* parent) : PrintForm(parent, "Prepare Print", NewPrintKeys, "printnew")
 {
-    setObjectName("thePrintNewForm");
+    setObjectName("PrintNewForm");
     playButton = new QRadioButton("Play", printGroup);
     categoryButton = new QRadioButton("Category", printGroup);
     playButton->setChecked(true);

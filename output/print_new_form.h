@@ -30,5 +30,3 @@ protected:
 private:
     PrintPlay current_;
 };
-
-extern PrintNewForm* thePrintNewForm;

@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-PrintQuickForm* thePrintQuickForm = nullptr;
-
 namespace {
 
 const PrintSettingKeys PlayListPrintKeys{"Pqprevie", "Pqlstonl", "Pqshwhea", "Pqconten", "Pqcatnep", "Pqplanep",
@@ -25,7 +23,7 @@ QString cellText(const QTableWidget* grid, int row, int column)
 PrintQuickForm::PrintQuickForm(QWidget* parent)
     : PrintForm(parent, "Print Play List", PlayListPrintKeys, "printlist")
 {
-    setObjectName("thePrintQuickForm");
+    setObjectName("PrintQuickForm");
     resize(ClientSize);
 }
 

@@ -29,5 +29,3 @@ private:
 
 // The plays of the play list grid (columns 1 to 3 of each row), in grid order.
 QList<PrintPlay> PlayListRowsOf(const QTableWidget* Grid);
-
-extern PrintQuickForm* thePrintQuickForm;

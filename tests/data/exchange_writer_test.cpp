@@ -175,10 +175,10 @@ TEST_F(ExchangeWriterTest, PlayThatCannotBeLoadedIsWrittenWithoutSequences)
     Store().FillPlayDataset();
     QFile::remove(storePath("Offense_Zone/Pick.dat"));
     // The main window, refilled after the store's report, loads the play it shows.
-    window_.onTypebox = [] { Store().FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
+    window_.onFillTypeBox = [] { Store().FillSequenceDataset(Roll.Playtype, Roll.Category, Roll.Drillname); };
     const QString path = MakeTestDir("out") + "/zone.bak";
     WriteBackupFile(path, CollectionPlays(), false);
-    window_.onTypebox = nullptr;
+    window_.onFillTypeBox = nullptr;
 
     const QStringList lines = ReadTextLines(path);
     EXPECT_EQ(lines[1], "Backup   = 2");

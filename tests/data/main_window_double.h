@@ -19,22 +19,22 @@ public:
                              removed.append(Playtype + "/" + Category + "/" + Drillname);
                          });
         QObject::connect(&store, &PlayStore::wantedPlayDropped, &receiver_, [this] { ++wantedCleared; });
-        QObject::connect(&store, &PlayStore::collectionChanged, &receiver_, [this] { typebox(); });
+        QObject::connect(&store, &PlayStore::collectionChanged, &receiver_, [this] { fillTypeBox(); });
     }
 
     // The refill of the boxes.
-    void typebox()
+    void fillTypeBox()
     {
         ++boxRefills;
-        if (onTypebox)
-            onTypebox();
+        if (onFillTypeBox)
+            onFillTypeBox();
     }
 
     QStringList removed;
     int wantedCleared = 0;
     int boxRefills = 0;
     // What the refill does besides counting (loading the play it shows, say).
-    std::function<void()> onTypebox;
+    std::function<void()> onFillTypeBox;
 
 private:
     // Ends the connections when the double goes.

@@ -124,18 +124,19 @@ protected:
     {
         MainWindowFixture::SetUp();
         QWidget* owner = form_.get();
-        windows_.push_back(std::unique_ptr<QWidget>(thePlayerSymbolsDialog = new PlayerSymbolsDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theDefaultColoursDialog = new DefaultColoursDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePlayInfoDialog = new PlayInfoDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theFieldColourDialog = new FieldColourDialog(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theAboutBox = new AboutBox(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theClassicPrintForm = new ClassicPrintForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePrintNewForm = new PrintNewForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theAnimationWindow = new AnimationWindow(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theMailWizard = new MailWizard(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theBackupWindow = new BackupWindow(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(theExportCategoryForm = new ExportCategoryForm(owner)));
-        windows_.push_back(std::unique_ptr<QWidget>(thePreferencesWindow = new PreferencesWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.playerSymbolsDialog = new PlayerSymbolsDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.defaultColoursDialog = new DefaultColoursDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.playInfoDialog = new PlayInfoDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.fieldColourDialog = new FieldColourDialog(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.aboutBox = new AboutBox(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.classicPrintForm = new ClassicPrintForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.printNewForm = new PrintNewForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.animationWindow = new AnimationWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.mailWizard = new MailWizard(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.backupWindow = new BackupWindow(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.exportCategoryForm = new ExportCategoryForm(owner)));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.preferencesWindow = new PreferencesWindow(owner)));
+        form_->setWindows(opened_);
         writePlay("Play", "Zone", "Run", plainSequences(3));
         startUp();
     }
@@ -143,24 +144,13 @@ protected:
     void TearDown() override
     {
         windows_.clear();
-        thePlayerSymbolsDialog = nullptr;
-        theDefaultColoursDialog = nullptr;
-        thePlayInfoDialog = nullptr;
-        theFieldColourDialog = nullptr;
-        theAboutBox = nullptr;
-        theClassicPrintForm = nullptr;
-        thePrintNewForm = nullptr;
-        theAnimationWindow = nullptr;
-        theMailWizard = nullptr;
-        theBackupWindow = nullptr;
-        theExportCategoryForm = nullptr;
-        thePreferencesWindow = nullptr;
         MainWindowFixture::TearDown();
     }
 
-    void showTab(QWidget* tab) { form_->PageControl1->setCurrentWidget(tab); }
+    void showTab(QWidget* tab) { form_->pages->setCurrentWidget(tab); }
 
     std::vector<std::unique_ptr<QWidget>> windows_;
+    OpenedWindows opened_;
 };
 
 } // namespace
@@ -174,15 +164,15 @@ TEST_F(CommandsFixture, EveryMenuItemIsInTheTableAndNoDisabledEntryCanRun)
     QList<QAction*> items;
     for (QAction* menu : form_->menuBar()->actions())
         CollectItems(menu->menu(), items);
-    CollectItems(form_->OverviewPopup, items);
+    CollectItems(form_->overviewPopup, items);
     for (QAction* item : items)
         EXPECT_TRUE(listed.contains(item)) << "not in the command table: " << item->text().toStdString();
 
-    for (QWidget* tab : {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3, form_->TabSheet6}) {
+    for (QWidget* tab : {form_->overviewPage, form_->drawingPage, form_->textPage, form_->playListPage}) {
         showTab(tab);
-        form_->File1Click();
-        form_->Experiment1Click();
-        form_->Edit1->aboutToShow();
+        form_->onFileMenuShown();
+        form_->onSpecialMenuShown();
+        form_->editMenu->aboutToShow();
         for (const auto& entry : table) {
             if (!entry.reaches.startsWith("disabled:"))
                 continue;
@@ -203,15 +193,20 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
         QString window;
     };
     const QList<Case> cases = {
-        {form_->TabSheet1, form_->PlayInfo1, "PlayInfoDialog"},     {form_->TabSheet1, form_->Print1, "PrintNewForm"},
-        {form_->TabSheet2, form_->ChangeSymbols1, "PlayerSymbolsDialog"}, {form_->TabSheet2, form_->FieldColor1, "FieldColourDialog"},
-        {form_->TabSheet1, form_->Colors1, "DefaultColoursDialog"},        {form_->TabSheet1, form_->LinearAnimation1, "AnimationWindow"},
-        {form_->TabSheet1, form_->About1, "AboutBox"},      {form_->TabSheet3, form_->Font1, "QFontDialog"},
-        {form_->TabSheet1, form_->Sendplay1, "MailWizard"},      {form_->TabSheet1, form_->BackupAll1, "BackupWindow"},
-        {form_->TabSheet2, form_->BackupCategory1, "BackupWindow"},
-        {form_->TabSheet1, form_->Html1, "ExportCategoryForm"},
-        {form_->TabSheet1, form_->Category2, "ExportCategoryForm"},
-        {form_->TabSheet3, form_->Preferences1, "PreferencesWindow"},
+        {form_->overviewPage, form_->playInfoAction, "PlayInfoDialog"},
+        {form_->overviewPage, form_->printAction, "PrintNewForm"},
+        {form_->drawingPage, form_->changeSymbolsAction, "PlayerSymbolsDialog"},
+        {form_->drawingPage, form_->fieldColourAction, "FieldColourDialog"},
+        {form_->overviewPage, form_->defaultColoursAction, "DefaultColoursDialog"},
+        {form_->overviewPage, form_->animationAction, "AnimationWindow"},
+        {form_->overviewPage, form_->aboutAction, "AboutBox"},
+        {form_->textPage, form_->fontAction, "QFontDialog"},
+        {form_->overviewPage, form_->sendPlayAction, "MailWizard"},
+        {form_->overviewPage, form_->backupAllAction, "BackupWindow"},
+        {form_->drawingPage, form_->backupCategoryAction, "BackupWindow"},
+        {form_->overviewPage, form_->exportPlayAction, "ExportCategoryForm"},
+        {form_->overviewPage, form_->exportCategoryAction, "ExportCategoryForm"},
+        {form_->textPage, form_->preferencesAction, "PreferencesWindow"},
     };
     for (const Case& c : cases) {
         showTab(c.tab);
@@ -220,7 +215,7 @@ TEST_F(CommandsFixture, EachWindowCommandOpensItsWindow)
             << c.item->text().toStdString();
     }
     WriteParam("Oldprint", QString(), true, 0);
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Print1->trigger(); }), QStringList{"ClassicPrintForm"});
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->printAction->trigger(); }), QStringList{"ClassicPrintForm"});
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
 }
 
@@ -229,12 +224,12 @@ TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
     WriteParam("Zfactor", QString(), false, 77);
     WriteParam("Keepdown", QString(), true, 0);
     WriteParam("Antiexp2", QString(), true, 8);
-    SymbolZoom = 100;
-    KeepToolDown = false;
+    form_->preferences().symbolZoom = 100;
+    form_->preferences().keepToolDown = false;
     ExportAntialias = 0;
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->Preferences1->trigger(); }), QStringList{"PreferencesWindow"});
-    EXPECT_EQ(SymbolZoom, 77);
-    EXPECT_TRUE(KeepToolDown);
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->preferencesAction->trigger(); }), QStringList{"PreferencesWindow"});
+    EXPECT_EQ(form_->preferences().symbolZoom, 77);
+    EXPECT_TRUE(form_->preferences().keepToolDown);
     EXPECT_EQ(ExportAntialias, 8);
 }
 
@@ -242,14 +237,14 @@ TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards
 {
     const QString path = playFile("Play", "Zone", "Run");
     const QByteArray before = readBytes(path);
-    form_->UpDown1Click(true);
+    form_->stepSequence(true);
     AddPart(DrawingOfSequence(2), 0, "Circle", 50, 60, 0, 100, 2, 30, 0, 255, -1, 7, 4000, 0, "B", "Arial", "", "");
     state_.selection.markModified();
     for (int i = 1; i <= 10; i += 9) {
         QFile picture(TempDir + "print" + QString::number(i) + "~.bmp");
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     }
-    ModalWindowsOpenedBy([&] { form_->Print1->trigger(); });
+    ModalWindowsOpenedBy([&] { form_->printAction->trigger(); });
 
     EXPECT_NE(readBytes(path), before) << "the added player was stored before the window";
     EXPECT_EQ(state_.selection.loaded.Drillname, "Run");
@@ -266,12 +261,12 @@ TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhi
         SetCourtGraphic(DrawingOfSequence(i), courts[i - 1]);
     BlackAndWhite = false;
     // The symbols window switches to black and white; the command follows with the fields.
-    showTab(form_->TabSheet2);
+    showTab(form_->drawingPage);
     ModalWindowsOpenedBy([&] {
         QTimer::singleShot(1, [] { BlackAndWhite = true; });
-        form_->ChangeSymbols1->trigger();
+        form_->changeSymbolsAction->trigger();
     });
-    // showplay draws the field and with it sets BlackAndWhite; the conversion came first.
+    // showPlay draws the field and with it sets BlackAndWhite; the conversion came first.
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 1);
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), 12);
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(3)), 20);
@@ -280,16 +275,16 @@ TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhi
 TEST_F(CommandsFixture, HelpOpensTheTopicOfTheTabAndTheContents)
 {
     HelpRecorder help;
-    const QList<std::pair<QWidget*, QString>> tabs = {{form_->TabSheet1, "overview"},
-                                                      {form_->TabSheet2, "edit"},
-                                                      {form_->TabSheet3, "text"},
-                                                      {form_->TabSheet6, "playlist"}};
+    const QList<std::pair<QWidget*, QString>> tabs = {{form_->overviewPage, "overview"},
+                                                      {form_->drawingPage, "edit"},
+                                                      {form_->textPage, "text"},
+                                                      {form_->playListPage, "playlist"}};
     for (const auto& [tab, topic] : tabs) {
         showTab(tab);
-        form_->Contents1->trigger();
+        form_->tabHelpAction->trigger();
         EXPECT_EQ(help.topics.last(), topic);
     }
-    form_->HelpTopics1->trigger();
+    form_->helpTopicsAction->trigger();
     EXPECT_EQ(help.topics.last(), QString());
 }
 
@@ -327,9 +322,9 @@ TEST(HelpPages, AMissingPageIsNamedAndAPresentOneGoesToXdgOpenAsOneArgument)
 
 TEST_F(CommandsFixture, PreviousPositionsIsWrittenAtOnceAndAnimationOnlyFollowsBothBoxes)
 {
-    form_->UpDown1Click(true);
-    for (QCheckBox* box : {form_->CheckBox2, form_->CheckBox3}) {
-        const QString key = box == form_->CheckBox2 ? "Prevpos" : "Prevline";
+    form_->stepSequence(true);
+    for (QCheckBox* box : {form_->previousPositionsCheck, form_->previousLinesCheck}) {
+        const QString key = box == form_->previousPositionsCheck ? "Prevpos" : "Prevline";
         const bool before = box->isChecked();
         box->click();
         EXPECT_EQ(ParamFilled(key), !before) << key.toStdString();
@@ -337,21 +332,21 @@ TEST_F(CommandsFixture, PreviousPositionsIsWrittenAtOnceAndAnimationOnlyFollowsB
         EXPECT_EQ(ParamFilled(key), before) << key.toStdString();
     }
 
-    showTab(form_->TabSheet2);
-    form_->CheckBox1->click();
+    showTab(form_->drawingPage);
+    form_->drawingAnimationOnlyCheck->click();
     EXPECT_TRUE(SequenceAnimationOnly(2));
-    EXPECT_TRUE(form_->CheckBox4->isChecked());
-    EXPECT_TRUE(state_.selection.modified);
+    EXPECT_TRUE(form_->textAnimationOnlyCheck->isChecked());
+    EXPECT_TRUE(State().selection.modified);
 }
 
 TEST_F(CommandsFixture, FileMenuShowsSendPlayOnlyWithAMailServer)
 {
     WriteParam("Yoursmt", "", false, 0);
-    form_->File1Click();
-    EXPECT_EQ(form_->Sendplay1->isVisible(), MailClientWithoutMapiDll());
+    form_->onFileMenuShown();
+    EXPECT_EQ(form_->sendPlayAction->isVisible(), MailClientWithoutMapiDll());
     WriteParam("Yoursmt", "mail.example.org", true, 0);
-    form_->File1Click();
-    EXPECT_TRUE(form_->Sendplay1->isVisible());
+    form_->onFileMenuShown();
+    EXPECT_TRUE(form_->sendPlayAction->isVisible());
 }
 
 TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
@@ -366,15 +361,15 @@ TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
             QDir(ProgramFolder).mkpath(step.make);
         else
             QFile(ProgramFolder + step.make).open(QIODevice::WriteOnly);
-        form_->Experiment1Click();
-        EXPECT_EQ(form_->Plugin1->isVisible(), step.shown) << step.make.toStdString();
+        form_->onSpecialMenuShown();
+        EXPECT_EQ(form_->pluginAction->isVisible(), step.shown) << step.make.toStdString();
     }
 }
 
 TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
 {
     ExportAntialias = 0;
-    DoubleSizeAntialias = 0;
+    form_->preferences().doubleSizeAntialias = 0;
     const QString folder = MakeTestDir("pictures") + "/";
     struct Case {
         QAction* item;
@@ -384,13 +379,13 @@ TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
         int bits; // bitmap depth, 0 for the other formats
     };
     const QList<Case> cases = {
-        {form_->Image5, 1, "plain.bmp", {369, 465}, 4},
-        {form_->Image2001, 1, "double.bmp", {738, 930}, 4},
-        {form_->Image5, 2, "photo", {369, 465}, 0},
-        {form_->Image5, 3, "picture", {369, 465}, 0},
+        {form_->exportImageAction, 1, "plain.bmp", {369, 465}, 4},
+        {form_->exportDoubleImageAction, 1, "double.bmp", {738, 930}, 4},
+        {form_->exportImageAction, 2, "photo", {369, 465}, 0},
+        {form_->exportImageAction, 3, "picture", {369, 465}, 0},
     };
-    form_->UpDown1Click(true);
-    form_->UpDown1Click(true);
+    form_->stepSequence(true);
+    form_->stepSequence(true);
     for (const Case& c : cases) {
         FilteredSaveScript dialog([&](const FilteredSaveRequest&) {
             return std::optional<FilteredSaveAnswer>({folder + c.file, c.filter});
@@ -421,7 +416,7 @@ TEST_F(CommandsFixture, AnsweringNoToOverwriteLeavesTheOldFile)
     old.close();
     FilteredSaveScript dialog([&](const FilteredSaveRequest&) { return std::optional<FilteredSaveAnswer>({path, 3}); });
     messages_.answerNext(mrNo);
-    form_->Image5->trigger();
+    form_->exportImageAction->trigger();
     EXPECT_EQ(messages_.texts(), QStringList{"OK to overwrite old.png?"});
     EXPECT_EQ(readBytes(path), "old");
 }
@@ -437,7 +432,7 @@ TEST_F(CommandsFixture, AFailingFactorIsLoweredAndTheFactorThatWorkedIsKept)
             RenderPlayAntialiased(image, category, name, sequence, 1, scale);
         });
     ExportAntialias = 8;
-    form_->CopyImage1->trigger();
+    form_->copyImageAction->trigger();
     SetAntialiasedRenderer(previous);
 
     EXPECT_EQ(tried, (QList<int>{8, 4}));
@@ -448,16 +443,16 @@ TEST_F(CommandsFixture, AFailingFactorIsLoweredAndTheFactorThatWorkedIsKept)
 
 TEST_F(CommandsFixture, CopyImageGivesTheClipboardAPictureAndItalicOnTheTextTab)
 {
-    DoubleSizeAntialias = 0;
+    form_->preferences().doubleSizeAntialias = 0;
     QGuiApplication::clipboard()->clear();
-    form_->CopyImage21->trigger();
+    form_->copyDoubleImageAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(738, 930));
 
     QGuiApplication::clipboard()->setText("kept");
-    showTab(form_->TabSheet3);
-    const bool italic = form_->ItalicButton1->isChecked();
-    form_->CopyImage1->trigger();
-    EXPECT_NE(form_->ItalicButton1->isChecked(), italic);
+    showTab(form_->textPage);
+    const bool italic = form_->italicButton->isChecked();
+    form_->copyImageAction->trigger();
+    EXPECT_NE(form_->italicButton->isChecked(), italic);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
@@ -486,7 +481,8 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        windows_.push_back(std::unique_ptr<QWidget>(theCourtPackWindow = new CourtPackWindow(form_.get())));
+        windows_.push_back(std::unique_ptr<QWidget>(opened_.courtPackWindow = new CourtPackWindow(form_.get())));
+        form_->setWindows(opened_);
         // One field layout, court type 0, for the preview.
         ClientDataSet& graphics = Datasets().graphicTable;
         graphics.Append();
@@ -495,11 +491,10 @@ protected:
         graphics.Post();
         fields_ = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
         fields_->First();
-        theCourtPackWindow->SetFieldList(fields_.get());
+        opened_.courtPackWindow->SetFieldList(fields_.get());
     }
     void TearDown() override
     {
-        theCourtPackWindow = nullptr;
         fields_.reset();
         CommandsFixture::TearDown();
     }
@@ -545,20 +540,20 @@ TEST_F(CourtPackFixture, TheShownPackIsActiveWhileOpenAndCancelPutsTheRowBack)
     install("Pk7", "Pk7");
     install("Pk12", "Pk12");
     WriteParam("Plugin", "Pk", false, 7);
-    theCourtPackWindow->FormShow();
-    EXPECT_TRUE(theCourtPackWindow->noButton->isChecked());
-    EXPECT_EQ(theCourtPackWindow->packBox->currentText(), "Pk - 7");
-    EXPECT_EQ(theCourtPackWindow->descriptionMemo->toPlainText(), "Line one\nLine two");
+    opened_.courtPackWindow->FormShow();
+    EXPECT_TRUE(opened_.courtPackWindow->noButton->isChecked());
+    EXPECT_EQ(opened_.courtPackWindow->packBox->currentText(), "Pk - 7");
+    EXPECT_EQ(opened_.courtPackWindow->descriptionMemo->toPlainText(), "Line one\nLine two");
     EXPECT_TRUE(ParamFilled("Plugin"));
-    theCourtPackWindow->reject();
+    opened_.courtPackWindow->reject();
     EXPECT_FALSE(ParamFilled("Plugin"));
     EXPECT_EQ(ReadParamNumber("Plugin"), 7);
 
-    theCourtPackWindow->FormShow();
-    theCourtPackWindow->packBox->setCurrentIndex(0);
-    theCourtPackWindow->onPackChosen();
-    theCourtPackWindow->yesButton->setChecked(true);
-    theCourtPackWindow->onOkClicked();
+    opened_.courtPackWindow->FormShow();
+    opened_.courtPackWindow->packBox->setCurrentIndex(0);
+    opened_.courtPackWindow->onPackChosen();
+    opened_.courtPackWindow->yesButton->setChecked(true);
+    opened_.courtPackWindow->onOkClicked();
     EXPECT_EQ(ParamText("Plugin"), "Pk");
     EXPECT_EQ(ReadParamNumber("Plugin"), 12);
     EXPECT_TRUE(ParamFilled("Plugin"));
@@ -571,36 +566,36 @@ TEST_F(CourtPackFixture, APackPictureIsDrawnAndABrokenOneFallsBackToTheDrawnFiel
     red.fill(Qt::red);
     writePicture("Pk12", EncodeBmp(red, 24));
     WriteParam("Plugin", "Pk", true, 12);
-    theCourtPackWindow->FormShow();
-    const QImage shown = theCourtPackWindow->Preview().image();
+    opened_.courtPackWindow->FormShow();
+    const QImage shown = opened_.courtPackWindow->Preview().image();
     EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
 
     writePicture("Pk12", "BM not a picture");
-    theCourtPackWindow->FormShow();
-    const QImage drawn = theCourtPackWindow->Preview().image();
+    opened_.courtPackWindow->FormShow();
+    const QImage drawn = opened_.courtPackWindow->Preview().image();
     EXPECT_NE(QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2)), QColor(Qt::red));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
-    theCourtPackWindow->reject();
+    opened_.courtPackWindow->reject();
 }
 
 TEST_F(CommandsFixture, PlayListItemsFollowTheGridAndReachTheListWindows)
 {
-    windows_.push_back(std::unique_ptr<QWidget>(thePrintQuickForm = new PrintQuickForm(form_.get())));
-    showTab(form_->TabSheet6);
-    form_->File1Click();
-    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+    windows_.push_back(std::unique_ptr<QWidget>(opened_.printQuickForm = new PrintQuickForm(form_.get())));
+    form_->setWindows(opened_);
+    showTab(form_->playListPage);
+    form_->onFileMenuShown();
+    for (QAction* item : {form_->saveListAction, form_->printListAction, form_->exportListAction, form_->newAction})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    EXPECT_TRUE(form_->OpenList1->isEnabled());
+    EXPECT_TRUE(form_->openListAction->isEnabled());
 
-    showTab(form_->TabSheet1);
-    ModalWindowsOpenedBy([&] { form_->AddPlayToList1->trigger(); });
-    EXPECT_EQ(form_->playListTab->StringGrid1->item(0, 3)->text(), "Run");
-    showTab(form_->TabSheet6);
-    form_->File1Click();
-    for (QAction* item : {form_->SaveList1, form_->PrintList1, form_->Quicklist2, form_->New1})
+    showTab(form_->overviewPage);
+    ModalWindowsOpenedBy([&] { form_->addPlayToListAction->trigger(); });
+    EXPECT_EQ(form_->playListTab->grid->item(0, 3)->text(), "Run");
+    showTab(form_->playListPage);
+    form_->onFileMenuShown();
+    for (QAction* item : {form_->saveListAction, form_->printListAction, form_->exportListAction, form_->newAction})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->PrintList1->trigger(); }), QStringList{"PrintQuickForm"});
-    thePrintQuickForm = nullptr;
+    EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->printListAction->trigger(); }), QStringList{"PrintQuickForm"});
 }
 
 TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
@@ -615,8 +610,8 @@ TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
     WriteParam("Oldprint", QString(), true, 0);
     QString logoWhilePrinting;
     ModalWindowsOpenedBy([&] {
-        QTimer::singleShot(1, [&] { logoWhilePrinting = theClassicPrintForm->logoFile(); });
-        form_->Print1->trigger();
+        QTimer::singleShot(1, [&] { logoWhilePrinting = opened_.classicPrintForm->logoFile(); });
+        form_->printAction->trigger();
     });
     EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
     EXPECT_EQ(LogoPath(), folder + "Team.bmp");
@@ -650,7 +645,7 @@ TEST_F(CommandsFixture, TheBackupWindowHasOneLayoutEveryTimeItOpens)
         item->trigger();
         return seen.join("\n").toStdString();
     };
-    for (QAction* item : {form_->BackupAll1, form_->BackupCategory1}) {
+    for (QAction* item : {form_->backupAllAction, form_->backupCategoryAction}) {
         SCOPED_TRACE(item->text().toStdString());
         const std::string first = lookAtBackup(item);
         ASSERT_FALSE(first.empty());
@@ -669,7 +664,7 @@ TEST_F(CommandsFixture, PrinterSetupOpensThePrintDialogOnTheProgramsPrinterAndKe
         printer.setCopyCount(4);
         return true;
     });
-    form_->PrintSetup1->trigger();
+    form_->printerSetupAction->trigger();
     SetPrintDialogHook(previous);
     ReportSystem later;
     EXPECT_EQ(shown, &later.Printer());

@@ -22,14 +22,14 @@ protected:
         MainWindowFixture::SetUp();
         writePlay("Play", "Zone", "Run", plainSequences(2));
         startUp();
-        form_->PageControl1->setCurrentIndex(1);
-        form_->PageControl2->setCurrentIndex(0);
-        form_->showplay();
+        form_->pages->setCurrentIndex(1);
+        form_->drawingPages->setCurrentIndex(0);
+        form_->showPlay();
         editor().FormKeyUp();
     }
 
     DrawingEditor& editor() { return *form_->Editor; }
-    PictureWidget* surface() { return form_->Image2; }
+    PictureWidget* surface() { return form_->drawingImage; }
 
     void press(int x, int y, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
     {
@@ -84,13 +84,13 @@ protected:
         rows->Last();
         return rows->Eof() && rows->Bof() ? QString() : rows->FieldByName("Command").AsString();
     }
-    void undo() { form_->Undo1->trigger(); }
-    void redo() { form_->Redo1->trigger(); }
+    void undo() { form_->undoAction->trigger(); }
+    void redo() { form_->redoAction->trigger(); }
 
     // Undo and then redo of the newest step give the drawing back exactly.
     void expectUndoRedoRestores()
     {
-        ShowUndoHistory = true;
+        form_->preferences().showUndoHistory = true;
         const auto after = rows();
         undo();
         EXPECT_NE(rows(), after);

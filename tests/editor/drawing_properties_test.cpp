@@ -17,12 +17,13 @@
 namespace {
 
 // Runs the step once the modal dialog that the next action opens is showing.
-void whenDialogShows(std::function<void()> step)
+template <class Dialog>
+void whenDialogShows(std::function<void(Dialog&)> step)
 {
     QTimer::singleShot(0, [step] {
-        QWidget* dialog = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        step();
+        step(*dialog);
     });
 }
 
@@ -33,11 +34,11 @@ TEST_F(DrawingEditorFixture, RightPressOnASegmentEditsTheWholeLineAsOneStep)
     const int d = drawingNr();
     for (const auto& [type, x1, x2] : {std::tuple("loop", 20, 80), std::tuple("loop", 80, 140), std::tuple("ploop", 140, 200)})
         AddPart(d, 0, type, x1, 300, x2, 300, 1, 0, 0, 0, -1, 0, 6000, 0, "", "", "", "");
-    form_->showplay();
-    whenDialogShows([] {
-        theLineDialog->Rules.Part.color = 255;
-        theLineDialog->Rules.Part.Type = "ppass";
-        theLineDialog->okButton->click();
+    form_->showPlay();
+    whenDialogShows<LineDialog>([](LineDialog& dialog) {
+        dialog.Rules.Part.color = 255;
+        dialog.Rules.Part.Type = "ppass";
+        dialog.okButton->click();
     });
     click(110, 300, Qt::RightButton);
     const auto pass = partsOfType("pass"), end = partsOfType("ppass");
@@ -55,12 +56,12 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 {
     UpdatePart(drawingNr(), 2, 3, "Triangle", 110, 120, 0, 100, 2, 30, 0, 0, -1, 1, 4000, 0, "A", "Arial", "", "");
     const auto before = rows();
-    whenDialogShows([] { thePlayerDialog->cancelButton->click(); });
+    whenDialogShows<PlayerDialog>([](PlayerDialog& dialog) { dialog.cancelButton->click(); });
     click(121, 131, Qt::RightButton);
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(steps(), 0);
 
-    whenDialogShows([] { thePlayerDialog->okButton->click(); });
+    whenDialogShows<PlayerDialog>([](PlayerDialog& dialog) { dialog.okButton->click(); });
     click(121, 131, Qt::RightButton);
     PartFields player;
     ReadPart(drawingNr(), 2, player);
@@ -70,38 +71,37 @@ TEST_F(DrawingEditorFixture, CancelledPlayerDialogChangesNothingEvenForASideColo
 
 TEST_F(DrawingEditorFixture, TextToolPlacesATextAndEmptyingItDeletesIt)
 {
-    form_->CheckBox5->setChecked(true);
-    form_->UpDown2->setValue(20);
-    KeepToolDown = true;
-    whenDialogShows([] {
-        theTextDialog->textMemo->setPlainText("Hello");
-        theTextDialog->okButton->click();
+    form_->snapCheck->setChecked(true);
+    form_->gridSizeSpin->setValue(20);
+    form_->preferences().keepToolDown = true;
+    whenDialogShows<TextDialog>([](TextDialog& dialog) {
+        dialog.textMemo->setPlainText("Hello");
+        dialog.okButton->click();
     });
-    form_->SpeedButton3->click();
+    form_->textButton->click();
     click(33, 47);
     const auto texts = partsOfType("Text");
     ASSERT_EQ(texts.size(), 1u);
     const PartFields& t = texts[0].f;
     EXPECT_EQ(std::tuple(t.tekst, t.x1, t.y1, t.x2, t.y2, t.level), std::tuple(QString("Hello"), 40, 40, 0, 0, 2000));
     EXPECT_EQ(std::tuple(t.color2, t.transparent, t.extra3, t.extra4), std::tuple(-1, 1, QString("1"), QString()));
-    EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever KeepToolDown says";
+    EXPECT_TRUE(form_->ToolDown().isEmpty()) << "the text tool is released whatever the keep-down preference says";
     EXPECT_EQ(lastCommand(), "Add text");
 
-    whenDialogShows([] { theTextDialog->cancelButton->click(); });
-    form_->SpeedButton3->click();
+    whenDialogShows<TextDialog>([](TextDialog& dialog) { dialog.cancelButton->click(); });
+    form_->textButton->click();
     click(100, 300);
     EXPECT_EQ(partsOfType("Text").size(), 1u);
     EXPECT_TRUE(form_->ToolDown().isEmpty());
 
-    whenDialogShows([] {
-        theTextDialog->textMemo->clear();
-        theTextDialog->okButton->click();
+    whenDialogShows<TextDialog>([](TextDialog& dialog) {
+        dialog.textMemo->clear();
+        dialog.okButton->click();
     });
     const QRect near(t.x1, t.y1, 10, 10);
     click(near.center().x(), near.center().y(), Qt::RightButton);
     EXPECT_TRUE(partsOfType("Text").empty());
     EXPECT_EQ(lastCommand(), "Delete text");
-    KeepToolDown = false;
 }
 
 TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
@@ -123,9 +123,9 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
         graphics.FieldByName("Type").setAsString("Court");
         graphics.Post();
     }
-    form_->ClientDataSet1 = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
-    form_->ClientDataSet1->Last();
-    form_->BitBtn1->click();
+    form_->fieldList = FilteredCopy(graphics, Condition::Equal("Type", "Court"));
+    form_->fieldList->Last();
+    form_->fieldOkButton->click();
     PartFields field, player;
     ReadPart(d, courtPart, field);
     EXPECT_EQ(field.Graphicnr, 3);
@@ -141,13 +141,13 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
 TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
 {
     AddPart(drawingNr(), 0, "ellipse", 200, 300, 260, 340, 0, 0, 0, 0, -1, 0, 1000, 1, "", "", "1", "");
-    form_->showplay();
+    form_->showPlay();
     Fieldtype expected;
     GetCourtColors(drawingNr(), expected);
     bool shown = false;
-    whenDialogShows([&shown] {
+    whenDialogShows<ZoneDialog>([&shown](ZoneDialog& dialog) {
         shown = true;
-        theZoneDialog->cancelButton->click();
+        dialog.cancelButton->click();
     });
     click(230, 320, Qt::RightButton);
     EXPECT_TRUE(shown);

@@ -39,7 +39,7 @@ void fillOffensePalette(MainWindow& form)
         graphics.FieldByName("Type").setAsString("Circle");
         graphics.Post();
     }
-    form.ClientDataSet2 = FilteredCopy(Datasets().graphicTable, Condition::Equal("Type", "Circle"));
+    form.offensePalette = FilteredCopy(Datasets().graphicTable, Condition::Equal("Type", "Circle"));
 }
 
 void addCircle(int x, int y)
@@ -58,7 +58,7 @@ TEST_F(DrawingEditorFixture, PressChoosesTheNearestObjectWithinTheDistanceLimit)
         {{121, 431}, true, 0},  // a press on a selected object outside its box deselects it
     };
     for (const auto& c : cases) {
-        editor().Freeselected();
+        editor().freeSelected();
         if (c.selectedBefore)
             click(121, 131);
         ASSERT_EQ(selectedState(FixturePlayer), c.selectedBefore ? 1 : 0);
@@ -71,7 +71,7 @@ TEST_F(DrawingEditorFixture, PressChoosesTheNearestObjectWithinTheDistanceLimit)
 TEST_F(DrawingEditorFixture, EqualDistancesChooseTheEarlierPart)
 {
     addCircle(150, 120);
-    form_->showplay();
+    form_->showPlay();
     click(141, 131);
     EXPECT_EQ(selectedState(FixturePlayer), 1);
     EXPECT_EQ(selectedState(3), 0);
@@ -80,7 +80,7 @@ TEST_F(DrawingEditorFixture, EqualDistancesChooseTheEarlierPart)
 TEST_F(DrawingEditorFixture, PressOnASegmentSelectsTheWholeLine)
 {
     addLine("pass", {{20, 300}, {80, 300}, {140, 300}, {200, 300}});
-    form_->showplay();
+    form_->showPlay();
     click(110, 300);
     for (int partnr : {3, 4, 5})
         EXPECT_EQ(selectedState(partnr), 1);
@@ -94,7 +94,7 @@ TEST_F(DrawingEditorFixture, PressOnASegmentSelectsTheWholeLine)
 TEST_F(DrawingEditorFixture, CtrlPressTogglesEvenAfterAnotherKeyWentUp)
 {
     addLine("loop", {{20, 300}, {80, 300}, {140, 300}});
-    form_->showplay();
+    form_->showPlay();
     click(50, 300);
     click(121, 131, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(selectedState(FixturePlayer), 1);
@@ -126,7 +126,7 @@ TEST_F(DrawingEditorFixture, RubberBandSelectsWhatLiesWhollyInside)
 {
     addCircle(190, 100); // its box reaches 211
     addCircle(300, 300);
-    form_->showplay();
+    form_->showPlay();
     click(311, 311); // the third circle is selected before the band
     press(10, 10, Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_TRUE(editor().RectSelecting);
@@ -143,7 +143,7 @@ TEST_F(DrawingEditorFixture, RubberBandSelectsWhatLiesWhollyInside)
     EXPECT_EQ(selectedState(FixturePlayer), 0);
     EXPECT_EQ(selectedState(4), 0);
     const QImage shown = surface()->Picture.image().copy();
-    form_->showplay();
+    form_->showPlay();
     EXPECT_EQ(surface()->Picture.image(), shown) << "no rubber band or handle is left behind";
 }
 
@@ -167,8 +167,8 @@ TEST_F(DrawingEditorFixture, DraggedSelectionMovesOnlyBeyondThreeUnits)
 
 TEST_F(DrawingEditorFixture, ArrowKeysMoveTheSelectionByOneUnitUnsnapped)
 {
-    form_->CheckBox5->setChecked(true);
-    form_->UpDown2->setValue(20);
+    form_->snapCheck->setChecked(true);
+    form_->gridSizeSpin->setValue(20);
     QTest::keyClick(surface(), Qt::Key_Right);
     PartFields player;
     ReadPart(drawingNr(), FixturePlayer, player);
@@ -201,10 +201,10 @@ TEST_F(DrawingEditorFixture, DraggingTheMiddleVertexRebuildsTheLineAsOneStep)
     end.color = 255;
     end.thickness = 3;
     UpdatePart(drawingNr(), 4, end);
-    form_->showplay();
+    form_->showPlay();
     click(75, 300);
     move(101, 301);
-    EXPECT_TRUE(VertexHover);
+    EXPECT_TRUE(form_->Editor->VertexHover);
     press(101, 301);
     EXPECT_EQ(editor().GrabbedVertex, 1);
     move(100, 320);
@@ -220,7 +220,7 @@ TEST_F(DrawingEditorFixture, DraggingTheMiddleVertexRebuildsTheLineAsOneStep)
     }
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(lastCommand(), "Move line point");
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     undo();
     EXPECT_EQ(partsOfType("pass")[0].f.x2, 100);
     EXPECT_EQ(partsOfType("pass")[0].f.y2, 300);
@@ -231,7 +231,7 @@ TEST_F(DrawingEditorFixture, DraggingTheMiddleVertexRebuildsTheLineAsOneStep)
 TEST_F(DrawingEditorFixture, DraggingAnEllipseCornerPastTheOtherKeepsTheCornersAsDragged)
 {
     AddPart(drawingNr(), 0, "ellipse", 10, 10, 60, 40, 0, 0, 0, 0, -1, 0, 1000, 1, "", "", "1", "");
-    form_->showplay();
+    form_->showPlay();
     click(35, 25);
     move(10, 10);
     press(10, 10);
@@ -246,7 +246,7 @@ TEST_F(DrawingEditorFixture, DraggingAnEllipseCornerPastTheOtherKeepsTheCornersA
 TEST_F(DrawingEditorFixture, DroppedPaletteSymbolLandsUpAndLeftOfThePointer)
 {
     fillOffensePalette(*form_);
-    ClientDataSet& offense = *form_->ClientDataSet2;
+    ClientDataSet& offense = *form_->offensePalette;
     const struct { int number; bool advances; } cases[] = {{5, true}, {22, true}, {23, false}};
     for (const auto& c : cases) {
         offense.First();
@@ -255,21 +255,21 @@ TEST_F(DrawingEditorFixture, DroppedPaletteSymbolLandsUpAndLeftOfThePointer)
         ASSERT_FALSE(offense.Eof());
         const QString type = offense.FieldByName("Type").AsString();
         const int tag = MaxTagNr() + 1;
-        QTest::mousePress(form_->DBImage2, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(form_->offenseSymbolImage, Qt::LeftButton, {}, QPoint(5, 5));
         release(110, 210);
         PartFields dropped;
         ASSERT_TRUE(ReadPart(drawingNr(), LastPartNr(drawingNr()), dropped));
         EXPECT_EQ(std::tuple(dropped.Type, dropped.Graphicnr, dropped.x1, dropped.y1, dropped.x2, dropped.y2),
-                  std::tuple(type, c.number, 100, 200, 0, SymbolZoom));
+                  std::tuple(type, c.number, 100, 200, 0, form_->preferences().symbolZoom));
         EXPECT_EQ(std::tuple(dropped.level, dropped.color2, dropped.tagnr), std::tuple(4000, -1, tag));
         EXPECT_EQ(lastCommand(), "Add player");
         EXPECT_EQ(offense.FieldByName("Graphicnr").AsInteger(), c.advances ? c.number + 1 : c.number);
     }
     expectUndoRedoRestores();
 
-    form_->CheckBox5->setChecked(true);
-    form_->UpDown2->setValue(20);
-    QTest::mousePress(form_->DBImage2, Qt::LeftButton, {}, QPoint(5, 5));
+    form_->snapCheck->setChecked(true);
+    form_->gridSizeSpin->setValue(20);
+    QTest::mousePress(form_->offenseSymbolImage, Qt::LeftButton, {}, QPoint(5, 5));
     release(43, 57);
     PartFields snapped;
     ReadPart(drawingNr(), LastPartNr(drawingNr()), snapped);
@@ -279,23 +279,23 @@ TEST_F(DrawingEditorFixture, DroppedPaletteSymbolLandsUpAndLeftOfThePointer)
 TEST_F(DrawingEditorFixture, DeleteRemovesTheSelectionAsOneStep)
 {
     addLine("pass", {{20, 300}, {80, 300}, {140, 300}, {200, 300}});
-    form_->showplay();
+    form_->showPlay();
     const auto drawn = rows();
     click(110, 300);
     QTest::keyClick(surface(), Qt::Key_Delete);
     EXPECT_TRUE(partsOfType("pass").empty());
     EXPECT_TRUE(partsOfType("ppass").empty());
     EXPECT_EQ(lastCommand(), "Delete line");
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     undo();
     EXPECT_EQ(rows(), drawn);
 
     addCircle(300, 50);
-    form_->showplay();
+    form_->showPlay();
     QTest::keyClick(surface(), Qt::Key_A, Qt::ControlModifier);
     editor().SelectAllObjects();
     editor().DrawSelectObjects(false);
-    form_->BitBtn7->click();
+    form_->deleteButton->click();
     EXPECT_EQ(parts().size(), 1u);
     EXPECT_EQ(lastCommand(), "Delete selection");
     undo();
@@ -304,13 +304,13 @@ TEST_F(DrawingEditorFixture, DeleteRemovesTheSelectionAsOneStep)
 
 TEST_F(DrawingEditorFixture, UndoingReaddedPartsNeverGivesTwoPartsOneNumber)
 {
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     fillOffensePalette(*form_);
     const auto start = rows();
-    draw(form_->SpeedButton8, {{20, 300}, {80, 300}, {140, 300}});
-    QTest::mousePress(form_->DBImage2, Qt::LeftButton, {}, QPoint(5, 5));
+    draw(form_->passButton, {{20, 300}, {80, 300}, {140, 300}});
+    QTest::mousePress(form_->offenseSymbolImage, Qt::LeftButton, {}, QPoint(5, 5));
     release(250, 250);
-    draw(form_->SpeedButton8, {{20, 400}, {80, 400}, {140, 400}});
+    draw(form_->passButton, {{20, 400}, {80, 400}, {140, 400}});
     click(50, 300);
     click(50, 400, Qt::LeftButton, Qt::ControlModifier);
     QTest::keyClick(surface(), Qt::Key_Delete);
@@ -326,18 +326,18 @@ TEST_F(DrawingEditorFixture, UndoingReaddedPartsNeverGivesTwoPartsOneNumber)
 
 TEST_F(DrawingEditorFixture, EditMenuFollowsTheJournalWithoutBeingOpened)
 {
-    ShowUndoHistory = true;
-    form_->Edit1Click();
-    EXPECT_FALSE(form_->Undo1->isEnabled());
-    draw(form_->SpeedButton9, {{50, 50}, {100, 50}});
-    EXPECT_TRUE(form_->Undo1->isEnabled());
-    EXPECT_FALSE(form_->Redo1->isEnabled());
+    form_->preferences().showUndoHistory = true;
+    form_->onEditMenuShown();
+    EXPECT_FALSE(form_->undoAction->isEnabled());
+    draw(form_->loopButton, {{50, 50}, {100, 50}});
+    EXPECT_TRUE(form_->undoAction->isEnabled());
+    EXPECT_FALSE(form_->redoAction->isEnabled());
     undo();
-    EXPECT_FALSE(form_->Undo1->isEnabled());
-    EXPECT_TRUE(form_->Redo1->isEnabled());
+    EXPECT_FALSE(form_->undoAction->isEnabled());
+    EXPECT_TRUE(form_->redoAction->isEnabled());
 
-    ShowUndoHistory = false; // a single-step toggle
-    form_->Edit1Click();
+    form_->preferences().showUndoHistory = false; // a single-step toggle
+    form_->onEditMenuShown();
     const auto undone = rows();
     undo();
     EXPECT_NE(rows(), undone);
@@ -347,15 +347,15 @@ TEST_F(DrawingEditorFixture, EditMenuFollowsTheJournalWithoutBeingOpened)
 
 TEST_F(DrawingEditorFixture, CtrlBAndCtrlUToggleTheTextStyleOnTheTextTab)
 {
-    form_->PageControl1->setCurrentIndex(2);
+    form_->pages->setCurrentIndex(2);
     const struct { Qt::Key key; Qt::KeyboardModifiers mods; QToolButton* button; } cases[] = {
-        {Qt::Key_B, Qt::ControlModifier, form_->BoldButton1},
-        {Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier, form_->BoldButton1},
-        {Qt::Key_U, Qt::ControlModifier, form_->UnderlineButton1},
-        {Qt::Key_F6, Qt::ControlModifier, form_->UnderlineButton1}};
+        {Qt::Key_B, Qt::ControlModifier, form_->boldButton},
+        {Qt::Key_2, Qt::ControlModifier | Qt::KeypadModifier, form_->boldButton},
+        {Qt::Key_U, Qt::ControlModifier, form_->underlineButton},
+        {Qt::Key_F6, Qt::ControlModifier, form_->underlineButton}};
     for (const auto& c : cases) {
         const bool was = c.button->isChecked();
-        QTest::keyClick(form_->RichEdit2, c.key, c.mods);
+        QTest::keyClick(form_->sequenceTextEdit, c.key, c.mods);
         EXPECT_NE(c.button->isChecked(), was) << c.key;
     }
 }
@@ -363,8 +363,8 @@ TEST_F(DrawingEditorFixture, CtrlBAndCtrlUToggleTheTextStyleOnTheTextTab)
 TEST_F(DrawingEditorFixture, SelectAllSelectsEveryPartButTheField)
 {
     addLine("pass", {{20, 300}, {80, 300}, {140, 300}});
-    form_->showplay();
-    form_->SelectAll1->trigger();
+    form_->showPlay();
+    form_->selectAllAction->trigger();
     for (const DrawingPart& p : parts())
         EXPECT_EQ(p.Selected, p.f.Type == u"Court" ? 0 : 1) << p.f.Type.toStdString();
     EXPECT_TRUE(editor().SelectionExists);
@@ -372,11 +372,11 @@ TEST_F(DrawingEditorFixture, SelectAllSelectsEveryPartButTheField)
 
 TEST_F(DrawingEditorFixture, DraggingAPolygonsFirstVertexMovesBothEndsOfTheChain)
 {
-    draw(form_->SpeedButton2, {{20, 300}, {120, 300}, {70, 390}});
+    draw(form_->polyButton, {{20, 300}, {120, 300}, {70, 390}});
     click(70, 330);
     ASSERT_EQ(selectedState(5), 1);
     move(20, 300);
-    ASSERT_TRUE(VertexHover);
+    ASSERT_TRUE(form_->Editor->VertexHover);
     press(20, 300);
     move(10, 280);
     release(10, 280);

@@ -4,12 +4,12 @@
 TEST_F(DrawingEditorFixture, EachLineKindIsStoredStraightOrCurvedAsOneStep)
 {
     const struct { QToolButton* tool; QString kind; } tools[] = {
-        {form_->SpeedButton9, "loop"},   {form_->SpeedButton8, "pass"}, {form_->SpeedButton7, "dribbel"},
-        {form_->SpeedButton6, "screen"}, {form_->SpeedButton5, "shot"}};
+        {form_->loopButton, "loop"},   {form_->passButton, "pass"}, {form_->dribbleButton, "dribbel"},
+        {form_->screenButton, "screen"}, {form_->shotButton, "shot"}};
     for (const auto& t : tools) {
         for (const bool curved : {false, true}) {
             SCOPED_TRACE((t.kind + (curved ? " curved" : " straight")).toStdString());
-            form_->CheckBox6->setChecked(curved);
+            form_->curvedCheck->setChecked(curved);
             const int before = LastPartNr(drawingNr());
             const int stepsBefore = steps();
             draw(t.tool, {{50, 50}, {100, 50}, {100, 120}});
@@ -34,7 +34,7 @@ TEST_F(DrawingEditorFixture, EachLineKindIsStoredStraightOrCurvedAsOneStep)
 
 TEST_F(DrawingEditorFixture, PolygonClosesBackToItsFirstVertex)
 {
-    draw(form_->SpeedButton2, {{20, 20}, {120, 20}, {70, 90}});
+    draw(form_->polyButton, {{20, 20}, {120, 20}, {70, 90}});
     const auto all = parts();
     ASSERT_EQ(all.size(), 5u);
     const struct { QString type; int x1, y1, x2, y2, thickness; } expected[] = {
@@ -55,7 +55,7 @@ TEST_F(DrawingEditorFixture, EllipseIsAddedOnlyWhenWiderAndHigherThanTwoUnits)
     const struct { QPoint to; bool added; } cases[] = {{{12, 40}, false}, {{60, 12}, false}, {{60, 40}, true}};
     for (const auto& c : cases) {
         const int before = LastPartNr(drawingNr());
-        form_->SpeedButton1->click();
+        form_->ellipseButton->click();
         move(10, 10);
         click(10, 10);
         move(c.to.x(), c.to.y());
@@ -74,18 +74,18 @@ TEST_F(DrawingEditorFixture, EllipseIsAddedOnlyWhenWiderAndHigherThanTwoUnits)
 
 TEST_F(DrawingEditorFixture, AbandonedLineDeletesOnlyItsOwnSegments)
 {
-    draw(form_->SpeedButton9, {{50, 50}, {100, 50}, {100, 120}});
+    draw(form_->loopButton, {{50, 50}, {100, 50}, {100, 120}});
     const auto finished = rows();
     const int stepsBefore = steps();
     // The new line's first segment has the coordinates of the older line's first segment.
-    form_->SpeedButton9->click();
+    form_->loopButton->click();
     for (const QPoint p : {QPoint(50, 50), QPoint(100, 50), QPoint(150, 80)}) {
         move(p.x(), p.y());
         click(p.x(), p.y());
     }
     click(150, 80); // a second press on the last vertex stores nothing
     EXPECT_EQ(LastPartNr(drawingNr()), 6);
-    form_->SpeedButton8->click();
+    form_->passButton->click();
     EXPECT_EQ(rows(), finished);
     EXPECT_EQ(steps(), stepsBefore);
     EXPECT_EQ(editor().DrawToolKind, "pass");
@@ -94,9 +94,9 @@ TEST_F(DrawingEditorFixture, AbandonedLineDeletesOnlyItsOwnSegments)
 
 TEST_F(DrawingEditorFixture, PressesSnapToTheGrid)
 {
-    form_->CheckBox5->setChecked(true);
-    form_->UpDown2->setValue(20);
-    draw(form_->SpeedButton9, {{33, 47}, {95, 47}});
+    form_->snapCheck->setChecked(true);
+    form_->gridSizeSpin->setValue(20);
+    draw(form_->loopButton, {{33, 47}, {95, 47}});
     PartFields r;
     ReadPart(drawingNr(), 3, r);
     EXPECT_EQ(std::tuple(r.x1, r.y1, r.x2, r.y2), std::tuple(40, 40, 100, 40));
@@ -105,10 +105,10 @@ TEST_F(DrawingEditorFixture, PressesSnapToTheGrid)
 TEST_F(DrawingEditorFixture, RubberBandDrawnTwiceLeavesThePictureAsItWas)
 {
     const QImage before = surface()->Picture.image().copy();
-    form_->SpeedButton9->click();
+    form_->loopButton->click();
     click(50, 50);
     move(120, 90);
     EXPECT_NE(surface()->Picture.image(), before);
-    form_->SpeedButton9->click(); // abandons: the rubber band goes
+    form_->loopButton->click(); // abandons: the rubber band goes
     EXPECT_EQ(surface()->Picture.image(), before);
 }

@@ -217,6 +217,8 @@ public:
     RichTextEdit* SequenceTextEditor() override { return &editor; }
     PlayListTab* playListTab() override { return &list; }
     void OpenWantedPlay() override { openWantedPlay(); }
+    LoadingForm& loadingForm() override { return *loading; }
+    LoadingForm* loading = nullptr;
     int textsStored = 0;
     std::function<void()> openWantedPlay;
 };
@@ -226,14 +228,9 @@ protected:
     void SetUp() override
     {
         ExchangeWindows::SetUp();
-        theLoadingForm = &loading_;
-        host_.openWantedPlay = [this] { window_.typebox(); };
+        host_.loading = &loading_;
+        host_.openWantedPlay = [this] { window_.fillTypeBox(); };
         loading_.SetConflictAsker([](NameConflict& conflict, bool, bool) { conflict.answer = "SKIP"; });
-    }
-    void TearDown() override
-    {
-        theLoadingForm = nullptr;
-        ExchangeWindows::TearDown();
     }
 
     // Three play files of plays another user made.
@@ -259,7 +256,7 @@ TEST_F(OpenCommand, ImportsEveryChosenFileAndShowsTheLastOne)
 {
     const QStringList files = threePlayFiles();
     ScriptedFileDialogs dialogs({files});
-    Open1Click(nullptr, host_);
+    RunOpenCommand(nullptr, host_);
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_TRUE(dialogs.requests[0].several);
     EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Pick.dat", "Offense_Zone/Roll.dat"}));
@@ -276,7 +273,7 @@ TEST_F(OpenCommand, LockedFileStopsTheRest)
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
     ScriptedFileDialogs dialogs({files});
     ScriptedMessages messages;
-    Open1Click(nullptr, host_);
+    RunOpenCommand(nullptr, host_);
     ::close(holder);
     EXPECT_EQ(messages.texts(), QStringList{"The file " + files[1] + " is locked by another program"});
     EXPECT_EQ(storeFiles(), QStringList{"Offense_Zone/Pick.dat"});
@@ -289,13 +286,13 @@ TEST_F(OpenCommand, TextFilesGoToTheSequenceText)
     host_.editor.setPlainText("Existing");
     const QString text = writeFile("notes.txt", {"First", "Second"});
     ScriptedFileDialogs dialogs({{text}});
-    Open1Click(nullptr, host_);
+    RunOpenCommand(nullptr, host_);
     EXPECT_EQ(host_.textsStored, 1);
     EXPECT_EQ(host_.editor.toPlainText(), "Existing\nFirst\nSecond");
 
     const QString rich = writeFile("notes.rtf", {"{\\rtf1\\ansi Rich words\\par }"});
     ScriptedFileDialogs again({{rich}});
-    Open1Click(nullptr, host_);
+    RunOpenCommand(nullptr, host_);
     EXPECT_EQ(host_.editor.toPlainText(), "Rich words");
 }
 
@@ -306,7 +303,7 @@ TEST_F(OpenCommand, ChangedPlayListCancelledLeavesEverythingAsItWas)
     host_.list.Rows().add(Pick);
     ScriptedMessages messages({mrCancel});
     ScriptedFileDialogs dialogs(std::deque<QStringList>{});
-    Open1Click(nullptr, host_);
+    RunOpenCommand(nullptr, host_);
     EXPECT_TRUE(dialogs.requests.isEmpty());
     EXPECT_EQ(host_.list.Rows().count(), 1);
     EXPECT_TRUE(state_.playList.changed);

@@ -65,8 +65,15 @@ protected:
 
     static void resetNavigation()
     {
-        PlayOpen = false;
-        StartupDone = false;
+        State().selection.loaded.Playtype.clear();
+        State().selection.loaded.Category.clear();
+        State().selection.loaded.Drillname.clear();
+        State().selection.wanted.Playtype.clear();
+        State().selection.wanted.Category.clear();
+        State().selection.wanted.Drillname.clear();
+        State().selection.selectWanted = false;
+        State().selection.modified = false;
+        State().selection.showAllSequences = false;
     }
 
     // Writes a play into the play root's store; the tables are left empty.

@@ -13,6 +13,7 @@
 #include "test_support.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -33,48 +34,51 @@ TEST(MainWindow, CreationPreparesCaptionTabsAndMenus)
     ProgramState state;
     MainWindow form;
     EXPECT_EQ(form.windowTitle(), "Dadariru Marvolen");
-    EXPECT_TRUE(FirstActivation);
-    ASSERT_EQ(form.PageControl1->count(), 4);
+    EXPECT_TRUE(form.awaitsFirstActivation());
+    ASSERT_EQ(form.pages->count(), 4);
     const QStringList tabs = {"Overview", "Edit Drawing", "Edit Text", "Play List"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(form.PageControl1->tabText(i), tabs[i]);
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+        EXPECT_EQ(form.pages->tabText(i), tabs[i]);
+    EXPECT_EQ(form.pages->currentWidget(), form.overviewPage);
 
-    for (QAction* item : {form.Paste1, form.Cut1, form.Font1, form.ChangeSymbols1, form.FieldColor1,
-                          form.SelectAll1, form.Undo1, form.Redo1, form.UndoHistory1, form.AddFormation1,
-                          form.SaveSelectionAsFormation1}) {
+    for (QAction* item : {form.pasteAction, form.cutAction, form.fontAction, form.changeSymbolsAction, form.fieldColourAction,
+                          form.selectAllAction, form.undoAction, form.redoAction, form.undoHistoryAction, form.addFormationAction,
+                          form.saveSelectionAsFormationAction}) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
         item->setVisible(true); // a hidden action never reads as enabled; show it to see its own state
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
-    for (QAction* item : {form.Flip1, form.Mirror1, form.ClearPlayList1})
+    for (QAction* item : {form.flipAction, form.mirrorAction, form.clearPlayListAction})
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
-    EXPECT_EQ(form.EditSeparators.size() + form.OptionsSeparators.size(), 4);
-    EXPECT_TRUE(form.Copy1->isEnabled());
-    EXPECT_TRUE(form.CopyImage1->isEnabled());
-    EXPECT_EQ(form.Undo1->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(form.Exit1->text(), "E&xit");
+    EXPECT_EQ(form.editSeparators.size() + form.optionsSeparators.size(), 4);
+    EXPECT_TRUE(form.copyAction->isEnabled());
+    EXPECT_TRUE(form.copyImageAction->isEnabled());
+    EXPECT_EQ(form.undoAction->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(form.exitAction->text(), "E&xit");
 }
 
 TEST(ProgramEntry, EveryWindowIsMadeOnceAndGoneWithTheProgram)
 {
+    QList<QPointer<QObject>> made;
     {
         ProgramState state;
         PlayDatasets tables;
         PlayStore store;
         ProgramWindows windows;
-        EXPECT_EQ(theMainWindow, windows.form1.get());
-        EXPECT_EQ(theTextDialog->parentWidget(), theMainWindow);
+        MainWindow* main = windows.mainWindow.get();
+        EXPECT_EQ(windows.textDialog->parentWidget(), main);
         // The store's reports reach the main window.
         state.selection.selectWanted = true;
         emit store.wantedPlayDropped();
-        EXPECT_FALSE(state.selection.selectWanted);
-        for (const void* made : {static_cast<const void*>(theAboutBox), static_cast<const void*>(theInfoNotice),
-                                 static_cast<const void*>(theSplashForm), static_cast<const void*>(theAnimationWindow),
-                                 static_cast<const void*>(theClassicPrintForm)})
-            EXPECT_NE(made, nullptr);
-        EXPECT_EQ(theAboutBox->parentWidget(), theMainWindow);
+        EXPECT_FALSE(State().selection.selectWanted);
+        for (QObject* window : std::initializer_list<QObject*>{main, windows.aboutBox.get(), windows.infoNotice.get(),
+                                                               main->splash(), windows.animationWindow.get(),
+                                                               windows.classicPrintForm.get()}) {
+            EXPECT_NE(window, nullptr);
+            made.append(window);
+        }
+        EXPECT_EQ(windows.aboutBox->parentWidget(), main);
     }
-    EXPECT_EQ(theMainWindow, nullptr);
-    EXPECT_EQ(theSplashForm, nullptr);
+    for (const QPointer<QObject>& window : made)
+        EXPECT_TRUE(window.isNull());
 }

@@ -35,7 +35,7 @@ protected:
     // Shows the tab and opens every menu of the menu bar and its submenus, as the coach does.
     void showTab(QWidget* tab)
     {
-        form_->PageControl1->setCurrentWidget(tab);
+        form_->pages->setCurrentWidget(tab);
         for (QAction* top : form_->menuBar()->actions()) {
             if (QMenu* menu = top->menu())
                 openMenu(menu);
@@ -65,7 +65,7 @@ protected:
 
     void checkTable(const QList<Row>& rows)
     {
-        QWidget* tabs[] = {form_->TabSheet1, form_->TabSheet2, form_->TabSheet3, form_->TabSheet6};
+        QWidget* tabs[] = {form_->overviewPage, form_->drawingPage, form_->textPage, form_->playListPage};
         const char* tabNames[] = {"Overview", "Edit Drawing", "Edit Text", "Play List"};
         for (int t = 0; t < 4; ++t) {
             showTab(tabs[t]);
@@ -85,61 +85,61 @@ TEST_F(MenuStatesFixture, EveryItemOnEveryTabWithAnEmptyPlayList)
     MainWindow& f = *form_;
     // On the Play List tab the File menu's play items give way to the list's own.
     checkTable({
-        {f.New1, On, On, On, Off},
-        {f.Open1, On, On, On, Hidden},
-        {f.OpenList1, Hidden, Hidden, Hidden, On},
-        {f.Save1, On, On, On, Hidden},
-        {f.SaveList1, Hidden, Hidden, Hidden, Off},
-        {f.ExportMenu->menuAction(), On, On, On, Hidden},
-        {f.Quicklist2, Hidden, Hidden, Hidden, Off},
-        {f.PlayInfo1, On, On, On, Hidden},
-        {f.CopyPlay1, On, On, On, Hidden},
-        {f.DeletePlay1, On, On, On, Hidden},
-        {f.RenamePlay1, On, On, On, Hidden},
-        {f.Print1, On, On, On, Hidden},
-        {f.PrintList1, Hidden, Hidden, Hidden, Off},
-        {f.BackupMenu->menuAction(), On, On, On, Hidden},
-        {f.Exit1, On, On, On, On},
-        {f.Edit1->menuAction(), On, On, On, Hidden},
+        {f.newAction, On, On, On, Off},
+        {f.openAction, On, On, On, Hidden},
+        {f.openListAction, Hidden, Hidden, Hidden, On},
+        {f.saveAction, On, On, On, Hidden},
+        {f.saveListAction, Hidden, Hidden, Hidden, Off},
+        {f.exportMenu->menuAction(), On, On, On, Hidden},
+        {f.exportListAction, Hidden, Hidden, Hidden, Off},
+        {f.playInfoAction, On, On, On, Hidden},
+        {f.copyPlayAction, On, On, On, Hidden},
+        {f.deletePlayAction, On, On, On, Hidden},
+        {f.renamePlayAction, On, On, On, Hidden},
+        {f.printAction, On, On, On, Hidden},
+        {f.printListAction, Hidden, Hidden, Hidden, Off},
+        {f.backupMenu->menuAction(), On, On, On, Hidden},
+        {f.exitAction, On, On, On, On},
+        {f.editMenu->menuAction(), On, On, On, Hidden},
         // Nothing drawn yet: nothing to undo on the drawing; the text keeps its own undo.
-        {f.Undo1, Hidden, Off, On, NotUsable},
-        {f.Redo1, Hidden, Off, Hidden, NotUsable},
-        {f.UndoHistory1, Hidden, Off, Hidden, NotUsable},
-        {f.Cut1, Hidden, Hidden, On, NotUsable},
-        {f.Copy1, On, Hidden, On, NotUsable},
-        {f.Paste1, Hidden, Hidden, On, NotUsable},
-        {f.CopyImage1, On, On, Hidden, NotUsable},
-        {f.SelectAll1, Hidden, On, On, NotUsable},
-        {f.Flip1, Hidden, On, Hidden, Hidden},
-        {f.Mirror1, Hidden, On, Hidden, Hidden},
+        {f.undoAction, Hidden, Off, On, NotUsable},
+        {f.redoAction, Hidden, Off, Hidden, NotUsable},
+        {f.undoHistoryAction, Hidden, Off, Hidden, NotUsable},
+        {f.cutAction, Hidden, Hidden, On, NotUsable},
+        {f.copyAction, On, Hidden, On, NotUsable},
+        {f.pasteAction, Hidden, Hidden, On, NotUsable},
+        {f.copyImageAction, On, On, Hidden, NotUsable},
+        {f.selectAllAction, Hidden, On, On, NotUsable},
+        {f.flipAction, Hidden, On, Hidden, Hidden},
+        {f.mirrorAction, Hidden, On, Hidden, Hidden},
         // The font is the sequence text's.
-        {f.Font1, Hidden, NotUsable, On, Hidden},
-        {f.ChangeSymbols1, Hidden, On, Hidden, Hidden},
-        {f.FieldColor1, Hidden, On, Hidden, Hidden},
-        {f.Preferences1, On, On, On, On},
-        {f.Colors1, On, On, On, Hidden},
-        {f.AddPlayToList1, On, On, On, On},
-        {f.AddCategoryToList1, On, On, On, On},
-        {f.ClearPlayList1, Hidden, Hidden, Hidden, On},
-        {f.LinearAnimation1, On, On, On, On},
-        {f.HelpTopics1, On, On, On, On},
-        {f.Contents1, On, On, On, On},
-        {f.About1, On, On, On, On},
+        {f.fontAction, Hidden, NotUsable, On, Hidden},
+        {f.changeSymbolsAction, Hidden, On, Hidden, Hidden},
+        {f.fieldColourAction, Hidden, On, Hidden, Hidden},
+        {f.preferencesAction, On, On, On, On},
+        {f.defaultColoursAction, On, On, On, Hidden},
+        {f.addPlayToListAction, On, On, On, On},
+        {f.addCategoryToListAction, On, On, On, On},
+        {f.clearPlayListAction, Hidden, Hidden, Hidden, On},
+        {f.animationAction, On, On, On, On},
+        {f.helpTopicsAction, On, On, On, On},
+        {f.tabHelpAction, On, On, On, On},
+        {f.aboutAction, On, On, On, On},
     });
 }
 
 TEST_F(MenuStatesFixture, TheListsOwnItemsFollowItsRows)
 {
     MainWindow& f = *form_;
-    f.AddPlayToList1->trigger();
+    f.addPlayToListAction->trigger();
     messages_.texts(); // the "added" note
     checkTable({
-        {f.New1, On, On, On, On},
-        {f.OpenList1, Hidden, Hidden, Hidden, On},
-        {f.SaveList1, Hidden, Hidden, Hidden, On},
-        {f.Quicklist2, Hidden, Hidden, Hidden, On},
-        {f.PrintList1, Hidden, Hidden, Hidden, On},
-        {f.ClearPlayList1, Hidden, Hidden, Hidden, On},
+        {f.newAction, On, On, On, On},
+        {f.openListAction, Hidden, Hidden, Hidden, On},
+        {f.saveListAction, Hidden, Hidden, Hidden, On},
+        {f.exportListAction, Hidden, Hidden, Hidden, On},
+        {f.printListAction, Hidden, Hidden, Hidden, On},
+        {f.clearPlayListAction, Hidden, Hidden, Hidden, On},
     });
 }
 

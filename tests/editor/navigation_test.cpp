@@ -54,29 +54,29 @@ TEST_F(MainWindowFixture, StartUpFillsSortedBoxesAndShowsTheFirstPlay)
     writePlay("Play", "attack", "Omega", plainSequences(1));
     startUp();
 
-    EXPECT_EQ(entries(form_->ComboBox3), QStringList({"drill", "Formation", "Play"}));
-    EXPECT_EQ(form_->ComboBox3->currentText(), "drill");
-    EXPECT_EQ(state_.selection.loaded.Drillname, "run");
-    EXPECT_TRUE(PlayOpen);
-    EXPECT_TRUE(StartupDone);
-    EXPECT_TRUE(state_.playList.ready);
-    EXPECT_EQ(theSplashForm, nullptr);
+    EXPECT_EQ(entries(form_->typeBox), QStringList({"drill", "Formation", "Play"}));
+    EXPECT_EQ(form_->typeBox->currentText(), "drill");
+    EXPECT_EQ(State().selection.loaded.Drillname, "run");
+    EXPECT_TRUE(form_->playOpen());
+    EXPECT_TRUE(form_->startupDone());
+    EXPECT_TRUE(State().playList.ready);
+    EXPECT_EQ(form_->splash(), nullptr);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 
-    choose(form_->ComboBox3, "Play");
-    form_->ComboBox3Change();
-    EXPECT_EQ(entries(form_->ComboBox1), QStringList({"attack", "Zone"}));
-    EXPECT_EQ(entries(form_->ComboBox2), QStringList({"alpha", "Omega"}));
-    EXPECT_EQ(state_.selection.loaded.Drillname, "alpha");
-    EXPECT_EQ(form_->Edit3->text(), "1 of 5");
-    EXPECT_EQ(state_.selection.shownSequence, 1);
+    choose(form_->typeBox, "Play");
+    form_->onTypeChosen();
+    EXPECT_EQ(entries(form_->categoryBox), QStringList({"attack", "Zone"}));
+    EXPECT_EQ(entries(form_->nameBox), QStringList({"alpha", "Omega"}));
+    EXPECT_EQ(State().selection.loaded.Drillname, "alpha");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 5");
+    EXPECT_EQ(State().selection.shownSequence, 1);
 
-    form_->UpDown1->Right->click();
-    EXPECT_EQ(form_->Edit3->text(), "2 of 5");
-    EXPECT_EQ(state_.selection.shownSequence, 2);
-    form_->UpDown1Click(false);
-    form_->UpDown1Click(false);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 5");
+    form_->sequenceStepper->Right->click();
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 5");
+    EXPECT_EQ(State().selection.shownSequence, 2);
+    form_->stepSequence(false);
+    form_->stepSequence(false);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 5");
 }
 
 TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
@@ -87,27 +87,27 @@ TEST_F(MainWindowFixture, OverviewSkipsAnimationOnlySequencesUnlessShowallIsSet)
     writePlay("Play", "Zone", "Hidden", sequences);
     startUp();
 
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "2 of 2");
-    EXPECT_EQ(state_.selection.shownSequence, 4);
-    form_->UpDown1Click(true);
-    EXPECT_EQ(state_.selection.shownSequence, 4);
-    form_->UpDown1Click(false);
-    EXPECT_EQ(state_.selection.shownSequence, 1);
-    form_->UpDown1Click(false);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 2");
+    EXPECT_EQ(State().selection.shownSequence, 4);
+    form_->stepSequence(true);
+    EXPECT_EQ(State().selection.shownSequence, 4);
+    form_->stepSequence(false);
+    EXPECT_EQ(State().selection.shownSequence, 1);
+    form_->stepSequence(false);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
-    EXPECT_EQ(form_->Edit3->text(), "1 of 4");
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "2 of 4");
-    EXPECT_EQ(state_.selection.shownSequence, 2);
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 4");
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "2 of 4");
+    EXPECT_EQ(State().selection.shownSequence, 2);
 
-    state_.selection.showAllSequences = true;
-    form_->PageControl1->setCurrentWidget(form_->TabSheet1);
-    form_->UpDown1Click(true);
-    EXPECT_EQ(form_->Edit3->text(), "3 of 4");
+    State().selection.showAllSequences = true;
+    form_->pages->setCurrentWidget(form_->overviewPage);
+    form_->stepSequence(true);
+    EXPECT_EQ(form_->sequenceEdit->text(), "3 of 4");
 }
 
 TEST_F(MainWindowFixture, AChangedPlayIsStoredWhenAnotherIsChosenAndAnUnchangedOneIsNot)
@@ -120,19 +120,19 @@ TEST_F(MainWindowFixture, AChangedPlayIsStoredWhenAnotherIsChosenAndAnUnchangedO
     startUp();
     ASSERT_EQ(state_.selection.loaded.Drillname, "First");
 
-    choose(form_->ComboBox2, "Second");
-    form_->ComboBox2Change();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
+    choose(form_->nameBox, "Second");
+    form_->onNameChosen();
+    EXPECT_EQ(State().selection.loaded.Drillname, "Second");
     EXPECT_EQ(readBytes(first), firstBytes);
     EXPECT_FALSE(QFileInfo::exists(previousVersion(first)));
 
-    state_.selection.markModified();
-    choose(form_->ComboBox2, "First");
-    form_->ComboBox2Change();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
-    EXPECT_FALSE(state_.selection.modified);
+    State().selection.modified = true;
+    choose(form_->nameBox, "First");
+    form_->onNameChosen();
+    EXPECT_EQ(State().selection.loaded.Drillname, "First");
+    EXPECT_FALSE(State().selection.modified);
     EXPECT_TRUE(QFileInfo::exists(previousVersion(second)));
-    EXPECT_EQ(form_->Edit3->text(), "1 of 2");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 2");
 }
 
 TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
@@ -141,20 +141,20 @@ TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
     writePlay("Play", "Zone", "Second", plainSequences(3));
     startUp();
 
-    state_.selection.selectWanted = true;
-    state_.selection.wanted.Playtype = "Play";
-    state_.selection.wanted.Category = "Zone";
-    state_.selection.wanted.Drillname = "Second";
-    form_->typebox();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
-    EXPECT_EQ(form_->Edit3->text(), "1 of 3");
-    EXPECT_FALSE(state_.selection.selectWanted);
+    State().selection.selectWanted = true;
+    State().selection.wanted.Playtype = "Play";
+    State().selection.wanted.Category = "Zone";
+    State().selection.wanted.Drillname = "Second";
+    form_->fillTypeBox();
+    EXPECT_EQ(State().selection.loaded.Drillname, "Second");
+    EXPECT_EQ(form_->sequenceEdit->text(), "1 of 3");
+    EXPECT_FALSE(State().selection.selectWanted);
 
-    state_.selection.selectWanted = true;
-    state_.selection.wanted.Drillname = "Gone";
-    form_->typebox();
-    EXPECT_EQ(form_->ComboBox2->currentIndex(), -1);
-    EXPECT_TRUE(state_.selection.loaded.Drillname.isEmpty());
+    State().selection.selectWanted = true;
+    State().selection.wanted.Drillname = "Gone";
+    form_->fillTypeBox();
+    EXPECT_EQ(form_->nameBox->currentIndex(), -1);
+    EXPECT_TRUE(State().selection.loaded.Drillname.isEmpty());
     EXPECT_EQ(SequenceCount(), 0);
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join("|").toStdString();
 }
@@ -176,8 +176,8 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
     EXPECT_EQ(form_->StartCount(), 0);
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
-    EXPECT_TRUE(PlayOpen) << messages_.texts().join("|").toStdString();
+    EXPECT_EQ(form_->typeBox->currentText(), "Drill");
+    EXPECT_TRUE(form_->playOpen()) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));
 
     // The "-d" root serves this run; the stored root stays the data folder.
@@ -232,7 +232,7 @@ TEST_F(MainWindowFixture, ADataFolderThatCannotBeWrittenStopsTheStart)
     startUp();
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].contains(data)) << messages_.texts()[0].toStdString();
-    EXPECT_FALSE(StartupDone);
+    EXPECT_FALSE(form_->startupDone());
     EXPECT_FALSE(QFileInfo::exists(data + ParamFileName));
 }
 
@@ -245,27 +245,27 @@ TEST_F(MainWindowFixture, SequenceTextSurvivesEditStoreAndReloadWithItsFocus)
     startUp();
     const QString focus = SequenceFocus(1);
     ASSERT_TRUE(focus.startsWith("Watch the wing"));
-    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+    form_->pages->setCurrentWidget(form_->textPage);
 
-    QTextCursor cursor = form_->RichEdit2->textCursor();
+    QTextCursor cursor = form_->sequenceTextEdit->textCursor();
     cursor.insertText("Cut to the basket");
-    form_->RichEdit2->setTextCursor(cursor);
-    form_->UpDown1Click(true);
-    EXPECT_EQ(state_.selection.shownSequence, 2);
+    form_->sequenceTextEdit->setTextCursor(cursor);
+    form_->stepSequence(true);
+    EXPECT_EQ(State().selection.shownSequence, 2);
     const QString stored = SequenceText(1);
     EXPECT_TRUE(stored.endsWith("\\par\\pard }")) << stored.toStdString();
     EXPECT_EQ(SequenceFocus(1), focus);
     EXPECT_EQ(SequenceExtra2(1), "x2");
 
-    form_->UpDown1Click(false);
-    EXPECT_TRUE(form_->RichEdit2->toPlainText().contains("Cut to the basket"));
-    EXPECT_TRUE(form_->RichEdit1->toPlainText().contains("Cut to the basket"));
+    form_->stepSequence(false);
+    EXPECT_TRUE(form_->sequenceTextEdit->toPlainText().contains("Cut to the basket"));
+    EXPECT_TRUE(form_->overviewText->toPlainText().contains("Cut to the basket"));
     // Stepping without an edit keeps the stored bytes, and so does an edit that is undone.
-    form_->UpDown1Click(true);
-    form_->UpDown1Click(false);
+    form_->stepSequence(true);
+    form_->stepSequence(false);
     EXPECT_EQ(SequenceText(1), stored);
-    form_->RichEdit2->document()->setModified(true);
-    form_->Updatetext();
+    form_->sequenceTextEdit->document()->setModified(true);
+    form_->updateText();
     EXPECT_EQ(SequenceText(1), stored);
 
     form_->close();
@@ -280,29 +280,29 @@ TEST_F(MainWindowFixture, EachTabShowsItsMenuItems)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
-    EXPECT_EQ(form_->New1->text(), "&New List...");
-    EXPECT_FALSE(form_->Edit1->menuAction()->isVisible());
-    EXPECT_TRUE(form_->ClearPlayList1->isVisible());
-    EXPECT_EQ(form_->Contents1->text(), "Play List Help");
-    EXPECT_TRUE(state_.playList.showPlay);
+    form_->pages->setCurrentWidget(form_->playListPage);
+    EXPECT_EQ(form_->newAction->text(), "&New List...");
+    EXPECT_FALSE(form_->editMenu->menuAction()->isVisible());
+    EXPECT_TRUE(form_->clearPlayListAction->isVisible());
+    EXPECT_EQ(form_->tabHelpAction->text(), "Play List Help");
+    EXPECT_TRUE(State().playList.showPlay);
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet3);
-    EXPECT_EQ(form_->Copy1->text(), "&Copy Selected Text");
-    for (QAction* item : {form_->Cut1, form_->Paste1, form_->Font1})
+    form_->pages->setCurrentWidget(form_->textPage);
+    EXPECT_EQ(form_->copyAction->text(), "&Copy Selected Text");
+    for (QAction* item : {form_->cutAction, form_->pasteAction, form_->fontAction})
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << item->text().toStdString();
     EXPECT_FALSE(state_.playList.showPlay);
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
-    EXPECT_TRUE(form_->Flip1->isVisible());
-    EXPECT_TRUE(form_->Mirror1->isVisible());
-    EXPECT_TRUE(form_->Redo1->isVisible());
-    EXPECT_FALSE(form_->Redo1->isEnabled());
-    EXPECT_EQ(form_->Contents1->text(), "Edit Drawing Help");
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    EXPECT_TRUE(form_->flipAction->isVisible());
+    EXPECT_TRUE(form_->mirrorAction->isVisible());
+    EXPECT_TRUE(form_->redoAction->isVisible());
+    EXPECT_FALSE(form_->redoAction->isEnabled());
+    EXPECT_EQ(form_->tabHelpAction->text(), "Edit Drawing Help");
 
-    form_->PageControl1->setCurrentWidget(form_->TabSheet1);
-    EXPECT_EQ(form_->Copy1->text(), "&Copy All Text");
-    EXPECT_FALSE(form_->Cut1->isVisible());
+    form_->pages->setCurrentWidget(form_->overviewPage);
+    EXPECT_EQ(form_->copyAction->text(), "&Copy All Text");
+    EXPECT_FALSE(form_->cutAction->isVisible());
 }
 
 TEST_F(MainWindowFixture, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
@@ -327,13 +327,13 @@ TEST_F(MainWindowFixture, AChangedPlayThatCannotBeStoredStaysLoadedAndShown)
     state_.selection.markModified();
     {
         FileSizeLimit limit(stored.size() + 100);
-        choose(form_->ComboBox2, "Second");
-        form_->ComboBox2Change();
+        choose(form_->nameBox, "Second");
+        form_->onNameChosen();
     }
     ASSERT_EQ(messages_.texts().size(), 1);
-    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
-    EXPECT_TRUE(state_.selection.modified);
+    EXPECT_EQ(State().selection.loaded.Drillname, "First");
+    EXPECT_EQ(form_->nameBox->currentText(), "First");
+    EXPECT_TRUE(State().selection.modified);
     EXPECT_EQ(readBytes(first), stored);
 }
 
@@ -341,7 +341,9 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
 {
     writePlay("Play", "Zone", "Moves", plainSequences(2));
     AnimationWindow animation(form_.get());
-    theAnimationWindow = &animation;
+    OpenedWindows windows;
+    windows.animationWindow = &animation;
+    form_->setWindows(windows);
     animation.stepTimer->start(1000);
     startUp();
     EXPECT_FALSE(animation.stepTimer->isActive());
@@ -352,8 +354,7 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
         smoothingWhileShown = AntialiasElements;
         animation.done(0);
     });
-    form_->LinearAnimation1->trigger();
-    theAnimationWindow = nullptr;
+    form_->animationAction->trigger();
     EXPECT_FALSE(smoothingWhileShown);
     EXPECT_TRUE(AntialiasElements);
     AntialiasElements = false;
@@ -368,8 +369,8 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     state_.playList.showPlay = true;
     state_.playList.ready = true;
     form_->playListTab->AddToGrid("Play", "Zone", "Second");
-    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
+    EXPECT_EQ(State().selection.loaded.Drillname, "Second");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
     form_->playListTab->AddToGrid("Play", "Zone", "First");
     ASSERT_EQ(state_.selection.loaded.Drillname, "First");
 
@@ -380,13 +381,13 @@ TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAn
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.left(bytes.size() / 2));
     file.close();
-    choose(form_->ComboBox2, "Second");
-    form_->ComboBox2Change();
+    choose(form_->nameBox, "Second");
+    form_->onNameChosen();
 
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].startsWith("The data of play Second is corrupt")) << messages_.texts()[0].toStdString();
-    const QTableWidget* grid = form_->playListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->grid;
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 3)->text(), "First");
-    EXPECT_EQ(entries(form_->ComboBox2), QStringList{"First"});
+    EXPECT_EQ(entries(form_->nameBox), QStringList{"First"});
 }

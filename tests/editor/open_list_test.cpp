@@ -22,21 +22,22 @@ TEST_F(MainWindowFixture, OpeningAPlayListOnThePlayListTabShowsItInTheTab)
                           "Play\tZone\tSecond", "Play\tZone\tFirst", "Nr plays = 2"});
 
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
-    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
-    emit form_->File1->aboutToShow();
-    ASSERT_TRUE(form_->OpenList1->isVisible());
-    ASSERT_TRUE(form_->OpenList1->isEnabled());
+    OpenedWindows windows;
+    windows.loadingForm = &loading;
+    form_->setWindows(windows);
+    form_->pages->setCurrentWidget(form_->playListPage);
+    emit form_->fileMenu->aboutToShow();
+    ASSERT_TRUE(form_->openListAction->isVisible());
+    ASSERT_TRUE(form_->openListAction->isEnabled());
     const FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{list}; });
-    form_->OpenList1->trigger();
+    form_->openListAction->trigger();
     SetFileDialogHook(previous);
-    theLoadingForm = nullptr;
 
     const PlayListTab& tab = *form_->playListTab;
-    EXPECT_EQ(tab.Edit4->text(), "Week");
-    ASSERT_EQ(tab.StringGrid1->rowCount(), 2);
-    EXPECT_EQ(tab.StringGrid1->item(0, NameColumn)->text(), "Second");
-    EXPECT_EQ(tab.StringGrid1->item(1, NameColumn)->text(), "First");
-    EXPECT_EQ(state_.playList.file, list);
-    EXPECT_TRUE(state_.playList.showPlay);
+    EXPECT_EQ(tab.titleEdit->text(), "Week");
+    ASSERT_EQ(tab.grid->rowCount(), 2);
+    EXPECT_EQ(tab.grid->item(0, NameColumn)->text(), "Second");
+    EXPECT_EQ(tab.grid->item(1, NameColumn)->text(), "First");
+    EXPECT_EQ(State().playList.file, list);
+    EXPECT_TRUE(State().playList.showPlay);
 }

@@ -25,7 +25,7 @@ protected:
         tab_ = std::make_unique<PlayListTab>();
         tab_->resize(600, 400);
         tab_->show();
-        QObject::connect(tab_.get(), &PlayListTab::wantedPlayChanged, [this] { window_.typebox(); });
+        QObject::connect(tab_.get(), &PlayListTab::wantedPlayChanged, [this] { window_.fillTypeBox(); });
         tab_->ShowNotice = [this](const QString& a, const QString& b) { notices_.append(a + " / " + b); };
     }
     void TearDown() override
@@ -37,8 +37,8 @@ protected:
     QStringList column(int c) const
     {
         QStringList cells;
-        for (int row = 0; row < tab_->StringGrid1->rowCount(); ++row) {
-            const QTableWidgetItem* item = tab_->StringGrid1->item(row, c);
+        for (int row = 0; row < tab_->grid->rowCount(); ++row) {
+            const QTableWidgetItem* item = tab_->grid->item(row, c);
             cells.append(item ? item->text() : QString());
         }
         return cells;
@@ -46,12 +46,12 @@ protected:
 
     QPoint rowPoint(int row) const
     {
-        return tab_->StringGrid1->visualItemRect(tab_->StringGrid1->item(row, 2)).center();
+        return tab_->grid->visualItemRect(tab_->grid->item(row, 2)).center();
     }
 
     void dragRow(int from, int to)
     {
-        QWidget* viewport = tab_->StringGrid1->viewport();
+        QWidget* viewport = tab_->grid->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, rowPoint(from));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowPoint(to));
     }
@@ -62,21 +62,21 @@ protected:
 
 TEST_F(PlayListTabTest, AddingPlaysAndACategoryNeverAddsTwice)
 {
-    tab_->Add1Click(Pick);
+    tab_->addPlay(Pick);
     {
         ScriptedMessages messages;
-        tab_->Add1Click(Pick);
+        tab_->addPlay(Pick);
         EXPECT_EQ(messages.texts(), QStringList{"Play is already in the play list"});
     }
     EXPECT_EQ(notices_, QStringList{"Play: Pick / Added to play list"});
     ScriptedMessages messages;
-    tab_->AddCategorytoPlayList2Click("Offense", "Zone", {"Pick", "Roll", "Screen"});
+    tab_->addCategory("Offense", "Zone", {"Pick", "Roll", "Screen"});
     EXPECT_EQ(messages.texts(), QStringList{"The play Pick is already in the play list"});
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(3), (QStringList{"Pick", "Roll", "Screen"}));
     EXPECT_EQ(notices_.last(), "Category: Zone / Added to play list");
-    EXPECT_TRUE(state_.playList.changed);
-    EXPECT_EQ(tab_->StringGrid1->currentRow(), 2);
+    EXPECT_TRUE(State().playList.changed);
+    EXPECT_EQ(tab_->grid->currentRow(), 2);
     // The last row added is the play the main window is asked to show.
     EXPECT_EQ(state_.selection.wanted.Drillname, "Screen");
     EXPECT_TRUE(state_.selection.selectWanted);
@@ -86,14 +86,14 @@ TEST_F(PlayListTabTest, DraggingRowFiveOntoRowTwo)
 {
     for (const QString name : {"A", "B", "C", "D", "E"})
         tab_->AddToGrid("T", "C", name);
-    state_.playList.changed = false;
-    tab_->StringGrid1->selectRow(4);
+    State().playList.changed = false;
+    tab_->grid->selectRow(4);
     dragRow(4, 1);
     EXPECT_EQ(column(3), (QStringList{"A", "E", "B", "C", "D"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(tab_->StringGrid1->currentRow(), 1);
-    EXPECT_TRUE(state_.playList.changed);
-    EXPECT_EQ(state_.selection.wanted.Drillname, "E");
+    EXPECT_EQ(tab_->grid->currentRow(), 1);
+    EXPECT_TRUE(State().playList.changed);
+    EXPECT_EQ(State().selection.wanted.Drillname, "E");
 
     // A click is a drop on the row itself: the row's play opens, nothing moves.
     dragRow(3, 3);
@@ -105,7 +105,7 @@ TEST_F(PlayListTabTest, HeaderClickSortsIgnoringCaseButNotByNumber)
 {
     for (const QString name : {"cherry", "Banana", "apple"})
         tab_->AddToGrid("T", "C", name);
-    QHeaderView* header = tab_->StringGrid1->horizontalHeader();
+    QHeaderView* header = tab_->grid->horizontalHeader();
     const auto headerPoint = [&](int section) {
         return QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2);
     };
@@ -121,24 +121,24 @@ TEST_F(PlayListTabTest, ClearAsksFirstAndLeavesOneEmptyRow)
 {
     for (const QString name : {"A", "B", "C"})
         tab_->AddToGrid("T", "C", name);
-    tab_->Edit4->setText("Tuesday");
-    QTest::keyClick(tab_->Edit4, Qt::Key_S);
+    tab_->titleEdit->setText("Tuesday");
+    QTest::keyClick(tab_->titleEdit, Qt::Key_S);
     {
         ScriptedMessages messages({mrCancel});
-        tab_->ClearListButton->click();
+        tab_->clearListButton->click();
         EXPECT_EQ(messages.texts(),
                   QStringList{"The play list \"Tuesdays\" has been modified\rDo you want to save your changes?"});
         EXPECT_EQ(column(3).size(), 3);
     }
     ScriptedMessages messages({mrNo});
-    tab_->ClearListButton->click();
+    tab_->clearListButton->click();
     EXPECT_EQ(column(0), QStringList{""});
     EXPECT_EQ(column(3), QStringList{""});
-    EXPECT_EQ(tab_->Edit4->text(), "Play List");
-    EXPECT_FALSE(state_.playList.changed);
+    EXPECT_EQ(tab_->titleEdit->text(), "Play List");
+    EXPECT_FALSE(State().playList.changed);
 
     // An empty list asks nothing.
-    tab_->ClearListButton->click();
+    tab_->clearListButton->click();
     EXPECT_EQ(messages.texts().size(), 1);
 }
 
@@ -149,11 +149,11 @@ TEST_F(PlayListTabTest, DeleteRenumbersAndRemovePlayTakesEveryRow)
     tab_->RemoveFromQuickList("T", "C", "A");
     EXPECT_EQ(column(3), (QStringList{"B", "C"}));
     EXPECT_EQ(column(0), (QStringList{"1", "2"}));
-    tab_->StringGrid1->selectRow(0);
-    tab_->Bitbtn9->click();
+    tab_->grid->selectRow(0);
+    tab_->deleteButton->click();
     EXPECT_EQ(column(3), QStringList{"C"});
-    EXPECT_TRUE(state_.playList.changed);
-    tab_->Bitbtn9->click();
+    EXPECT_TRUE(State().playList.changed);
+    tab_->deleteButton->click();
     EXPECT_EQ(column(3), QStringList{""});
     EXPECT_FALSE(state_.playList.changed);
 }
@@ -163,10 +163,10 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
     storePlay(Pick);
     storePlay(Laps);
     Store().FillPlayDataset();
-    tab_->Add1Click(Laps);
-    tab_->Add1Click(Pick);
-    tab_->Edit4->setText("Week");
-    QTest::keyClick(tab_->Edit4, Qt::Key_1);
+    tab_->addPlay(Laps);
+    tab_->addPlay(Pick);
+    tab_->titleEdit->setText("Week");
+    QTest::keyClick(tab_->titleEdit, Qt::Key_1);
     tab_->SaveLastList();
     const QString file = PlayRootDir + "lastlst.lst";
     EXPECT_EQ(ReadTextLines(file), (QStringList{"Version  = Dadariru Marvolen 0.7", "Type     = Short",
@@ -176,7 +176,7 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
     PlayListTab next;
     state_.playList.ready = false;
     next.LoadLastList();
-    EXPECT_EQ(next.Edit4->text(), "Week1");
+    EXPECT_EQ(next.titleEdit->text(), "Week1");
     EXPECT_EQ(next.Rows().rows(), (QList<PlayKey>{Laps, Pick}));
     EXPECT_TRUE(state_.playList.changed);
     EXPECT_EQ(state_.playList.file, file);
@@ -197,8 +197,8 @@ TEST_F(PlayListTabTest, SavingACompleteListKeepsTheShownPlay)
     state_.selection.loaded.Drillname = Pick.Drillname;
     // An edit not yet stored.
     setSequenceTexts(1, "Changed", "", "");
-    state_.playList.showPlay = false;
-    tab_->Add1Click(Roll);
+    State().playList.showPlay = false;
+    tab_->addPlay(Roll);
     const QString folder = MakeTestDir("lists") + "/";
     FileDialogHook previous = SetFileDialogHook([&](const FileDialogRequest&) { return QStringList{folder + "l.clt"}; });
     EXPECT_TRUE(tab_->SaveListCommand());

@@ -117,7 +117,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    ClientDataSet& layouts = *form_->ClientDataSet1;
+    ClientDataSet& layouts = *form_->fieldList;
     ASSERT_GT(layouts.RecordCount(), 1);
     layouts.First();
     for (int i = 0; i < layouts.RecordCount(); ++i) {
@@ -127,9 +127,9 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         form_->NewPlayClick();
         EXPECT_TRUE(PlayExists("Drill", "Fields", name)) << i;
         EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Fields", name))) << i;
-        EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
-        EXPECT_EQ(form_->ComboBox1->currentText(), "Fields");
-        EXPECT_EQ(form_->ComboBox2->currentText(), name);
+        EXPECT_EQ(form_->typeBox->currentText(), "Drill");
+        EXPECT_EQ(form_->categoryBox->currentText(), "Fields");
+        EXPECT_EQ(form_->nameBox->currentText(), name);
         EXPECT_EQ(SequenceCount(), 1);
         const QList<PartFields> parts = partsOf(DrawingOfSequence(1));
         ASSERT_EQ(parts.size(), 1);
@@ -137,7 +137,7 @@ TEST_F(PlayManagement, NewPlayIsMadeFromEachFieldLayoutAndShownInTheBoxes)
         EXPECT_EQ(parts[0].Type, "Court");
         layouts.Next();
     }
-    EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+    EXPECT_EQ(form_->pages->currentWidget(), form_->drawingPage);
 }
 
 TEST_F(PlayManagement, FileNewPlayIsOfferedOnEveryPlayTabAndMakesThePlay)
@@ -148,21 +148,21 @@ TEST_F(PlayManagement, FileNewPlayIsOfferedOnEveryPlayTabAndMakesThePlay)
         QWidget* tab;
         QString name;
     } cases[] = {
-        {form_->TabSheet1, "From overview"},
-        {form_->TabSheet2, "From drawing"},
-        {form_->TabSheet3, "From text"},
+        {form_->overviewPage, "From overview"},
+        {form_->drawingPage, "From drawing"},
+        {form_->textPage, "From text"},
     };
     for (const auto& c : cases) {
-        form_->PageControl1->setCurrentWidget(c.tab);
+        form_->pages->setCurrentWidget(c.tab);
         // The coach opens the File menu; its own update decides what the item offers.
-        emit form_->File1->aboutToShow();
-        ASSERT_EQ(form_->New1->text(), "&New Play...") << c.name.toStdString();
-        ASSERT_TRUE(form_->New1->isVisible() && form_->New1->isEnabled()) << c.name.toStdString();
+        emit form_->fileMenu->aboutToShow();
+        ASSERT_EQ(form_->newAction->text(), "&New Play...") << c.name.toStdString();
+        ASSERT_TRUE(form_->newAction->isVisible() && form_->newAction->isEnabled()) << c.name.toStdString();
         answerNewPlay("Play", "Zone", c.name);
-        form_->New1->trigger();
+        form_->newAction->trigger();
         EXPECT_TRUE(PlayExists("Play", "Zone", c.name)) << c.name.toStdString();
-        EXPECT_EQ(form_->ComboBox2->currentText(), c.name);
-        EXPECT_EQ(form_->PageControl1->currentWidget(), form_->TabSheet2);
+        EXPECT_EQ(form_->nameBox->currentText(), c.name);
+        EXPECT_EQ(form_->pages->currentWidget(), form_->drawingPage);
     }
 }
 
@@ -215,8 +215,8 @@ TEST_F(PlayManagement, AbortedFirstPlayEndsTheProgramWithoutAPlay)
     startUp();
     EXPECT_TRUE(abortOnly);
     EXPECT_TRUE(messages_.texts().contains("This will end the Program!"));
-    EXPECT_FALSE(StartupDone);
-    EXPECT_FALSE(PlayOpen);
+    EXPECT_FALSE(form_->startupDone());
+    EXPECT_FALSE(form_->playOpen());
     EXPECT_EQ(SortedSubFolders(root_ + "data/").size(), 0);
 }
 
@@ -243,11 +243,11 @@ TEST_F(PlayManagement, CopyRenumbersDrawingsIntoANewCategory)
         before.append(partsOf(renumbered[k - 1]));
 
     answerCopyWindow("", "new cat", "second");
-    form_->CopyPlay1->trigger();
+    form_->copyPlayAction->trigger();
 
-    EXPECT_EQ(form_->ComboBox1->currentText(), "New cat");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
-    EXPECT_GE(form_->ComboBox1->findText("Zone"), 0);
+    EXPECT_EQ(form_->categoryBox->currentText(), "New cat");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
+    EXPECT_GE(form_->categoryBox->findText("Zone"), 0);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(DrawingOfSequence(k), k);
         EXPECT_EQ(partsOf(k), before[k - 1]) << k;
@@ -275,16 +275,16 @@ TEST_F(PlayManagement, RenameRefusesATakenNameThenMovesThePlayKeepingThePrevious
         dialog->nameEdit->setText("first");
         dialog->okButton->click();
     });
-    form_->RenamePlay1->trigger();
+    form_->renamePlayAction->trigger();
     EXPECT_TRUE(messages_.texts().contains("Play name in this category already exists please modify"));
     const QString old = playFile("Play", "Zone", "First");
     EXPECT_FALSE(QFileInfo::exists(old));
     EXPECT_TRUE(QFileInfo::exists(previousVersion(old)));
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Other zone", "First")));
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Drill");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "First");
+    EXPECT_EQ(form_->typeBox->currentText(), "Drill");
+    EXPECT_EQ(form_->nameBox->currentText(), "First");
     // The play list's row follows the renamed play; the other row stays.
-    const QTableWidget* grid = form_->playListTab->StringGrid1;
+    const QTableWidget* grid = form_->playListTab->grid;
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 1)->text() + "|" + grid->item(0, 2)->text() + "|" + grid->item(0, 3)->text(),
               "Drill|Other zone|First");
@@ -298,7 +298,7 @@ TEST_F(PlayManagement, ACopyOrRenameThatCannotBeStoredLeavesTheOriginal)
         writePlay("Play", "Zone", "First", plainSequences(2));
         const QString file = playFile("Play", "Zone", "First");
         const QByteArray stored = readBytes(file);
-        if (!StartupDone)
+        if (!form_->startupDone())
             startUp();
         Store().FillSequenceDataset("Play", "Zone", "First");
         growFirstDrawing();
@@ -321,8 +321,8 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
 {
     writePlay("Template", "Base", "Attack", plainSequences(2));
     startUp();
-    ASSERT_EQ(state_.selection.loaded.Playtype, "Template");
-    EXPECT_FALSE(form_->BitBtn2->isHidden());
+    ASSERT_EQ(State().selection.loaded.Playtype, "Template");
+    EXPECT_FALSE(form_->newFromTemplateButton->isHidden());
     QString title;
     answerModal<CopyPlayDialog>([&](CopyPlayDialog* dialog) {
         title = dialog->windowTitle();
@@ -332,10 +332,10 @@ TEST_F(PlayManagement, ATemplateGivesANewPlayWithItsSequences)
         dialog->nameEdit->setText("From template");
         dialog->okButton->click();
     });
-    form_->BitBtn2->click();
+    form_->newFromTemplateButton->click();
     EXPECT_EQ(title, "Create a new play from template");
-    EXPECT_EQ(form_->ComboBox3->currentText(), "Play");
-    EXPECT_EQ(form_->ComboBox2->currentText(), "From template");
+    EXPECT_EQ(form_->typeBox->currentText(), "Play");
+    EXPECT_EQ(form_->nameBox->currentText(), "From template");
     EXPECT_EQ(SequenceCount(), 2);
     EXPECT_TRUE(QFileInfo::exists(playFile("Template", "Base", "Attack")));
     EXPECT_TRUE(QFileInfo::exists(playFile("Play", "Base", "From template")));
@@ -358,22 +358,22 @@ TEST_F(PlayManagement, AFormationSavedFromASelectionIsAddedToAnotherPlayAsOneSte
         dialog->nameEdit->setText("two");
         dialog->okButton->click();
     });
-    form_->SaveSelectionasFormation1Click();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
+    form_->onSaveSelectionAsFormationClicked();
+    EXPECT_EQ(State().selection.loaded.Drillname, "First");
     EXPECT_EQ(partsOf(DrawingOfSequence(1)).size(), 6);
 
-    state_.selection.wanted.Playtype = "Play";
-    state_.selection.wanted.Category = "Zone";
-    state_.selection.wanted.Drillname = "Second";
-    state_.selection.selectWanted = true;
-    form_->typebox();
-    ASSERT_EQ(state_.selection.loaded.Drillname, "Second");
-    state_.selection.modified = false;
+    State().selection.wanted.Playtype = "Play";
+    State().selection.wanted.Category = "Zone";
+    State().selection.wanted.Drillname = "Second";
+    State().selection.selectWanted = true;
+    form_->fillTypeBox();
+    ASSERT_EQ(State().selection.loaded.Drillname, "Second");
+    State().selection.modified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) {
         EXPECT_EQ(dialog->formationList->currentItem()->text(), "Two");
         dialog->okButton->click();
     });
-    form_->AddFormation1Click();
+    form_->onAddFormationClicked();
 
     const int target = DrawingOfSequence(1);
     EXPECT_TRUE(QFileInfo::exists(playFile("Formation", "Set", "Two"))) << messages_.texts().join("|").toStdString();
@@ -393,7 +393,7 @@ TEST_F(PlayManagement, AddFormationWithNoneChosenAddsNothing)
     const QList<PartFields> before = partsOf(DrawingOfSequence(1));
     State().selection.modified = false;
     answerModal<AddFormationDialog>([](AddFormationDialog* dialog) { dialog->okButton->click(); });
-    form_->BitBtn8->click();
+    form_->addFormationButton->click();
     EXPECT_EQ(partsOf(DrawingOfSequence(1)), before);
     EXPECT_FALSE(state_.selection.modified);
     EXPECT_EQ(state_.selection.shownSequence, 1);
@@ -447,13 +447,12 @@ TEST_F(PlayManagement, ASequenceInsertedInTheMiddleCopiesTheObjectsAndRenumbersL
 {
     writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{false, "", "", "", true}, TestSequence{}, TestSequence{}});
     startUp();
-    AutoMovePlayers = true;
+    form_->preferences().autoMovePlayers = true;
     for (int k = 1; k <= 4; ++k)
         RecordAllCourtsUndo("Play", "Zone", "First", k);
-    form_->sequencebox(2);
+    form_->openSequence(2);
     const QList<PartAt> second = objectsOf(DrawingOfSequence(2));
-    form_->AddSequenceButton->click();
-    AutoMovePlayers = false;
+    form_->addSequenceButton->click();
 
     EXPECT_EQ(SequenceCount(), 5);
     EXPECT_EQ(state_.selection.shownSequence, 3);
@@ -472,8 +471,8 @@ TEST_F(PlayManagement, DeletingTheFirstSequenceRenumbersTheRestAndItsUndoSteps)
     writePlay("Play", "Zone", "First", {TestSequence{}, TestSequence{true}, TestSequence{}});
     startUp();
     RecordAllCourtsUndo("Play", "Zone", "First", 3);
-    form_->sequencebox(1);
-    form_->DeleteSequenceButton->click();
+    form_->openSequence(1);
+    form_->deleteSequenceButton->click();
     EXPECT_TRUE(messages_.texts().contains("Delete Sequence\r\rNo restore possible, continue ?"));
     EXPECT_EQ(SequenceCount(), 2);
     EXPECT_EQ(DrawingOfSequence(1), 2);
@@ -489,11 +488,11 @@ TEST_F(PlayManagement, DeletingTheOnlySequenceDeletesThePlay)
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    form_->DeleteSequenceButton->click();
+    form_->deleteSequenceButton->click();
     EXPECT_EQ(messages_.texts(), QStringList{"Delete Play\r\rNo restore possible, continue ?"});
     EXPECT_FALSE(QFileInfo::exists(playFile("Play", "Zone", "First")));
-    EXPECT_EQ(form_->ComboBox2->currentText(), "Second");
-    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
+    EXPECT_EQ(form_->nameBox->currentText(), "Second");
+    EXPECT_EQ(State().selection.loaded.Drillname, "Second");
 }
 
 TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
@@ -503,9 +502,9 @@ TEST_F(PlayManagement, FlipAndMirrorTurnTheDrawingAsOneStepEach)
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
     const int drawing = DrawingOfSequence(1);
-    form_->FlipIT("Mirror");
+    form_->flipDrawing("Mirror");
     EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), 120}}));
-    form_->FlipIT("Flip");
+    form_->flipDrawing("Flip");
     EXPECT_EQ(objectsOf(drawing), (QList<PartAt>{{"Circle", PlayWidth - (110 + SymbolSize), PlayHeight - (120 + SymbolSize)}}));
     EXPECT_EQ(undoRows("Mirror", 1), 1);
     EXPECT_EQ(undoRows("Flip", 1), 2);
@@ -524,23 +523,23 @@ TEST_F(PlayManagement, NewPlayStoresTheChangedPlayAndLeavesTheNewOneUnmodified)
     state_.selection.markModified();
 
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) { dialog->cancelButton->click(); });
-    emit form_->File1->aboutToShow();
-    form_->New1->trigger();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
-    EXPECT_TRUE(state_.selection.modified);
+    emit form_->fileMenu->aboutToShow();
+    form_->newAction->trigger();
+    EXPECT_EQ(State().selection.loaded.Drillname, "First");
+    EXPECT_TRUE(State().selection.modified);
 
     answerNewPlay("Play", "Zone", "Second");
-    form_->New1->trigger();
-    EXPECT_EQ(state_.selection.loaded.Drillname, "Second");
-    EXPECT_FALSE(state_.selection.modified);
+    form_->newAction->trigger();
+    EXPECT_EQ(State().selection.loaded.Drillname, "Second");
+    EXPECT_FALSE(State().selection.modified);
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), QList<PartAt>{});
 
-    state_.selection.wanted.Playtype = "Play";
-    state_.selection.wanted.Category = "Zone";
-    state_.selection.wanted.Drillname = "First";
-    state_.selection.selectWanted = true;
-    form_->typebox();
-    ASSERT_EQ(state_.selection.loaded.Drillname, "First");
+    State().selection.wanted.Playtype = "Play";
+    State().selection.wanted.Category = "Zone";
+    State().selection.wanted.Drillname = "First";
+    State().selection.selectWanted = true;
+    form_->fillTypeBox();
+    ASSERT_EQ(State().selection.loaded.Drillname, "First");
     const QList<PartAt> stored = before + QList<PartAt>{{"Circle", 70, 80}};
     EXPECT_EQ(objectsOf(DrawingOfSequence(1)), stored);
 }

@@ -22,7 +22,7 @@ protected:
     QList<QToolButton*> paletteButtons(const QString& hint) const
     {
         QList<QToolButton*> found;
-        for (QToolButton* button : form_->PlayersPage->findChildren<QToolButton*>())
+        for (QToolButton* button : form_->playersPage->findChildren<QToolButton*>())
             if (button->toolTip() == hint)
                 found.append(button);
         return found;
@@ -45,11 +45,11 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
             graphics.Post();
         }
     }
-    std::unique_ptr<ClientDataSet>* palettes[] = {&form_->ClientDataSet2, &form_->ClientDataSet3,
-                                                   &form_->ClientDataSet4};
+    std::unique_ptr<ClientDataSet>* palettes[] = {&form_->offensePalette, &form_->defensePalette,
+                                                   &form_->otherPalette};
     for (int p = 0; p < 3; ++p)
         *palettes[p] = FilteredCopy(graphics, Condition::Equal("Type", types[p]));
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
+    form_->pages->setCurrentWidget(form_->drawingPage);
 
     const struct {
         const char* hint;
@@ -63,7 +63,7 @@ TEST_F(PlayersPage, EachPaletteMovesToItsFirstPriorNextAndLastSymbol)
         for (const auto& step : steps) {
             const QList<QToolButton*> buttons = paletteButtons(step.hint);
             ASSERT_EQ(buttons.size(), 3) << step.hint;
-            ASSERT_TRUE(buttons[p]->isVisibleTo(form_->PlayersPage)) << step.hint;
+            ASSERT_TRUE(buttons[p]->isVisibleTo(form_->playersPage)) << step.hint;
             buttons[p]->click();
             EXPECT_EQ((*palettes[p])->FieldByName("Graphicnr").AsInteger(), Base + 10 * p + step.symbol)
                 << types[p].toStdString() << " after " << step.hint;
@@ -84,18 +84,18 @@ TEST_F(PlayersPage, BothTabsAddAndDeleteSequencesWithTheirButtons)
         int added;  // to the count of sequences
         int shown;  // the sequence shown afterwards, from sequence 2
     } cases[] = {
-        {"Edit Drawing add", form_->TabSheet2, form_->DrawingAddSequenceButton, "Add Sequence", 1, 3},
-        {"Edit Drawing delete", form_->TabSheet2, form_->DrawingDeleteSequenceButton, "Delete Sequence", -1, 2},
-        {"Edit Text add", form_->TabSheet3, form_->AddSequenceButton, "Add Sequence", 1, 3},
-        {"Edit Text delete", form_->TabSheet3, form_->DeleteSequenceButton, "Delete Sequence", -1, 2},
+        {"Edit Drawing add", form_->drawingPage, form_->drawingAddSequenceButton, "Add Sequence", 1, 3},
+        {"Edit Drawing delete", form_->drawingPage, form_->drawingDeleteSequenceButton, "Delete Sequence", -1, 2},
+        {"Edit Text add", form_->textPage, form_->addSequenceButton, "Add Sequence", 1, 3},
+        {"Edit Text delete", form_->textPage, form_->deleteSequenceButton, "Delete Sequence", -1, 2},
     };
     form_->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form_->sequencebox(2);
+        form_->openSequence(2);
         const int count = SequenceCount();
-        form_->PageControl1->setCurrentWidget(c.tab);
-        form_->PageControl2->setCurrentWidget(form_->PlayersPage);
+        form_->pages->setCurrentWidget(c.tab);
+        form_->drawingPages->setCurrentWidget(form_->playersPage);
         ASSERT_TRUE(c.button->isVisible() && c.button->isEnabled());
         EXPECT_EQ(c.button->text(), c.caption);
         c.button->click();

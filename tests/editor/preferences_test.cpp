@@ -382,8 +382,8 @@ TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)
 TEST_F(Preferences, MoreOpensTheMailServerSettings)
 {
     MailServerSettingsDialog settings;
-    theMailServerSettingsDialog = &settings;
     open();
+    form->setMailServerSettings(&settings);
     tab(PreferencesTab::MailIdentity);
     QString opened;
     QTimer::singleShot(0, [&] {
@@ -393,7 +393,6 @@ TEST_F(Preferences, MoreOpensTheMailServerSettings)
         }
     });
     QTest::mouseClick(form->mailServerButton, Qt::LeftButton);
-    theMailServerSettingsDialog = nullptr;
     EXPECT_EQ(opened, "MailServerSettingsDialog");
 }
 

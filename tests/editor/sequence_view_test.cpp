@@ -57,13 +57,13 @@ TEST_F(MainWindowFixture, FirstSequenceCannotBeAnimationOnlyAndTheOverviewCopies
 {
     writePlay("Play", "Zone", "Run", plainSequences(2));
     startUp();
-    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox4, form_->CheckBox2, form_->CheckBox3})
+    for (QCheckBox* box : {form_->drawingAnimationOnlyCheck, form_->textAnimationOnlyCheck, form_->previousPositionsCheck, form_->previousLinesCheck})
         EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
-    EXPECT_EQ(form_->Image1->Picture.image(), form_->Image2->Picture.image());
-    EXPECT_EQ(form_->Image4->Picture.pixel(int(110 * 0.75), 120 * 3 / 4), form_->Image2->Picture.pixel(110, 120));
+    EXPECT_EQ(form_->overviewImage->Picture.image(), form_->drawingImage->Picture.image());
+    EXPECT_EQ(form_->textPageImage->Picture.pixel(int(110 * 0.75), 120 * 3 / 4), form_->drawingImage->Picture.pixel(110, 120));
 
-    form_->UpDown1Click(true);
-    for (QCheckBox* box : {form_->CheckBox1, form_->CheckBox4, form_->CheckBox2, form_->CheckBox3})
+    form_->stepSequence(true);
+    for (QCheckBox* box : {form_->drawingAnimationOnlyCheck, form_->textAnimationOnlyCheck, form_->previousPositionsCheck, form_->previousLinesCheck})
         EXPECT_TRUE(box->isEnabled()) << box->text().toStdString();
 }
 
@@ -73,36 +73,36 @@ TEST_F(MainWindowFixture, PreviousLinesComeFromTheNearestSequenceWithLinesOnTheD
     sequences[0].pass = true;
     writePlay("Play", "Zone", "Lines", sequences);
     startUp();
-    form_->CheckBox2->setChecked(false);
-    form_->CheckBox3->setChecked(true);
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
+    form_->previousPositionsCheck->setChecked(false);
+    form_->previousLinesCheck->setChecked(true);
+    form_->pages->setCurrentWidget(form_->drawingPage);
     for (int k = 1; k < 4; ++k)
-        form_->UpDown1Click(true);
-    ASSERT_EQ(state_.selection.shownSequence, 4);
-    EXPECT_GT(ghostPixels(form_->Image2->Picture, 400, 30, 190), 100);
-    EXPECT_EQ(ghostPixels(form_->Image4->Picture, 300, 20, 150), 0);
+        form_->stepSequence(true);
+    ASSERT_EQ(State().selection.shownSequence, 4);
+    EXPECT_GT(ghostPixels(form_->drawingImage->Picture, 400, 30, 190), 100);
+    EXPECT_EQ(ghostPixels(form_->textPageImage->Picture, 300, 20, 150), 0);
 
-    form_->CheckBox3->setChecked(false);
-    form_->showplay();
-    EXPECT_EQ(ghostPixels(form_->Image2->Picture, 400, 30, 190), 0);
+    form_->previousLinesCheck->setChecked(false);
+    form_->showPlay();
+    EXPECT_EQ(ghostPixels(form_->drawingImage->Picture, 400, 30, 190), 0);
 
-    form_->CheckBox3->setChecked(true);
-    form_->PageControl1->setCurrentWidget(form_->TabSheet1);
-    EXPECT_EQ(ghostPixels(form_->Image1->Picture, 400, 30, 190), 0);
+    form_->previousLinesCheck->setChecked(true);
+    form_->pages->setCurrentWidget(form_->overviewPage);
+    EXPECT_EQ(ghostPixels(form_->overviewImage->Picture, 400, 30, 190), 0);
 }
 
 TEST_F(MainWindowFixture, PreviousPositionsShowTheSymbolsOfTheSequenceBefore)
 {
     writePlay("Play", "Zone", "Moves", plainSequences(2));
     startUp();
-    form_->CheckBox2->setChecked(true);
-    form_->PageControl1->setCurrentWidget(form_->TabSheet2);
-    form_->UpDown1Click(true);
-    ASSERT_EQ(state_.selection.shownSequence, 2);
+    form_->previousPositionsCheck->setChecked(true);
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    form_->stepSequence(true);
+    ASSERT_EQ(State().selection.shownSequence, 2);
     // The player of sequence 1 stood 10 units left of the one of sequence 2: its left half
     // shows in grey.
     int ghost = 0;
     for (int y = 120; y <= 140; ++y)
-        ghost += ghostPixels(form_->Image2->Picture, y, 105, 116);
+        ghost += ghostPixels(form_->drawingImage->Picture, y, 105, 116);
     EXPECT_GT(ghost, 0);
 }

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(InfoNoticeWindow, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
+TEST(InfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
     QElapsedTimer shown;
@@ -29,7 +29,7 @@ TEST(InfoNoticeWindow, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
     EXPECT_EQ(notice.windowTitle(), "Information");
 }
 
-TEST(InfoNoticeWindow, OkClosesItEarlier)
+TEST(InfoNotice, OkClosesItEarlier)
 {
     InfoNotice notice;
     QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
@@ -39,7 +39,7 @@ TEST(InfoNoticeWindow, OkClosesItEarlier)
     EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
 }
 
-TEST(AboutBoxWindow, NamesTheProgramAndItsVersion)
+TEST(AboutBox, NamesTheProgramAndItsVersion)
 {
     AboutBox about;
     QTimer::singleShot(20, [&] { about.accept(); });

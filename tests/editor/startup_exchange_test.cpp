@@ -15,22 +15,29 @@
 
 namespace {
 const QString SampleQuestion = "Do you want to load the sample plays?";
+
+// The start-up offers the sample plays only with an import window to load them.
+void handLoadingForm(MainWindow& form, LoadingForm& loading)
+{
+    OpenedWindows windows;
+    windows.loadingForm = &loading;
+    form.setWindows(windows);
 }
+} // namespace
 
 TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAndShowsOne)
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     messages_.answerNext(mrYes);
     startUp();
-    theLoadingForm = nullptr;
 
     ASSERT_FALSE(messages_.texts().isEmpty());
     EXPECT_EQ(messages_.texts().first(), SampleQuestion);
-    EXPECT_GT(form_->ComboBox3->count(), 0);
-    EXPECT_FALSE(state_.selection.loaded.Drillname.isEmpty());
-    EXPECT_TRUE(PlayOpen);
+    EXPECT_GT(form_->typeBox->count(), 0);
+    EXPECT_FALSE(State().selection.loaded.Drillname.isEmpty());
+    EXPECT_TRUE(form_->playOpen());
     EXPECT_GT(SequenceCount(), 1);
 }
 
@@ -41,9 +48,8 @@ TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
     const QString before = QDir::currentPath();
     QDir::setCurrent(current);
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     startUp();
-    theLoadingForm = nullptr;
     QDir::setCurrent(before);
     EXPECT_FALSE(messages_.texts().contains(SampleQuestion));
 }
@@ -52,14 +58,13 @@ TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedA
 {
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
     LoadingForm loading(form_.get());
-    theLoadingForm = &loading;
+    handLoadingForm(*form_, loading);
     messages_.answerNext(mrNo);
     startUp();
-    theLoadingForm = nullptr;
     EXPECT_TRUE(messages_.texts().contains(SampleQuestion));
     // Nothing imported: the only play is the first one the empty collection asked for.
-    EXPECT_EQ(form_->ComboBox3->count(), 1);
-    EXPECT_EQ(state_.selection.loaded.Drillname, "First");
+    EXPECT_EQ(form_->typeBox->count(), 1);
+    EXPECT_EQ(State().selection.loaded.Drillname, "First");
 }
 
 TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIsReadFromItsFile)
@@ -73,7 +78,9 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     restart();
 
     BackupWindow backup(form_.get());
-    theBackupWindow = &backup;
+    OpenedWindows windows;
+    windows.backupWindow = &backup;
+    form_->setWindows(windows);
     bool shown = false;
     QTimer::singleShot(50, [&] {
         shown = backup.isVisible();
@@ -87,7 +94,6 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
         backup.reject();
     });
     startUp();
-    theBackupWindow = nullptr;
     EXPECT_EQ(form_->StartCount(), 25);
     EXPECT_TRUE(shown);
     EXPECT_EQ(state_.selection.loaded.Drillname, "First");
@@ -99,7 +105,7 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     writePlay("Play", "Zone", "First", plainSequences(1));
     writePlay("Play", "Zone", "Second", plainSequences(1));
     startUp();
-    form_->playListTab->Add1Click({"Play", "Zone", "Second"});
+    form_->playListTab->addPlay({"Play", "Zone", "Second"});
     form_->close();
     const QString list = root_ + LastListFileName;
     ASSERT_TRUE(QFileInfo::exists(list));
@@ -110,9 +116,9 @@ TEST_F(MainWindowFixture, ClosingWritesTheLastPlayListAndTheNextStartReadsIt)
     EXPECT_TRUE(form_->playListTab->Rows().hasRow({"Play", "Zone", "Second"}));
     EXPECT_EQ(form_->playListTab->Rows().count(), 1);
     // "&New List..." on the Play List tab empties the list (its changes are not kept: No).
-    form_->PageControl1->setCurrentWidget(form_->TabSheet6);
+    form_->pages->setCurrentWidget(form_->playListPage);
     messages_.answerNext(mrNo);
-    form_->New1->trigger();
+    form_->newAction->trigger();
     EXPECT_EQ(form_->playListTab->Rows().count(), 0);
     form_->close();
     EXPECT_FALSE(QFileInfo::exists(list));

@@ -35,36 +35,36 @@ TEST(UndoHistoryLines, ChoosingStepsKeepsThemContiguous)
 
 TEST_F(DrawingEditorFixture, HistoryWindowListsTheStepsAndReplaysTheChosenOnes)
 {
-    ShowUndoHistory = true;
+    form_->preferences().showUndoHistory = true;
     for (int k = 0; k < 3; ++k)
-        draw(form_->SpeedButton9, {{20 + 40 * k, 50}, {50 + 40 * k, 80}});
+        draw(form_->loopButton, {{20 + 40 * k, 50}, {50 + 40 * k, 80}});
     const auto drawn = rows();
     undo();
-    form_->Edit1Click();
-    ASSERT_TRUE(form_->UndoHistory1->isEnabled());
+    form_->onEditMenuShown();
+    ASSERT_TRUE(form_->undoHistoryAction->isEnabled());
     QStringList shown;
-    QTimer::singleShot(0, [&shown] {
-        for (int i = 0; i < theUndoHistoryForm->stepList->count(); ++i)
-            shown.append(theUndoHistoryForm->stepList->item(i)->text().section('\t', 1, 1) + " " +
-                         theUndoHistoryForm->stepList->item(i)->text().section('\t', -3, -3));
-        EXPECT_EQ(theUndoHistoryForm->undoRedoButton->text(), "Undo");
-        EXPECT_TRUE(theUndoHistoryForm->stepList->item(1)->isSelected());
-        theUndoHistoryForm->onStepClicked(2); // step 1: steps 2 and 1 are undone
-        theUndoHistoryForm->undoRedoButton->click();
+    QTimer::singleShot(0, [this, &shown] {
+        for (int i = 0; i < form_->undoHistoryForm()->stepList->count(); ++i)
+            shown.append(form_->undoHistoryForm()->stepList->item(i)->text().section('\t', 1, 1) + " " +
+                         form_->undoHistoryForm()->stepList->item(i)->text().section('\t', -3, -3));
+        EXPECT_EQ(form_->undoHistoryForm()->undoRedoButton->text(), "Undo");
+        EXPECT_TRUE(form_->undoHistoryForm()->stepList->item(1)->isSelected());
+        form_->undoHistoryForm()->onStepClicked(2); // step 1: steps 2 and 1 are undone
+        form_->undoHistoryForm()->undoRedoButton->click();
     });
-    form_->UndoHistory1->trigger();
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(shown, QStringList({"3 Redo", "2 Undo", "1 Undo"}));
     EXPECT_EQ(parts().size(), 2u) << "only the field and the player are left";
 
-    QTimer::singleShot(0, [] {
-        EXPECT_EQ(theUndoHistoryForm->undoRedoButton->text(), "Redo");
-        theUndoHistoryForm->onStepClicked(0); // step 3: steps 1 to 3 are redone
-        theUndoHistoryForm->undoRedoButton->click();
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(form_->undoHistoryForm()->undoRedoButton->text(), "Redo");
+        form_->undoHistoryForm()->onStepClicked(0); // step 3: steps 1 to 3 are redone
+        form_->undoHistoryForm()->undoRedoButton->click();
     });
-    form_->UndoHistory1->trigger();
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 
-    QTimer::singleShot(0, [] { theUndoHistoryForm->cancelButton->click(); });
-    form_->UndoHistory1->trigger();
+    QTimer::singleShot(0, [this] { form_->undoHistoryForm()->cancelButton->click(); });
+    form_->undoHistoryAction->trigger();
     EXPECT_EQ(rows(), drawn);
 }

@@ -29,8 +29,8 @@ TEST_F(DrawingEditorFixture, ASecondPressSoonOrLateAfterSelectingDragsThePlayer)
         const QPoint corner = c.from - QPoint(5, 5);
         UpdatePart(drawingNr(), FixturePlayer, 3, "Circle", corner.x(), corner.y(), 0, 100, 2, 30, 0, 255, -1, 1, 4000,
                    0, "A", "Arial", "", "");
-        editor().Freeselected();
-        form_->showplay();
+        editor().freeSelected();
+        form_->showPlay();
         QString error;
         const QStringList from = x_input::at(surface(), c.from);
         ASSERT_TRUE(x_input::xdotool(QStringList{"mousemove"} + from + QStringList{"click", "1"}, &error))

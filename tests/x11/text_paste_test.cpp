@@ -35,7 +35,7 @@ protected:
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-        form_->PageControl1->setCurrentWidget(form_->TabSheet3);
+        form_->pages->setCurrentWidget(form_->textPage);
     }
 
     void TearDown() override
@@ -68,7 +68,7 @@ protected:
 
     void startText()
     {
-        RichTextEdit* text = form_->RichEdit2;
+        RichTextEdit* text = form_->sequenceTextEdit;
         text->clear();
         text->setCurrentCharFormat(QTextCharFormat());
         text->setPlainText("Start");
@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(x_input::waitUntil([&] { return text->hasFocus(); }));
     }
 
-    QMenu* textPopup() const { return form_->RichEdit2->findChild<QMenu*>(); }
+    QMenu* textPopup() const { return form_->sequenceTextEdit->findChild<QMenu*>(); }
 };
 
 QByteArray PngPicture()
@@ -101,21 +101,21 @@ TEST_F(TextPaste, EveryPastePathTakesTextOrRichTextAndIgnoresAnythingElse)
         {"rich text", "text/html", "text/html", "<b>Bold run</b>", "StartBold run", true},
         {"a picture only", "image/png", "image/png", PngPicture(), "Start"},
     };
-    RichTextEdit* text = form_->RichEdit2;
+    RichTextEdit* text = form_->sequenceTextEdit;
     const struct {
         const char* name;
         std::function<void()> paste;
     } paths[] = {
         {"Edit > Paste",
          [&] {
-             emit form_->Edit1->aboutToShow();
-             ASSERT_TRUE(form_->Paste1->isVisible() && form_->Paste1->isEnabled());
-             form_->Paste1->trigger();
+             emit form_->editMenu->aboutToShow();
+             ASSERT_TRUE(form_->pasteAction->isVisible() && form_->pasteAction->isEnabled());
+             form_->pasteAction->trigger();
          }},
         {"Ctrl+V", [&] { ASSERT_TRUE(x_input::xdotool({"key", "ctrl+v"})); }},
         {"tool button",
          [&] {
-             QToolButton* button = form_->PasteButton1;
+             QToolButton* button = form_->pasteButton;
              ASSERT_TRUE(button->isVisible() && button->isEnabled());
              ASSERT_TRUE(x_input::xdotool(QStringList{"mousemove"} + x_input::at(button, button->rect().center()) +
                                           QStringList{"click", "1"}));
