@@ -5,6 +5,7 @@
 #include "data/colour_slots.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "drawing/element_rendering.h"
 #include "platform/bmp_file.h"
 #include "platform/jpeg_file.h"
@@ -19,11 +20,11 @@ constexpr int CounterTop = 20;
 constexpr int CounterFontSize = 10;
 constexpr int JpegQualityOfPictures = 100;
 
-// Restores BlackAndWhite when the drawing ends, also by an error.
+// Restores the black-and-white mode when the drawing ends, also by an error.
 class BlackAndWhiteGuard {
 public:
-    BlackAndWhiteGuard() : saved_(BlackAndWhite) {}
-    ~BlackAndWhiteGuard() { BlackAndWhite = saved_; }
+    BlackAndWhiteGuard() : saved_(State().colours.blackAndWhite) {}
+    ~BlackAndWhiteGuard() { State().colours.blackAndWhite = saved_; }
     bool saved() const { return saved_; }
 
 private:
@@ -109,11 +110,11 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
 bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box)
 {
     BlackAndWhiteGuard guard;
-    BlackAndWhite = false;
+    State().colours.blackAndWhite = false;
     const QImage alpha = AlphaPlaneOf(RenderSupersampled(
         Settings, FlashPictureSide, FlashPictureSide, ColorBlack,
         [&](Canvas& image, double scale) { DrawSymbol(image, Part, ColorWhite, ColorWhite, scale); }));
-    BlackAndWhite = guard.saved();
+    State().colours.blackAndWhite = guard.saved();
     const QRect box = OpaqueBounds(alpha);
     if (box.isEmpty())
         return false;
@@ -135,7 +136,7 @@ bool draw_alpha_number(const QString& FileBase, int Seq, int Counter, FlashPictu
     const QRect box = OpaqueBounds(alpha);
     if (box.isEmpty())
         return false;
-    Fieldtype field = DefaultFieldColors;
+    Fieldtype field = State().colours.defaultField;
     GetCourtColors(DrawingOfSequence(Seq), field);
     const BgrColor background = field[0].Color;
     Canvas colour(FlashPictureSide, FlashPictureSide, background);

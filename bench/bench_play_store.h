@@ -6,6 +6,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -14,7 +15,7 @@ class BenchPlayStore {
 public:
     BenchPlayStore()
     {
-        PlayRootDir = root_.path() + "/";
+        State().folders.playRoot = root_.path() + "/";
     }
     ~BenchPlayStore()
     {

@@ -7,6 +7,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "output/common_print.h"
 #include "output/print_layouts.h"
 #include "platform/report_system.h"
@@ -65,8 +66,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    PlayRootDir = dir.path() + "/";
-    TempDir = dir.path() + "/";
+    State().folders.playRoot = dir.path() + "/";
+    State().folders.temp = dir.path() + "/";
     PlayDatasets data;
     PlayStore store;
 

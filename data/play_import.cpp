@@ -11,6 +11,7 @@
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/play_list_state.h"
+#include "data/program_state.h"
 #include "platform/message_dlg.h"
 #include "platform/text_file.h"
 
@@ -264,7 +265,7 @@ bool PlayImport::importListedPlays(const QString& FileName, const QString& name,
             // scratch copy in the program's private temporary folder whose second line stands
             // for this one.
             const int lineOffset = lines.lineNumber() - 2;
-            ScratchFile scratch(TempDir + ListBackupName);
+            ScratchFile scratch(State().folders.temp + ListBackupName);
             {
                 TextFileWriter copy(scratch.path());
                 copy.writeLine(ExchangeVersionLine);

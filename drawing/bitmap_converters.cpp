@@ -2,6 +2,7 @@
 
 #include "data/drawing_colors.h"
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "platform/bmp_file.h"
 #include "platform/errors.h"
 #include "platform/picture_file.h"
@@ -156,9 +157,9 @@ void EnsureScratchNames()
 {
     if (!TempBitmapFile.isEmpty() && !ConvertedBitmapFile.isEmpty())
         return;
-    if (TempDir.isEmpty())
+    if (State().folders.temp.isEmpty())
         throw ProgramError("No temporary folder for the bitmap conversion");
-    SetBitmapScratchFolder(TempDir);
+    SetBitmapScratchFolder(State().folders.temp);
 }
 
 void ConvertFileTo24(int bits)

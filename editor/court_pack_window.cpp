@@ -2,6 +2,7 @@
 
 #include "data/colour_slots.h"
 #include "data/play_space.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_widgets.h"
 #include "drawing/court.h"
@@ -142,9 +143,9 @@ void CourtPackWindow::drawPreview()
     preview_.fill(0xFFFFFF);
     if (fields_ && !fields_->IsEmpty()) {
         // The preview must not change how the shown drawing is drawn.
-        const bool blackAndWhite = BlackAndWhite;
+        const bool blackAndWhite = State().colours.blackAndWhite;
         DrawCourt(preview_, fields_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
-        BlackAndWhite = blackAndWhite;
+        State().colours.blackAndWhite = blackAndWhite;
     }
     Image1->show(preview_);
 }

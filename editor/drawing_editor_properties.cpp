@@ -4,6 +4,7 @@
 #include "data/colour_slots.h"
 #include "data/navigation_state.h"
 #include "data/part_types.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/undo_journal.h"
 #include "editor/edited_part.h"
@@ -99,9 +100,9 @@ void DrawingEditor::playercolor(int X, int Y)
     bool accepted = false;
     if (IsSymbolType(typeBefore) || IsBallType(typeBefore)) {
         if (EditedPart.color == 0 && isOffenseSymbol(typeBefore))
-            EditedPart.color = int(OffenseColors.Color);
+            EditedPart.color = int(State().colours.offense.Color);
         else if (EditedPart.color == 0 && isDefenseSymbol(typeBefore))
-            EditedPart.color = int(DefenseColors.Color);
+            EditedPart.color = int(State().colours.defense.Color);
         accepted = host_.ShowObjectDialog(ObjectDialogKind::Player);
     } else if (typeBefore == u"Text") {
         TextEditRequest.FontName = before.fontname;
@@ -136,8 +137,7 @@ void DrawingEditor::playercolor(int X, int Y)
     } else if (IsLineType(typeBefore)) {
         accepted = host_.ShowObjectDialog(ObjectDialogKind::Line);
     } else if (typeBefore == u"ppoly" || typeBefore == u"ellipse") {
-        GetCourtColors(d, FieldColorsAtShow);
-        FieldColors = FieldColorsAtShow;
+        State().fieldColours.showDrawing(d);
         accepted = host_.ShowObjectDialog(ObjectDialogKind::Zone);
     }
     // A cancelled dialog changes nothing, even where the editor adjusted the record first.
@@ -166,12 +166,12 @@ void DrawingEditor::BitBtn1Click(int courtType, bool mirrorX, bool mirrorY)
         PartFields field = p.f;
         const bool coloured = std::find(std::begin(ColouredCourts), std::end(ColouredCourts), courtType) !=
                               std::end(ColouredCourts);
-        BlackAndWhite = !coloured;
+        State().colours.blackAndWhite = !coloured;
         if (coloured) {
-            field.thickness = int(DefaultFieldColors[0].Color);
-            field.rotation = int(DefaultFieldColors[1].Color);
-            field.arrow = int(DefaultFieldColors[2].Color);
-            field.color = int(DefaultFieldColors[3].Color);
+            field.thickness = int(State().colours.defaultField[0].Color);
+            field.rotation = int(State().colours.defaultField[1].Color);
+            field.arrow = int(State().colours.defaultField[2].Color);
+            field.color = int(State().colours.defaultField[3].Color);
         }
         field.x2 = mirrorX ? 1 : 0;
         field.y2 = mirrorY ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "drawing/court_pack.h"
@@ -74,7 +75,7 @@ int CurrentRowSequence()
 void DeleteTemporaryPrintPictures()
 {
     for (int i = 1; i <= TemporaryPrintPictures; ++i)
-        QFile::remove(TempDir + "print" + QString::number(i) + "~.bmp");
+        QFile::remove(State().folders.temp + "print" + QString::number(i) + "~.bmp");
 }
 
 // Every court type of the play turned to black and white or to colour.
@@ -280,7 +281,7 @@ void MainWindow::Experiment1Click()
     QAction* separator = at > 0 ? items[at - 1] : nullptr;
     bool installed = false;
     const QStringList descriptors =
-        QDir(ProgramFolder).entryList({"*.plg"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        QDir(State().folders.program).entryList({"*.plg"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& descriptor : descriptors) {
         if (!InstalledCourtPackFolder(descriptor.left(descriptor.size() - 4)).isEmpty()) {
             installed = true;
@@ -315,7 +316,7 @@ void MainWindow::Print1Click()
     if (ParamFilled("Oldprint") && theClassicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
-        if (!LogoFile.isEmpty() && LogoFile != ProgramFolder + "logo.bmp") {
+        if (!LogoFile.isEmpty() && LogoFile != State().folders.program + "logo.bmp") {
             const QFileInfo logo(LogoFile);
             const QString twin = logo.dir().filePath(Bmp256Name(logo.fileName()));
             if (QFileInfo::exists(twin))
@@ -340,11 +341,11 @@ void MainWindow::ChangeSymbols1Click()
     PlayModified = true;
     if (onEditText())
         Updatetext();
-    const bool blackAndWhite = BlackAndWhite;
+    const bool blackAndWhite = State().colours.blackAndWhite;
     thePlayerSymbolsDialog->SetSymbolPalettes(ClientDataSet2.get(), ClientDataSet3.get());
     thePlayerSymbolsDialog->ShowModal();
-    if (BlackAndWhite != blackAndWhite)
-        ConvertCourtsOfPlay(BlackAndWhite);
+    if (State().colours.blackAndWhite != blackAndWhite)
+        ConvertCourtsOfPlay(State().colours.blackAndWhite);
     freeSelected();
 }
 
@@ -369,12 +370,12 @@ void MainWindow::Colors1Click()
     PlayModified = true;
     if (onEditText())
         Updatetext();
-    const bool blackAndWhite = BlackAndWhite;
-    BlackAndWhite = false;
+    const bool blackAndWhite = State().colours.blackAndWhite;
+    State().colours.blackAndWhite = false;
     theDefaultColoursDialog->ShowModal();
-    BlackAndWhite = blackAndWhite;
+    State().colours.blackAndWhite = blackAndWhite;
     freeSelected();
-    // The field preview saves and restores BlackAndWhite around its drawing.
+    // The field preview saves and restores the black-and-white mode around its drawing.
     DataSource1DataChange();
 }
 
@@ -385,10 +386,9 @@ void MainWindow::PlayAppearance2Click()
     PlayModified = true;
     if (onEditText())
         Updatetext();
-    PreviousBlackAndWhite = BlackAndWhite;
+    State().fieldColours.blackAndWhiteAtShow = State().colours.blackAndWhite;
     const int sequence = CurrentRowSequence();
-    GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
-    FieldColors = FieldColorsAtShow;
+    State().fieldColours.showDrawing(DrawingOfSequence(sequence));
     const int answer = theFieldColourDialog->ShowModal();
     ApplyFieldColours(answer, ComboBox3->currentText(), ComboBox1->currentText(), ComboBox2->currentText(), sequence);
     freeSelected();
@@ -398,7 +398,7 @@ void MainWindow::Exporthtml1Click()
 {
     Updatetext();
     releaseTools();
-    QDir::setCurrent(ProgramFolder);
+    QDir::setCurrent(State().folders.program);
 }
 
 QString MainWindow::TabHelpTopic() const

@@ -11,6 +11,7 @@
 #include "data/play_access.h"
 #include "data/play_import.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "data/table_access.h"
@@ -89,7 +90,7 @@ std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 
 void MainWindow::FormActivate()
 {
-    ZoomFactor = 1.0;
+    State().zoomFactor = 1.0;
     if (FirstActivation)
         StartUp();
 }
@@ -111,9 +112,9 @@ void MainWindow::StartUp()
         if (theAnimationWindow)
             theAnimationWindow->Timer1->stop();
         PlayModified = false;
-        PrintBasketFile = TempDir + "printbask.xml";
-        BlackAndWhite = true;
-        CreatedDataFileCount = 0;
+        PrintBasketFile = State().folders.temp + "printbask.xml";
+        State().colours.blackAndWhite = true;
+        State().firstRun.createdDataFiles = 0;
         CurrentPlaytype.clear();
         CurrentCategory.clear();
         CurrentDrillname.clear();
@@ -133,9 +134,9 @@ void MainWindow::StartUp()
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
-        TempBitmapFile = TempDir + "print~.bmp";
-        ConvertedBitmapFile = TempDir + "print2~.bmp";
-        if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
+        TempBitmapFile = State().folders.temp + "print~.bmp";
+        ConvertedBitmapFile = State().folders.temp + "print2~.bmp";
+        if (QFileInfo::exists(State().folders.program + PlayInfoDatabase)) {
             ExportHtml1->setVisible(true);
             ExportHtml1->setEnabled(true);
         }
@@ -157,7 +158,7 @@ void MainWindow::StartUp()
             remindOfBackup();
         bool collectionEmpty = empty;
         offerSamplePlays(collectionEmpty);
-        CreatedDataFileCount = 0;
+        State().firstRun.createdDataFiles = 0;
         showFirstPlay(collectionEmpty);
         if (!StartupDone)
             return;
@@ -178,16 +179,18 @@ void MainWindow::StartUp()
 
 void MainWindow::computeFolders()
 {
-    ProgramFolder = ProgramFileFolder();
-    TempDir = TempFolder();
-    DocumentsDir = DocumentsFolder(this);
+    // In this order: the temporary and the data folder fall back to the program folder.
+    ProgramFolders& folders = State().folders;
+    folders.program = ProgramFileFolder();
+    folders.temp = TempFolder();
+    folders.documents = DocumentsFolder(this);
     const QString data = DataFolder(this);
-    GraphicFileDir = data;
-    PlayRootDir = data;
-    ParamFileDir = data;
-    ControlFileDir = ControlFolder(this);
+    folders.graphicFile = data;
+    folders.playRoot = data;
+    folders.paramFile = data;
+    folders.controlFile = ControlFolder(this);
     // Found now rather than when the settings are saved at the end, after a whole session.
-    for (const QString& folder : {data, ControlFileDir}) {
+    for (const QString& folder : {data, folders.controlFile}) {
         if (!FolderWritable(folder))
             throw FolderError("The folder " + folder + " holds the program's data files but cannot be written.");
     }
@@ -197,10 +200,10 @@ void MainWindow::resolvePlayRoot()
 {
     const QString stored = ReadControlString(DatabasePathKey, UserKey(), ComputerKey());
     if (!stored.isEmpty() && FolderWritable(WithTrailingSlash(stored)))
-        PlayRootDir = WithTrailingSlash(stored);
-    WriteControlValue(DatabasePathKey, UserKey(), ComputerKey(), 0, PlayRootDir);
+        State().folders.playRoot = WithTrailingSlash(stored);
+    WriteControlValue(DatabasePathKey, UserKey(), ComputerKey(), 0, State().folders.playRoot);
     // The command line's root holds for this run only and is not kept.
-    PlayRootDir = PlayRootFromArguments(Arguments, PlayRootDir);
+    State().folders.playRoot = PlayRootFromArguments(Arguments, State().folders.playRoot);
 }
 
 void MainWindow::readPreferences()
@@ -229,8 +232,8 @@ void MainWindow::setUpPalettes()
     ClientDataSet1 = graphicsOf(Condition::Equal("Type", "Court"));
     DataSource1DataChange();
     ClientDataSet1->First();
-    ClientDataSet2 = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
-    ClientDataSet3 = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
+    ClientDataSet2 = graphicsOf(Condition::Equal("Type", OffenseSymbolType(State().colours.offense.Text)));
+    ClientDataSet3 = graphicsOf(Condition::Equal("Type", DefenseSymbolType(State().colours.defense.Text)));
     Condition others = Condition::Greater("Graphicnr", 0);
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
@@ -243,10 +246,10 @@ void MainWindow::DataSource1DataChange()
     if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
         return;
     // The preview must not change how the shown drawing is drawn.
-    const bool blackAndWhite = BlackAndWhite;
+    const bool blackAndWhite = State().colours.blackAndWhite;
     Image3->Clear();
     DrawCourt(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
-    BlackAndWhite = blackAndWhite;
+    State().colours.blackAndWhite = blackAndWhite;
     Image3->Refresh();
 }
 
@@ -294,8 +297,8 @@ void MainWindow::remindOfBackup()
 void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
-    const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!theLoadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), StartCounter))
+    const QString samples = State().folders.program + SamplePlaysFileName;
+    if (!theLoadingForm || !SampleOfferWanted(State().firstRun.createdDataFiles, empty, QFileInfo::exists(samples), StartCounter))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
@@ -314,7 +317,7 @@ void MainWindow::offerSamplePlays(bool& empty)
 
 void MainWindow::loadLastList()
 {
-    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+    if (!StartupDone || ReadParamFilled("Loadlist") || !QFileInfo::exists(State().folders.playRoot + LastListFileName))
         return;
     playListTab->LoadLastList();
     PageControl1->setCurrentWidget(TabSheet1);

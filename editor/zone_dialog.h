@@ -3,7 +3,7 @@
 // an optional border, and a preview of it on a small field in the drawing's colours.
 //
 // The editor fills EditedPart from the ellipse part or the polygon's closing "ppoly" segment,
-// fills FieldColors (and FieldColorsAtShow) with the drawing's field colours and calls
+// fills the program state's FieldColourChoice with the drawing's field colours and calls
 // ShowModal(). After mrOk EditedPart holds the edited values; after mrCancel it holds exactly
 // what the editor put there, so the editor writes nothing and records no "Change" step.
 #include "editor/object_dialog.h"

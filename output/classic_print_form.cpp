@@ -3,6 +3,7 @@
 #include "output/classic_print_form.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/bitmap_converters.h"
 #include "output/common_print.h"
@@ -231,7 +232,7 @@ void ClassicPrintForm::setControlsEnabled(bool on)
 
 void ClassicPrintForm::FormShow()
 {
-    SetBitmapScratchFolder(TempDir);
+    SetBitmapScratchFolder(State().folders.temp);
     setControlsEnabled(true);
     BitBtn1->setFocus();
     PrintButton->setToolTip(PrinterInstalled() ? QString() : NoPrinterText);

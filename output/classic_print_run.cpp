@@ -4,6 +4,7 @@
 
 #include "data/folders.h"
 #include "data/part_rows.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/bitmap_converters.h"
 #include "drawing/offscreen_renderer.h"
@@ -40,7 +41,7 @@ const QString BasketKey = "Playtype;Category;Drillname;Sequence";
 
 QString basketFile()
 {
-    return PrintBasketFile.isEmpty() ? TempDir + BasketName : PrintBasketFile;
+    return PrintBasketFile.isEmpty() ? State().folders.temp + BasketName : PrintBasketFile;
 }
 
 // The depth a picture has on this screen: what a bitmap saved "as the screen shows it" gets.
@@ -95,7 +96,7 @@ void ClassicPrintForm::Printplay(int DrawingNr, int Sequence)
     int bits = head.size() > BitsPerPixelOffset ? quint8(head[BitsPerPixelOffset]) : 0;
     if (HasPluginCourt(DrawingNr))
         bits = 1; // a court pack's field keeps its own colours
-    ConvertedBitmapFile = TempDir + "print2" + "~.bmp";
+    ConvertedBitmapFile = State().folders.temp + "print2" + "~.bmp";
     switch (ConversionFor(PrintMode, bits)) {
     case PrintConversion::Copy:
         QFile::remove(ConvertedBitmapFile);

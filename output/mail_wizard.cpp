@@ -4,6 +4,7 @@
 #include "data/folders.h"
 #include "data/navigation_state.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "output/address_book.h"
 #include "output/mail_failure_notice.h"
@@ -405,7 +406,7 @@ bool MailWizard::Sendmail()
     }
     server.port = SmtpPortSetting();
 
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, WantedDrillname, ReadSettingsRow("Htmlpng").filled, true);
+    const MailFiles files = MailFilesFor(selectedFormat(), State().folders.temp, WantedDrillname, ReadSettingsRow("Htmlpng").filled, true);
     bool sent = false;
     try {
         makeDocument(files);
@@ -439,7 +440,7 @@ bool MailWizard::Sendmail()
 
 bool MailWizard::SendMapiMail()
 {
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, WantedDrillname, ReadSettingsRow("Htmlpng").filled, false);
+    const MailFiles files = MailFilesFor(selectedFormat(), State().folders.temp, WantedDrillname, ReadSettingsRow("Htmlpng").filled, false);
     try {
         makeDocument(files);
     } catch (const ProgramError& e) {

@@ -8,6 +8,7 @@
 #include "animation/animation_drawing.h"
 #include "animation/animation_settings.h"
 #include "animation_fixture.h"
+#include "data/program_state.h"
 #include "test_support.h"
 
 #include "data/folders.h"
@@ -42,8 +43,7 @@ protected:
     {
         AnimationFixture::SetUp();
         savedSettings_ = AnimationSettings;
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("flash_temp") + "/";
+        state_.folders.temp = MakeTestDir("flash_temp") + "/";
         out_ = MakeTestDir("flash_out");
         settings_ = animationtype{};
         settings_.FileName = out_ + "/play.swf";
@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override
     {
-        TempDir = savedTemp_;
         AnimationSettings = savedSettings_;
         AnimationFixture::TearDown();
     }
@@ -80,11 +79,10 @@ protected:
         job.store_players();
     }
     static std::vector<SwfObject> Rows(const QString& type, int seq) { return SwfObjectsOf(type, seq); }
-    QStringList TempFilesLeft() const { return QDir(TempDir).entryList(QDir::Files); }
+    QStringList TempFilesLeft() const { return QDir(State().folders.temp).entryList(QDir::Files); }
 
     animationtype settings_;
     animationtype savedSettings_;
-    QString savedTemp_;
     QString out_;
 };
 
@@ -259,9 +257,9 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 {
     AddPlainSequence(1);
     FlashPictureBox box;
-    ASSERT_TRUE(draw_alpha_number(TempDir + "count", 1, 12, box));
-    const QImage alpha = LoadBmp(TempDir + "count.bmp");
-    const QImage colour = LoadJpeg(TempDir + "count.jpg");
+    ASSERT_TRUE(draw_alpha_number(State().folders.temp + "count", 1, 12, box));
+    const QImage alpha = LoadBmp(State().folders.temp + "count.bmp");
+    const QImage colour = LoadJpeg(State().folders.temp + "count.jpg");
     EXPECT_EQ(alpha.format(), QImage::Format_Indexed8);
     EXPECT_EQ(alpha.color(200), qRgb(200, 200, 200));
     EXPECT_EQ(alpha.size(), QSize(box.Width, box.Height));
@@ -285,8 +283,8 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 
     AnimPart nothing;
     nothing.type = "nothing";
-    EXPECT_FALSE(Draw_alpha_layer(nothing, TempDir + "none", settings_, box));
-    EXPECT_FALSE(QFile::exists(TempDir + "none.bmp"));
+    EXPECT_FALSE(Draw_alpha_layer(nothing, State().folders.temp + "none", settings_, box));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "none.bmp"));
 }
 
 TEST_F(FlashExportTest, SymbolBackgroundsBlendIntoTheirFill)

@@ -3,6 +3,7 @@
 #include "animation/swf_export_form.h"
 #include "animation/animation_settings.h"
 #include "animation_fixture.h"
+#include "data/program_state.h"
 #include "test_support.h"
 
 #include "data/folders.h"
@@ -20,8 +21,7 @@ protected:
     {
         AnimationFixture::SetUp();
         saved_ = AnimationSettings;
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("swf_form_temp") + "/";
+        state_.folders.temp = MakeTestDir("swf_form_temp") + "/";
         AnimationSettings = animationtype{};
         AnimationSettings.FileName = MakeTestDir("swf_form_out") + "/play.swf";
         AnimationSettings.AsFlash = true;
@@ -29,11 +29,9 @@ protected:
     void TearDown() override
     {
         AnimationSettings = saved_;
-        TempDir = savedTemp_;
         AnimationFixture::TearDown();
     }
     animationtype saved_;
-    QString savedTemp_;
 };
 
 TEST_F(SwfExportFormTest, ExportsTheLoadedPlayAndClosesItself)
@@ -46,7 +44,7 @@ TEST_F(SwfExportFormTest, ExportsTheLoadedPlayAndClosesItself)
     for (QLabel* tick : form.Images)
         EXPECT_FALSE(tick->isHidden());
     EXPECT_TRUE(QFile::exists(AnimationSettings.FileName));
-    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(State().folders.temp).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SwfExportFormTest, PlaysLongerThan75SequencesAreRefused)

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh data module for each test, live while the test runs.
+// A fresh program state and data module for each test, live while the test runs.
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +16,8 @@ protected:
     {
         data_.reset();
     }
+
+    ProgramState state_;
 
 private:
     std::unique_ptr<PlayDatasets> data_;

@@ -6,6 +6,7 @@
 #include "data/play_access.h"
 #include "data/play_import.h"
 #include "data/navigation_state.h"
+#include "data/program_state.h"
 #include "platform/text_file.h"
 #include "play_store_fixture.h"
 #include "sequence_texts.h"
@@ -47,19 +48,13 @@ protected:
     void SetUp() override
     {
         PlayStoreFixture::SetUp();
-        TempDir = MakeTestDir("temp") + "/";
+        State().folders.temp = MakeTestDir("temp") + "/";
         ConflictAnswer.clear();
         SelectWantedPlay = false;
         for (QString* name : {&CurrentPlaytype, &CurrentCategory, &CurrentDrillname, &WantedPlaytype,
                               &WantedCategory, &WantedDrillname})
             name->clear();
     }
-    void TearDown() override
-    {
-        TempDir.clear();
-        PlayStoreFixture::TearDown();
-    }
-
     // Builds a play of two sequences in the tables and stores it; the tables then hold it.
     static void storePlay(const PlayKey& key, int quality = 3)
     {
@@ -93,9 +88,9 @@ protected:
     static QStringList storeFiles()
     {
         QStringList files;
-        QDirIterator it(PlayRootDir + "data", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(State().folders.playRoot + "data", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            files.append(it.next().mid(PlayRootDir.size() + 5));
+            files.append(it.next().mid(State().folders.playRoot.size() + 5));
         files.sort();
         return files;
     }
@@ -103,7 +98,7 @@ protected:
     // Moves to an empty store in a new folder, as on another user's computer.
     void switchToEmptyStore()
     {
-        PlayRootDir = MakeTestDir("otherroot") + "/";
+        State().folders.playRoot = MakeTestDir("otherroot") + "/";
         otherStore_ = std::make_unique<PlayStore>();
         window_.watch(*otherStore_);
         Store().FillPlayDataset();

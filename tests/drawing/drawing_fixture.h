@@ -3,6 +3,7 @@
 // part rows, and the folder where tests leave pictures to look at (DRAWING_TEST_PICTURES).
 #include "data/part_rows.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "platform/canvas.h"
 
 #include <QString>
@@ -24,10 +25,10 @@ protected:
                  int dropBlue = 0);
     int PartCount(int drawing) const;
 
+    ProgramState state_;
+
 private:
     std::unique_ptr<PlayDatasets> data_;
-    Fieldtype savedDefaults_;
-    double savedZoom_ = 1;
 };
 
 // The size of a picture of the play space at a scale.

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the drawing tests: a part row with defaults, drawing it, and looking at the pixels.
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/play_space.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
@@ -46,6 +47,8 @@ class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    ProgramState state_;
 };
 
 // Where test pictures are written for looking at (the build folder, not the sources).

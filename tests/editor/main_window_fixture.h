@@ -11,6 +11,7 @@
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
 #include "editor/main_window.h"
 #include "editor/new_play_dialog.h"
@@ -190,8 +191,9 @@ protected:
             AddPart(1, 0, "Text", 1, 1, 0, 0, 10, 0, 0, 0, -1, 9, 2000, 0, QString(100, u'w'), "Arial", "", "");
     }
 
+    ProgramState state_;
     FakeFolders folders_;
-    SavedFolderGlobals savedGlobals_;
+    SavedCurrentFolder savedCurrent_;
     ScriptedMessages messages_;
     QString root_;
     std::unique_ptr<PlayDatasets> data_;

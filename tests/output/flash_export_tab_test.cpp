@@ -1,5 +1,6 @@
 // The FLASH tab of the export window: settings into the controls and back, the enabling rules
 // and the player bar preview, the colour dialog, and the export with and without a page.
+#include "data/program_state.h"
 #include "output/flash_export_tab.h"
 #include "animation/animation_settings.h"
 #include "animation/player_bar.h"
@@ -27,14 +28,12 @@ protected:
     {
         Data1Fixture::SetUp();
         saved_ = AnimationSettings;
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("flash_tab_temp") + "/";
+        state_.folders.temp = MakeTestDir("flash_tab_temp") + "/";
         out_ = MakeTestDir("flash_tab_out");
     }
     void TearDown() override
     {
         AnimationSettings = saved_;
-        TempDir = savedTemp_;
         SetColorDialogHook({});
         Data1Fixture::TearDown();
     }
@@ -42,7 +41,6 @@ protected:
     static QImage Bar(BgrColor colour) { return PaintPlayerBar(colour).bar.convertToFormat(QImage::Format_RGB32); }
 
     animationtype saved_;
-    QString savedTemp_;
     QString out_;
 };
 
@@ -118,7 +116,7 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     EXPECT_EQ(s.SketchDelay, 300);
     EXPECT_EQ(s.LastDelay, 500);
     EXPECT_TRUE(QFile(file).size() > 0);
-    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(State().folders.temp).entryList(QDir::Files).isEmpty());
 
     tab.WriteSettings();
     QString text;
