@@ -1,6 +1,6 @@
 #pragma once
-// A play store of the benchmarks: the tables and the store in a temporary play root that is
-// removed at the end.
+// A play store of the benchmarks: the program state, the tables and the store in a temporary
+// play root that is removed at the end.
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/part_rows.h"
@@ -33,6 +33,7 @@ public:
     PlayStore& store() { return store_; }
 
 private:
+    ProgramState state_;
     QTemporaryDir root_;
     PlayDatasets data_;
     PlayStore store_;

@@ -8,6 +8,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/selection.h"
 #include "data/undo_journal.h"
 #include "drawing/offscreen_renderer.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ProgramState state;
     auto data = std::make_unique<PlayDatasets>();
     CurrentSequence = 1;
     addDrawing();

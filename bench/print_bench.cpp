@@ -66,8 +66,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    State().folders.playRoot = dir.path() + "/";
-    State().folders.temp = dir.path() + "/";
+    ProgramState state;
+    state.folders.playRoot = dir.path() + "/";
+    state.folders.temp = dir.path() + "/";
     PlayDatasets data;
     PlayStore store;
 
