@@ -20,17 +20,6 @@ constexpr int CounterTop = 20;
 constexpr int CounterFontSize = 10;
 constexpr int JpegQualityOfPictures = 100;
 
-// Restores the black-and-white mode when the drawing ends, also by an error.
-class BlackAndWhiteGuard {
-public:
-    BlackAndWhiteGuard() : saved_(State().colours.blackAndWhite) {}
-    ~BlackAndWhiteGuard() { State().colours.blackAndWhite = saved_; }
-    bool saved() const { return saved_; }
-
-private:
-    bool saved_;
-};
-
 void WriteCounter(Canvas& Image, const QString& Text, BgrColor Color)
 {
     Image.font.name = "Arial";
@@ -109,7 +98,7 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
 
 bool Draw_alpha_layer(const AnimPart& Part, const QString& FileBase, animationtype& Settings, FlashPictureBox& Box)
 {
-    BlackAndWhiteGuard guard;
+    const KeptBlackAndWhite guard(State().colours);
     State().colours.blackAndWhite = false;
     const QImage alpha = AlphaPlaneOf(RenderSupersampled(
         Settings, FlashPictureSide, FlashPictureSide, ColorBlack,

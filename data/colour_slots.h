@@ -52,3 +52,19 @@ struct ColourSlots {
         restoreSides();
     }
 };
+
+// Keeps the black-and-white mode while it lives and puts it back when it ends, also by an
+// error: drawing a court sets the mode for that court, and a preview or an export picture must
+// not change how the shown drawing is drawn.
+class KeptBlackAndWhite {
+public:
+    explicit KeptBlackAndWhite(ColourSlots& colours) : colours_(colours), saved_(colours.blackAndWhite) {}
+    ~KeptBlackAndWhite() { colours_.blackAndWhite = saved_; }
+    KeptBlackAndWhite(const KeptBlackAndWhite&) = delete;
+    KeptBlackAndWhite& operator=(const KeptBlackAndWhite&) = delete;
+    bool saved() const { return saved_; }
+
+private:
+    ColourSlots& colours_;
+    bool saved_;
+};

@@ -169,6 +169,12 @@ QString CourtPackOfDrawing(int DrawingNr)
     return prefix + QString::number(number);
 }
 
+void DrawCourtPreview(Canvas& Image, int CourtType, double Scale)
+{
+    const KeptBlackAndWhite kept(State().colours);
+    DrawCourt(Image, CourtType, -1, Scale);
+}
+
 void DrawCourt(Canvas& Image, int CourtType, int DrawingNr, double Scale)
 {
     Scale *= State().zoomFactor;

@@ -17,6 +17,9 @@ bool IsColorCourtType(int CourtType);
 // the settings (if any), the default colours and no zones. Sets the black-and-white mode for the court
 // type. A court-pack picture that is missing or cannot be read gives the drawn field.
 void DrawCourt(Canvas& Image, int CourtType, int DrawingNr, double Scale);
+// DrawCourt for a preview of the court type without a drawing; the black-and-white mode stays
+// as it was.
+void DrawCourtPreview(Canvas& Image, int CourtType, double Scale);
 
 // The court pack identifier DrawCourt uses for the drawing (empty for none).
 QString CourtPackOfDrawing(int DrawingNr);

@@ -123,9 +123,7 @@ void DrawFieldColourPreview(Canvas& Image, bool DialogBlackAndWhite)
 {
     Image.setSize(FieldPreviewWidth, FieldPreviewHeight);
     if (DialogBlackAndWhite) {
-        const bool keep = State().colours.blackAndWhite;
-        DrawCourt(Image, BlackAndWhiteDiamond, -1, PreviewScale);
-        State().colours.blackAndWhite = keep;
+        DrawCourtPreview(Image, BlackAndWhiteDiamond, PreviewScale);
         return;
     }
     DrawFieldPreview(Image, State().fieldColours.chosen, PreviewScale);

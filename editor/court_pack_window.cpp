@@ -2,7 +2,6 @@
 
 #include "data/colour_slots.h"
 #include "data/play_space.h"
-#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_widgets.h"
 #include "drawing/court.h"
@@ -142,10 +141,7 @@ void CourtPackWindow::drawPreview()
 {
     preview_.fill(0xFFFFFF);
     if (fields_ && !fields_->IsEmpty()) {
-        // The preview must not change how the shown drawing is drawn.
-        const bool blackAndWhite = State().colours.blackAndWhite;
-        DrawCourt(preview_, fields_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
-        State().colours.blackAndWhite = blackAndWhite;
+        DrawCourtPreview(preview_, fields_->FieldByName("Graphicnr").AsInteger(), PreviewScale);
     }
     Image1->show(preview_);
 }

@@ -245,11 +245,8 @@ void MainWindow::DataSource1DataChange()
 {
     if (!ClientDataSet1 || ClientDataSet1->IsEmpty())
         return;
-    // The preview must not change how the shown drawing is drawn.
-    const bool blackAndWhite = State().colours.blackAndWhite;
     Image3->Clear();
-    DrawCourt(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
-    State().colours.blackAndWhite = blackAndWhite;
+    DrawCourtPreview(Image3->Picture, ClientDataSet1->FieldByName("Graphicnr").AsInteger(), 0.75);
     Image3->Refresh();
 }
 

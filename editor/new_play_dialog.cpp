@@ -4,7 +4,6 @@
 #include "data/navigation_state.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
-#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/colour_slots.h"
 #include "drawing/court.h"
@@ -160,10 +159,7 @@ void NewPlayDialog::drawPreview()
 {
     Image1->Clear();
     if (layouts_ && !layouts_->IsEmpty()) {
-        // The preview must not change how the shown drawing is drawn.
-        const bool blackAndWhite = State().colours.blackAndWhite;
-        DrawCourt(Image1->Picture, layouts_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
-        State().colours.blackAndWhite = blackAndWhite;
+        DrawCourtPreview(Image1->Picture, layouts_->FieldByName("Graphicnr").AsInteger(), PreviewScale);
     }
     Image1->Refresh();
 }

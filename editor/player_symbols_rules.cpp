@@ -73,9 +73,8 @@ QString PaletteTypeOfCode(PlayerSide Side, const QString& Code)
 
 void PlayerSymbolsRules::Show()
 {
-    const bool blackAndWhite = State().colours.blackAndWhite;
+    const KeptBlackAndWhite kept(State().colours);
     LoadDefaultColors();
-    State().colours.blackAndWhite = blackAndWhite;
     State().colours.backUpSides();
 }
 

@@ -5,7 +5,6 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
-#include "data/program_state.h"
 #include "data/table_access.h"
 #include "drawing/court.h"
 #include "drawing/element_rendering.h"
@@ -43,9 +42,7 @@ SaveFormationDialog::SaveFormationDialog(QWidget* parent)
 void SaveFormationDialog::FormShow()
 {
     Image1->Clear();
-    const bool blackAndWhite = State().colours.blackAndWhite;
-    DrawCourt(Image1->Picture, CourtOfDrawing(DrawingOfSequence(sequence_)), -1, PreviewScale);
-    State().colours.blackAndWhite = blackAndWhite;
+    DrawCourtPreview(Image1->Picture, CourtOfDrawing(DrawingOfSequence(sequence_)), PreviewScale);
     ListBox1->clear();
     Edit1->clear();
     QStringList categories;

@@ -2,7 +2,6 @@
 // A folder provider with fixed answers, installed while it lives, and the current folder
 // saved and restored around a test.
 #include "data/folders.h"
-#include "data/program_state.h"
 
 #include <QDir>
 #include <QHash>

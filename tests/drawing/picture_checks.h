@@ -42,7 +42,8 @@ int CountPainted(const Canvas& picture, const QRect& area = QRect());
 int CountColor(const Canvas& picture, BgrColor color, const QRect& area = QRect());
 QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area = QRect());
 
-// Resets the globals every renderer reads, before and after each test.
+// A fresh program state with the default side colours for each test; the smoothing global
+// every renderer reads is reset before and after.
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override;
