@@ -5,6 +5,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/table_access.h"
 #include "platform/dataset_condition.h"
@@ -49,7 +50,7 @@ bool LabelsMatch(const AnimPart& a, const AnimPart& b)
 // True when the drawing's "Court" part keeps field colours or sizes of its own.
 bool CourtHasOwnColours(ClientDataSet& court)
 {
-    auto own = [](int stored, int slot) { return stored != 0 && stored != DefaultFieldColors[slot].Color; };
+    auto own = [](int stored, int slot) { return stored != 0 && stored != State().colours.defaultField[slot].Color; };
     return own(court.FieldByName("thickness").AsInteger(), 0) || own(court.FieldByName("rotation").AsInteger(), 1)
         || own(court.FieldByName("arrow").AsInteger(), 2) || own(court.FieldByName("color").AsInteger(), 3)
         || court.FieldByName("x2").AsInteger() != 0 || court.FieldByName("y2").AsInteger() != 0;

@@ -11,6 +11,7 @@
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/play_space.h"
+#include "data/program_state.h"
 #include "drawing/court.h"
 #include "drawing/render_state.h"
 #include "platform/bmp_file.h"
@@ -135,7 +136,7 @@ QImage FlashExport::backgroundPicture(int CourtType, int q, int d, bool Sketch)
 QString FlashExport::saveImage(int ObjNr, const QImage& Picture)
 {
     const QString name = SwfImageName(ObjNr) + ".bmp";
-    SaveBmp(Picture, TempDir + name, 24);
+    SaveBmp(Picture, State().folders.temp + name, 24);
     return name;
 }
 
@@ -205,7 +206,7 @@ void FlashExport::getNumber(int Seq, int Counter, int PreviousCounter)
     }
     const int n = LastSwfObjectNr() + 1;
     FlashPictureBox box;
-    if (!DrawAlphaNumber(TempDir + SwfImageName(n), Seq, Counter, box))
+    if (!DrawAlphaNumber(State().folders.temp + SwfImageName(n), Seq, Counter, box))
         return;
     AddSwfObject({n, SwfImageName(n), "number", Seq, 1, "number", PlayWidth, CounterRowY, PlayWidth, CounterRowY,
                   box.Width, box.Height, box.XOff, 0});
@@ -221,7 +222,7 @@ bool FlashExport::newPlayerPicture(int i, const AnimPart& P)
 {
     const int n = LastSwfObjectNr() + 1;
     FlashPictureBox box;
-    if (!DrawAlphaLayer(P, TempDir + SwfImageName(n), settings_, box))
+    if (!DrawAlphaLayer(P, State().folders.temp + SwfImageName(n), settings_, box))
         return false;
     AddSwfObject({n, SwfImageName(n), "player", i, P.graphicnr, P.type, P.x1, P.y1, P.x2, P.y2, box.Width,
                   box.Height, box.XOff, box.YOff});
@@ -285,10 +286,10 @@ void FlashExport::deleteTemporaryImages()
 {
     for (const SwfObject& o : AllSwfObjects()) {
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {
-            RemoveFile(TempDir + o.Objectname + ".bmp");
-            RemoveFile(TempDir + o.Objectname + ".jpg");
+            RemoveFile(State().folders.temp + o.Objectname + ".bmp");
+            RemoveFile(State().folders.temp + o.Objectname + ".jpg");
         } else {
-            RemoveFile(TempDir + o.Objectname);
+            RemoveFile(State().folders.temp + o.Objectname);
         }
     }
 }

@@ -45,7 +45,7 @@ private:
     void report(FlashExportStep Step);
     // The field of drawing d (and its lines and texts for the still of sequence q).
     QImage backgroundPicture(int CourtType, int q, int d, bool Sketch);
-    // Writes the picture as TempDir + "swfimage" + ObjNr + ".bmp"; gives the file name.
+    // Writes the picture as State().folders.temp + "swfimage" + ObjNr + ".bmp"; gives the file name.
     QString saveImage(int ObjNr, const QImage& Picture);
     // A new picture of the part; false when it covers no pixel.
     bool newPlayerPicture(int i, const AnimPart& P);

@@ -6,6 +6,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_space.h"
+#include "data/program_state.h"
 #include "platform/dataset_condition.h"
 #include "platform/rounding.h"
 #include "swf/flash_button.h"
@@ -81,7 +82,7 @@ void MovieBuilder::addPlayerBar()
 {
     MakeFlashButtons(settings_.ButtonColor);
     QCoreApplication::processEvents();
-    FlashImage* bar = movie_->AddImage(TempDir + PlayerBarFileNames().front());
+    FlashImage* bar = movie_->AddImage(State().folders.temp + PlayerBarFileNames().front());
     FlashImage* images[PlayerButtonCount][PlayerButtonStateCount];
     for (int b = 0; b < PlayerButtonCount; ++b)
         for (int s = 0; s < PlayerButtonStateCount; ++s)
@@ -130,11 +131,11 @@ void MovieBuilder::addPictures()
         FlashImage* image = nullptr;
         FlashShape* shape = nullptr;
         if (o.Objecttype == u"player" || o.Objecttype == u"number") {
-            image = movie_->AddImage(TempDir + o.Objectname + ".jpg");
-            image->LoadAlphaFromFile(TempDir + o.Objectname + ".bmp");
+            image = movie_->AddImage(State().folders.temp + o.Objectname + ".jpg");
+            image->LoadAlphaFromFile(State().folders.temp + o.Objectname + ".bmp");
             shape = movie_->AddRectangle(0, 0, o.Owidth, o.Oheight);
         } else {
-            image = movie_->AddImage(TempDir + o.Objectname);
+            image = movie_->AddImage(State().folders.temp + o.Objectname);
             shape = movie_->AddRectangle(0, 0, PlayWidth, PlayHeight);
         }
         shape->SetImageFill(image, ImageFillFitted, 1.0, 1.0);

@@ -5,6 +5,7 @@
 #include "data/colour_slots.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "drawing/element_rendering.h"
 #include "platform/bmp_file.h"
 #include "platform/jpeg_file.h"
@@ -18,17 +19,6 @@ constexpr int CounterRightMargin = 5;
 constexpr int CounterTop = 20;
 constexpr int CounterFontSize = 10;
 constexpr int JpegQualityOfPictures = 100;
-
-// Restores BlackAndWhite when the drawing ends, also by an error.
-class BlackAndWhiteGuard {
-public:
-    BlackAndWhiteGuard() : saved_(BlackAndWhite) {}
-    ~BlackAndWhiteGuard() { BlackAndWhite = saved_; }
-    bool saved() const { return saved_; }
-
-private:
-    bool saved_;
-};
 
 void WriteCounter(Canvas& Image, const QString& Text, BgrColor Color)
 {
@@ -108,12 +98,12 @@ BgrColor SymbolBackgroundColor(const QString& Type, int Color, int Color2, bool 
 
 bool DrawAlphaLayer(const AnimPart& Part, const QString& FileBase, AnimationSettings& Settings, FlashPictureBox& Box)
 {
-    BlackAndWhiteGuard guard;
-    BlackAndWhite = false;
+    const KeptBlackAndWhite guard(State().colours);
+    State().colours.blackAndWhite = false;
     const QImage alpha = AlphaPlaneOf(RenderSupersampled(
         Settings, FlashPictureSide, FlashPictureSide, ColorBlack,
         [&](Canvas& image, double scale) { DrawSymbol(image, Part, ColorWhite, ColorWhite, scale); }));
-    BlackAndWhite = guard.saved();
+    State().colours.blackAndWhite = guard.saved();
     const QRect box = OpaqueBounds(alpha);
     if (box.isEmpty())
         return false;
@@ -135,7 +125,7 @@ bool DrawAlphaNumber(const QString& FileBase, int Seq, int Counter, FlashPicture
     const QRect box = OpaqueBounds(alpha);
     if (box.isEmpty())
         return false;
-    Fieldtype field = DefaultFieldColors;
+    Fieldtype field = State().colours.defaultField;
     GetCourtColors(DrawingOfSequence(Seq), field);
     const BgrColor background = field[0].Color;
     Canvas colour(FlashPictureSide, FlashPictureSide, background);

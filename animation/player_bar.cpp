@@ -1,6 +1,7 @@
 #include "animation/player_bar.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "drawing/downsample.h"
 #include "platform/bmp_file.h"
 #include "platform/hls_color.h"
@@ -164,7 +165,7 @@ PlayerBarPictures PaintPlayerBar(BgrColor Color)
 
 QString PlayerButtonFile(PlayerButton Button, PlayerButtonState State)
 {
-    return TempDir + ButtonNames[int(Button)] + StateNames[int(State)] + ".bmp";
+    return ::State().folders.temp + ButtonNames[int(Button)] + StateNames[int(State)] + ".bmp";
 }
 
 QStringList PlayerBarFileNames()
@@ -179,7 +180,7 @@ QStringList PlayerBarFileNames()
 void MakeFlashButtons(BgrColor Color)
 {
     const PlayerBarPictures pictures = PaintPlayerBar(Color);
-    SaveBmp(pictures.bar, TempDir + "playbar.bmp", 24);
+    SaveBmp(pictures.bar, State().folders.temp + "playbar.bmp", 24);
     for (int state = 0; state < PlayerButtonStateCount; ++state)
         for (int b = 0; b < PlayerButtonCount; ++b)
             SaveBmp(pictures.buttons[state][b], PlayerButtonFile(PlayerButton(b), PlayerButtonState(state)), 24);
@@ -188,5 +189,5 @@ void MakeFlashButtons(BgrColor Color)
 void DeleteFlashButtons()
 {
     for (const QString& name : PlayerBarFileNames())
-        QFile::remove(TempDir + name);
+        QFile::remove(State().folders.temp + name);
 }

@@ -4,6 +4,7 @@
 // before it. The
 // floor to compare the time with is a memset over the bytes of one supersampled picture.
 #include "bench/sample_play.h"
+#include "data/program_state.h"
 #include "drawing/offscreen_renderer.h"
 #include "platform/rounding.h"
 
@@ -68,6 +69,7 @@ int MeasureFactor(int argc, char** argv, int factor)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    ProgramState state;
     auto data = std::make_unique<PlayDatasets>();
     bench::AddSampleSequence();
     const double pictureMiB = 2.0 * Round(369 * Scale * factor) * 2.0 * Round(465 * Scale * factor) * 4 / 1048576;

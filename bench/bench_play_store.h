@@ -15,7 +15,7 @@ class BenchPlayStore {
 public:
     BenchPlayStore()
     {
-        PlayRootDir = root_.path() + "/";
+        State().folders.playRoot = root_.path() + "/";
     }
     ~BenchPlayStore()
     {
@@ -33,8 +33,8 @@ public:
     PlayStore& store() { return store_; }
 
 private:
-    QTemporaryDir root_;
     ProgramState state_;
+    QTemporaryDir root_;
     PlayDatasets data_;
     PlayStore store_;
 };

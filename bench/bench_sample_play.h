@@ -4,7 +4,7 @@
 #include "data/colour_slots.h"
 #include "data/folders.h"
 #include "data/play_datasets.h"
-#include "data/zoom_factor.h"
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "tests/animation/sample_play.h"
 
@@ -12,11 +12,11 @@
 
 inline void LoadBenchSamplePlay(const QTemporaryDir& work, PlayDatasets& data)
 {
-    TempDir = work.path() + "/";
-    ZoomFactor = 1.0;
+    State().folders.temp = work.path() + "/";
+    State().zoomFactor = 1.0;
     for (int i = 0; i < FieldSlotCount; ++i)
-        DefaultFieldColors[i].Color = DefaultSlotColors[i];
-    OffenseColors = DefaultOffense;
-    DefenseColors = DefaultDefense;
+        State().colours.defaultField[i].Color = DefaultSlotColors[i];
+    State().colours.offense = DefaultOffense;
+    State().colours.defense = DefaultDefense;
     BuildSamplePlay();
 }

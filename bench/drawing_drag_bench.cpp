@@ -8,6 +8,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/selection.h"
 #include "data/undo_journal.h"
 #include "drawing/offscreen_renderer.h"

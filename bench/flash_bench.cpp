@@ -2,6 +2,7 @@
 // player bar, plainly and supersampled; prints the mean time of each and the movie's size.
 #include "animation/flash_export.h"
 #include "bench/bench_sample_play.h"
+#include "data/program_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
+    ProgramState state;
     PlayDatasets data;
     LoadBenchSamplePlay(work, data);
 

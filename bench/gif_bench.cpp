@@ -5,6 +5,7 @@
 #include "animation/animation_frames.h"
 #include "animation/gif_export.h"
 #include "bench/bench_sample_play.h"
+#include "data/program_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
+    ProgramState state;
     PlayDatasets data;
     LoadBenchSamplePlay(work, data);
 

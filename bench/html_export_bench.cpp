@@ -3,6 +3,7 @@
 // ones; prints the time per picture. With a folder as argument the last page set is left
 // there to be looked at.
 #include "bench_play_store.h"
+#include "data/program_state.h"
 #include "output/export_pictures.h"
 #include "output/html_pages.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     if (!bench.ready())
         return 1;
     QTemporaryDir out;
-    TempDir = out.path() + "/";
+    State().folders.temp = out.path() + "/";
     const QString folder = argc > 1 ? QDir(argv[1]).absolutePath() : out.path();
     QDir().mkpath(folder);
 

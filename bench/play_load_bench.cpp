@@ -7,6 +7,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "tests/data/generated_play_file.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ struct Shape {
 bool run(PlayStore& store, const Shape& shape, int version)
 {
     const QString name = QString("Bench %1 %2").arg(shape.sequences).arg(shape.partsPerSequence);
-    const QString folder = PlayRootDir + "data/Offense_Zone/";
+    const QString folder = State().folders.playRoot + "data/Offense_Zone/";
     QDir().mkpath(folder);
     QFile file(folder + name + ".dat");
     const QByteArray bytes = GeneratedPlayFile(version, name, shape.sequences, shape.partsPerSequence);

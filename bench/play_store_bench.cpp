@@ -7,6 +7,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,7 +44,7 @@ qint64 fillStore(const QByteArray& model, const QString& modelName)
     for (int i = 0; i < PlayCount; ++i) {
         const QString category = QString("Cat%1").arg(i % CategoryCount);
         const QString name = QString("Play %1").arg(i, 5, 10, QChar('0'));
-        const QString folder = PlayRootDir + "data/Offense_" + category + "/";
+        const QString folder = State().folders.playRoot + "data/Offense_" + category + "/";
         QDir().mkpath(folder);
         QByteArray bytes1 = model;
         bytes1.replace(nameLine, "Playname = " + name.toLatin1() + "\r\n");
@@ -64,7 +65,7 @@ double median(std::vector<double> values)
 
 double catSeconds()
 {
-    const QString command = "find '" + PlayRootDir + "data' -name '*.dat' -print0 | xargs -0 cat > /dev/null";
+    const QString command = "find '" + State().folders.playRoot + "data' -name '*.dat' -print0 | xargs -0 cat > /dev/null";
     const auto start = Clock::now();
     if (std::system(command.toLocal8Bit().constData()) != 0)
         return -1;
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
 
     buildTypicalPlay("Offense", "Cat0", "Model", SequencesPerPlay, PartsPerSequence);
     store.DBUpdate("Offense", "Cat0", "Model");
-    QFile modelFile(PlayRootDir + "data/Offense_Cat0/Model.dat");
+    QFile modelFile(State().folders.playRoot + "data/Offense_Cat0/Model.dat");
     if (!modelFile.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray model = modelFile.readAll();

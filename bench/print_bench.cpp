@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    PlayRootDir = dir.path() + "/";
-    TempDir = dir.path() + "/";
+    State().folders.playRoot = dir.path() + "/";
+    State().folders.temp = dir.path() + "/";
     ProgramState state;
     PlayDatasets data;
     PlayStore store;

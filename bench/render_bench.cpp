@@ -3,6 +3,7 @@
 // at scale 8; then the real drawing path of the off-screen renderer, which walks the rows of the
 // sample play: its coloured field with zones and its 17 elements. Prints pictures per second.
 #include "bench/sample_play.h"
+#include "data/program_state.h"
 #include "drawing/curved_lines.h"
 #include "drawing/element_rendering.h"
 #include "drawing/offscreen_renderer.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ProgramState state;
     for (double scale : {1.0, 8.0})
         Measure("40 elements", scale, Render);
     auto data = std::make_unique<PlayDatasets>();

@@ -6,6 +6,7 @@
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/colour_slots.h"
+#include "data/program_state.h"
 
 namespace bench {
 
@@ -19,10 +20,10 @@ inline void SamplePart(const QString& type, int graphicnr, int x1, int y1, int x
 // Adds sequence 1 of the sample play to the loaded tables (Datasets()) and sets the default colours.
 inline void AddSampleSequence()
 {
-    DefaultFieldColors[0].Color = 0x438B13;
-    DefaultFieldColors[1].Color = 0x318EB0;
-    OffenseColors = Colors{true, 0xD0FFF8, "0"};
-    DefenseColors = Colors{true, 0x80EAA0, "1"};
+    State().colours.defaultField[0].Color = 0x438B13;
+    State().colours.defaultField[1].Color = 0x318EB0;
+    State().colours.offense = Colors{true, 0xD0FFF8, "0"};
+    State().colours.defense = Colors{true, 0x80EAA0, "1"};
     AddSequence(1, 1, false);
     SamplePart("Court", 3, 0, 0, 0, 0);
     SamplePart("ellipse", 0, 60, 300, 150, 360, 0, 0x80B2B2, 1);

@@ -2,6 +2,7 @@
 
 #include "data/folders.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "platform/datapacket_file.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
@@ -131,9 +132,9 @@ PlayStore::PlayStore()
 
 void PlayStore::SetDatasets()
 {
-    XMLGraphicFile = GraphicFileDir + GraphicFileName;
-    XMLParamFile = ParamFileDir + ParamFileName;
-    CDSControlFile = ControlFileDir + ControlFileName;
+    XMLGraphicFile = State().folders.graphicFile + GraphicFileName;
+    XMLParamFile = State().folders.paramFile + ParamFileName;
+    CDSControlFile = State().folders.controlFile + ControlFileName;
     LoadDataFile(graphicsFileTable, XMLGraphicFile);
     LoadDataFile(settingsFileTable, XMLParamFile);
     LoadDataFile(userValuesFileTable, CDSControlFile);

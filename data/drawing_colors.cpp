@@ -6,6 +6,7 @@
 #include "data/play_access.h"
 #include "data/play_datasets.h"
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
 #include "platform/rounding.h"
 
@@ -63,8 +64,8 @@ void addPartColors(QStringList& List, const Condition& which)
 
 void addSideColors(QStringList& List)
 {
-    AddColorToList(List, OffenseColors.Color);
-    AddColorToList(List, DefenseColors.Color);
+    AddColorToList(List, State().colours.offense.Color);
+    AddColorToList(List, State().colours.defense.Color);
 }
 
 // A channel of the field colour F tinted by factor f, then cut by (1 - mask) to its low byte.
@@ -127,12 +128,12 @@ void FillCustomColorList(QStringList& List, int Mode)
     }
     for (int c : ElementDefaults)
         AddColorToList(List, c);
-    addFieldSlots(List, DefaultFieldColors);
+    addFieldSlots(List, State().colours.defaultField);
     addSideColors(List);
     for (int i = 0; i < 5; ++i)
         AddColorToList(List, LightYellow);
     if (Mode == 3)
-        addFieldSlots(List, FieldColors);
+        addFieldSlots(List, State().fieldColours.chosen);
     addPartColors(List, Condition::Custom([](const Record&) { return true; }));
     if (Mode == 0) {
         AddColorToList(List, MoneyGreen);
@@ -157,7 +158,7 @@ void AddDrawingColors(QStringList& List, int Drawingnr)
     for (auto rows = FilteredCopy(Datasets().partTable, tinting); !rows->Eof(); rows->Next())
         addZoneTints(List, PartFieldsOfRow(*rows), field);
 
-    if (BlackAndWhite) {
+    if (State().colours.blackAndWhite) {
         for (QString& entry : List) {
             bool valid = false;
             const int value = entry.toInt(&valid);

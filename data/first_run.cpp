@@ -5,6 +5,7 @@
 #include "data/graphics_library.h"
 #include "data/play_store.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "platform/damaged_file.h"
 #include "platform/errors.h"
@@ -14,9 +15,6 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <utility>
-
-bool FreshInstall = false;
-int CreatedDataFileCount = 0;
 
 namespace {
 
@@ -39,8 +37,7 @@ void createDataFile(const QString& path, int weight)
     table.setName(QFileInfo(path).fileName());
     DefineDataFileTable(table, path);
     SaveDataFile(table, path);
-    FreshInstall = true;
-    CreatedDataFileCount += weight;
+    State().firstRun.fileCreated(weight);
 }
 
 } // namespace
@@ -67,20 +64,19 @@ void CheckDataFile(const QString& Path)
         // Kept for whoever wants to look at it, beside any earlier damaged copy.
         MoveDamagedFileAside(Path, Path);
     }
-    FreshInstall = true;
-    --CreatedDataFileCount;
+    State().firstRun.fileTakenAway();
 }
 
 void CreateDataFiles()
 {
-    CreatedDataFileCount = 0;
+    State().firstRun.createdDataFiles = 0;
     const struct {
         QString path;
         int weight;
     } files[] = {
-        {GraphicFileDir + GraphicFileName, GraphicFileWeight},
-        {ParamFileDir + ParamFileName, OtherFileWeight},
-        {ControlFileDir + ControlFileName, OtherFileWeight},
+        {State().folders.graphicFile + GraphicFileName, GraphicFileWeight},
+        {State().folders.paramFile + ParamFileName, OtherFileWeight},
+        {State().folders.controlFile + ControlFileName, OtherFileWeight},
     };
     for (const auto& file : files) {
         if (QFileInfo::exists(file.path))
@@ -122,9 +118,9 @@ void InitParams()
         WriteParam(CounterKey, QString(), true, starts + 1);
     } else {
         AddParamDefault(CounterKey, QString(), true, 0);
-        FreshInstall = true;
+        State().firstRun.freshInstall = true;
     }
-    if (FreshInstall) {
+    if (State().firstRun.freshInstall) {
         for (const DefaultSetting& setting : DefaultSettings)
             AddParamDefault(QString::fromLatin1(setting.key), QString::fromLatin1(setting.htext), setting.filled, setting.color);
     }
@@ -140,14 +136,14 @@ void InitParams()
 
 void FirstInit()
 {
-    FreshInstall = false;
-    if (!ProgramFolder.isEmpty())
-        QDir::setCurrent(ProgramFolder);
+    State().firstRun.freshInstall = false;
+    if (!State().folders.program.isEmpty())
+        QDir::setCurrent(State().folders.program);
     CreateDataFiles();
     Store().SetDatasets();
     Store().FillParamDataset();
     Store().FillControlDataset();
     InitParams();
-    if (FreshInstall)
+    if (State().firstRun.freshInstall)
         InitGraphics();
 }

@@ -1,15 +1,10 @@
 #pragma once
 // The set-up of every start: make sure the three dataset files exist and can be read, load
 // the settings stores, count the start, write the default settings on a fresh install and
-// build the graphics library when needed.
+// build the graphics library when needed. What it finds goes to the program state's
+// FirstRunFindings.
 #include <QString>
 #include <functional>
-
-// Set when a dataset file was created or replaced, or the settings had no "Counter" row.
-extern bool FreshInstall;
-// Created dataset files of this start: the graphics file counts 2, the others 1 each, and a
-// damaged or empty file taken away counts -1.
-extern int CreatedDataFileCount;
 
 // The whole set-up, in order: program folder current, CreateDataFiles, the dataset files
 // loaded into the stores, InitParams, and on a fresh install InitGraphics.
@@ -17,8 +12,8 @@ void FirstInit();
 // Checks each dataset file that exists and creates, empty, each that does not.
 void CreateDataFiles();
 // Reads the file as a dataset. A file that cannot be read is renamed aside to "<name>.bad"
-// (or ".bad2", ... when that name is taken); a readable file without rows is removed. Either way FreshInstall
-// is set and CreatedDataFileCount goes down by 1. IoError when a damaged file cannot be moved.
+// (or ".bad2", ... when that name is taken); a readable file without rows is removed. Either way the findings
+// count a file taken away. IoError when a damaged file cannot be moved.
 void CheckDataFile(const QString& Path);
 // Counts the start in "Counter", adds the default settings on a fresh install and applies
 // the printer rule.

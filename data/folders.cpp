@@ -1,6 +1,7 @@
 #include "data/folders.h"
 
 #include "data/play_store.h"
+#include "data/program_state.h"
 #include "data/system_queries.h"
 
 #include <QCoreApplication>
@@ -10,14 +11,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
-QString ProgramFolder;
-QString TempDir;
-QString DocumentsDir;
-QString GraphicFileDir;
-QString PlayRootDir;
-QString ParamFileDir;
-QString ControlFileDir;
 
 const QString ProductFolderName = QStringLiteral("Dadariru Marvolen 010");
 const QString MakerFolderName = QStringLiteral("Kelvoran");
@@ -139,17 +132,17 @@ QString CommonDocumentsFolder(QWidget* owner)
 QString TempFolder()
 {
     const QString temp = CurrentFolderProvider().tempPath();
-    return temp.isEmpty() ? ProgramFolder : temp;
+    return temp.isEmpty() ? State().folders.program : temp;
 }
 
 QString DataFolder(QWidget* owner)
 {
     const QString local = LocalAppDataFolder(owner);
-    const bool programFolderAllowed = ProgramFolder.size() <= MaxProgramFolderLength
-        && !ProgramFolder.toLower().contains("documents and settings");
+    const bool programFolderAllowed = State().folders.program.size() <= MaxProgramFolderLength
+        && !State().folders.program.toLower().contains("documents and settings");
     const QString candidates[] = {
         local,
-        programFolderAllowed ? ProgramFolder : QString(),
+        programFolderAllowed ? State().folders.program : QString(),
         DocumentsFolder(owner),
         CommonDocumentsFolder(owner),
     };

@@ -1,21 +1,13 @@
 #pragma once
-// The folders the program keeps its files in, worked out once at start, and the probes that
-// tell whether a folder or file can be written. Every folder ends with '/'.
+// Working out the folders the program keeps its files in (the start-up fills the program
+// state's ProgramFolders with them), and the probes that tell whether a folder or file can be
+// written. Every folder ends with '/'.
 #include "data/folder_provider.h"
 #include "platform/errors.h"
 
 #include <QString>
 
 class QWidget;
-
-// The folder globals, set by the start-up in this order.
-extern QString ProgramFolder;
-extern QString TempDir;
-extern QString DocumentsDir;
-extern QString GraphicFileDir;
-extern QString PlayRootDir;
-extern QString ParamFileDir;
-extern QString ControlFileDir;
 
 // Name of the folder that holds the program's files, below "Kelvoran" or "Plays and Drills".
 extern const QString ProductFolderName;
@@ -46,7 +38,7 @@ QString DocumentsFolder(QWidget* owner);
 QString LocalAppDataFolder(QWidget* owner);
 QString CommonAppDataFolder(QWidget* owner);
 QString CommonDocumentsFolder(QWidget* owner);
-// The temporary folder, or ProgramFolder when the system gives none.
+// The temporary folder, or the program folder when the system gives none.
 QString TempFolder();
 // The data folder, created when missing. Raises FolderError when it cannot be created or when
 // no candidate folder is writable (naming the folders tried).

@@ -1,6 +1,7 @@
 #include "data/logo_path.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 
 #include <QDir>
@@ -34,8 +35,8 @@ QString LogoPath()
     ReadParam(LogoPathKey, setting, filled, number);
     if (isFile(setting))
         result = setting;
-    else if (isFile(ProgramFolder + LogoFileName))
-        result = ProgramFolder + LogoFileName;
+    else if (isFile(State().folders.program + LogoFileName))
+        result = State().folders.program + LogoFileName;
     // Never the folder the program happened to be started from: a picture found there would
     // be printed and exported as the user's logo.
 
@@ -43,7 +44,7 @@ QString LogoPath()
     int pack = 0;
     ReadActivePlugin(prefix, pack);
     const QString packFolder = prefix + QString::number(pack);
-    if (!prefix.isEmpty() && isPlainFolderName(packFolder) && isFile(ProgramFolder + packFolder + '/' + LogoFileName))
-        result = ProgramFolder + packFolder + '/' + LogoFileName;
+    if (!prefix.isEmpty() && isPlainFolderName(packFolder) && isFile(State().folders.program + packFolder + '/' + LogoFileName))
+        result = State().folders.program + packFolder + '/' + LogoFileName;
     return result;
 }

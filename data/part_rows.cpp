@@ -4,13 +4,12 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
-#include "data/zoom_factor.h"
 #include "platform/rounding.h"
 
 #include <algorithm>
 
-int AddedPartnr = 0;
 
 namespace {
 
@@ -42,7 +41,7 @@ bool locatePart(int Drawingnr, int Partnr)
 
 int unzoom(int value)
 {
-    return Round(value / ZoomFactor);
+    return Round(value / State().zoomFactor);
 }
 
 } // namespace
@@ -150,7 +149,7 @@ void GetCourtColors(int Drawingnr, Fieldtype& Colours)
     static const char* const slotFields[FieldSlotCount] = {"thickness", "rotation", "arrow", "color"};
     for (int slot = 0; slot < FieldSlotCount; ++slot) {
         const int stored = rows->Eof() ? 0 : rows->FieldByName(slotFields[slot]).AsInteger();
-        Colours[slot].Color = stored != 0 ? stored : DefaultFieldColors[slot].Color;
+        Colours[slot].Color = stored != 0 ? stored : State().colours.defaultField[slot].Color;
     }
 }
 
@@ -222,16 +221,15 @@ int NewTagNr(const QString& Type, int Graphicnr, int Sequence)
     return MaxTagNr() + 1;
 }
 
-void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2, int thickness,
+int AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2, int thickness,
              int rotation, int arrow, int color, int color2, int tagnr, int level, int transparent,
              const QString& tekst, const QString& fontname, const QString& extra3, const QString& extra4)
 {
     const int partnr = LastPartNr(Drawingnr) + 1;
-    AddedPartnr = partnr;
     ClientDataSet& parts = Datasets().partTable;
     parts.setFiltered(false);
     if (parts.Locate("Drawingnr;Partnr;Graphicnr", {Drawingnr, partnr, Graphicnr}))
-        return;
+        return partnr;
     parts.Insert();
     parts.FieldByName("Drawingnr").setAsInteger(Drawingnr);
     parts.FieldByName("Partnr").setAsInteger(partnr);
@@ -239,6 +237,7 @@ void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, 
                                arrow, color, color2, tagnr, level, transparent, tekst, fontname, extra3, extra4});
     parts.FieldByName("Selected").setAsInteger(PartSelection::None);
     parts.Post();
+    return partnr;
 }
 
 void UpdatePart(int Drawingnr, int Partnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2,

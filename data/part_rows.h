@@ -35,9 +35,6 @@ class ClientDataSet;
 // The rows of one drawing, for filters on the parts and undo tables.
 Condition OfDrawing(int Drawingnr);
 
-// The part number the last AddPart chose.
-extern int AddedPartnr;
-
 // The part number of the drawing's first "Court" part (its field), 0 when it has none.
 int FieldPartNr(int Drawingnr);
 // The court type of the drawing's first "Court" part, 0 when it has none.
@@ -64,12 +61,12 @@ bool TagNrInDrawing(int Sequence, int Tagnr);
 // the first such object of the previous sequence that has no counterpart here yet, else a new one.
 int NewTagNr(const QString& Type, int Graphicnr, int Sequence);
 
-// Adds a part numbered LastPartNr + 1 (coordinates divided by ZoomFactor) unless that drawing,
-// part number and graphic number exist; AddedPartnr gets the number in both cases.
-void AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2, int thickness,
+// Adds a part numbered LastPartNr + 1 (coordinates divided by the zoom factor) unless that
+// drawing, part number and graphic number exist; gives that number in both cases.
+int AddPart(int Drawingnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2, int thickness,
              int rotation, int arrow, int color, int color2, int tagnr, int level, int transparent,
              const QString& tekst, const QString& fontname, const QString& extra3, const QString& extra4);
-// Overwrites the part's fields; coordinates are divided by ZoomFactor, except x2 and y2 of
+// Overwrites the part's fields; coordinates are divided by the zoom factor, except x2 and y2 of
 // symbols, equipment and balls (their size). Nothing happens when the part does not exist.
 void UpdatePart(int Drawingnr, int Partnr, int Graphicnr, const QString& Type, int x1, int y1, int x2, int y2,
                 int thickness, int rotation, int arrow, int color, int color2, int tagnr, int level,

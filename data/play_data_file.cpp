@@ -7,6 +7,7 @@
 #include "data/play_content.h"
 #include "data/play_datasets.h"
 #include "data/play_load_numbers.h"
+#include "data/play_store.h"
 #include "data/table_access.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -17,8 +18,6 @@
 #include <climits>
 #include <fcntl.h>
 #include <unistd.h>
-
-QDateTime (*PlayStoreNow)() = &QDateTime::currentDateTime;
 
 namespace {
 
@@ -350,7 +349,7 @@ bool ReadPlayFileHeader(const QString& path, PlayInfo_type& Info)
     if (version == 0)
         return false;
     if (version < CurrentVersion)
-        Info.Credate = DateTimeText(PlayStoreNow());
+        Info.Credate = DateTimeText(Store().clock());
     if (!lines.next(line))
         return true;
     if (hasLabel(line, IntroLabel)) {
@@ -419,7 +418,7 @@ void WritePlayDataFile(const QString& path, const QString& Playtype, const QStri
 {
     PlayContent play;
     play.info = PlayRowInfo(Playtype, Category, Drillname);
-    play.info.Moddate = DateTimeText(PlayStoreNow());
+    play.info.Moddate = DateTimeText(Store().clock());
     if (play.info.Credate.isEmpty())
         play.info.Credate = play.info.Moddate;
     play.sequences = LoadedSequences(PartOrder::Added);

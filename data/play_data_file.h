@@ -47,8 +47,6 @@ void WriteTextSection(class TextFileWriter& file, const QString& text);
 
 // The texts of a date and time in the file: the system's short date and long time.
 QString DateTimeText(const QDateTime& moment);
-// The clock of the store; tests put a fixed one in place.
-extern QDateTime (*PlayStoreNow)();
 
 // A text with every line break (CR LF, LF, CR, paragraph separator) made CR LF.
 QString NormalizeLineBreaks(const QString& text);

@@ -4,6 +4,7 @@
 #include "data/folders.h"
 #include "data/name_helpers.h"
 #include "data/play_data_file.h"
+#include "data/program_state.h"
 #include "platform/errors.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ QString PlayFileBaseName(const QString& Drillname)
 
 QString PlayStoreFolder()
 {
-    return PlayRootDir + StoreFolderName;
+    return State().folders.playRoot + StoreFolderName;
 }
 
 void CheckInsideStore(const QString& path)

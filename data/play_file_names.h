@@ -23,7 +23,7 @@ QString PlayFileBaseName(const QString& Drillname);
 inline const QString PlayFileExtension = QStringLiteral(".dat");
 inline const QString PreviousVersionExtension = QStringLiteral(".~at");
 
-// The store folder: PlayRootDir + "data/".
+// The store folder: the play root + "data/".
 QString PlayStoreFolder();
 // Raises ProgramError unless path lies inside the store folder.
 void CheckInsideStore(const QString& path);

@@ -10,6 +10,8 @@
 #include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/play_list_state.h"
+#include "data/program_state.h"
 #include "platform/message_dlg.h"
 #include "platform/text_file.h"
 
@@ -254,7 +256,7 @@ bool PlayImport::importListedPlays(const QString& FileName, const QString& name,
             // scratch copy in the program's private temporary folder whose second line stands
             // for this one.
             const int lineOffset = lines.lineNumber() - 2;
-            ScratchFile scratch(TempDir + ListBackupName);
+            ScratchFile scratch(State().folders.temp + ListBackupName);
             {
                 TextFileWriter copy(scratch.path());
                 copy.writeLine(ExchangeVersionLine);

@@ -6,15 +6,16 @@
 #include "platform/dataset.h"
 #include "platform/live_instance.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 // Names of the dataset files.
-extern const QString GraphicFileName; // "bgraphic.xml", in GraphicFileDir
-extern const QString ParamFileName;   // "bparam.xml", in ParamFileDir
-extern const QString ControlFileName; // "bcontrol.cds", in ControlFileDir
+extern const QString GraphicFileName; // "bgraphic.xml", in the graphics file folder
+extern const QString ParamFileName;   // "bparam.xml", in the settings file folder
+extern const QString ControlFileName; // "bcontrol.cds", in the per-user store folder
 
 class PlayStore : public QObject, public LiveInstance<PlayStore> {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     QString XMLGraphicFile;
     QString XMLParamFile;
     QString CDSControlFile;
+    // The clock whose time goes into the play files the store writes; tests put a fixed one in place.
+    QDateTime (*clock)() = &QDateTime::currentDateTime;
 
     // Binds each table to its file in the folders worked out at start and loads the files.
     // IoError or FormatError when a file cannot be read.

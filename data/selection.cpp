@@ -7,11 +7,11 @@
 #include "data/play_datasets.h"
 #include "data/play_space.h"
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/sport_hooks.h"
 #include "data/table_access.h"
 #include "data/text_metrics.h"
 #include "data/undo_journal.h"
-#include "data/zoom_factor.h"
 #include "platform/errors.h"
 #include "platform/message_dlg.h"
 #include "platform/rounding.h"
@@ -62,7 +62,7 @@ void takePoint(int x, int y, int& MinX, int& MinY, int& MaxX, int& MaxY)
 
 int zoomed(int value)
 {
-    return Round(value * ZoomFactor);
+    return Round(value * State().zoomFactor);
 }
 
 // Brings a rotation into 0..360 (360 itself stays).
@@ -226,8 +226,8 @@ void MoveSelection(const QString& Playtype, const QString& Category, const QStri
 
     int minX, minY, maxX, maxY;
     SelectionBounds(d, minX, minY, maxX, maxY);
-    if (minX + dx < 0 || minY + dy < 0 || maxX + dx > PlayWidth * ZoomFactor ||
-        maxY + dy > PlayHeight * ZoomFactor) {
+    if (minX + dx < 0 || minY + dy < 0 || maxX + dx > PlayWidth * State().zoomFactor ||
+        maxY + dy > PlayHeight * State().zoomFactor) {
         MessageDlg(MoveOutsideMessage, MsgDlgType::Information, mbOK);
         return;
     }

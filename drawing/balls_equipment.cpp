@@ -1,6 +1,7 @@
 #include "drawing/balls_equipment.h"
 
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/symbol_support.h"
 #include "platform/rounding.h"
@@ -98,7 +99,7 @@ void DrawCircleOutline(Canvas& Image, int CX, int CY, int Radius)
 void DrawBall(Canvas& Image, int x, int y, int color, double Scale, bool Ghost)
 {
     Image.brush.color = ColorWhite;
-    Image.pen.color = BlackAndWhite ? ColorBlack : color;
+    Image.pen.color = State().colours.blackAndWhite ? ColorBlack : color;
     Image.brush.style = BrushStyle::Solid;
     Image.pen.mode = PenMode::Copy;
     if (Ghost) {
@@ -111,7 +112,7 @@ void DrawBall(Canvas& Image, int x, int y, int color, double Scale, bool Ghost)
 
 void DrawFilledBall(Canvas& Image, int x, int y, int color, double Scale, bool Ghost)
 {
-    Image.brush.color = BlackAndWhite ? ColorBlack : color;
+    Image.brush.color = State().colours.blackAndWhite ? ColorBlack : color;
     Image.pen.color = ColorBlack;
     Image.brush.style = BrushStyle::Solid;
     Image.pen.mode = PenMode::Copy;
@@ -130,7 +131,7 @@ void DrawRack(Canvas& Image, int x, int y, int color, double Scale, bool Ghost)
     Image.brush.color = color;
     Image.brush.style = BrushStyle::Solid;
     Image.pen.mode = PenMode::Copy;
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         Image.pen.color = ColorBlack;
     if (Ghost) {
         Image.brush.style = BrushStyle::Clear;
@@ -159,7 +160,7 @@ void DrawGoal(Canvas& Image, int x, int y, int rotation, int color, double Scale
     BgrColor colour = color == 0 ? ColorWhite : color;
     // A white base on white would vanish: it is drawn black there, as in black-and-white mode.
     const BgrColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
-    if (BlackAndWhite || (under == ColorWhite && colour == ColorWhite))
+    if (State().colours.blackAndWhite || (under == ColorWhite && colour == ColorWhite))
         colour = ColorBlack;
     if (Ghost)
         colour = GhostColor;
@@ -177,7 +178,7 @@ void DrawGoal(Canvas& Image, int x, int y, int rotation, int color, double Scale
 void DrawPylon(Canvas& Image, int x, int y, int graphicnr, int color, double Scale, bool Ghost)
 {
     const double s = Scale;
-    BgrColor colour = color == 0 || BlackAndWhite ? ColorBlack : color;
+    BgrColor colour = color == 0 || State().colours.blackAndWhite ? ColorBlack : color;
     if (Ghost)
         colour = GhostColor;
     Image.pen.color = colour;
@@ -220,7 +221,7 @@ void DrawCoach(Canvas& Image, int x, int y, int SizePercent, int color, double S
     Image.font.name = CoachFont;
     Image.font.size = Round(15 * s * l);
     Image.font.color = color;
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         Image.font.color = GrayColor(color);
     if (Ghost)
         Image.font.color = GhostColor;
@@ -235,7 +236,7 @@ void DrawCrossSign(Canvas& Image, int x, int y, int SizePercent, int color, doub
     if (s > 1.9 && Round(s) > Image.pen.width)
         Image.pen.width = Round(s);
     Image.pen.mode = PenMode::Copy;
-    Image.pen.color = BlackAndWhite ? GrayColor(color) : color;
+    Image.pen.color = State().colours.blackAndWhite ? GrayColor(color) : color;
     Image.brush.style = BrushStyle::Clear;
     if (Ghost)
         Image.pen.color = GhostColor;

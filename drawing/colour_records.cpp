@@ -1,5 +1,6 @@
 #include "drawing/colour_records.h"
 
+#include "data/program_state.h"
 #include "data/settings_store.h"
 
 const std::array<QString, FieldSlotCount> FieldSlotKeys{"Border", "Court", "Threepoi", "Bucket"};
@@ -21,9 +22,9 @@ void LoadDefaultColors()
     for (int slot = 0; slot < FieldSlotCount; ++slot) {
         QString text;
         bool filled = false;
-        ReadParam(FieldSlotKeys[slot], text, filled, DefaultFieldColors[slot].Color);
+        ReadParam(FieldSlotKeys[slot], text, filled, State().colours.defaultField[slot].Color);
     }
-    ReadSide(DefenseKey, DefenseColors);
-    ReadSide(OffenseKey, OffenseColors);
-    BlackAndWhite = false;
+    ReadSide(DefenseKey, State().colours.defense);
+    ReadSide(OffenseKey, State().colours.offense);
+    State().colours.blackAndWhite = false;
 }

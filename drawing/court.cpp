@@ -1,6 +1,7 @@
 #include "drawing/court.h"
 
 #include "data/part_rows.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/court_pack.h"
 #include "drawing/court_types.h"
@@ -168,15 +169,21 @@ QString CourtPackOfDrawing(int DrawingNr)
     return prefix + QString::number(number);
 }
 
+void DrawCourtPreview(Canvas& Image, int CourtType, double Scale)
+{
+    const KeptBlackAndWhite kept(State().colours);
+    DrawCourt(Image, CourtType, -1, Scale);
+}
+
 void DrawCourt(Canvas& Image, int CourtType, int DrawingNr, double Scale)
 {
-    Scale *= ZoomFactor;
+    Scale *= State().zoomFactor;
     const QString packId = CourtPackOfDrawing(DrawingNr);
     if (!packId.isEmpty()) {
         const QImage picture = CourtPackPicture(packId, CourtType, Scale);
         if (!picture.isNull()) {
             Image.stretchDraw(Image.clipRect(), picture);
-            BlackAndWhite = IsBlackAndWhiteCourt(CourtType);
+            State().colours.blackAndWhite = IsBlackAndWhiteCourt(CourtType);
             DrawCourtZones(Image, DrawingNr, ZoneClipLeft, ZoneClipTop, ZoneClipRight, ZoneClipBottom, Scale);
             return;
         }
@@ -184,7 +191,7 @@ void DrawCourt(Canvas& Image, int CourtType, int DrawingNr, double Scale)
     PaintBackground(Image, CourtType, DrawingNr, Scale);
     if (CourtType < FirstCourtType || CourtType > LastCourtType)
         return;
-    BlackAndWhite = IsBlackAndWhiteCourt(CourtType);
+    State().colours.blackAndWhite = IsBlackAndWhiteCourt(CourtType);
     switch (CourtType) {
     case 0: case 1: case 2:
         DrawDiamondField(Image, CourtSize(CourtType), DrawingNr, Scale);

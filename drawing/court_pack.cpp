@@ -1,6 +1,7 @@
 #include "drawing/court_pack.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "platform/rounding.h"
 
 #include <QDir>
@@ -48,15 +49,15 @@ bool IsPlainCourtPackName(const QString& Id)
 
 QString InstalledCourtPackFolder(const QString& Id)
 {
-    if (!IsPlainCourtPackName(Id) || ProgramFolder.isEmpty())
+    if (!IsPlainCourtPackName(Id) || State().folders.program.isEmpty())
         return QString();
-    const QDir program(ProgramFolder);
+    const QDir program(State().folders.program);
     if (FindEntry(program, Id + DescriptorSuffix, QDir::Files).isEmpty())
         return QString();
     const QString folderName = FindEntry(program, Id, QDir::Dirs);
     if (folderName.isEmpty())
         return QString();
-    const QString real = InsideFolder(program.filePath(folderName), ProgramFolder);
+    const QString real = InsideFolder(program.filePath(folderName), State().folders.program);
     if (real.isEmpty() || !QFileInfo(real).isDir())
         return QString();
     return real + '/';

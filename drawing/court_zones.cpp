@@ -3,6 +3,7 @@
 #include "data/part_rows.h"
 #include "data/play_datasets.h"
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
 #include "platform/rounding.h"
 
@@ -48,7 +49,7 @@ BgrColor FillColour(const QString& text)
 
 BgrColor ModeColour(BgrColor c)
 {
-    return BlackAndWhite ? GrayColor(c) : c;
+    return State().colours.blackAndWhite ? GrayColor(c) : c;
 }
 
 QRect BoxOf(const QList<QPoint>& corners)
@@ -130,7 +131,7 @@ private:
         }
         // Thickness, rotation and arrow drop the red, green and blue channels; color is the tint.
         const PartFields& s = zone.style;
-        const bool bw = BlackAndWhite;
+        const bool bw = State().colours.blackAndWhite;
         TintMaskedRegion(image_, mask.image(), area.topLeft(), bounds, bw ? 0 : s.thickness, bw ? 0 : s.rotation,
                          bw ? 0 : s.arrow, s.color);
     }
@@ -218,7 +219,7 @@ void TintRegion(Canvas& Image, const QImage& Mask, QPoint Origin, QRect Bounds, 
     double fr = (RedOf(Tint) - 128) / 100.0 + 1;
     double fg = (GreenOf(Tint) - 128) / 100.0 + 1;
     double fb = (BlueOf(Tint) - 128) / 100.0 + 1;
-    if (BlackAndWhite) {
+    if (State().colours.blackAndWhite) {
         if ((Tint & 0xFFFFFF) == NeutralTint)
             return;
         fr = fg = fb = (fr + fg + fb) / 3;

@@ -3,9 +3,9 @@
 // and defense symbols, stored in the settings when the user presses OK.
 //
 // Opened by the main window's "Default &Colors..." command with ShowModal(), which clears
-// BlackAndWhite while the window is open and redraws the shown sequence afterwards. OK writes
+// the black-and-white mode while the window is open and redraws the shown sequence afterwards. OK writes
 // the settings rows "Border", "Court", "Threepoi", "Bucket", "Offense" and "Defense" and leaves
-// DefaultFieldColors, OffenseColors and DefenseColors as chosen; Cancel leaves them and the
+// the program's default field and side colours as chosen; Cancel leaves them and the
 // settings as they were.
 #include "drawing/default_colours_rules.h"
 #include "platform/canvas.h"

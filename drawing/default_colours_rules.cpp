@@ -1,6 +1,7 @@
 #include "drawing/default_colours_rules.h"
 
 #include "data/drawing_colors.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_records.h"
 #include "drawing/court.h"
@@ -21,7 +22,7 @@ constexpr QRect DefenseTriangleHits[] = {QRect(QPoint(50, 133), QPoint(66, 149))
 
 Colors& selectedSide(const QString& label)
 {
-    return label.trimmed() == "Defense" ? DefenseColors : OffenseColors;
+    return label.trimmed() == "Defense" ? State().colours.defense : State().colours.offense;
 }
 
 }  // namespace
@@ -29,21 +30,19 @@ Colors& selectedSide(const QString& label)
 void DefaultColoursRules::Show()
 {
     LoadDefaultColors();
-    DefaultFieldColorsBackup = DefaultFieldColors;
-    OffenseColorsBackup = OffenseColors;
-    DefenseColorsBackup = DefenseColors;
+    State().colours.backUp();
 }
 
 BgrColor DefaultColoursRules::SelectedColour() const
 {
     if (Page == DefaultColoursPage::Players)
         return selectedSide(SideLabel).Color;
-    return DefaultFieldColors[SlotOfLabel(SlotLabel)].Color;
+    return State().colours.defaultField[SlotOfLabel(SlotLabel)].Color;
 }
 
 void DefaultColoursRules::ClickFieldPreview(BgrColor Pixel)
 {
-    SlotLabel = SlotLabelForPixel(Pixel, DefaultFieldColors, SlotLabel);
+    SlotLabel = SlotLabelForPixel(Pixel, State().colours.defaultField, SlotLabel);
 }
 
 void DefaultColoursRules::ClickPlayersPreview(QPoint At)
@@ -57,10 +56,10 @@ void DefaultColoursRules::ClickPlayersPreview(QPoint At)
 bool DefaultColoursRules::PickColour(BgrColor Colour)
 {
     if (Page == DefaultColoursPage::Field)
-        return SetLabelledSlotColour(DefaultFieldColors, SlotLabel, Colour);
+        return SetLabelledSlotColour(State().colours.defaultField, SlotLabel, Colour);
     selectedSide(SideLabel).Color = Colour;
-    OffenseColors.Filled = true;
-    DefenseColors.Filled = true;
+    State().colours.offense.Filled = true;
+    State().colours.defense.Filled = true;
     return true;
 }
 
@@ -68,28 +67,26 @@ void DefaultColoursRules::Default()
 {
     if (Page == DefaultColoursPage::Field) {
         for (int slot = 0; slot < FieldSlotCount; ++slot)
-            DefaultFieldColors[slot].Color = DefaultSlotColors[slot];
+            State().colours.defaultField[slot].Color = DefaultSlotColors[slot];
         return;
     }
-    DefenseColors.Color = DefaultDefense.Color;
-    DefenseColors.Filled = true;
-    OffenseColors.Color = DefaultOffense.Color;
-    OffenseColors.Filled = true;
+    State().colours.defense.Color = DefaultDefense.Color;
+    State().colours.defense.Filled = true;
+    State().colours.offense.Color = DefaultOffense.Color;
+    State().colours.offense.Filled = true;
 }
 
 void DefaultColoursRules::Reset()
 {
-    DefaultFieldColors = DefaultFieldColorsBackup;
-    OffenseColors = OffenseColorsBackup;
-    DefenseColors = DefenseColorsBackup;
+    State().colours.restore();
 }
 
 void DefaultColoursRules::Ok() const
 {
     for (int slot = 0; slot < FieldSlotCount; ++slot)
-        WriteParam(FieldSlotKeys[slot], "", true, DefaultFieldColors[slot].Color);
-    WriteParam(OffenseKey, OffenseColors.Text, OffenseColors.Filled, OffenseColors.Color);
-    WriteParam(DefenseKey, DefenseColors.Text, DefenseColors.Filled, DefenseColors.Color);
+        WriteParam(FieldSlotKeys[slot], "", true, State().colours.defaultField[slot].Color);
+    WriteParam(OffenseKey, State().colours.offense.Text, State().colours.offense.Filled, State().colours.offense.Color);
+    WriteParam(DefenseKey, State().colours.defense.Text, State().colours.defense.Filled, State().colours.defense.Color);
 }
 
 QStringList DefaultColoursRules::PaletteColours() const
@@ -109,7 +106,7 @@ void DrawDefaultPlayersPreview(Canvas& Image)
 {
     DrawDefaultFieldPreview(Image);
     Image.pen = CanvasPen{ColorBlack};
-    Image.brush = {OffenseColors.Color, OffenseColors.Filled ? BrushStyle::Solid : BrushStyle::Clear};
+    Image.brush = {State().colours.offense.Color, State().colours.offense.Filled ? BrushStyle::Solid : BrushStyle::Clear};
     for (QPoint origin : OffenseCircleOrigins)
         Image.ellipse(origin.x(), origin.y(), origin.x() + OffenseCircleSize, origin.y() + OffenseCircleSize);
     for (QPoint at : DefenseTriangles)

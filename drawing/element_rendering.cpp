@@ -1,6 +1,7 @@
 #include "drawing/element_rendering.h"
 
 #include "data/part_types.h"
+#include "data/program_state.h"
 #include "drawing/balls_equipment.h"
 #include "drawing/downsample.h"
 #include "data/play_space.h"
@@ -141,14 +142,14 @@ void DrawPlayElement(Canvas& Image, const QString& Type, const QString& Tekst, c
                      const QString& Extra4, int x1, int y1, int x2, int y2, int thickness, int rotation, int arrow, int graphicnr,
                      int color, int color2, int tagnr, int level, int transparent, double Scale, bool Ghost)
 {
-    const double s = Scale * ZoomFactor;
+    const double s = Scale * State().zoomFactor;
     const QString type = Type.toLower();
     Image.font.style = 0;
 
     int size = y2;
     if (size < MinSizePercent || size > MaxSizePercent)
         size = 100;
-    size = Round(size * ZoomFactor);
+    size = Round(size * State().zoomFactor);
 
     if (AntialiasElements && x2 != -1 && s >= 0.88 && s <= 2.0 && WantsSmoothing(type, rotation)) {
         DrawPlayElementSmooth(Image, Type, Tekst, Fontname, Extra3, Extra4, x1, y1, s <= 1.11 ? 4 : 2, size, thickness, rotation, arrow,

@@ -2,11 +2,11 @@
 // The "Field color" window: the field colours of the shown sequence or of the whole play, or
 // black and white for the field, or for the field and the players.
 //
-// The main window's "Field Color..." command fills FieldColors and FieldColorsAtShow with the
-// shown drawing's field colours and calls ShowModal(). After mrOk FieldColors holds the chosen
-// colours (all white for "B&&W field"), BlackAndWhite the "B&&W field and players" choice and
-// ApplyToSequence the "Apply to sequence" choice. After mrCancel FieldColors equals
-// FieldColorsAtShow, BlackAndWhite is as it was and ApplyToSequence keeps its last OK value:
+// The main window's "Field Color..." command fills the program state's FieldColourChoice with the
+// shown drawing's field colours and calls ShowModal(). After mrOk its chosen colours are the
+// chosen ones (all white for "B&&W field"), the black-and-white mode the "B&&W field and players"
+// choice and applyToSequence the "Apply to sequence" choice. After mrCancel the chosen colours
+// equal those at show, the mode is as it was and applyToSequence keeps its last OK value:
 // the caller then changes nothing, for the sequence and for the whole play alike.
 #include "drawing/field_colour_rules.h"
 #include "drawing/default_colours_rules.h"

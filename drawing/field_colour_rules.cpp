@@ -1,6 +1,7 @@
 #include "drawing/field_colour_rules.h"
 
 #include "data/drawing_colors.h"
+#include "data/program_state.h"
 #include "drawing/court.h"
 #include "drawing/default_colours_rules.h"
 #include "drawing/field_preview.h"
@@ -14,16 +15,16 @@ constexpr int BlackAndWhiteDiamond = 0;
 
 void FieldColourRules::allSlotsWhiteToDefaults()
 {
-    if (AllSlotsWhite(FieldColors))
-        FieldColors = DefaultFieldColors;
+    if (AllSlotsWhite(State().fieldColours.chosen))
+        State().fieldColours.chosen = State().colours.defaultField;
 }
 
 void FieldColourRules::Show()
 {
-    DialogBlackAndWhite = BlackAndWhite;
-    BlackAndWhiteAtShow = BlackAndWhite;
-    ColorsBeforeWhite = FieldColorsAtShow;
-    SetWhiteField(AllSlotsWhite(FieldColors) && !DialogBlackAndWhite);
+    DialogBlackAndWhite = State().colours.blackAndWhite;
+    BlackAndWhiteAtShow = State().colours.blackAndWhite;
+    ColorsBeforeWhite = State().fieldColours.atShow;
+    SetWhiteField(AllSlotsWhite(State().fieldColours.chosen) && !DialogBlackAndWhite);
     WhiteFieldAtShow = whiteField_;
     SetBlackAndWhitePlayers(DialogBlackAndWhite);
 }
@@ -35,12 +36,12 @@ void FieldColourRules::SetWhiteField(bool Ticked)
     whiteField_ = Ticked;
     if (Ticked) {
         SetBlackAndWhitePlayers(false);
-        ColorsBeforeWhite = FieldColors;
-        for (Colors& slot : FieldColors)
+        ColorsBeforeWhite = State().fieldColours.chosen;
+        for (Colors& slot : State().fieldColours.chosen)
             slot.Color = ColorWhite;
         return;
     }
-    FieldColors = ColorsBeforeWhite;
+    State().fieldColours.chosen = ColorsBeforeWhite;
     allSlotsWhiteToDefaults();
 }
 
@@ -61,14 +62,14 @@ void FieldColourRules::SetBlackAndWhitePlayers(bool Ticked)
 
 BgrColor FieldColourRules::SelectedColour() const
 {
-    return FieldColors[SlotOfLabel(SlotLabel)].Color;
+    return State().fieldColours.chosen[SlotOfLabel(SlotLabel)].Color;
 }
 
 void FieldColourRules::ClickPreview(BgrColor Pixel)
 {
     if (!ColourControlsEnabled())
         return;
-    SlotLabel = SlotLabelForPixel(Pixel, FieldColors, SlotLabel);
+    SlotLabel = SlotLabelForPixel(Pixel, State().fieldColours.chosen, SlotLabel);
     if (SlotLabel.trimmed().isEmpty())
         SlotLabel = " Out field";
 }
@@ -77,7 +78,7 @@ bool FieldColourRules::PickColour(BgrColor Colour)
 {
     if (!ColourControlsEnabled())
         return false;
-    return SetLabelledSlotColour(FieldColors, SlotLabel, Colour);
+    return SetLabelledSlotColour(State().fieldColours.chosen, SlotLabel, Colour);
 }
 
 void FieldColourRules::Default()
@@ -86,7 +87,7 @@ void FieldColourRules::Default()
     SetWhiteField(false);
     SetBlackAndWhitePlayers(false);
     DialogBlackAndWhite = false;
-    CopySlotColours(FieldColors, DefaultFieldColors);
+    CopySlotColours(State().fieldColours.chosen, State().colours.defaultField);
 }
 
 void FieldColourRules::Reset()
@@ -96,19 +97,19 @@ void FieldColourRules::Reset()
     DialogBlackAndWhite = BlackAndWhiteAtShow;
     SetBlackAndWhitePlayers(DialogBlackAndWhite);
     SetWhiteField(WhiteFieldAtShow);
-    CopySlotColours(FieldColors, FieldColorsAtShow);
+    CopySlotColours(State().fieldColours.chosen, State().fieldColours.atShow);
 }
 
 void FieldColourRules::Ok()
 {
-    BlackAndWhite = DialogBlackAndWhite;
-    ApplyToSequence = ApplyToSequenceChosen;
+    State().colours.blackAndWhite = DialogBlackAndWhite;
+    State().fieldColours.applyToSequence = ApplyToSequenceChosen;
 }
 
 void FieldColourRules::Cancel()
 {
-    FieldColors = FieldColorsAtShow;
-    BlackAndWhite = BlackAndWhiteAtShow;
+    State().fieldColours.chosen = State().fieldColours.atShow;
+    State().colours.blackAndWhite = BlackAndWhiteAtShow;
 }
 
 QStringList FieldColourRules::PaletteColours() const
@@ -122,10 +123,8 @@ void DrawFieldColourPreview(Canvas& Image, bool DialogBlackAndWhite)
 {
     Image.setSize(FieldPreviewWidth, FieldPreviewHeight);
     if (DialogBlackAndWhite) {
-        const bool keep = BlackAndWhite;
-        DrawCourt(Image, BlackAndWhiteDiamond, -1, PreviewScale);
-        BlackAndWhite = keep;
+        DrawCourtPreview(Image, BlackAndWhiteDiamond, PreviewScale);
         return;
     }
-    DrawFieldPreview(Image, FieldColors, PreviewScale);
+    DrawFieldPreview(Image, State().fieldColours.chosen, PreviewScale);
 }

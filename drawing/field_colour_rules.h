@@ -1,5 +1,5 @@
 #pragma once
-// What the field colour dialog does with FieldColors, BlackAndWhite and ApplyToSequence,
+// What the field colour dialog does with the field colour choice and the black-and-white mode,
 // without its window: the two black-and-white boxes, choosing a slot, giving it a colour,
 // Default, Reset, OK and Cancel. Setting a box runs its rule only when its state changes.
 #include "data/colour_slots.h"
@@ -50,5 +50,5 @@ private:
 };
 
 // The field preview at half size: the black-and-white diamond, or the coloured diamond in
-// FieldColors.
+// the chosen field colours.
 void DrawFieldColourPreview(Canvas& Image, bool DialogBlackAndWhite);

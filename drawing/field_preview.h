@@ -7,7 +7,7 @@
 #include <QPoint>
 
 // The large diamond in slot 0 (outfield) and slot 1 (infield) of Colors, without zones.
-// Scale is final: it is not multiplied by ZoomFactor.
+// Scale is final: it is not multiplied by the zoom factor.
 void DrawFieldPreview(Canvas& Image, Fieldtype Colors, double Scale);
 // Only the lines of the large diamond, for redrawing them over a painted preview.
 void DrawFieldPreviewLines(Canvas& Image, Fieldtype Colors, double Scale);

@@ -4,6 +4,7 @@
 #include "data/graphics_library.h"
 #include "data/play_store.h"
 #include "data/part_types.h"
+#include "data/program_state.h"
 #include "drawing/court.h"
 #include "drawing/element_rendering.h"
 #include "drawing/render_state.h"
@@ -128,7 +129,7 @@ void BuildGraphicsLibrary()
 {
     for (const LibraryEntry& e : LibraryEntries())
         AddDefaultGraphic(e.Graphicnr, QString::fromLatin1(e.Type));
-    SaveDataFile(Store().graphicsFileTable, GraphicFileDir + GraphicFileName);
+    SaveDataFile(Store().graphicsFileTable, State().folders.graphicFile + GraphicFileName);
 }
 
 void RegisterGraphicsLibraryBuilder()

@@ -1,4 +1,5 @@
 // The upright symbols with a label: circles, triangles, squares and crosses.
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/player_symbols.h"
 #include "drawing/symbol_support.h"
@@ -164,7 +165,7 @@ void DrawCrossSymbol(Canvas& Image, int x, int y, int SizePercent, int graphicnr
     const double l = SizeFactorOf(SizePercent);
     WidenSymbolPen(Image, s * l);
     Image.pen.mode = PenMode::Copy;
-    Image.pen.color = BlackAndWhite ? ColorBlack : color;
+    Image.pen.color = State().colours.blackAndWhite ? ColorBlack : color;
     Image.brush.style = BrushStyle::Clear;
     Image.font.name = LabelFont;
     Image.font.size = Round(8 * s * l);
@@ -195,32 +196,32 @@ void DrawCrossSymbol(Canvas& Image, int x, int y, int SizePercent, int graphicnr
 
 void DrawOffenseCircle(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawUprightSymbol(Image, UprightShape::Circle, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, OffenseColors);
+    DrawUprightSymbol(Image, UprightShape::Circle, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.offense);
 }
 
 void DrawDefenseCircle(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawUprightSymbol(Image, UprightShape::Circle, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, DefenseColors);
+    DrawUprightSymbol(Image, UprightShape::Circle, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.defense);
 }
 
 void DrawOffenseSquare(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawUprightSymbol(Image, UprightShape::Square, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, OffenseColors);
+    DrawUprightSymbol(Image, UprightShape::Square, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.offense);
 }
 
 void DrawDefenseSquare(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawUprightSymbol(Image, UprightShape::Square, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, DefenseColors);
+    DrawUprightSymbol(Image, UprightShape::Square, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.defense);
 }
 
 void DrawOffenseTriangle(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawTriangleSymbol(Image, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, OffenseColors);
+    DrawTriangleSymbol(Image, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.offense);
 }
 
 void DrawDefenseTriangle(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, int transparent, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawTriangleSymbol(Image, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, DefenseColors);
+    DrawTriangleSymbol(Image, x, y, SizePercent, graphicnr, color, color2, transparent, tekst, Scale, Ghost, State().colours.defense);
 }
 
 void DrawOffenseCross(Canvas& Image, int x, int y, int SizePercent, int graphicnr, int color, int color2, const QString& tekst, double Scale, bool Ghost)

@@ -1,6 +1,7 @@
 #include "drawing/line_geometry.h"
 
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "platform/rounding.h"
 
@@ -100,7 +101,7 @@ int SetLinePen(Canvas& Image, int thickness, int color, bool Ghost)
     const int entryWidth = Image.pen.width;
     Image.pen.color = color;
     Image.pen.width = entryWidth * (thickness == 0 ? 1 : thickness);
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         Image.pen.color = GrayColor(color);
     if (Ghost)
         Image.pen.color = GhostColor;

@@ -1,5 +1,6 @@
 #include "drawing/symbol_support.h"
 
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/straight_lines.h"
 #include "platform/rounding.h"
@@ -40,14 +41,14 @@ SymbolLabel ChooseSymbolLabel(int graphicnr, const QString& tekst)
 
 BgrColor SymbolInkColor(int color2)
 {
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         return ColorBlack;
     return color2 > 0 ? color2 : ColorBlack;
 }
 
 BgrColor SymbolFillColor(int color, const Colors& side)
 {
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         return ColorWhite;
     return color != 0 ? color : side.Color;
 }
@@ -93,9 +94,9 @@ int SymbolColor(const QString& SymbolName)
     static const QStringList offense{"Otriangl", "Circlef", "Ochair", "Circle", "Osquare", "Opop"};
     static const QStringList defense{"Triangle", "Triangf", "Dchair", "Dcircle", "Dsquare", "Dpop"};
     if (offense.contains(SymbolName))
-        return OffenseColors.Color;
+        return State().colours.offense.Color;
     if (defense.contains(SymbolName))
-        return DefenseColors.Color;
+        return State().colours.defense.Color;
     return 0;
 }
 

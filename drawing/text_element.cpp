@@ -1,6 +1,7 @@
 #include "drawing/text_element.h"
 
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/text_metrics.h"
 #include "drawing/colour_records.h"
 #include "platform/rounding.h"
@@ -63,7 +64,7 @@ void DrawTextElement(Canvas& Image, const QString& Tekst, const QString& Fontnam
         Image.pen.style = PenStyle::Clear;
     } else {
         Image.pen.color = color2;
-        if (BlackAndWhite)
+        if (State().colours.blackAndWhite)
             Image.pen.color = GrayColor(color2);
         if (Ghost)
             Image.pen.color = GhostFrameColor;
@@ -79,7 +80,7 @@ void DrawTextElement(Canvas& Image, const QString& Tekst, const QString& Fontnam
         const BgrColor fill = whole ? number : ColorWhite;
         if (fill >= 0)
             Image.brush.color = fill;
-        if (BlackAndWhite)
+        if (State().colours.blackAndWhite)
             Image.brush.color = GrayColor(fill);
     }
     Image.rectangle(Round((x - BoxMargin) * s), Round((y - BoxMargin) * s), Round((x + W + BoxFarMargin) * s),
@@ -88,7 +89,7 @@ void DrawTextElement(Canvas& Image, const QString& Tekst, const QString& Fontnam
     Image.brush.style = BrushStyle::Clear;
     Image.pen.style = PenStyle::Solid;
     Image.font.color = color;
-    if (BlackAndWhite)
+    if (State().colours.blackAndWhite)
         Image.font.color = GrayColor(color);
     if (Ghost)
         Image.font.color = GhostColor;

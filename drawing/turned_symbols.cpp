@@ -1,4 +1,5 @@
 // The symbols that turn with the part's rotation: chairs and pop figures, and the turned labels.
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/dashed_arc.h"
 #include "drawing/player_symbols.h"
@@ -66,7 +67,7 @@ void DrawPopSymbol(Canvas& Image, int x, int y, int SizePercent, int rotation, i
     Image.brush.style = BrushStyle::Solid;
     // A white figure on white would vanish: it is drawn black there, as in black-and-white mode.
     const BgrColor under = Image.pixel(Round((x + 10.5) * s), Round((y + 10.5) * s));
-    if (BlackAndWhite || (under == ColorWhite && Image.pen.color == ColorWhite)) {
+    if (State().colours.blackAndWhite || (under == ColorWhite && Image.pen.color == ColorWhite)) {
         Image.pen.color = ColorBlack;
         Image.brush.color = ColorBlack;
         Image.font.color = ColorBlack;
@@ -97,22 +98,22 @@ const QList<QPointF> FourSidedSeat{{-7.5, -13.5}, {7.5, -13.5}, {7.5, 4.5}, {-7.
 
 void DrawOffenseChair(Canvas& Image, int x, int y, int SizePercent, int rotation, int graphicnr, int color, int color2, const QString&, double Scale, bool Ghost)
 {
-    DrawChairSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, Scale, Ghost, OffenseColors, SixSidedSeat);
+    DrawChairSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, Scale, Ghost, State().colours.offense, SixSidedSeat);
 }
 
 void DrawDefenseChair(Canvas& Image, int x, int y, int SizePercent, int rotation, int graphicnr, int color, int color2, const QString&, double Scale, bool Ghost)
 {
-    DrawChairSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, Scale, Ghost, DefenseColors, FourSidedSeat);
+    DrawChairSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, Scale, Ghost, State().colours.defense, FourSidedSeat);
 }
 
 void DrawOffensePop(Canvas& Image, int x, int y, int SizePercent, int rotation, int graphicnr, int color, int color2, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawPopSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, tekst, Scale, Ghost, OffenseColors);
+    DrawPopSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, tekst, Scale, Ghost, State().colours.offense);
 }
 
 void DrawDefensePop(Canvas& Image, int x, int y, int SizePercent, int rotation, int graphicnr, int color, int color2, const QString& tekst, double Scale, bool Ghost)
 {
-    DrawPopSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, tekst, Scale, Ghost, DefenseColors);
+    DrawPopSymbol(Image, x, y, SizePercent, rotation, graphicnr, color, color2, tekst, Scale, Ghost, State().colours.defense);
 }
 
 void DrawRotatedLabel(Canvas& Image, const QString& Text, int x, int y, bool Ghost, int Color, int Rotation, double SizeFactor, double Scale)

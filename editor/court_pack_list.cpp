@@ -1,6 +1,7 @@
 #include "editor/court_pack_list.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "drawing/court_pack.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -42,9 +43,9 @@ QString CourtPackEntry(const QString& Prefix, const QString& Number)
 QList<InstalledCourtPack> ListInstalledCourtPacks()
 {
     QList<InstalledCourtPack> packs;
-    if (ProgramFolder.isEmpty())
+    if (State().folders.program.isEmpty())
         return packs;
-    const QDir program(ProgramFolder);
+    const QDir program(State().folders.program);
     const QStringList descriptors =
         program.entryList({"*" + DescriptorSuffix}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& descriptor : descriptors) {

@@ -139,10 +139,7 @@ void CourtPackWindow::drawPreview()
 {
     preview_.fill(0xFFFFFF);
     if (fields_ && !fields_->IsEmpty()) {
-        // The preview must not change how the shown drawing is drawn.
-        const bool blackAndWhite = BlackAndWhite;
-        DrawCourt(preview_, fields_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
-        BlackAndWhite = blackAndWhite;
+        DrawCourtPreview(preview_, fields_->FieldByName("Graphicnr").AsInteger(), PreviewScale);
     }
     previewImage->show(preview_);
 }

@@ -4,6 +4,7 @@
 #include "data/colour_slots.h"
 #include "data/program_state.h"
 #include "data/part_types.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/undo_journal.h"
 #include "editor/text_edit_request.h"
@@ -98,9 +99,9 @@ void DrawingEditor::editNearestObject(int X, int Y)
     bool accepted = false;
     if (IsSymbolType(typeBefore) || IsBallType(typeBefore)) {
         if (edited.color == 0 && isOffenseSymbol(typeBefore))
-            edited.color = int(OffenseColors.Color);
+            edited.color = int(State().colours.offense.Color);
         else if (edited.color == 0 && isDefenseSymbol(typeBefore))
-            edited.color = int(DefenseColors.Color);
+            edited.color = int(State().colours.defense.Color);
         accepted = host_.EditObject(ObjectDialogKind::Player, edited);
     } else if (typeBefore == u"Text") {
         TextEditRequest request = TextRequestOfPart(before);
@@ -117,8 +118,8 @@ void DrawingEditor::editNearestObject(int X, int Y)
     } else if (IsLineType(typeBefore)) {
         accepted = host_.EditObject(ObjectDialogKind::Line, edited);
     } else if (typeBefore == u"ppoly" || typeBefore == u"ellipse") {
-        GetCourtColors(d, FieldColorsAtShow);
-        FieldColors = FieldColorsAtShow;
+        GetCourtColors(d, State().fieldColours.atShow);
+        State().fieldColours.chosen = State().fieldColours.atShow;
         accepted = host_.EditObject(ObjectDialogKind::Zone, edited);
     }
     // A cancelled dialog changes nothing, even where the editor adjusted the record first.
@@ -147,12 +148,12 @@ void DrawingEditor::onFieldOkClicked(int courtType, bool mirrorX, bool mirrorY)
         PartFields field = p.f;
         const bool coloured = std::find(std::begin(ColouredCourts), std::end(ColouredCourts), courtType) !=
                               std::end(ColouredCourts);
-        BlackAndWhite = !coloured;
+        State().colours.blackAndWhite = !coloured;
         if (coloured) {
-            field.thickness = int(DefaultFieldColors[0].Color);
-            field.rotation = int(DefaultFieldColors[1].Color);
-            field.arrow = int(DefaultFieldColors[2].Color);
-            field.color = int(DefaultFieldColors[3].Color);
+            field.thickness = int(State().colours.defaultField[0].Color);
+            field.rotation = int(State().colours.defaultField[1].Color);
+            field.arrow = int(State().colours.defaultField[2].Color);
+            field.color = int(State().colours.defaultField[3].Color);
         }
         field.x2 = mirrorX ? 1 : 0;
         field.y2 = mirrorY ? 1 : 0;

@@ -89,10 +89,9 @@ void DrawingEditor::finishVertexDrag(int X, int Y)
         RecordObjectUndo(playtype, category, drillname, State().selection.shownSequence, d, O.Partnr, O.Type, "Move", "point", n - 1);
         DeleteDrawingObject(d, O.Partnr, O.Type);
         for (int k = n - 2; k >= 0; --k)
-            AddPart(d, O.Graphicnr, k == 0 ? O.Type : O.Type.mid(1), P[k + 1].X, P[k + 1].Y, P[k].X, P[k].Y,
+            O.Partnr = AddPart(d, O.Graphicnr, k == 0 ? O.Type : O.Type.mid(1), P[k + 1].X, P[k + 1].Y, P[k].X, P[k].Y,
                     O.thickness, O.rotation, O.arrow, O.color, O.color2, O.tagnr, O.level, O.transparent, O.tekst,
                     O.fontname, O.extra3, O.extra4);
-        O.Partnr = AddedPartnr;
         SetObjectSelected(d, O.Partnr, 1);
         O.x1 = P[1].X, O.y1 = P[1].Y, O.x2 = P[0].X, O.y2 = P[0].Y;
         host_.showPlay();

@@ -3,9 +3,9 @@
 #include "editor/drawing_editor.h"
 
 #include "data/part_types.h"
+#include "data/program_state.h"
 #include "data/selection.h"
 #include "data/text_metrics.h"
-#include "data/zoom_factor.h"
 #include "editor/drawing_parts.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
@@ -35,7 +35,7 @@ bool isZone(const QString& type)
 
 int zoomed(int v)
 {
-    return Round(v * ZoomFactor);
+    return Round(v * State().zoomFactor);
 }
 
 } // namespace
@@ -50,8 +50,8 @@ QRect DrawingEditor::textBlock(const PartFields& r)
 
 void DrawingEditor::findClosest(int X, int Y)
 {
-    X = Round(X / ZoomFactor);
-    Y = Round(Y / ZoomFactor);
+    X = Round(X / State().zoomFactor);
+    Y = Round(Y / State().zoomFactor);
     GrabbedVertex = -1;
     VertexDragDrawing = -1;
     VertexDragging = false;

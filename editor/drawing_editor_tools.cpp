@@ -179,9 +179,8 @@ void DrawingEditor::addSegment(const QString& type, QPoint from, QPoint to)
 {
     const bool zone = ChainKindOfType(type) == PolyKind;
     const int thickness = type == u"ppoly" ? 0 : 1;
-    AddPart(drawing(), 0, type, from.x(), from.y(), to.x(), to.y(), thickness, zone ? 0 : int(curved_), 0, 0, -1, 0,
-            zone ? ZoneLevel : LineLevel, zone ? 1 : 0, QString(), QString(), zone ? "1" : QString(), QString());
-    storedSegments_.append(AddedPartnr);
+    storedSegments_.append(AddPart(drawing(), 0, type, from.x(), from.y(), to.x(), to.y(), thickness, zone ? 0 : int(curved_), 0, 0, -1, 0,
+            zone ? ZoneLevel : LineLevel, zone ? 1 : 0, QString(), QString(), zone ? "1" : QString(), QString()));
 }
 
 void DrawingEditor::recordAdd()

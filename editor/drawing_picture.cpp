@@ -1,5 +1,6 @@
 #include "editor/drawing_picture.h"
 
+#include "data/program_state.h"
 #include "data/drawing_colors.h"
 #include "data/part_rows.h"
 #include "data/play_space.h"
@@ -95,7 +96,7 @@ void SaveDrawingPicture(const DrawingPicture& Picture, PictureFormat Format, con
         return;
     }
     // The converters read the scratch file and write the chosen file.
-    const BitmapFiles files{BitmapScratchFiles(TempDir).Source, Path};
+    const BitmapFiles files{BitmapScratchFiles(State().folders.temp).Source, Path};
     SaveBmp(image, files.Source, PlainBitmapBits);
     try {
         if (colours <= SmallPaletteColours)

@@ -3,6 +3,7 @@
 #include "data/colour_slots.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "data/undo_journal.h"
 #include "platform/message_dlg.h"
 
@@ -12,10 +13,10 @@ const QString CourtType = "Court";
 
 bool fieldChanged()
 {
-    if (BlackAndWhite != PreviousBlackAndWhite)
+    if (State().colours.blackAndWhite != State().fieldColours.blackAndWhiteAtShow)
         return true;
     for (int slot = 0; slot < FieldSlotCount; ++slot) {
-        if (FieldColors[slot].Color != FieldColorsAtShow[slot].Color)
+        if (State().fieldColours.chosen[slot].Color != State().fieldColours.atShow[slot].Color)
             return true;
     }
     return false;
@@ -25,7 +26,7 @@ bool fieldChanged()
 // white starts from.
 void applyToDrawing(int drawing, int courtType)
 {
-    if (BlackAndWhite) {
+    if (State().colours.blackAndWhite) {
         SetCourtGraphic(drawing, BlackAndWhiteCourtType(courtType));
         return;
     }
@@ -35,10 +36,10 @@ void applyToDrawing(int drawing, int courtType)
         return;
     field.Graphicnr = ColourCourtType(field.Graphicnr);
     field.Type = CourtType;
-    field.thickness = FieldColors[0].Color;
-    field.rotation = FieldColors[1].Color;
-    field.arrow = FieldColors[2].Color;
-    field.color = FieldColors[3].Color;
+    field.thickness = State().fieldColours.chosen[0].Color;
+    field.rotation = State().fieldColours.chosen[1].Color;
+    field.arrow = State().fieldColours.chosen[2].Color;
+    field.color = State().fieldColours.chosen[3].Color;
     UpdatePart(drawing, fieldPart, field);
 }
 
@@ -63,7 +64,7 @@ void ApplyFieldColours(int DialogResult, const QString& Playtype, const QString&
 {
     if (DialogResult != mrOk)
         return;
-    if (ApplyToSequence) {
+    if (State().fieldColours.applyToSequence) {
         if (!fieldChanged())
             return;
         const int drawing = DrawingOfSequence(Sequence);

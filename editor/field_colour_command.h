@@ -11,7 +11,7 @@ int ColourCourtType(int CourtType);
 
 // Applies the dialog's answer for the play and the shown sequence. Nothing happens after
 // Cancel (DialogResult other than mrOk), for the sequence and for the whole play alike; for
-// the sequence alone, nothing happens either when neither BlackAndWhite (against
-// PreviousBlackAndWhite) nor a colour (against FieldColorsAtShow) changed.
+// the sequence alone, nothing happens either when neither the black-and-white mode nor a colour
+// changed since the dialog was shown.
 void ApplyFieldColours(int DialogResult, const QString& Playtype, const QString& Category, const QString& Drillname,
                        int Sequence);

@@ -2,6 +2,7 @@
 
 #include "data/colour_slots.h"
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_palette.h"
 #include "drawing/colour_records.h"
 #include "drawing/curved_lines.h"
@@ -59,9 +60,9 @@ void DrawLinePreview(Canvas& Image, const playertype& Part)
     const int r = Round(h / 2.0);
     Image.setSize(w, h);
     Image.pen = CanvasPen{ColorBlack};
-    Image.brush = {DefaultFieldColors[0].Color, BrushStyle::Solid};
+    Image.brush = {State().colours.defaultField[0].Color, BrushStyle::Solid};
     Image.rectangle(0, 0, w, h);
-    Image.brush.color = DefaultFieldColors[1].Color;
+    Image.brush.color = State().colours.defaultField[1].Color;
     Image.rectangle(PreviewInset, PreviewInset, w - PreviewInset, h - PreviewInset);
     if (Part.Type != u"pshot") {
         DrawPlayElement(Image, Part.Type, Part.tekst, "", Part.extra3, Part.extra4, LineMargin, r, w - LineMargin, r,

@@ -13,6 +13,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "drawing/court_pack.h"
@@ -72,7 +73,7 @@ int CurrentRowSequence()
 void DeleteTemporaryPrintPictures()
 {
     for (int i = 1; i <= TemporaryPrintPictures; ++i)
-        QFile::remove(TempDir + "print" + QString::number(i) + "~.bmp");
+        QFile::remove(State().folders.temp + "print" + QString::number(i) + "~.bmp");
 }
 
 // Every court type of the play turned to black and white or to colour.
@@ -278,7 +279,7 @@ void MainWindow::onSpecialMenuShown()
     QAction* separator = at > 0 ? items[at - 1] : nullptr;
     bool installed = false;
     const QStringList descriptors =
-        QDir(ProgramFolder).entryList({"*.plg"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        QDir(State().folders.program).entryList({"*.plg"}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString& descriptor : descriptors) {
         if (!InstalledCourtPackFolder(descriptor.left(descriptor.size() - 4)).isEmpty()) {
             installed = true;
@@ -314,7 +315,7 @@ void MainWindow::onPrintClicked()
     if (ParamFilled("Oldprint") && windows_.classicPrintForm) {
         // The classic print reads pictures of 256 colours; the program's own logo is one. Only
         // the file name takes the twin's lower-case form: the folders keep their letters.
-        if (!logoFile.isEmpty() && logoFile != ProgramFolder + "logo.bmp") {
+        if (!logoFile.isEmpty() && logoFile != State().folders.program + "logo.bmp") {
             const QFileInfo logo(logoFile);
             const QString twin = logo.dir().filePath(Bmp256Name(logo.fileName()));
             if (QFileInfo::exists(twin))
@@ -338,11 +339,11 @@ void MainWindow::onChangeSymbolsClicked()
     State().selection.markModified();
     if (onEditText())
         updateText();
-    const bool blackAndWhite = BlackAndWhite;
+    const bool blackAndWhite = State().colours.blackAndWhite;
     windows_.playerSymbolsDialog->SetSymbolPalettes(offensePalette.get(), defensePalette.get());
     windows_.playerSymbolsDialog->ShowModal();
-    if (BlackAndWhite != blackAndWhite)
-        ConvertCourtsOfPlay(BlackAndWhite);
+    if (State().colours.blackAndWhite != blackAndWhite)
+        ConvertCourtsOfPlay(State().colours.blackAndWhite);
     freeSelected();
 }
 
@@ -367,12 +368,12 @@ void MainWindow::onDefaultColoursClicked()
     State().selection.markModified();
     if (onEditText())
         updateText();
-    const bool blackAndWhite = BlackAndWhite;
-    BlackAndWhite = false;
+    const bool blackAndWhite = State().colours.blackAndWhite;
+    State().colours.blackAndWhite = false;
     windows_.defaultColoursDialog->ShowModal();
-    BlackAndWhite = blackAndWhite;
+    State().colours.blackAndWhite = blackAndWhite;
     freeSelected();
-    // The field preview saves and restores BlackAndWhite around its drawing.
+    // The field preview saves and restores State().colours.blackAndWhite around its drawing.
     onFieldListMoved();
 }
 
@@ -383,10 +384,10 @@ void MainWindow::onFieldColourClicked()
     State().selection.markModified();
     if (onEditText())
         updateText();
-    PreviousBlackAndWhite = BlackAndWhite;
+    State().fieldColours.blackAndWhiteAtShow = State().colours.blackAndWhite;
     const int sequence = CurrentRowSequence();
-    GetCourtColors(DrawingOfSequence(sequence), FieldColorsAtShow);
-    FieldColors = FieldColorsAtShow;
+    GetCourtColors(DrawingOfSequence(sequence), State().fieldColours.atShow);
+    State().fieldColours.chosen = State().fieldColours.atShow;
     const int answer = windows_.fieldColourDialog->ShowModal();
     ApplyFieldColours(answer, typeBox->currentText(), categoryBox->currentText(), nameBox->currentText(), sequence);
     freeSelected();
@@ -396,7 +397,7 @@ void MainWindow::onExportHtmlClicked()
 {
     updateText();
     releaseTools();
-    QDir::setCurrent(ProgramFolder);
+    QDir::setCurrent(State().folders.program);
 }
 
 QString MainWindow::TabHelpTopic() const

@@ -6,6 +6,7 @@
 #include "data/program_state.h"
 #include "data/play_access.h"
 #include "data/play_file_names.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "editor/drawing_picture.h"
 #include "output/export_pictures.h"
@@ -53,13 +54,13 @@ bool ChoosePictureFile(QWidget* owner, FilteredSaveRequest& dialog)
         if (CanWritePicture(dialog.FileName))
             return true;
         const QString name = AskedName(dialog.FileName);
-        if (!DocumentsDir.isEmpty()) {
+        if (!State().folders.documents.isEmpty()) {
             const int answer = MessageDlg(name + "\rYou do not have permission to save in this directory.\r"
                                                  "See the administrator to obtain permission\r\r"
                                                  "Would you like to save in the My Documents folder instead?",
                                           MsgDlgType::Warning, mbYesNo);
             if (answer == mrYes) {
-                dialog.InitialDir = DocumentsDir;
+                dialog.InitialDir = State().folders.documents;
                 dialog.FileName = name;
             }
         } else {
@@ -100,7 +101,7 @@ void MainWindow::exportImage(int n, const QString& title)
         dialog.InitialDir = ParamText(ImageFolderKey);
     // Without a documents folder the pictures go to the home folder, not the program's.
     if (dialog.InitialDir.isEmpty())
-        dialog.InitialDir = DocumentsDir.isEmpty() ? QDir::homePath() : DocumentsDir;
+        dialog.InitialDir = State().folders.documents.isEmpty() ? QDir::homePath() : State().folders.documents;
     dialog.Title = title;
     QString proposed = nameBox->currentText() + QString::number(State().selection.shownSequence);
     removeChars(proposed);

@@ -11,6 +11,7 @@
 #include "data/play_access.h"
 #include "data/play_import.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "data/table_access.h"
@@ -80,7 +81,7 @@ std::unique_ptr<ClientDataSet> graphicsOf(const Condition& condition)
 
 void MainWindow::FormActivate()
 {
-    ZoomFactor = 1.0;
+    State().zoomFactor = 1.0;
     if (firstActivation_)
         StartUp();
 }
@@ -102,8 +103,8 @@ void MainWindow::StartUp()
         if (windows_.animationWindow)
             windows_.animationWindow->stepTimer->stop();
         State().selection.modified = false;
-        BlackAndWhite = true;
-        CreatedDataFileCount = 0;
+        State().colours.blackAndWhite = true;
+        State().firstRun.createdDataFiles = 0;
         State().selection.forgetLoadedPlay();
         FirstInit();
         resolvePlayRoot();
@@ -119,7 +120,7 @@ void MainWindow::StartUp()
         if (const auto top = RestoredTop(ReadParamFilled("Formtop"), ReadParamNumber("Formtop")))
             move(x(), *top);
         LoadDefaultColors();
-        if (QFileInfo::exists(ProgramFolder + PlayInfoDatabase)) {
+        if (QFileInfo::exists(State().folders.program + PlayInfoDatabase)) {
             exportHtmlAction->setVisible(true);
             exportHtmlAction->setEnabled(true);
         }
@@ -140,7 +141,7 @@ void MainWindow::StartUp()
             remindOfBackup();
         bool collectionEmpty = empty;
         offerSamplePlays(collectionEmpty);
-        CreatedDataFileCount = 0;
+        State().firstRun.createdDataFiles = 0;
         showFirstPlay(collectionEmpty);
         if (!startupDone_)
             return;
@@ -161,16 +162,18 @@ void MainWindow::StartUp()
 
 void MainWindow::computeFolders()
 {
-    ProgramFolder = ProgramFileFolder();
-    TempDir = TempFolder();
-    DocumentsDir = DocumentsFolder(this);
+    // In this order: the temporary and the data folder fall back to the program folder.
+    ProgramFolders& folders = State().folders;
+    folders.program = ProgramFileFolder();
+    folders.temp = TempFolder();
+    folders.documents = DocumentsFolder(this);
     const QString data = DataFolder(this);
-    GraphicFileDir = data;
-    PlayRootDir = data;
-    ParamFileDir = data;
-    ControlFileDir = ControlFolder(this);
+    folders.graphicFile = data;
+    folders.playRoot = data;
+    folders.paramFile = data;
+    folders.controlFile = ControlFolder(this);
     // Found now rather than when the settings are saved at the end, after a whole session.
-    for (const QString& folder : {data, ControlFileDir}) {
+    for (const QString& folder : {data, folders.controlFile}) {
         if (!FolderWritable(folder))
             throw FolderError("The folder " + folder + " holds the program's data files but cannot be written.");
     }
@@ -180,10 +183,10 @@ void MainWindow::resolvePlayRoot()
 {
     const QString stored = ReadControlString(DatabasePathKey, UserKey(), ComputerKey());
     if (!stored.isEmpty() && FolderWritable(WithTrailingSlash(stored)))
-        PlayRootDir = WithTrailingSlash(stored);
-    WriteControlValue(DatabasePathKey, UserKey(), ComputerKey(), 0, PlayRootDir);
+        State().folders.playRoot = WithTrailingSlash(stored);
+    WriteControlValue(DatabasePathKey, UserKey(), ComputerKey(), 0, State().folders.playRoot);
     // The command line's root holds for this run only and is not kept.
-    PlayRootDir = PlayRootFromArguments(Arguments, PlayRootDir);
+    State().folders.playRoot = PlayRootFromArguments(Arguments, State().folders.playRoot);
 }
 
 void MainWindow::readPreferences()
@@ -212,8 +215,8 @@ void MainWindow::setUpPalettes()
     fieldList = graphicsOf(Condition::Equal("Type", "Court"));
     onFieldListMoved();
     fieldList->First();
-    offensePalette = graphicsOf(Condition::Equal("Type", OffenseSymbolType(OffenseColors.Text)));
-    defensePalette = graphicsOf(Condition::Equal("Type", DefenseSymbolType(DefenseColors.Text)));
+    offensePalette = graphicsOf(Condition::Equal("Type", OffenseSymbolType(State().colours.offense.Text)));
+    defensePalette = graphicsOf(Condition::Equal("Type", DefenseSymbolType(State().colours.defense.Text)));
     Condition others = Condition::Greater("Graphicnr", 0);
     for (const QString& type : PlayerSymbolTypes)
         others = others && Condition::NotEqual("Type", type);
@@ -226,10 +229,10 @@ void MainWindow::onFieldListMoved()
     if (!fieldList || fieldList->IsEmpty())
         return;
     // The preview must not change how the shown drawing is drawn.
-    const bool blackAndWhite = BlackAndWhite;
+    const bool blackAndWhite = State().colours.blackAndWhite;
     fieldPreviewImage->Clear();
     DrawCourt(fieldPreviewImage->Picture, fieldList->FieldByName("Graphicnr").AsInteger(), -1, 0.75);
-    BlackAndWhite = blackAndWhite;
+    State().colours.blackAndWhite = blackAndWhite;
     fieldPreviewImage->Refresh();
 }
 
@@ -274,8 +277,8 @@ void MainWindow::remindOfBackup()
 void MainWindow::offerSamplePlays(bool& empty)
 {
     // Beside the program, never in the folder the program was started from.
-    const QString samples = ProgramFolder + SamplePlaysFileName;
-    if (!windows_.loadingForm || !SampleOfferWanted(CreatedDataFileCount, empty, QFileInfo::exists(samples), startCount_))
+    const QString samples = State().folders.program + SamplePlaysFileName;
+    if (!windows_.loadingForm || !SampleOfferWanted(State().firstRun.createdDataFiles, empty, QFileInfo::exists(samples), startCount_))
         return;
     if (MessageDlg("Do you want to load the sample plays?", MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
@@ -289,7 +292,7 @@ void MainWindow::offerSamplePlays(bool& empty)
 
 void MainWindow::loadLastList()
 {
-    if (!startupDone_ || ReadParamFilled("Loadlist") || !QFileInfo::exists(PlayRootDir + LastListFileName))
+    if (!startupDone_ || ReadParamFilled("Loadlist") || !QFileInfo::exists(State().folders.playRoot + LastListFileName))
         return;
     playListTab->LoadLastList();
     pages->setCurrentWidget(overviewPage);

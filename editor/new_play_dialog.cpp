@@ -159,9 +159,9 @@ void NewPlayDialog::drawPreview()
     previewImage->Clear();
     if (layouts_ && !layouts_->IsEmpty()) {
         // The preview must not change how the shown drawing is drawn.
-        const bool blackAndWhite = BlackAndWhite;
+        const bool blackAndWhite = State().colours.blackAndWhite;
         DrawCourt(previewImage->Picture, layouts_->FieldByName("Graphicnr").AsInteger(), -1, PreviewScale);
-        BlackAndWhite = blackAndWhite;
+        State().colours.blackAndWhite = blackAndWhite;
     }
     previewImage->Refresh();
 }

@@ -5,6 +5,7 @@
 #include "data/name_helpers.h"
 #include "data/program_state.h"
 #include "data/play_list_file.h"
+#include "data/program_state.h"
 #include "editor/loaded_play.h"
 #include "editor/loading_form.h"
 #include "editor/save_target.h"
@@ -377,7 +378,7 @@ bool PlayListTab::SaveListCommand()
 
 void PlayListTab::LoadLastList()
 {
-    const QString file = PlayRootDir + LastListFileName;
+    const QString file = State().folders.playRoot + LastListFileName;
     if (!QFileInfo::exists(file))
         return;
     LoadingForm reader(this);
@@ -388,7 +389,7 @@ void PlayListTab::LoadLastList()
 
 void PlayListTab::SaveLastList()
 {
-    const QString file = PlayRootDir + LastListFileName;
+    const QString file = State().folders.playRoot + LastListFileName;
     if (!list_.holdsPlays()) {
         QFile::remove(file);
         return;

@@ -1,6 +1,7 @@
 #include "editor/player_dialog_rules.h"
 
 #include "data/colour_slots.h"
+#include "data/program_state.h"
 #include "drawing/colour_palette.h"
 #include "drawing/colour_records.h"
 #include "drawing/element_rendering.h"
@@ -200,7 +201,7 @@ void DrawPlayerPreview(Canvas& Image, const playertype& Part)
     Image.brush = {DialBlue, BrushStyle::Solid};
     Image.ellipse(0, 0, PlayerPreviewSize, PlayerPreviewSize);
     Image.pen.color = DialBlue;
-    Image.brush.color = DefaultFieldColors[1].Color;
+    Image.brush.color = State().colours.defaultField[1].Color;
     Image.ellipse(24, 24, 137, 137);
     DrawPlayElement(Image, Part.Type, Part.tekst, "", Part.extra3, Part.extra4, PreviewSymbolAt, PreviewSymbolAt, 0, Part.y2,
                     Part.thickness, Part.rotation, Part.arrow, Part.Graphicnr, Part.color, Part.color2, Part.tagnr,

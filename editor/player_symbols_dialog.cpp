@@ -1,5 +1,6 @@
 #include "editor/player_symbols_dialog.h"
 
+#include "data/program_state.h"
 #include "drawing/colour_widgets.h"
 #include "platform/dialog_controls.h"
 
@@ -106,9 +107,9 @@ void PlayerSymbolsDialog::OkClick()
 {
     Rules.Ok();
     if (offensePalette_)
-        RepositionSymbolPalette(*offensePalette_, PaletteTypeOfCode(PlayerSide::Offense, OffenseColors.Text));
+        RepositionSymbolPalette(*offensePalette_, PaletteTypeOfCode(PlayerSide::Offense, State().colours.offense.Text));
     if (defensePalette_)
-        RepositionSymbolPalette(*defensePalette_, PaletteTypeOfCode(PlayerSide::Defense, DefenseColors.Text));
+        RepositionSymbolPalette(*defensePalette_, PaletteTypeOfCode(PlayerSide::Defense, State().colours.defense.Text));
     accept();
 }
 

@@ -3,7 +3,7 @@
 //
 // The main window's "Change Symbols..." command stores the text being edited, hands its offense
 // and defense symbol palettes with SetSymbolPalettes() and calls ShowModal(). OK writes the
-// settings rows "Offense" and "Defense", leaves the choice in OffenseColors and DefenseColors
+// settings rows "Offense" and "Defense", leaves the choice in the program's side colours
 // and moves each palette to the chosen shape at the same player number; Cancel leaves records,
 // settings and palettes as they were. Parts already drawn keep their types.
 #include "editor/player_symbols_rules.h"

@@ -1,5 +1,6 @@
 #include "editor/player_symbols_rules.h"
 
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_records.h"
 #include "drawing/player_symbols.h"
@@ -72,47 +73,44 @@ QString PaletteTypeOfCode(PlayerSide Side, const QString& Code)
 
 void PlayerSymbolsRules::Show()
 {
-    const bool blackAndWhite = BlackAndWhite;
+    const KeptBlackAndWhite kept(State().colours);
     LoadDefaultColors();
-    BlackAndWhite = blackAndWhite;
-    OffenseColorsBackup = OffenseColors;
-    DefenseColorsBackup = DefenseColors;
+    State().colours.backUpSides();
 }
 
 Colors& PlayerSymbolsRules::SideRecord(PlayerSide Side) const
 {
-    return Side == PlayerSide::Offense ? OffenseColors : DefenseColors;
+    return Side == PlayerSide::Offense ? State().colours.offense : State().colours.defense;
 }
 
 void PlayerSymbolsRules::Default()
 {
-    OffenseColors.Text = DefaultOffense.Text;
-    DefenseColors.Text = DefaultDefense.Text;
-    OffenseColors.Filled = true;
-    DefenseColors.Filled = true;
+    State().colours.offense.Text = DefaultOffense.Text;
+    State().colours.defense.Text = DefaultDefense.Text;
+    State().colours.offense.Filled = true;
+    State().colours.defense.Filled = true;
 }
 
 void PlayerSymbolsRules::Reset()
 {
-    OffenseColors = OffenseColorsBackup;
-    DefenseColors = DefenseColorsBackup;
+    State().colours.restoreSides();
 }
 
 void PlayerSymbolsRules::Ok() const
 {
-    WriteParam(OffenseKey, OffenseColors.Text, OffenseColors.Filled, OffenseColors.Color);
-    WriteParam(DefenseKey, DefenseColors.Text, DefenseColors.Filled, DefenseColors.Color);
+    WriteParam(OffenseKey, State().colours.offense.Text, State().colours.offense.Filled, State().colours.offense.Color);
+    WriteParam(DefenseKey, State().colours.defense.Text, State().colours.defense.Filled, State().colours.defense.Color);
 }
 
 void DrawSymbolChoice(Canvas& Image, PlayerSide Side, const QString& Code, bool Ticked)
 {
-    Image.setSize(SymbolPreviewWidth, SymbolPreviewHeight, BlackAndWhite ? ColorWhite : DefaultFieldColors[1].Color);
+    Image.setSize(SymbolPreviewWidth, SymbolPreviewHeight, State().colours.blackAndWhite ? ColorWhite : State().colours.defaultField[1].Color);
     Image.pen = CanvasPen{Ticked ? ColorBlack : FrameGrey, FrameWidth};
     Image.brush.style = BrushStyle::Clear;
     Image.rectangle(1, 1, SymbolPreviewWidth, SymbolPreviewHeight);
     Image.pen.width = 1;
     const ChoicePicture picture = pictureOf(Side, Code);
-    const Colors& side = Side == PlayerSide::Offense ? OffenseColors : DefenseColors;
+    const Colors& side = Side == PlayerSide::Offense ? State().colours.offense : State().colours.defense;
     picture.draw(Image, picture.x, picture.y, picture.number, side.Color);
 }
 

@@ -31,7 +31,7 @@ constexpr int SymbolPreviewHeight = 33;
 
 class PlayerSymbolsRules {
 public:
-    // Reloads the side records from the settings (keeping BlackAndWhite) and backs them up.
+    // Reloads the side records from the settings (keeping the black-and-white mode) and backs them up.
     void Show();
     Colors& SideRecord(PlayerSide Side) const;
     void Choose(PlayerSide Side, const QString& Code) { SideRecord(Side).Text = Code; }

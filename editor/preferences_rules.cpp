@@ -4,6 +4,7 @@
 #include "data/logo_path.h"
 #include "data/mail_checks.h"
 #include "data/name_helpers.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "editor/startup_rules.h"
@@ -198,7 +199,7 @@ QString PreferencesRules::LeftZoom(const QString& Text)
 
 QString PreferencesRules::DefaultLogo()
 {
-    return ProgramFolder + QStringLiteral("logo.bmp");
+    return State().folders.program + QStringLiteral("logo.bmp");
 }
 
 QString PreferencesRules::ChooseLogo(const QString& Picture)
@@ -206,7 +207,7 @@ QString PreferencesRules::ChooseLogo(const QString& Picture)
     const QImage loaded = LoadPicture(Picture);
     const QImage logo = loaded.convertToFormat(QImage::Format_RGB32)
                             .scaled(LogoWidth, LogoHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QString target = PlayRootDir + QFileInfo(Picture).completeBaseName().toLower() + ".bmp";
+    const QString target = State().folders.playRoot + QFileInfo(Picture).completeBaseName().toLower() + ".bmp";
     if (browsedLogo_ != target && browsedLogo_ != savedLogo_)
         deleteLogo(browsedLogo_);
     SaveBmp(logo, target, 24);
@@ -230,10 +231,10 @@ bool PreferencesRules::OwnLogoFile(const QString& Path)
 {
     const QFileInfo file(Path);
     const QString name = file.fileName();
-    if (PlayRootDir.isEmpty() || !file.isFile() || file.isSymLink() || name != name.toLower() ||
+    if (State().folders.playRoot.isEmpty() || !file.isFile() || file.isSymLink() || name != name.toLower() ||
         !name.endsWith(".bmp"))
         return false;
-    const QString root = QDir(PlayRootDir).canonicalPath();
+    const QString root = QDir(State().folders.playRoot).canonicalPath();
     return !root.isEmpty() && QDir(file.absolutePath()).canonicalPath() == root;
 }
 

@@ -40,9 +40,9 @@ SaveFormationDialog::SaveFormationDialog(QWidget* parent)
 void SaveFormationDialog::FormShow()
 {
     previewImage->Clear();
-    const bool blackAndWhite = BlackAndWhite;
+    const bool blackAndWhite = State().colours.blackAndWhite;
     DrawCourt(previewImage->Picture, CourtOfDrawing(DrawingOfSequence(sequence_)), -1, PreviewScale);
-    BlackAndWhite = blackAndWhite;
+    State().colours.blackAndWhite = blackAndWhite;
     formationList->clear();
     nameEdit->clear();
     QStringList categories;

@@ -1,6 +1,7 @@
 #include "editor/save_target.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "platform/message_dlg.h"
 
@@ -13,7 +14,7 @@ const QString NoPermission = QStringLiteral("You do not have permission to save 
 // Answers a folder that cannot be written; true when the user takes the documents folder.
 bool offerDocumentsFolder(const QString& file)
 {
-    if (DocumentsDir.isEmpty()) {
+    if (State().folders.documents.isEmpty()) {
         MessageDlg(file + "\r" + NoPermission + "\r" +
                        "Please change to another folder or see the administrator to obtain permission",
                    MsgDlgType::Warning, mbOK);
@@ -34,8 +35,8 @@ QString AskSaveFileName(QWidget* owner, FileDialogRequest request)
             return QString();
         if (!FolderWritable(FolderOfFile(file))) {
             if (offerDocumentsFolder(file)) {
-                request.folder = DocumentsDir;
-                request.fileName = DocumentsDir + QFileInfo(file).fileName();
+                request.folder = State().folders.documents;
+                request.fileName = State().folders.documents + QFileInfo(file).fileName();
             }
             continue;
         }
@@ -57,5 +58,5 @@ QString RememberedFolder(const QString& settingKey)
     bool filled = false;
     int number = 0;
     ReadParam(settingKey, folder, filled, number);
-    return ExistingFolderOr(folder, DocumentsDir);
+    return ExistingFolderOr(folder, State().folders.documents);
 }

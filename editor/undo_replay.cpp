@@ -82,10 +82,9 @@ void reinsertRow(const StepKey& key, int Undonr, int Undosubnr, const QString& n
     const int drawing = journal.FieldByName("Drawingnr").AsInteger();
     const int old = journal.FieldByName("Partnr").AsInteger();
     const PartFields part = PartFieldsOfRow(journal);
-    AddPart(drawing, part.Graphicnr, part.Type, part.x1, part.y1, part.x2, part.y2, part.thickness, part.rotation,
+    const int added = AddPart(drawing, part.Graphicnr, part.Type, part.x1, part.y1, part.x2, part.y2, part.thickness, part.rotation,
             part.arrow, part.color, part.color2, part.tagnr, part.level, part.transparent, part.tekst, part.fontname,
             part.extra3, part.extra4);
-    const int added = AddedPartnr;
     if (!locateRow(key, Undonr, Undosubnr))
         return;
     setAction(newAction, added);

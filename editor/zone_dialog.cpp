@@ -1,5 +1,6 @@
 #include "editor/zone_dialog.h"
 
+#include "data/program_state.h"
 #include "drawing/colour_widgets.h"
 #include "editor/number_buttons.h"
 #include "platform/dialog_controls.h"
@@ -142,7 +143,7 @@ void ZoneDialog::fillRgb()
 
 void ZoneDialog::drawPolygon()
 {
-    DrawZonePreview(picture_, Rules.Part, FieldColors);
+    DrawZonePreview(picture_, Rules.Part, State().fieldColours.chosen);
     previewImage->show(picture_);
 }
 

@@ -3,7 +3,7 @@
 // an optional border, and a preview of it on a small field in the drawing's colours.
 //
 // The editor sets the ellipse part or the polygon's closing "ppoly" segment with SetPart(),
-// fills FieldColors (and FieldColorsAtShow) with the drawing's field colours and calls
+// fills State().fieldColours.chosen (and State().fieldColours.atShow) with the drawing's field colours and calls
 // ShowModal(). After mrOk Part() holds the edited values; after mrCancel it holds exactly
 // what the editor set, so the editor writes nothing and records no "Change" step.
 #include "editor/object_dialog.h"

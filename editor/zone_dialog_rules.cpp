@@ -1,6 +1,7 @@
 #include "editor/zone_dialog_rules.h"
 
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_palette.h"
 #include "drawing/court_zones.h"
 #include "drawing/field_preview.h"
@@ -127,7 +128,7 @@ QStringList ZoneDialogRules::PaletteColours() const
 void DrawZonePreview(Canvas& Image, const playertype& Part, const Fieldtype& FieldColours)
 {
     Fieldtype field = FieldColours;
-    if (BlackAndWhite) {
+    if (State().colours.blackAndWhite) {
         for (Colors& slot : field)
             slot.Color = ColorWhite;
     }
@@ -142,14 +143,14 @@ void DrawZonePreview(Canvas& Image, const playertype& Part, const Fieldtype& Fie
         TintMaskedPixels(Image, mask.image(), 0, 0, mask.width() - 1, mask.height() - 1, Part.thickness, Part.rotation,
                          Part.arrow, Part.color);
     } else {
-        const BgrColor fill = BlackAndWhite ? GrayColor(ZoneFillColour(Part)) : ZoneFillColour(Part);
+        const BgrColor fill = State().colours.blackAndWhite ? GrayColor(ZoneFillColour(Part)) : ZoneFillColour(Part);
         Image.pen = CanvasPen{fill};
         Image.brush = {fill, BrushStyle::Solid};
         drawShape(Image, ellipse);
         DrawFieldPreviewLines(Image, field, PreviewScale);
     }
     if (Part.color2 >= 0) {
-        Image.pen = CanvasPen{BlackAndWhite ? GrayColor(Part.color2) : Part.color2};
+        Image.pen = CanvasPen{State().colours.blackAndWhite ? GrayColor(Part.color2) : Part.color2};
         Image.pen.width = NumberOfText(Part.extra3).value_or(1);
         Image.brush.style = BrushStyle::Clear;
         drawShape(Image, ellipse);

@@ -3,6 +3,7 @@
 #include "output/classic_print_form.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/bitmap_converters.h"
 #include "output/common_print.h"

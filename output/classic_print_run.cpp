@@ -4,6 +4,7 @@
 
 #include "data/folders.h"
 #include "data/part_rows.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/bitmap_converters.h"
 #include "drawing/offscreen_renderer.h"
@@ -49,7 +50,7 @@ int screenBitsPerPixel()
 
 QString ClassicPrintForm::basketFile()
 {
-    return TempDir + BasketName;
+    return State().folders.temp + BasketName;
 }
 
 void ClassicPrintForm::fillHeaderTable(const QString& HeaderText)
@@ -89,7 +90,7 @@ void ClassicPrintForm::printPlay(const PrintPlay& play, int DrawingNr, int Seque
     picture.pen.width = quality;
     bool done = false;
     OffscreenRenderer().getImage(picture, play.Category, play.Drillname, Sequence, quality, done);
-    const BitmapFiles scratch = BitmapScratchFiles(TempDir);
+    const BitmapFiles scratch = BitmapScratchFiles(State().folders.temp);
     SaveBmp(picture.image(), scratch.Source, screenBitsPerPixel());
 
     const QByteArray head = ReadFileBytes(scratch.Source).left(BitmapHeaderBytes);
@@ -277,7 +278,7 @@ void ClassicPrintForm::removeBasket()
 
 void ClassicPrintForm::removeScratchPictures()
 {
-    const BitmapFiles scratch = BitmapScratchFiles(TempDir);
+    const BitmapFiles scratch = BitmapScratchFiles(State().folders.temp);
     QFile::remove(scratch.Source);
     QFile::remove(scratch.Target);
 }

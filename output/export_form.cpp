@@ -1,6 +1,7 @@
 #include "output/export_form.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "output/export_names.h"
@@ -52,7 +53,7 @@ private:
 
 QString permissionWarning(const QString& file)
 {
-    if (!DocumentsDir.isEmpty())
+    if (!State().folders.documents.isEmpty())
         return file + "\rYou do not have permission to save in this directory.\rSee the administrator to obtain "
                       "permission\r\rOr the file is in use by another process\r\rWould you like to save in the My "
                       "Documents folder instead?";
@@ -305,7 +306,7 @@ QString ExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
     request.title = DialogTitle();
     request.filter = output.filter;
     request.defaultExtension = output.extension;
-    request.folder = !lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder : DocumentsDir;
+    request.folder = !lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder : State().folders.documents;
     request.fileName = ExportFileNameOf(BaseName(), output.keepBlanks) + "." + output.extension;
     while (true) {
         const QString file = AskSaveFileName(this, request);
@@ -321,8 +322,8 @@ QString ExportForm::chooseFile(const TabOutput& output, bool& overwriteRefused)
         if (ExportFileWritable(file))
             return file;
         const int answer = MessageDlg(permissionWarning(file), MsgDlgType::Warning, mbYesNo);
-        if (!DocumentsDir.isEmpty() && answer == mrYes)
-            request.folder = DocumentsDir;
+        if (!State().folders.documents.isEmpty() && answer == mrYes)
+            request.folder = State().folders.documents;
         request.fileName = QFileInfo(file).fileName();
     }
 }

@@ -4,6 +4,7 @@
 #include "data/folders.h"
 #include "data/program_state.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "output/address_book.h"
 #include "output/mail_failure_notice.h"
@@ -391,7 +392,7 @@ bool MailWizard::SendMail()
     }
     server.port = SmtpPortSetting();
 
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, true);
+    const MailFiles files = MailFilesFor(selectedFormat(), State().folders.temp, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, true);
     bool sent = false;
     try {
         makeDocument(files);
@@ -425,7 +426,7 @@ bool MailWizard::SendMail()
 
 bool MailWizard::SendMapiMail()
 {
-    const MailFiles files = MailFilesFor(selectedFormat(), TempDir, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, false);
+    const MailFiles files = MailFilesFor(selectedFormat(), State().folders.temp, State().selection.wanted.Drillname, ReadSettingsRow("Htmlpng").filled, false);
     try {
         makeDocument(files);
     } catch (const ProgramError& e) {

@@ -1,6 +1,7 @@
 #include "output/pdf_export.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "output/common_print.h"
 #include "output/print_layouts.h"
 #include "platform/report_system.h"
@@ -39,7 +40,7 @@ public:
     ~RunSettings()
     {
         system_.statusText = "Generating page %p";
-        QFile::remove(TempDir + ScratchFileName);
+        QFile::remove(State().folders.temp + ScratchFileName);
     }
 
 private:
@@ -77,7 +78,7 @@ bool WritePlaysPdf(ReportSystem& System, const QList<PrintPlay>& Plays, const Pd
     page.LogoFile = Options.LogoFile;
     System.OnPrint = [&](ReportCanvas& report) { PrintLayouts(Plays, settings, page).PrintReport(report); };
     if (Options.ShowContents) {
-        System.outputFileName = TempDir + ScratchFileName;
+        System.outputFileName = State().folders.temp + ScratchFileName;
         System.statusText = "Calculating page numbers %p";
         if (!System.Execute(Owner))
             return false;

@@ -2,6 +2,7 @@
 
 #include "data/folders.h"
 #include "data/name_helpers.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "output/common_print.h"
 #include "output/help_topics.h"
@@ -412,7 +413,7 @@ void PrintForm::onOkClicked()
         if (!listOnlyCheck->isChecked() && contentsCheck->isChecked()) {
             // The first pass lays the report out into a scratch file to learn where each play
             // starts; nothing reaches the screen or the printer.
-            const QString scratch = TempDir + ScratchFileName;
+            const QString scratch = State().folders.temp + ScratchFileName;
             if (QFile::exists(scratch) && !QFile::remove(scratch))
                 throw IoError(scratch, "could not be deleted");
             QFile created(scratch);
@@ -434,7 +435,7 @@ void PrintForm::onOkClicked()
         reportSystem.destination = output;
         PrintList();
     } catch (const ProgramError& error) {
-        QFile::remove(TempDir + ScratchFileName);
+        QFile::remove(State().folders.temp + ScratchFileName);
         reportSystem.outputFileName.clear();
         reportSystem.statusText = "Generating page %p";
         MessageDlg(error.message(), MsgDlgType::Error, mbOK);

@@ -8,6 +8,7 @@
 #include "animation/animation_drawing.h"
 #include "animation/animation_settings.h"
 #include "animation_fixture.h"
+#include "data/program_state.h"
 #include "test_support.h"
 
 #include "data/folders.h"
@@ -41,15 +42,15 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("flash_temp") + "/";
+        savedTemp_ = State().folders.temp;
+        State().folders.temp = MakeTestDir("flash_temp") + "/";
         out_ = MakeTestDir("flash_out");
         settings_.FileName = out_ + "/play.swf";
         WriteParam("Swfpassw", "Qv7Lm2", true, 0);
     }
     void TearDown() override
     {
-        TempDir = savedTemp_;
+        State().folders.temp = savedTemp_;
         AnimationFixture::TearDown();
     }
 
@@ -77,7 +78,7 @@ protected:
         job.storePlayers();
     }
     static std::vector<SwfObject> Rows(const QString& type, int seq) { return SwfObjectsOf(type, seq); }
-    QStringList TempFilesLeft() const { return QDir(TempDir).entryList(QDir::Files); }
+    QStringList TempFilesLeft() const { return QDir(State().folders.temp).entryList(QDir::Files); }
 
     AnimationSettings settings_;
     QString savedTemp_;
@@ -255,9 +256,9 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 {
     AddPlainSequence(1);
     FlashPictureBox box;
-    ASSERT_TRUE(DrawAlphaNumber(TempDir + "count", 1, 12, box));
-    const QImage alpha = LoadBmp(TempDir + "count.bmp");
-    const QImage colour = LoadJpeg(TempDir + "count.jpg");
+    ASSERT_TRUE(DrawAlphaNumber(State().folders.temp + "count", 1, 12, box));
+    const QImage alpha = LoadBmp(State().folders.temp + "count.bmp");
+    const QImage colour = LoadJpeg(State().folders.temp + "count.jpg");
     EXPECT_EQ(alpha.format(), QImage::Format_Indexed8);
     EXPECT_EQ(alpha.color(200), qRgb(200, 200, 200));
     EXPECT_EQ(alpha.size(), QSize(box.Width, box.Height));
@@ -281,8 +282,8 @@ TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)
 
     AnimPart nothing;
     nothing.type = "nothing";
-    EXPECT_FALSE(DrawAlphaLayer(nothing, TempDir + "none", settings_, box));
-    EXPECT_FALSE(QFile::exists(TempDir + "none.bmp"));
+    EXPECT_FALSE(DrawAlphaLayer(nothing, State().folders.temp + "none", settings_, box));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "none.bmp"));
 }
 
 TEST_F(FlashExportTest, SymbolBackgroundsBlendIntoTheirFill)

@@ -1,5 +1,6 @@
 // The player bar pictures: files, sizes, shading and the colour black.
 #include "animation/player_bar.h"
+#include "data/program_state.h"
 #include "test_support.h"
 
 #include "data/folders.h"
@@ -18,13 +19,8 @@ int Lightness(const QImage& picture, int x, int y)
 
 class PlayerBarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved_ = TempDir;
-        TempDir = MakeTestDir("player_bar") + "/";
-    }
-    void TearDown() override { TempDir = saved_; }
-    QString saved_;
+    void SetUp() override { state_.folders.temp = MakeTestDir("player_bar") + "/"; }
+    ProgramState state_;
 };
 
 TEST_F(PlayerBarTest, WritesTheThirteenBitmapsAndDeletesThemAgain)
@@ -32,19 +28,19 @@ TEST_F(PlayerBarTest, WritesTheThirteenBitmapsAndDeletesThemAgain)
     MakeFlashButtons(0x2060C0);
     QStringList expected = PlayerBarFileNames();
     expected.sort();
-    EXPECT_EQ(QDir(TempDir).entryList(QDir::Files, QDir::Name), expected);
-    const QImage bar = LoadBmp(TempDir + "playbar.bmp");
+    EXPECT_EQ(QDir(State().folders.temp).entryList(QDir::Files, QDir::Name), expected);
+    const QImage bar = LoadBmp(State().folders.temp + "playbar.bmp");
     EXPECT_EQ(bar.size(), QSize(PlayerBarWidth, PlayerBarHeight));
     for (const QString& name : PlayerBarFileNames().mid(1))
-        EXPECT_EQ(LoadBmp(TempDir + name).size(), QSize(PlayerButtonSize, PlayerButtonSize)) << name.toStdString();
+        EXPECT_EQ(LoadBmp(State().folders.temp + name).size(), QSize(PlayerButtonSize, PlayerButtonSize)) << name.toStdString();
     // 24 bits a pixel: the bits-per-pixel field of the header.
-    QFile file(TempDir + "infoup.bmp");
+    QFile file(State().folders.temp + "infoup.bmp");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(uchar(file.readAll().at(28)), 24);
     // The info button is the cut-out from x 337 of the bar.
-    EXPECT_EQ(LoadBmp(TempDir + "infoup.bmp").pixel(13, 13), bar.pixel(337 + 13, 2 + 13));
+    EXPECT_EQ(LoadBmp(State().folders.temp + "infoup.bmp").pixel(13, 13), bar.pixel(337 + 13, 2 + 13));
     DeleteFlashButtons();
-    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(State().folders.temp).entryList(QDir::Files).isEmpty());
     DeleteFlashButtons();  // nothing left to delete is no error
 }
 

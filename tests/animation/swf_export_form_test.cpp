@@ -3,6 +3,7 @@
 #include "animation/swf_export_form.h"
 #include "animation/animation_settings.h"
 #include "animation_fixture.h"
+#include "data/program_state.h"
 #include "test_support.h"
 
 #include "data/folders.h"
@@ -19,14 +20,14 @@ protected:
     void SetUp() override
     {
         AnimationFixture::SetUp();
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("swf_form_temp") + "/";
+        savedTemp_ = State().folders.temp;
+        State().folders.temp = MakeTestDir("swf_form_temp") + "/";
         settings_.FileName = MakeTestDir("swf_form_out") + "/play.swf";
         settings_.AsFlash = true;
     }
     void TearDown() override
     {
-        TempDir = savedTemp_;
+        State().folders.temp = savedTemp_;
         AnimationFixture::TearDown();
     }
     AnimationSettings settings_;
@@ -43,7 +44,7 @@ TEST_F(SwfExportFormTest, ExportsTheLoadedPlayAndClosesItself)
     for (QLabel* tick : form.ticks)
         EXPECT_FALSE(tick->isHidden());
     EXPECT_TRUE(QFile::exists(settings_.FileName));
-    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(State().folders.temp).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(SwfExportFormTest, PlaysLongerThan75SequencesAreRefused)

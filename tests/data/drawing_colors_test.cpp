@@ -4,6 +4,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data1_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,12 @@ protected:
     void SetUp() override
     {
         Data1Fixture::SetUp();
-        DefaultFieldColors = {Colors{true, 0x438B13, ""}, Colors{true, 0x318EB0, ""}, Colors{true, 0xD0FFF8, ""},
+        State().colours.defaultField = {Colors{true, 0x438B13, ""}, Colors{true, 0x318EB0, ""}, Colors{true, 0xD0FFF8, ""},
                               Colors{true, 0xD0FFF8, ""}};
-        OffenseColors = {true, 0xD0FFF8, "0"};
-        DefenseColors = {true, 0x80EAA0, "1"};
+        State().colours.offense = {true, 0xD0FFF8, "0"};
+        State().colours.defense = {true, 0x80EAA0, "1"};
         AddSequence(1, 1, false);
         AddSequence(2, 2, false);
-    }
-    void TearDown() override
-    {
-        DefaultFieldColors = {};
-        OffenseColors = {};
-        DefenseColors = {};
-        FieldColors = {};
-        BlackAndWhite = false;
-        Data1Fixture::TearDown();
     }
     static void add(int d, const QString& type, int color, int color2, const QString& extra4 = "")
     {
@@ -55,7 +47,7 @@ TEST_F(DrawingColorsTest, CustomColorListModes)
 {
     add(1, "Circle", 1234, 5678);
     add(2, "ellipse", 999, -1);
-    FieldColors[1].Color = 4242;
+    State().fieldColours.chosen[1].Color = 4242;
     QStringList list;
     FillCustomColorList(list, 0);
     const QStringList palette = {"0",        "128",     "32768",    "32896",    "8388608",  "8388736",
@@ -113,7 +105,7 @@ TEST_F(DrawingColorsTest, WholePlayCountsEachColourOnceAndBlackAndWhiteGreysAll)
     EXPECT_EQ(DrawingColorList(1), one);
     EXPECT_EQ(play.count("32767"), 1);
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     QStringList grey;
     AddPlayColors(grey);
     ASSERT_EQ(grey.last(), "32767");

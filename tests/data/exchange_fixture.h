@@ -47,14 +47,8 @@ protected:
     void SetUp() override
     {
         PlayStoreFixture::SetUp();
-        TempDir = MakeTestDir("temp") + "/";
+        State().folders.temp = MakeTestDir("temp") + "/";
     }
-    void TearDown() override
-    {
-        TempDir.clear();
-        PlayStoreFixture::TearDown();
-    }
-
     // Builds a play of two sequences in the tables and stores it; the tables then hold it.
     static void storePlay(const PlayKey& key, int quality = 3)
     {
@@ -88,9 +82,9 @@ protected:
     static QStringList storeFiles()
     {
         QStringList files;
-        QDirIterator it(PlayRootDir + "data", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(State().folders.playRoot + "data", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            files.append(it.next().mid(PlayRootDir.size() + 5));
+            files.append(it.next().mid(State().folders.playRoot.size() + 5));
         files.sort();
         return files;
     }
@@ -98,7 +92,7 @@ protected:
     // Moves to an empty store in a new folder, as on another user's computer.
     void switchToEmptyStore()
     {
-        PlayRootDir = MakeTestDir("otherroot") + "/";
+        State().folders.playRoot = MakeTestDir("otherroot") + "/";
         otherStore_ = std::make_unique<PlayStore>();
         window_.watch(*otherStore_);
         Store().FillPlayDataset();

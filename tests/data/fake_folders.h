@@ -1,5 +1,5 @@
 #pragma once
-// A folder provider with fixed answers, installed while it lives, and the folder globals
+// A folder provider with fixed answers, installed while it lives, and the current folder
 // saved and restored around a test.
 #include "data/folders.h"
 
@@ -26,25 +26,14 @@ private:
     FolderProvider* previous_ = nullptr;
 };
 
-// Keeps the folder globals of the program as they were before the test.
-class SavedFolderGlobals {
+// Keeps the current folder as it was before the test: the set-up makes the program folder current.
+class SavedCurrentFolder {
 public:
-    SavedFolderGlobals()
-        : saved_{ProgramFolder, TempDir, DocumentsDir, GraphicFileDir, PlayRootDir, ParamFileDir, ControlFileDir},
-          current_(QDir::currentPath()) {}
-    ~SavedFolderGlobals()
-    {
-        ProgramFolder = saved_[0];
-        TempDir = saved_[1];
-        DocumentsDir = saved_[2];
-        GraphicFileDir = saved_[3];
-        PlayRootDir = saved_[4];
-        ParamFileDir = saved_[5];
-        ControlFileDir = saved_[6];
-        QDir::setCurrent(current_);
-    }
+    SavedCurrentFolder() : current_(QDir::currentPath()) {}
+    ~SavedCurrentFolder() { QDir::setCurrent(current_); }
+    SavedCurrentFolder(const SavedCurrentFolder&) = delete;
+    SavedCurrentFolder& operator=(const SavedCurrentFolder&) = delete;
 
 private:
-    QString saved_[7];
     QString current_;
 };

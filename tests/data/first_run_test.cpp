@@ -4,6 +4,7 @@
 #include "data/graphics_library.h"
 #include "data/play_store.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "fake_folders.h"
@@ -65,7 +66,7 @@ protected:
             table.FieldByName("Graphic").setAsBytes("BM picture");
             table.Post();
         }
-        SaveDataFile(table, GraphicFileDir + GraphicFileName);
+        SaveDataFile(table, State().folders.graphicFile + GraphicFileName);
     }
 
     void Start()
@@ -73,13 +74,13 @@ protected:
         interface1.reset();
         data1 = std::make_unique<PlayDatasets>();
         interface1 = std::make_unique<PlayStore>();
-        ProgramFolder = ProgramFileFolder();
-        TempDir = TempFolder();
-        GraphicFileDir = PlayRootDir = ParamFileDir = DataFolder(nullptr);
-        ControlFileDir = ControlFolder(nullptr);
+        State().folders.program = ProgramFileFolder();
+        State().folders.temp = TempFolder();
+        State().folders.graphicFile = State().folders.playRoot = State().folders.paramFile = DataFolder(nullptr);
+        State().folders.controlFile = ControlFolder(nullptr);
         FirstInit();
         // The start-up always stores the play root it uses, so the control file has a row.
-        WriteControlValue("DatabasePath", UserKey(), ComputerKey(), 0, PlayRootDir);
+        WriteControlValue("DatabasePath", UserKey(), ComputerKey(), 0, State().folders.playRoot);
     }
 
     void Stop()
@@ -103,8 +104,9 @@ protected:
 
     QString dataDir() const { return root + "local/Kelvoran/" + Product + "/"; }
 
+    ProgramState state_;
     QString root;
-    SavedFolderGlobals saved;
+    SavedCurrentFolder saved;
     FakeFolders folders;
     std::unique_ptr<PlayDatasets> data1;
     std::unique_ptr<PlayStore> interface1;
@@ -120,8 +122,8 @@ TEST_F(FirstRunTest, FreshStartCreatesTheFilesWithEveryDefaultSetting)
     Start();
     for (const char* file : {"bgraphic.xml", "bparam.xml", "bcontrol.cds"})
         EXPECT_TRUE(QFileInfo::exists(dataDir() + file)) << file;
-    EXPECT_EQ(CreatedDataFileCount, 4);
-    EXPECT_TRUE(FreshInstall);
+    EXPECT_EQ(State().firstRun.createdDataFiles, 4);
+    EXPECT_TRUE(State().firstRun.freshInstall);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(Datasets().settingTable.RecordCount(), DefaultSettingCount);
 
@@ -176,8 +178,8 @@ TEST_F(FirstRunTest, SecondStartKeepsWhatTheUserChangedAndCountsTheStart)
 
     builds = 0;
     Start();
-    EXPECT_FALSE(FreshInstall);
-    EXPECT_EQ(CreatedDataFileCount, 0);
+    EXPECT_FALSE(State().firstRun.freshInstall);
+    EXPECT_EQ(State().firstRun.createdDataFiles, 0);
     EXPECT_EQ(builds, 0);
     EXPECT_EQ(param("Counter"), (Param{"", true, 1}));
     EXPECT_EQ(param("Snap"), (Param{"", true, 15}));
@@ -228,8 +230,8 @@ TEST_F(FirstRunTest, DamagedSettingsFileIsMovedAsideAndRecreated)
         Start();
         EXPECT_EQ(ReadFileBytes(file + aside), damage);
         EXPECT_EQ(ReadFileBytes(file + ".bad"), damages[0].damage);
-        EXPECT_TRUE(FreshInstall);
-        EXPECT_EQ(CreatedDataFileCount, 0); // -1 for the damaged file, +1 for the new one
+        EXPECT_TRUE(State().firstRun.freshInstall);
+        EXPECT_EQ(State().firstRun.createdDataFiles, 0); // -1 for the damaged file, +1 for the new one
         EXPECT_EQ(param("Counter").color, 0);
         EXPECT_EQ(param("Snap"), (Param{"", false, 20}));
         EXPECT_EQ(builds, 1);
@@ -244,8 +246,8 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     QFile::remove(dataDir() + "bparam.xml");
     builds = 0;
     Start();
-    EXPECT_EQ(CreatedDataFileCount, 1);
-    EXPECT_TRUE(FreshInstall);
+    EXPECT_EQ(State().firstRun.createdDataFiles, 1);
+    EXPECT_TRUE(State().firstRun.freshInstall);
     EXPECT_EQ(param("Counter").color, 0);
     EXPECT_EQ(builds, 1);
     Stop();
@@ -255,7 +257,7 @@ TEST_F(FirstRunTest, DeletedOrEmptyFilesAreMadeAgainAndCounted)
     DefineDataFileTable(empty, GraphicFileName);
     SaveDataFile(empty, dataDir() + "bgraphic.xml");
     Start();
-    EXPECT_EQ(CreatedDataFileCount, 1);
+    EXPECT_EQ(State().firstRun.createdDataFiles, 1);
     EXPECT_FALSE(QFileInfo::exists(dataDir() + "bgraphic.xml.bad"));
     EXPECT_EQ(Datasets().settingTable.RecordCount(), DefaultSettingCount);
 }
@@ -267,7 +269,7 @@ TEST_F(FirstRunTest, WithoutABuilderTheGraphicsFileStaysEmptyAndIsMadeAgain)
     Start();
     Stop();
     Start();
-    EXPECT_EQ(CreatedDataFileCount, 1);
+    EXPECT_EQ(State().firstRun.createdDataFiles, 1);
 }
 
 TEST_F(FirstRunTest, DataAndControlFoldersFollowTheirCandidates)
@@ -296,15 +298,15 @@ TEST_F(FirstRunTest, DataAndControlFoldersFollowTheirCandidates)
             folders.shell[CSIDL_COMMON_APPDATA] = root + "common";
         }
         Start();
-        EXPECT_EQ(GraphicFileDir, root + run.dataDir + "/");
-        EXPECT_EQ(ControlFileDir, root + run.controlDir + "/");
-        EXPECT_EQ(CreatedDataFileCount, 4);
+        EXPECT_EQ(State().folders.graphicFile, root + run.dataDir + "/");
+        EXPECT_EQ(State().folders.controlFile, root + run.controlDir + "/");
+        EXPECT_EQ(State().firstRun.createdDataFiles, 4);
         QStringList expectedData = {"bgraphic.xml", "bparam.xml"};
         if (run.dataDir == run.controlDir)
             expectedData.append("bcontrol.cds");
         expectedData.sort();
-        EXPECT_EQ(QDir(GraphicFileDir).entryList(QDir::Files, QDir::Name), expectedData);
-        EXPECT_TRUE(QFileInfo::exists(ControlFileDir + "bcontrol.cds"));
+        EXPECT_EQ(QDir(State().folders.graphicFile).entryList(QDir::Files, QDir::Name), expectedData);
+        EXPECT_TRUE(QFileInfo::exists(State().folders.controlFile + "bcontrol.cds"));
         EXPECT_EQ(QDir::currentPath() + "/", folders.program);
     }
 }
@@ -354,7 +356,7 @@ TEST_F(FirstRunTest, ControlRowsWithBadKeysAreDroppedWithAMessageEach)
         file.FieldByName("InfoString").setAsString("/plays/");
         file.Post();
     }
-    SaveDataFile(file, ControlFileDir + ControlFileName);
+    SaveDataFile(file, State().folders.controlFile + ControlFileName);
 
     Datasets().userValueTable.EmptyDataSet();
     ScriptedMessages messages;
@@ -378,6 +380,7 @@ TEST(DatasetFiles, TestfieldAcceptsOnlyLettersAndDigits)
 
 TEST(DatasetFiles, FileOfTheWrongShapeCannotBeLoaded)
 {
+    ProgramState state;
     ClientDataSet other;
     other.CreateDataSet({{"Type", FieldType::Text, 8, false}, {"Color", FieldType::Text, 10, false}});
     other.Append();

@@ -1,4 +1,5 @@
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/system_queries.h"
 #include "fake_folders.h"
 #include "test_support.h"
@@ -24,7 +25,7 @@ protected:
     {
         root = MakeTestDir("folders") + "/";
         folders.program = make("program");
-        ProgramFolder = folders.program;
+        state_.folders.program = folders.program;
     }
 
     QString make(const QString& name)
@@ -50,8 +51,9 @@ protected:
         f.write("x");
     }
 
+    ProgramState state_;
     QString root;
-    SavedFolderGlobals saved;
+    SavedCurrentFolder saved;
     FakeFolders folders;
 };
 
@@ -108,8 +110,8 @@ TEST_F(FoldersTest, DataFolderCandidatesInOrder)
         const QString base = MakeTestDir("order") + "/";
         folders.shell.clear();
         setShell(CSIDL_LOCAL_APPDATA, c.localWritable ? base + "local/" : base + "no-local");
-        ProgramFolder = base + c.programSub + "/";
-        QDir().mkpath(ProgramFolder);
+        State().folders.program = base + c.programSub + "/";
+        QDir().mkpath(State().folders.program);
         if (c.docsWritable)
             QDir().mkpath(base + "docs");
         setShell(CSIDL_PERSONAL, base + "docs");
@@ -117,7 +119,7 @@ TEST_F(FoldersTest, DataFolderCandidatesInOrder)
             QDir().mkpath(base + "commondocs");
         setShell(CSIDL_COMMON_DOCUMENTS, base + "commondocs");
 
-        const QString expectedBase = QString(c.expectedBase) == "program" ? ProgramFolder : base + c.expectedBase + "/";
+        const QString expectedBase = QString(c.expectedBase) == "program" ? State().folders.program : base + c.expectedBase + "/";
         EXPECT_EQ(DataFolder(nullptr), expectedBase + "Plays and Drills/" + Product + "/");
         EXPECT_TRUE(QFileInfo(expectedBase + "Plays and Drills/" + Product).isDir());
     }
@@ -127,14 +129,14 @@ TEST_F(FoldersTest, NoWritableCandidateStopsWithTheFoldersTried)
 {
     setShell(CSIDL_LOCAL_APPDATA, missing("local"));
     setShell(CSIDL_PERSONAL, missing("docs"));
-    ProgramFolder = missing("program") + "/";
+    State().folders.program = missing("program") + "/";
     try {
         DataFolder(nullptr);
         FAIL() << "no error raised";
     } catch (const FolderError& error) {
         EXPECT_TRUE(error.message().contains(missing("local") + "/")) << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(missing("docs") + "/"));
-        EXPECT_TRUE(error.message().contains(ProgramFolder));
+        EXPECT_TRUE(error.message().contains(State().folders.program));
     }
     EXPECT_FALSE(QFileInfo::exists("Plays and Drills"));
 }

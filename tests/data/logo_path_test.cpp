@@ -1,4 +1,5 @@
 #include "data/logo_path.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data1_fixture.h"
 #include "fake_folders.h"
@@ -15,8 +16,8 @@ protected:
     {
         Data1Fixture::SetUp();
         const QString root = MakeTestDir("logo") + "/";
-        ProgramFolder = root + "program/";
-        QDir().mkpath(ProgramFolder);
+        State().folders.program = root + "program/";
+        QDir().mkpath(State().folders.program);
         current = root + "current/";
         QDir().mkpath(current);
         QDir::setCurrent(current);
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
 
-    SavedFolderGlobals saved;
+    SavedCurrentFolder saved;
     QString current;
     QString other;
 };
@@ -40,10 +41,10 @@ TEST_F(LogoPathTest, SettingThenProgramFolderButNeverTheCurrentFolder)
     EXPECT_EQ(LogoPath(), QString());
     touch(current + "logo.bmp");
     EXPECT_EQ(LogoPath(), QString());
-    touch(ProgramFolder + "logo.bmp");
-    EXPECT_EQ(LogoPath(), ProgramFolder + "logo.bmp");
+    touch(State().folders.program + "logo.bmp");
+    EXPECT_EQ(LogoPath(), State().folders.program + "logo.bmp");
     WriteParam("Logopath", other, false, 0);
-    EXPECT_EQ(LogoPath(), ProgramFolder + "logo.bmp"); // the named file does not exist yet
+    EXPECT_EQ(LogoPath(), State().folders.program + "logo.bmp"); // the named file does not exist yet
     touch(other);
     EXPECT_EQ(LogoPath(), other);
 }
@@ -52,13 +53,13 @@ TEST_F(LogoPathTest, ActiveCourtPackLogoWins)
 {
     touch(other);
     WriteParam("Logopath", other, false, 0);
-    touch(ProgramFolder + "pack3/logo.bmp");
+    touch(State().folders.program + "pack3/logo.bmp");
     WriteParam("Plugin", "pack", false, 3);
     EXPECT_EQ(LogoPath(), other); // the pack is not active
     WriteParam("Plugin", "pack", true, 3);
-    EXPECT_EQ(LogoPath(), ProgramFolder + "pack3/logo.bmp");
+    EXPECT_EQ(LogoPath(), State().folders.program + "pack3/logo.bmp");
     // A pack name that would leave the program folder is not followed.
-    touch(ProgramFolder + "../x0/logo.bmp");
+    touch(State().folders.program + "../x0/logo.bmp");
     WriteParam("Plugin", "../x", true, 0);
     EXPECT_EQ(LogoPath(), other);
 }

@@ -2,7 +2,7 @@
 
 #include "data/play_access.h"
 #include "data/play_datasets.h"
-#include "data/zoom_factor.h"
+#include "data/program_state.h"
 #include "data1_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +11,10 @@ namespace {
 
 class PartRowsTest : public Data1Fixture {
 protected:
-    void TearDown() override
-    {
-        ZoomFactor = 1.0;
-        DefaultFieldColors = {};
-        Data1Fixture::TearDown();
-    }
     // Adds a part of the type at (x, y) with the tag and returns its part number.
     static int add(int d, const QString& type, int graphicnr = 0, int tag = 0, int x = 0, int y = 0)
     {
-        AddPart(d, graphicnr, type, x, y, x + 10, y + 10, 0, 0, 0, 0, -1, tag, 0, 0, "", "", "", "");
-        return AddedPartnr;
+        return AddPart(d, graphicnr, type, x, y, x + 10, y + 10, 0, 0, 0, 0, -1, tag, 0, 0, "", "", "", "");
     }
     static QList<int> partNumbers(int d)
     {
@@ -34,10 +27,9 @@ protected:
     }
 };
 
-TEST_F(PartRowsTest, AddPartNumbersFromOneAndSetsAddedPartnr)
+TEST_F(PartRowsTest, AddPartNumbersFromOneAndGivesTheNumber)
 {
     EXPECT_EQ(add(1, "Circle", 3), 1);
-    EXPECT_EQ(AddedPartnr, 1);
     EXPECT_EQ(add(1, "Circle", 4), 2);
     EXPECT_EQ(add(2, "Ball", 1), 1);
     EXPECT_EQ(LastPartNr(1), 2);
@@ -46,7 +38,7 @@ TEST_F(PartRowsTest, AddPartNumbersFromOneAndSetsAddedPartnr)
 
 TEST_F(PartRowsTest, AddAndUpdateDivideByZoomButKeepSymbolSize)
 {
-    ZoomFactor = 2.0;
+    State().zoomFactor = 2.0;
     AddPart(1, 3, "Circle", 201, 100, 50, 100, 0, 0, 0, 0, -1, 1, 4000, 0, "", "", "", "");
     PartFields p;
     ASSERT_TRUE(ReadPart(1, 1, p));
@@ -111,10 +103,10 @@ TEST_F(PartRowsTest, NewTagNrContinuesFirstUnmatchedObjectOfPreviousSequence)
 
 TEST_F(PartRowsTest, CourtColorsFallBackToDefaultsSlotBySlot)
 {
-    DefaultFieldColors[0].Color = 11;
-    DefaultFieldColors[1].Color = 12;
-    DefaultFieldColors[2].Color = 13;
-    DefaultFieldColors[3].Color = 14;
+    State().colours.defaultField[0].Color = 11;
+    State().colours.defaultField[1].Color = 12;
+    State().colours.defaultField[2].Color = 13;
+    State().colours.defaultField[3].Color = 14;
     AddPart(1, 2, "Court", 0, 0, 369, 465, 101, 0, 103, 104, -1, 0, 0, 0, "", "", "", "");
     Fieldtype colours;
     colours[1].Text = "kept";

@@ -188,7 +188,7 @@ TEST_F(PlayImportTest, OlderVersionsAreConverted)
         switchToEmptyStore();
         ASSERT_TRUE(importFile(writeFile("old.kdz", oldPlayFile(c.version, c.type, c.x1, c.y1, 14, c.y2))));
         // The stored file keeps the tag to compute; loading gives it one.
-        const QStringList stored = ReadTextLines(PlayRootDir + "data/Offense_Old/Sample.dat");
+        const QStringList stored = ReadTextLines(State().folders.playRoot + "data/Offense_Old/Sample.dat");
         EXPECT_EQ(stored.contains("-9999"), c.version < 7);
         Store().FillPlayDataset();
         PartFields expected = c.expected;
@@ -229,7 +229,7 @@ TEST_F(PlayImportTest, PlayWithoutIntroAndNamesWithQuotesAndPaths)
         ASSERT_TRUE(importFile(writeFile("names.kdz", lines)));
         EXPECT_EQ(storeFiles(), QStringList{c.storedFile});
         EXPECT_EQ(state_.selection.imported.Drillname, c.listedName);
-        const QStringList stored = ReadTextLines(PlayRootDir + "data/" + c.storedFile);
+        const QStringList stored = ReadTextLines(State().folders.playRoot + "data/" + c.storedFile);
         EXPECT_EQ(stored.mid(1, 3), (QStringList{"Intro    = ", "", "Type     = " + state_.selection.imported.Playtype}));
         EXPECT_TRUE(stored.contains("Playname = " + c.listedName));
         Store().FillPlayDataset();
@@ -416,7 +416,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     ASSERT_TRUE(importFile(folder + "t.clt"));
     EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Pick.dat", "Offense_Zone/Roll.dat"}));
     EXPECT_EQ(tab.list.rows(), list.rows());
-    EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
+    EXPECT_FALSE(QFileInfo::exists(State().folders.temp + "playtemp.bak"));
     EXPECT_TRUE(messages_.texts().isEmpty());
 
     // Its plays again: a new name cannot be given, skip or replace can.
@@ -425,7 +425,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     ASSERT_TRUE(importFile(folder + "t.clt"));
     EXPECT_EQ(host_.asked, QStringList{"Roll+all"});
     EXPECT_EQ(storeFiles(), before);
-    EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
+    EXPECT_FALSE(QFileInfo::exists(State().folders.temp + "playtemp.bak"));
 
     // A complete list cut off in its plays: reported, and the scratch copy is gone as well.
     switchToEmptyStore();
@@ -436,7 +436,7 @@ TEST_F(PlayImportTest, PlayListsSaveAndLoadInBothForms)
     EXPECT_EQ(messages.texts().value(0).toStdString(),
               QString("Importfile cut.clt is corrupt\rthe file ends after line %1").arg(complete.size() - 5).toStdString());
     EXPECT_EQ(storeFiles(), (QStringList{"Drill_Warm up/Laps.dat", "Offense_Zone/Roll.dat"}));
-    EXPECT_FALSE(QFileInfo::exists(TempDir + "playtemp.bak"));
+    EXPECT_FALSE(QFileInfo::exists(State().folders.temp + "playtemp.bak"));
 }
 
 TEST_F(PlayImportTest, AListIsReadOnlyWhenThereIsAPlayListToShowIt)

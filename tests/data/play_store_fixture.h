@@ -4,6 +4,7 @@
 #include "data/folders.h"
 #include "data/play_data_file.h"
 #include "data/play_store.h"
+#include "data/program_state.h"
 #include "data1_fixture.h"
 #include "main_window_double.h"
 #include "test_support.h"
@@ -16,19 +17,13 @@ protected:
     void SetUp() override
     {
         Data1Fixture::SetUp();
-        PlayRootDir = MakeTestDir("playroot") + "/";
-        PlayStoreNow = &fixedNow;
-    }
-    void TearDown() override
-    {
-        PlayStoreNow = &QDateTime::currentDateTime;
-        PlayRootDir.clear();
-        Data1Fixture::TearDown();
+        state_.folders.playRoot = MakeTestDir("playroot") + "/";
+        store_.clock = &fixedNow;
     }
 
     static QDateTime fixedNow() { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); }
 
-    static QString storePath(const QString& relative) { return PlayRootDir + "data/" + relative; }
+    static QString storePath(const QString& relative) { return State().folders.playRoot + "data/" + relative; }
 
     static QByteArray readBytes(const QString& path)
     {

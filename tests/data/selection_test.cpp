@@ -37,8 +37,7 @@ protected:
     }
     static int add(const QString& type, int x1, int y1, int x2, int y2, int graphicnr = 0, int rotation = 0)
     {
-        AddPart(1, graphicnr, type, x1, y1, x2, y2, 0, rotation, 0, 255, -1, 0, 0, 0, "", "", "", "");
-        return AddedPartnr;
+        return AddPart(1, graphicnr, type, x1, y1, x2, y2, 0, rotation, 0, 255, -1, 0, 0, 0, "", "", "", "");
     }
     static void select(std::initializer_list<int> parts, int state = 1)
     {
@@ -191,8 +190,7 @@ TEST_F(SelectionTest, FlipAndMirror)
     const int court = add("Court", 0, 0, 369, 465, 0);
     const int player = add("Circle", 100, 50, 0, 100, 3, 30);
     const int line = add("pass", 10, 20, 30, 40);
-    AddPart(1, 0, "Text", 40, 60, 0, 0, 12, 0, 1, 0, -1, 0, 2000, 0, "one\r\ntwo", "Arial", "", "");
-    const int text = AddedPartnr;
+    const int text = AddPart(1, 0, "Text", 40, 60, 0, 0, 12, 0, 1, 0, -1, 0, 2000, 0, "one\r\ntwo", "Arial", "", "");
     const double width = TextBlockWidth(overview, "one\r\ntwo", "Arial", 1, 12);
     const double height = TextBlockHeight(overview, "one\r\ntwo", "Arial", 1, 12);
 

@@ -50,8 +50,7 @@ protected:
     }
     static int add(int d, const QString& type, int graphicnr = 0)
     {
-        AddPart(d, graphicnr, type, 10, 10, 20, 20, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
-        return AddedPartnr;
+        return AddPart(d, graphicnr, type, 10, 10, 20, 20, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
     }
     // Marks the rows of one step as undone.
     static void undoStep(int sequence, int undonr)

@@ -1,4 +1,5 @@
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/balls_equipment.h"
 #include "drawing/colour_records.h"
 #include "picture_checks.h"
@@ -68,7 +69,7 @@ TEST_F(BallsAndEquipment, BaseIsADiamondBlackOnWhiteAndWhiteElsewhere)
 
 TEST_F(BallsAndEquipment, RackInBlackAndWhiteKeepsItsFillWithABlackOutline)
 {
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     // At scale 4 the basket's walls are wide enough to show their fill.
     Canvas picture(PlayWidth * 4, PlayHeight * 4);
     Draw(picture, PartRow("Rack", 100, 100, 0, 0, 0, 0, 0, 0, Green), 4);
@@ -79,13 +80,13 @@ TEST_F(BallsAndEquipment, RackInBlackAndWhiteKeepsItsFillWithABlackOutline)
 
 TEST_F(BallsAndEquipment, CoachAndCrossSignsGreyInBlackAndWhite)
 {
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     for (const char* type : {"Coach", "Cross", "Crossf"}) {
         Canvas picture(PlayWidth, PlayHeight);
         Draw(picture, PartRow(type, 100, 100, 0, 100, 0, 0, 0, 0, Red));
         EXPECT_EQ(ColorsIn(picture), (QSet<BgrColor>{ColorWhite, GrayColor(Red)})) << type;
     }
-    BlackAndWhite = false;
+    State().colours.blackAndWhite = false;
     Canvas thin(PlayWidth, PlayHeight), thick(PlayWidth, PlayHeight);
     Draw(thin, PartRow("Cross", 100, 100, 0, 100, 0, 0, 0, 0, Red));
     Draw(thick, PartRow("Crossf", 100, 100, 0, 100, 0, 0, 0, 0, Red));

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data module with the first-run settings and default colours for each dialog test, a
-// scripted colour dialog, and the program-wide colour records put back afterwards.
+// A fresh program state and data module with the first-run settings and default colours for
+// each dialog test, and a scripted colour dialog.
 #include "data/data1_fixture.h"
 #include "data/default_settings.h"
 #include "data/settings_store.h"
@@ -20,8 +20,6 @@ protected:
         for (const DefaultSetting& s : DefaultSettings)
             WriteParam(s.key, s.htext, s.filled, s.color);
         LoadDefaultColors();
-        savedField_ = {FieldColors, FieldColorsAtShow};
-        savedApply_ = ApplyToSequence;
         previousHook_ = SetColorDialogHook([this](BgrColor start, const QList<BgrColor>& custom) {
             dialogStart = start;
             dialogCustom = custom;
@@ -31,13 +29,6 @@ protected:
     void TearDown() override
     {
         SetColorDialogHook(previousHook_);
-        FieldColors = savedField_[0];
-        FieldColorsAtShow = savedField_[1];
-        ApplyToSequence = savedApply_;
-        DefaultFieldColors = {};
-        OffenseColors = {};
-        DefenseColors = {};
-        BlackAndWhite = false;
         Data1Fixture::TearDown();
     }
 
@@ -47,8 +38,6 @@ protected:
     QList<BgrColor> dialogCustom;
 
 private:
-    std::array<Fieldtype, 2> savedField_{};
-    bool savedApply_ = false;
     ColorDialogHook previousHook_;
 };
 

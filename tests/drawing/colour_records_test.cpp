@@ -1,20 +1,11 @@
 #include "data/data1_fixture.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_records.h"
 
 namespace {
 
-class ColourRecords : public Data1Fixture {
-protected:
-    void TearDown() override
-    {
-        DefaultFieldColors = {};
-        OffenseColors = {};
-        DefenseColors = {};
-        BlackAndWhite = false;
-        Data1Fixture::TearDown();
-    }
-};
+class ColourRecords : public Data1Fixture {};
 
 }  // namespace
 
@@ -25,27 +16,27 @@ TEST_F(ColourRecords, DefaultsComeFromTheSettingsStore)
     WriteParam("Threepoi", "", true, 0x111111);
     WriteParam("Offense", "0", true, 0xD0FFF8);
     WriteParam("Defense", "Dcircle", false, 0x80EAA0);
-    DefaultFieldColors[3].Text = "kept";
-    BlackAndWhite = true;
+    State().colours.defaultField[3].Text = "kept";
+    State().colours.blackAndWhite = true;
 
     LoadDefaultColors();
-    EXPECT_EQ(DefaultFieldColors[0].Color, 0x438B13);
-    EXPECT_EQ(DefaultFieldColors[1].Color, 0x318EB0);
-    EXPECT_EQ(DefaultFieldColors[2].Color, 0x111111);
-    EXPECT_EQ(DefaultFieldColors[3].Color, 0);  // "Bucket" missing
-    EXPECT_EQ(DefaultFieldColors[3].Text, "kept");
-    EXPECT_EQ(OffenseColors, (Colors{true, 0xD0FFF8, "0"}));
-    EXPECT_EQ(DefenseColors, (Colors{false, 0x80EAA0, "Dcircle"}));
-    EXPECT_FALSE(BlackAndWhite);
+    EXPECT_EQ(State().colours.defaultField[0].Color, 0x438B13);
+    EXPECT_EQ(State().colours.defaultField[1].Color, 0x318EB0);
+    EXPECT_EQ(State().colours.defaultField[2].Color, 0x111111);
+    EXPECT_EQ(State().colours.defaultField[3].Color, 0);  // "Bucket" missing
+    EXPECT_EQ(State().colours.defaultField[3].Text, "kept");
+    EXPECT_EQ(State().colours.offense, (Colors{true, 0xD0FFF8, "0"}));
+    EXPECT_EQ(State().colours.defense, (Colors{false, 0x80EAA0, "Dcircle"}));
+    EXPECT_FALSE(State().colours.blackAndWhite);
 }
 
 TEST_F(ColourRecords, AnEmptySideTextStaysEmpty)
 {
     WriteParam("Offense", "", true, 0x123456);
-    OffenseColors.Text = "old";
+    State().colours.offense.Text = "old";
     LoadDefaultColors();
-    EXPECT_EQ(OffenseColors.Text, "");
-    EXPECT_EQ(OffenseColors.Color, 0x123456);
+    EXPECT_EQ(State().colours.offense.Text, "");
+    EXPECT_EQ(State().colours.offense.Color, 0x123456);
 }
 
 TEST(ColourRecordDefaults, SlotsKeysLabelsAndDefaultValues)

@@ -3,6 +3,7 @@
 #include "drawing_fixture.h"
 
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/court.h"
 #include "drawing/court_pack.h"
@@ -41,15 +42,9 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        savedProgramFolder_ = ProgramFolder;
-        ProgramFolder = MakeTestDir("program") + "/";
-        QDir(ProgramFolder).mkdir("Pack7");
-        WriteFile(ProgramFolder + "Pack7.plg", "Pack seven\r\nPack7\r\nA test pack\r\n");
-    }
-    void TearDown() override
-    {
-        ProgramFolder = savedProgramFolder_;
-        DrawingFixture::TearDown();
+        state_.folders.program = MakeTestDir("program") + "/";
+        QDir(State().folders.program).mkdir("Pack7");
+        WriteFile(State().folders.program + "Pack7.plg", "Pack seven\r\nPack7\r\nA test pack\r\n");
     }
 
     std::unique_ptr<Canvas> Draw(int courtType, const QString& pack, double scale = 1.0)
@@ -61,8 +56,6 @@ protected:
         DrawCourt(*c, courtType, 1, scale);
         return c;
     }
-
-    QString savedProgramFolder_;
 };
 
 }  // namespace
@@ -70,29 +63,29 @@ protected:
 TEST_F(CourtPacks, PackPictureReplacesTheDrawnField)
 {
     // The picture is found whatever the letter case of its name.
-    WritePackPicture(ProgramFolder + "Pack7/PACK7-03-1.BMP", 0x2040C0);
+    WritePackPicture(State().folders.program + "Pack7/PACK7-03-1.BMP", 0x2040C0);
     auto c = Draw(3, "Pack7");
     EXPECT_EQ(c->pixel(184, 394), 0x2040C0) << "no home plate drawn";
     EXPECT_EQ(c->pixel(0, 0), 0x2040C0) << "stretched over the whole picture";
     EXPECT_EQ(c->pixel(368, 464), 0x2040C0);
-    EXPECT_FALSE(BlackAndWhite);
+    EXPECT_FALSE(State().colours.blackAndWhite);
     KeepTestPicture(c->image(), "court-pack");
 
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-07-1.bmp", 0x30A030);
+    WritePackPicture(State().folders.program + "Pack7/Pack7-07-1.bmp", 0x30A030);
     auto seven = Draw(7, "Pack7");
     EXPECT_EQ(seven->pixel(184, 200), 0x30A030) << "court type 7 is named 07";
-    EXPECT_TRUE(BlackAndWhite);
+    EXPECT_TRUE(State().colours.blackAndWhite);
 
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-12-1.bmp", 0x30A030);
-    BlackAndWhite = false;
+    WritePackPicture(State().folders.program + "Pack7/Pack7-12-1.bmp", 0x30A030);
+    State().colours.blackAndWhite = false;
     Draw(12, "Pack7");
-    EXPECT_TRUE(BlackAndWhite) << "type 12 from a pack draws in black and white like the drawn one";
+    EXPECT_TRUE(State().colours.blackAndWhite) << "type 12 from a pack draws in black and white like the drawn one";
 }
 
 TEST_F(CourtPacks, ZoomNumberCountsDownFromTheRoundedScale)
 {
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-00-1.bmp", 0x000010);
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-00-2.bmp", 0x000020);
+    WritePackPicture(State().folders.program + "Pack7/Pack7-00-1.bmp", 0x000010);
+    WritePackPicture(State().folders.program + "Pack7/Pack7-00-2.bmp", 0x000020);
     const struct { double scale; BgrColor colour; } cases[] = {
         {0.5, 0x000010}, {1.0, 0x000010}, {1.5, 0x000020}, {2.5, 0x000020}, {4.0, 0x000020}};
     for (const auto& c : cases)
@@ -101,16 +94,16 @@ TEST_F(CourtPacks, ZoomNumberCountsDownFromTheRoundedScale)
 
 TEST_F(CourtPacks, NamesOfNoInstalledPackDrawTheBuiltInField)
 {
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-00-1.bmp", 0x000010);
+    WritePackPicture(State().folders.program + "Pack7/Pack7-00-1.bmp", 0x000010);
     // A pack folder outside the program folder, reached by a relative name or a link.
     const QString outside = MakeTestDir("outside") + "/";
     QDir(outside).mkdir("Evil1");
     WritePackPicture(outside + "Evil1/Evil1-00-1.bmp", 0x0000FF);
     WriteFile(outside + "Evil1.plg", "x\r\nEvil1\r\n");
-    QFile::link(outside + "Evil1", ProgramFolder + "Link1");
-    WriteFile(ProgramFolder + "Link1.plg", "x\r\nLink1\r\n");
-    QDir(ProgramFolder).mkdir("Bare3");
-    WritePackPicture(ProgramFolder + "Bare3/Bare3-00-1.bmp", 0x0000FF);
+    QFile::link(outside + "Evil1", State().folders.program + "Link1");
+    WriteFile(State().folders.program + "Link1.plg", "x\r\nLink1\r\n");
+    QDir(State().folders.program).mkdir("Bare3");
+    WritePackPicture(State().folders.program + "Bare3/Bare3-00-1.bmp", 0x0000FF);
 
     const QString names[] = {"../outside/Evil1", outside + "Evil1", "Pack7/../Pack7", "Link1", "Bare3", ".", "..",
                              "Pack7\\", " Pack7"};
@@ -125,7 +118,7 @@ TEST_F(CourtPacks, NamesOfNoInstalledPackDrawTheBuiltInField)
 
 TEST_F(CourtPacks, UnreadablePackPictureDrawsTheBuiltInField)
 {
-    WriteFile(ProgramFolder + "Pack7/Pack7-00-1.bmp", "BM this is not a bitmap");
+    WriteFile(State().folders.program + "Pack7/Pack7-00-1.bmp", "BM this is not a bitmap");
     ScriptedMessages messages;
     auto c = Draw(0, "Pack7");
     EXPECT_EQ(c->pixel(184, 394), Black);
@@ -134,7 +127,7 @@ TEST_F(CourtPacks, UnreadablePackPictureDrawsTheBuiltInField)
 
 TEST_F(CourtPacks, EmptyPackNameIgnoresTheActivePackOfTheSettings)
 {
-    WritePackPicture(ProgramFolder + "Pack7/Pack7-00-1.bmp", 0x000010);
+    WritePackPicture(State().folders.program + "Pack7/Pack7-00-1.bmp", 0x000010);
     WriteParam("Plugin", "Pack", true, 7);
     EXPECT_EQ(Draw(0, "")->pixel(184, 394), Black);
     Canvas preview(PlayPictureSize(1).width(), PlayPictureSize(1).height());
@@ -252,6 +245,7 @@ TEST_F(Zones, DegeneratePolygonsAreRemovedWithoutUpsettingAWalk)
 
 TEST(TintMaskedPixels, BoundsWidenByOnePixelAndStayInsideThePicture)
 {
+    ProgramState state;
     Canvas picture(10, 10, 0x646464);
     QImage mask(10, 10, QImage::Format_RGB32);
     mask.fill(Qt::black);

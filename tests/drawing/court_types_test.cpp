@@ -2,6 +2,7 @@
 // of their layouts, in black and white and in colour.
 #include "drawing_fixture.h"
 
+#include "data/program_state.h"
 #include "drawing/court.h"
 #include "drawing/court_types.h"
 #include "drawing/dashed_arc.h"
@@ -62,7 +63,7 @@ TEST_F(CourtTypes, BlackAndWhiteDiamondsFollowTheirLayout)
 {
     for (double scale : {1.0, 0.75}) {
         auto large = Render(0, scale);
-        EXPECT_TRUE(BlackAndWhite);
+        EXPECT_TRUE(State().colours.blackAndWhite);
         ExpectProbes(*large, scale,
                      {{184, 394, Black, "home plate"},
                       {184, 47, Black, "second base"},
@@ -97,7 +98,7 @@ TEST_F(CourtTypes, ColourDiamondPaintsGrassDirtAndWhiteLines)
 {
     for (double scale : {1.0, 0.75}) {
         auto c = Render(3, scale);
-        EXPECT_FALSE(BlackAndWhite);
+        EXPECT_FALSE(State().colours.blackAndWhite);
         ExpectProbes(*c, scale,
                      {{184, 150, Outfield, "grass diamond"},
                       {160, 410, Infield, "home circle"},
@@ -130,7 +131,7 @@ TEST_F(CourtTypes, PlateBoxFieldsDrawTheBattersArea)
 {
     for (double scale : {1.0, 0.75}) {
         auto bw = Render(6, scale);
-        EXPECT_TRUE(BlackAndWhite);
+        EXPECT_TRUE(State().colours.blackAndWhite);
         ExpectProbes(*bw, scale,
                      {{184, 393, Black, "home plate"},
                       {198, 420, Black, "batter's area right side"},
@@ -141,7 +142,7 @@ TEST_F(CourtTypes, PlateBoxFieldsDrawTheBattersArea)
                       {184, 215, White, "no mound"}},
                      "type 6");
         auto colour = Render(9, scale);
-        EXPECT_FALSE(BlackAndWhite);
+        EXPECT_FALSE(State().colours.blackAndWhite);
         ExpectProbes(*colour, scale,
                      {{184, 420, Infield, "batter's area"},
                       {184, 300, Infield, "infield"},
@@ -156,11 +157,11 @@ TEST_F(CourtTypes, EmptyFieldsAreWhiteOrSlotColour)
 {
     for (double scale : {1.0, 0.75}) {
         auto white = Render(12, scale);
-        EXPECT_TRUE(BlackAndWhite);
+        EXPECT_TRUE(State().colours.blackAndWhite);
         ExpectProbes(*white, scale, {{184, 232, White, "centre"}, {184, 394, White, "no plate"}}, "type 12");
         Datasets().partTable.EmptyDataSet();
         auto colour = Render(13, scale, 0x224466);
-        EXPECT_FALSE(BlackAndWhite);
+        EXPECT_FALSE(State().colours.blackAndWhite);
         ExpectProbes(*colour, scale, {{184, 232, 0x224466, "centre"}}, "type 13");
         EXPECT_EQ(colour->pixel(0, 0), Black);
         Datasets().partTable.EmptyDataSet();
@@ -169,9 +170,9 @@ TEST_F(CourtTypes, EmptyFieldsAreWhiteOrSlotColour)
 
 TEST_F(CourtTypes, UnknownCourtTypeKeepsBackgroundAndMode)
 {
-    BlackAndWhite = false;
+    State().colours.blackAndWhite = false;
     auto c = Render(14, 1.0);
-    EXPECT_FALSE(BlackAndWhite);
+    EXPECT_FALSE(State().colours.blackAndWhite);
     EXPECT_EQ(c->pixel(184, 394), White);
     EXPECT_EQ(c->pixel(0, 0), Black);
 }
@@ -273,7 +274,7 @@ TEST_F(CourtTypes, EveryDiamondAndPlateBoxDrawsItsLinesAtBothScales)
                           {c.leftFoul.x(), c.leftFoul.y(), c.line, "left foul line"},
                           {c.path.x(), c.path.y(), c.line, "base path"}},
                          name);
-            EXPECT_EQ(BlackAndWhite, c.line == Black) << qPrintable(name);
+            EXPECT_EQ(State().colours.blackAndWhite, c.line == Black) << qPrintable(name);
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "drawing_fixture.h"
 
-#include "data/zoom_factor.h"
 #include "data/play_space.h"
 #include "platform/rounding.h"
 
@@ -13,19 +12,12 @@ constexpr std::array<BgrColor, FieldSlotCount> DefaultSlots{0x438B13, 0x318EB0, 
 void DrawingFixture::SetUp()
 {
     data_ = std::make_unique<PlayDatasets>();
-    savedDefaults_ = DefaultFieldColors;
     for (int i = 0; i < FieldSlotCount; ++i)
-        DefaultFieldColors[i].Color = DefaultSlots[i];
-    savedZoom_ = ZoomFactor;
-    ZoomFactor = 1.0;
-    BlackAndWhite = false;
+        state_.colours.defaultField[i].Color = DefaultSlots[i];
 }
 
 void DrawingFixture::TearDown()
 {
-    DefaultFieldColors = savedDefaults_;
-    ZoomFactor = savedZoom_;
-    BlackAndWhite = false;
     data_.reset();
 }
 

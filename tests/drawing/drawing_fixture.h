@@ -29,8 +29,6 @@ protected:
 
 private:
     std::unique_ptr<PlayDatasets> data_;
-    Fieldtype savedDefaults_;
-    double savedZoom_ = 1;
 };
 
 // The size of a picture of the play space at a scale.

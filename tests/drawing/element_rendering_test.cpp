@@ -1,3 +1,4 @@
+#include "data/program_state.h"
 #include "drawing/element_rendering.h"
 #include "drawing/render_state.h"
 #include "picture_checks.h"
@@ -90,7 +91,7 @@ TEST_F(ElementRendering, SizePercentOutsideItsRangeIsHundredExceptForTheThickVar
         EXPECT_NEAR(PaintedBox(picture).width(), c.width, 1) << c.type << " y2 " << c.y2;
     }
     // The zoom factor grows the size percent and the scale of the ordinary symbols.
-    ZoomFactor = 2;
+    State().zoomFactor = 2;
     Canvas zoomed(PlayWidth * 2, PlayHeight * 2);
     Draw(zoomed, PartRow("circle", 100, 100, 0, 100, 0, 0, 0, 13));
     EXPECT_NEAR(PaintedBox(zoomed).width(), 84 + 4, 1);  // 42 units and a pen of 4

@@ -1,3 +1,4 @@
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
 #include "drawing/field_colour_dialog.h"
@@ -21,9 +22,9 @@ class FieldColourDialogTest : public ColourDialogFixture {
 protected:
     void open(const Fieldtype& colours, bool blackAndWhite = false)
     {
-        FieldColors = colours;
-        FieldColorsAtShow = colours;
-        BlackAndWhite = blackAndWhite;
+        State().fieldColours.chosen = colours;
+        State().fieldColours.atShow = colours;
+        State().colours.blackAndWhite = blackAndWhite;
         form = std::make_unique<FieldColourDialog>();
         form->show();
     }
@@ -48,39 +49,39 @@ TEST_F(FieldColourDialogTest, AnAllWhiteFieldOpensAsBlackAndWhiteFieldAndUnticki
     EXPECT_FALSE(form->blackAndWhiteCheck->isChecked());
     EXPECT_FALSE(colourControlsEnabled());
     form->whiteFieldCheck->setChecked(false);
-    EXPECT_EQ(FieldColors, DefaultFieldColors);
+    EXPECT_EQ(State().fieldColours.chosen, State().colours.defaultField);
     EXPECT_TRUE(colourControlsEnabled());
 }
 
 TEST_F(FieldColourDialogTest, OkHandsBackTheChoicesAndCancelPutsEverythingBack)
 {
-    ApplyToSequence = true;
+    State().fieldColours.applyToSequence = true;
     open(Drawing);
     form->wholePlayRadio->setChecked(true);
     form->blackAndWhiteCheck->setChecked(true);
     EXPECT_FALSE(colourControlsEnabled());
     EXPECT_EQ(form->Preview().pixel(GrassPixel.x(), GrassPixel.y()), ColorWhite);  // the black-and-white diamond
     QTest::mouseClick(form->okButton, Qt::LeftButton);
-    EXPECT_TRUE(BlackAndWhite);
-    EXPECT_FALSE(ApplyToSequence);
-    EXPECT_EQ(FieldColors, Drawing);
+    EXPECT_TRUE(State().colours.blackAndWhite);
+    EXPECT_FALSE(State().fieldColours.applyToSequence);
+    EXPECT_EQ(State().fieldColours.chosen, Drawing);
 
     form.reset();
     open(Drawing);
     form->sequenceRadio->setChecked(true);
     form->whiteFieldCheck->setChecked(true);
-    EXPECT_EQ(FieldColors, AllWhite);
+    EXPECT_EQ(State().fieldColours.chosen, AllWhite);
     QTest::mouseClick(form->cancelButton, Qt::LeftButton);
     EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_EQ(FieldColors, Drawing);
-    EXPECT_FALSE(BlackAndWhite);
-    EXPECT_FALSE(ApplyToSequence);  // the value of the last OK
+    EXPECT_EQ(State().fieldColours.chosen, Drawing);
+    EXPECT_FALSE(State().colours.blackAndWhite);
+    EXPECT_FALSE(State().fieldColours.applyToSequence);  // the value of the last OK
 }
 
 TEST_F(FieldColourDialogTest, PreviewSelectsASlotAndThePaletteColoursItUnlessTaken)
 {
-    FieldColors = Drawing;
-    FieldColorsAtShow = Drawing;
+    State().fieldColours.chosen = Drawing;
+    State().fieldColours.atShow = Drawing;
     open(Drawing);
     QTest::mouseClick(form->previewBox, Qt::LeftButton, {}, DirtPixel);
     EXPECT_EQ(form->slotEdit->text(), " Inner field");
@@ -92,16 +93,16 @@ TEST_F(FieldColourDialogTest, PreviewSelectsASlotAndThePaletteColoursItUnlessTak
     ASSERT_GE(innerCell, 0);  // mode 3 offers the working field colours
     const QPoint inner(13 + 27 * (innerCell % 6), 13 + 27 * (innerCell / 6));
     QTest::mouseClick(form->palette, Qt::LeftButton, {}, inner);
-    EXPECT_EQ(FieldColors[0].Color, 0x1F8F2F);
+    EXPECT_EQ(State().fieldColours.chosen[0].Color, 0x1F8F2F);
 
     dialogAnswer = 0x00FF00;
     QTest::mouseClick(form->moreButton, Qt::LeftButton);
     EXPECT_EQ(dialogStart, 0x1F8F2F);
-    EXPECT_EQ(FieldColors[0].Color, 0x00FF00);
+    EXPECT_EQ(State().fieldColours.chosen[0].Color, 0x00FF00);
     EXPECT_EQ(form->Preview().pixel(GrassPixel.x(), GrassPixel.y()), 0x00FF00);
     dialogAnswer = 0x2080C0;  // the inner field's: ignored without a message
     QTest::mouseClick(form->moreButton, Qt::LeftButton);
-    EXPECT_EQ(FieldColors[0].Color, 0x00FF00);
+    EXPECT_EQ(State().fieldColours.chosen[0].Color, 0x00FF00);
 }
 
 TEST_F(FieldColourDialogTest, ResetRestoresColoursAndBoxesOfTheShowing)
@@ -113,7 +114,7 @@ TEST_F(FieldColourDialogTest, ResetRestoresColoursAndBoxesOfTheShowing)
     QTest::mouseClick(form->resetButton, Qt::LeftButton);
     EXPECT_TRUE(form->blackAndWhiteCheck->isChecked());
     EXPECT_FALSE(form->whiteFieldCheck->isChecked());
-    EXPECT_EQ(FieldColors, Drawing);
+    EXPECT_EQ(State().fieldColours.chosen, Drawing);
     EXPECT_TRUE(form->Rules.DialogBlackAndWhite);
 }
 
@@ -125,8 +126,8 @@ TEST_F(FieldColourDialogTest, DefaultGivesOneConsistentStateEvenOnAWhiteField)
     EXPECT_FALSE(form->blackAndWhiteCheck->isChecked());
     EXPECT_TRUE(colourControlsEnabled());
     for (int slot = 0; slot < FieldSlotCount; ++slot)
-        EXPECT_EQ(FieldColors[slot].Color, DefaultFieldColors[slot].Color);
+        EXPECT_EQ(State().fieldColours.chosen[slot].Color, State().colours.defaultField[slot].Color);
     QTest::mouseClick(form->okButton, Qt::LeftButton);
-    EXPECT_FALSE(BlackAndWhite);
-    EXPECT_EQ(FieldColors[0].Color, 0x438B13);
+    EXPECT_FALSE(State().colours.blackAndWhite);
+    EXPECT_EQ(State().fieldColours.chosen[0].Color, 0x438B13);
 }

@@ -5,6 +5,7 @@
 #include "data/folders.h"
 #include "data/graphics_library.h"
 #include "data/play_store.h"
+#include "data/program_state.h"
 #include "drawing/graphics_library_builder.h"
 #include "drawing/render_state.h"
 #include "platform/bmp_file.h"
@@ -19,9 +20,8 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        saved_ = {ProgramFolder, GraphicFileDir, ParamFileDir, ControlFileDir};
         const QString folder = MakeTestDir("library") + "/";
-        ProgramFolder = GraphicFileDir = ParamFileDir = ControlFileDir = folder;
+        state_.folders.program = state_.folders.graphicFile = state_.folders.paramFile = state_.folders.controlFile = folder;
         interface_ = std::make_unique<PlayStore>();
         previousPrinter_ = SetDefaultPrinterQuery([] { return QString(); });
         previousBuilder_ = SetGraphicsLibraryBuilder({});
@@ -32,10 +32,6 @@ protected:
         SetGraphicsLibraryBuilder(previousBuilder_);
         SetDefaultPrinterQuery(previousPrinter_);
         interface_.reset();
-        ProgramFolder = saved_[0];
-        GraphicFileDir = saved_[1];
-        ParamFileDir = saved_[2];
-        ControlFileDir = saved_[3];
         DrawingFixture::TearDown();
     }
 
@@ -44,7 +40,7 @@ protected:
     {
         auto table = std::make_unique<ClientDataSet>();
         DefineDataFileTable(*table, GraphicFileName);
-        LoadDataFile(*table, GraphicFileDir + GraphicFileName);
+        LoadDataFile(*table, State().folders.graphicFile + GraphicFileName);
         return table;
     }
 
@@ -55,7 +51,6 @@ protected:
     }
 
 private:
-    std::array<QString, 4> saved_;
     std::unique_ptr<PlayStore> interface_;
     DefaultPrinterQuery previousPrinter_;
     GraphicsLibraryBuilder previousBuilder_;
@@ -71,7 +66,7 @@ int BitsPerPixel(const QByteArray& bmp)
 TEST_F(GraphicsLibrary, FirstStartWritesEveryBuiltInGraphic)
 {
     FirstInit();
-    ASSERT_TRUE(FreshInstall);
+    ASSERT_TRUE(State().firstRun.freshInstall);
     auto table = GraphicsFile();
     EXPECT_EQ(table->RecordCount(), 311);
     QHash<QString, int> kinds;

@@ -3,6 +3,7 @@
 #include "drawing_fixture.h"
 
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "drawing/court.h"
 #include "drawing/curved_lines.h"
 #include "drawing/downsample.h"
@@ -28,17 +29,9 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        savedOffense_ = OffenseColors;
-        savedDefense_ = DefenseColors;
-        OffenseColors = Colors{true, 0xD0FFF8, "0"};
-        DefenseColors = Colors{true, 0x80EAA0, "1"};
+        state_.colours.offense = Colors{true, 0xD0FFF8, "0"};
+        state_.colours.defense = Colors{true, 0x80EAA0, "1"};
         AddSequence(1, 1, false);
-    }
-    void TearDown() override
-    {
-        OffenseColors = savedOffense_;
-        DefenseColors = savedDefense_;
-        DrawingFixture::TearDown();
     }
 
     void Line(const QString& type, int x1, int y1, int x2, int y2, BgrColor colour, int rotation = 0, int level = 6000)
@@ -83,9 +76,6 @@ protected:
         OffscreenRenderer().getImage(c, "", "", 1, scale, done);
         return c;
     }
-
-private:
-    Colors savedOffense_, savedDefense_;
 };
 
 // Counts the pixels that are neither of the two colours along a row segment.

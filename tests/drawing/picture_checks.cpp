@@ -1,5 +1,6 @@
 #include "picture_checks.h"
 
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/element_rendering.h"
 #include "drawing/render_state.h"
@@ -58,17 +59,15 @@ QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area)
 namespace {
 void ResetGlobals()
 {
-    ZoomFactor = 1.0;
     AntialiasElements = false;
-    BlackAndWhite = false;
-    OffenseColors = DefaultOffense;
-    DefenseColors = DefaultDefense;
 }
 }  // namespace
 
 void DrawingTest::SetUp()
 {
     ResetGlobals();
+    state_.colours.offense = DefaultOffense;
+    state_.colours.defense = DefaultDefense;
 }
 
 void DrawingTest::TearDown()

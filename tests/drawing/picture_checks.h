@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the drawing tests: a part row with defaults, drawing it, and looking at the pixels.
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/play_space.h"
 #include "platform/canvas.h"
 #include "platform/rounding.h"
@@ -41,11 +42,14 @@ int CountPainted(const Canvas& picture, const QRect& area = QRect());
 int CountColor(const Canvas& picture, BgrColor color, const QRect& area = QRect());
 QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area = QRect());
 
-// Resets the globals every renderer reads, before and after each test.
+// A fresh program state with the default side colours for each test; the smoothing global
+// every renderer reads is reset before and after.
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    ProgramState state_;
 };
 
 // Where test pictures are written for looking at (the build folder, not the sources).

@@ -1,3 +1,4 @@
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/player_symbols.h"
 #include "drawing/symbol_support.h"
@@ -62,15 +63,15 @@ TEST_F(PlayerSymbols, TransparentDrawsTheLabelOnlyButNotOnACross)
 TEST_F(PlayerSymbols, SideColoursFillAndBlackAndWhiteTurnsThemWhite)
 {
     const PartRow circle("Circle", 100, 100, 0, 100, 0, 0, 0, 13);
-    EXPECT_EQ(DrawnSymbol(circle).pixel(110, 110), OffenseColors.Color);
-    EXPECT_EQ(DrawnSymbol(PartRow("Dsquare", 100, 100, 0, 100, 0, 0, 0, 13)).pixel(110, 110), DefenseColors.Color);
+    EXPECT_EQ(DrawnSymbol(circle).pixel(110, 110), State().colours.offense.Color);
+    EXPECT_EQ(DrawnSymbol(PartRow("Dsquare", 100, 100, 0, 100, 0, 0, 0, 13)).pixel(110, 110), State().colours.defense.Color);
     EXPECT_EQ(DrawnSymbol(PartRow("Circle", 100, 100, 0, 100, 0, 0, 0, 13, Blue)).pixel(110, 110), Blue);
 
-    OffenseColors.Filled = false;
+    State().colours.offense.Filled = false;
     EXPECT_EQ(DrawnSymbol(circle, 1, false, Green).pixel(110, 110), Green);
-    OffenseColors.Filled = true;
+    State().colours.offense.Filled = true;
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     const Canvas bw = DrawnSymbol(PartRow("Circle", 100, 100, 0, 100, 0, 0, 0, 1, Blue, Red), 1, false, Green);
     EXPECT_EQ(bw.pixel(110, 104), ColorWhite);
     EXPECT_EQ(ColorsIn(bw, SymbolBox) - QSet<BgrColor>{Green}, (QSet<BgrColor>{ColorWhite, ColorBlack}));
@@ -137,8 +138,8 @@ TEST_F(PlayerSymbols, LabelFittingEndsAtSmallScales)
 
 TEST_F(PlayerSymbols, SymbolColourOfTheDefaultButtonByExactName)
 {
-    OffenseColors.Color = Red;
-    DefenseColors.Color = Blue;
+    State().colours.offense.Color = Red;
+    State().colours.defense.Color = Blue;
     EXPECT_EQ(SymbolColor("Circle"), Red);
     EXPECT_EQ(SymbolColor("Opop"), Red);
     EXPECT_EQ(SymbolColor("Triangf"), Blue);

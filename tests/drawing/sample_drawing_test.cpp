@@ -1,5 +1,6 @@
 // A sample drawing with one of each element, written as PNG pictures for looking at and
 // checked for the things a look would catch: every element paints inside its own area.
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/curved_lines.h"
 #include "picture_checks.h"
@@ -94,7 +95,7 @@ TEST_F(SampleDrawing, GhostAndBlackAndWhitePicturesUseOnlyTheirColours)
     EXPECT_EQ(ColorsIn(ghost), (QSet<BgrColor>{ColorWhite, Grey, 0x808080}));  // the text frame is darker
     SavePng(ghost.image(), TestPictureDir() + "/sample-ghost.png");
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     Canvas bw(PlayWidth, PlayHeight);
     DrawSample(bw, 1);
     for (BgrColor c : ColorsIn(bw))

@@ -10,6 +10,7 @@
 #include "data/part_types.h"
 #include "data/play_access.h"
 #include "data/play_import.h"
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/offscreen_renderer.h"
 #include "drawing_fixture.h"
@@ -268,23 +269,13 @@ protected:
     void SetUp() override
     {
         DrawingFixture::SetUp();
-        PlayRootDir = MakeTestDir("samples") + "/";
-        savedOffense_ = OffenseColors;
-        savedDefense_ = DefenseColors;
-        OffenseColors = Colors{true, 0xD0FFF8, "0"};
-        DefenseColors = Colors{true, 0x80EAA0, "1"};
-    }
-    void TearDown() override
-    {
-        OffenseColors = savedOffense_;
-        DefenseColors = savedDefense_;
-        PlayRootDir.clear();
-        DrawingFixture::TearDown();
+        state_.folders.playRoot = MakeTestDir("samples") + "/";
+        state_.colours.offense = Colors{true, 0xD0FFF8, "0"};
+        state_.colours.defense = Colors{true, 0x80EAA0, "1"};
     }
 
     PlayStore store_;
     ScriptedMessages messages_;
-    Colors savedOffense_, savedDefense_;
 };
 
 TEST_F(SamplePlays, CommittedFileIsWhatTheBackupWriterMakesOfThem)

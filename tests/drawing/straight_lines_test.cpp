@@ -1,4 +1,5 @@
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_records.h"
 #include "drawing/line_geometry.h"
 #include "drawing/straight_lines.h"
@@ -124,7 +125,7 @@ TEST_F(StraightLines, GhostAndBlackAndWhiteColours)
     Draw(ghost, PartRow("ploop", 50, 200, 150, 200, 0, 0, 0, 0, Red), 1, true);
     EXPECT_EQ(ColorsIn(ghost), (QSet<BgrColor>{ColorWhite, Grey}));
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     Canvas grey(PlayWidth, PlayHeight);
     Draw(grey, PartRow("ppass", 50, 200, 150, 200, 0, 0, 0, 0, Red));
     EXPECT_EQ(ColorsIn(grey), (QSet<BgrColor>{ColorWhite, GrayColor(Red)}));

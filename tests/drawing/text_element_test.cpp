@@ -1,4 +1,5 @@
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "data/text_metrics.h"
 #include "drawing/colour_records.h"
 #include "picture_checks.h"
@@ -37,7 +38,7 @@ TEST_F(TextElements, FillComesFromExtra4WhenItIsAWholeNumber)
 {
     EXPECT_TRUE(ColorsIn(DrawnText(TextRow("Pass", -1, 0, "255"))).contains(Red));
     EXPECT_TRUE(ColorsIn(DrawnText(TextRow("Pass", -1, 0, "abc"))).contains(ColorWhite));
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     EXPECT_TRUE(ColorsIn(DrawnText(TextRow("Pass", -1, 0, "255"))).contains(GrayColor(Red)));
 }
 

@@ -2,6 +2,7 @@
 // the reason; the steps around the windows; picture export and the clipboard picture.
 #include "animation/animation_window.h"
 #include "data/colour_slots.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "drawing/offscreen_renderer.h"
@@ -241,7 +242,7 @@ TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards
     AddPart(DrawingOfSequence(2), 0, "Circle", 50, 60, 0, 100, 2, 30, 0, 255, -1, 7, 4000, 0, "B", "Arial", "", "");
     state_.selection.markModified();
     for (int i = 1; i <= 10; i += 9) {
-        QFile picture(TempDir + "print" + QString::number(i) + "~.bmp");
+        QFile picture(State().folders.temp + "print" + QString::number(i) + "~.bmp");
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
     }
     ModalWindowsOpenedBy([&] { form_->printAction->trigger(); });
@@ -249,8 +250,8 @@ TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards
     EXPECT_NE(readBytes(path), before) << "the added player was stored before the window";
     EXPECT_EQ(state_.selection.loaded.Drillname, "Run");
     EXPECT_EQ(LastPartNr(DrawingOfSequence(2)), 3) << "the play was read back from its file";
-    EXPECT_FALSE(QFile::exists(TempDir + "print1~.bmp"));
-    EXPECT_FALSE(QFile::exists(TempDir + "print10~.bmp"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "print1~.bmp"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "print10~.bmp"));
     EXPECT_FALSE(state_.selection.modified);
 }
 
@@ -259,14 +260,14 @@ TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhi
     const QList<int> courts = {4, 13, 20};
     for (int i = 1; i <= 3; ++i)
         SetCourtGraphic(DrawingOfSequence(i), courts[i - 1]);
-    BlackAndWhite = false;
+    State().colours.blackAndWhite = false;
     // The symbols window switches to black and white; the command follows with the fields.
     showTab(form_->drawingPage);
     ModalWindowsOpenedBy([&] {
-        QTimer::singleShot(1, [] { BlackAndWhite = true; });
+        QTimer::singleShot(1, [] { State().colours.blackAndWhite = true; });
         form_->changeSymbolsAction->trigger();
     });
-    // showPlay draws the field and with it sets BlackAndWhite; the conversion came first.
+    // showPlay draws the field and with it sets State().colours.blackAndWhite; the conversion came first.
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 1);
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), 12);
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(3)), 20);
@@ -358,9 +359,9 @@ TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
     const QList<Step> steps = {{"pack12.plg", false}, {"other/", false}, {"pack12/", true}};
     for (const Step& step : steps) {
         if (step.make.endsWith('/'))
-            QDir(ProgramFolder).mkpath(step.make);
+            QDir(State().folders.program).mkpath(step.make);
         else
-            QFile(ProgramFolder + step.make).open(QIODevice::WriteOnly);
+            QFile(State().folders.program + step.make).open(QIODevice::WriteOnly);
         form_->onSpecialMenuShown();
         EXPECT_EQ(form_->pluginAction->isVisible(), step.shown) << step.make.toStdString();
     }
@@ -403,7 +404,7 @@ TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
         }
     }
     EXPECT_EQ(ParamText("Imginit"), QDir(folder).absolutePath());
-    EXPECT_FALSE(QFile::exists(BitmapScratchFiles(TempDir).Source));
+    EXPECT_FALSE(QFile::exists(BitmapScratchFiles(State().folders.temp).Source));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join('|').toStdString();
 }
 
@@ -504,17 +505,17 @@ protected:
     // A descriptor with its second line, and the pack's folder unless told otherwise.
     void install(const QString& file, const QString& identifier, bool folder = true)
     {
-        QFile descriptor(ProgramFolder + file + ".plg");
+        QFile descriptor(State().folders.program + file + ".plg");
         ASSERT_TRUE(descriptor.open(QIODevice::WriteOnly));
         descriptor.write(("Court pack\r\n" + identifier + "\r\nLine one\r\nLine two\r\n").toLatin1());
         descriptor.close();
         if (folder)
-            QDir(ProgramFolder).mkpath(file);
+            QDir(State().folders.program).mkpath(file);
     }
 
     void writePicture(const QString& pack, const QByteArray& bytes)
     {
-        QFile picture(ProgramFolder + pack + "/" + pack + "-00-1.bmp");
+        QFile picture(State().folders.program + pack + "/" + pack + "-00-1.bmp");
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
         picture.write(bytes);
     }

@@ -1,6 +1,7 @@
 // Every dialog shown with typical data: no control lies outside its window or group, no caption
 // is cut. With DIALOG_PICTURES naming a folder, each dialog is also saved there as a picture.
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/default_colours_dialog.h"
 #include "drawing/field_colour_dialog.h"
@@ -88,8 +89,8 @@ playertype part(const QString& type)
 
 TEST_F(DialogLayout, EveryDialogShowsItsControlsUncut)
 {
-    FieldColors = DefaultFieldColors;
-    FieldColorsAtShow = DefaultFieldColors;
+    State().fieldColours.chosen = State().colours.defaultField;
+    State().fieldColours.atShow = State().colours.defaultField;
     check<DefaultColoursDialog>("default_colours");
     check<DefaultColoursDialog>("default_colours_players", [](DefaultColoursDialog& f) { f.pages->setCurrentIndex(1); });
     check<FieldColourDialog>("field_colour");

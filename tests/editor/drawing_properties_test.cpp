@@ -3,6 +3,7 @@
 #include "drawing_editor_fixture.h"
 
 #include "data/colour_slots.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
 #include "editor/line_dialog.h"
 #include "editor/player_dialog.h"
@@ -112,10 +113,9 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
     ReadPart(d, 1, court);
     DeletePart(d, 1);
     court.thickness = 1234;
-    AddPart(d, court.Graphicnr, "Court", court.x1, court.y1, court.x2, court.y2, court.thickness, court.rotation,
+    const int courtPart = AddPart(d, court.Graphicnr, "Court", court.x1, court.y1, court.x2, court.y2, court.thickness, court.rotation,
             court.arrow, court.color, court.color2, court.tagnr, court.level, court.transparent, court.tekst,
             court.fontname, court.extra3, court.extra4);
-    const int courtPart = AddedPartnr;
     ClientDataSet& graphics = Datasets().graphicTable;
     for (int type : {0, 3}) {
         graphics.Append();
@@ -130,9 +130,9 @@ TEST_F(DrawingEditorFixture, FieldLayoutGoesToTheCourtPartWhateverItsNumber)
     ReadPart(d, courtPart, field);
     EXPECT_EQ(field.Graphicnr, 3);
     EXPECT_EQ(std::tuple(field.thickness, field.rotation, field.arrow, field.color),
-              std::tuple(int(DefaultFieldColors[0].Color), int(DefaultFieldColors[1].Color),
-                         int(DefaultFieldColors[2].Color), int(DefaultFieldColors[3].Color)));
-    EXPECT_FALSE(BlackAndWhite);
+              std::tuple(int(State().colours.defaultField[0].Color), int(State().colours.defaultField[1].Color),
+                         int(State().colours.defaultField[2].Color), int(State().colours.defaultField[3].Color)));
+    EXPECT_FALSE(State().colours.blackAndWhite);
     ASSERT_TRUE(ReadPart(d, 2, player));
     EXPECT_EQ(player.Type, "Circle");
     EXPECT_EQ(lastCommand(), "Change court");
@@ -151,6 +151,6 @@ TEST_F(DrawingEditorFixture, ZoneDialogGetsTheDrawingsFieldColours)
     });
     click(230, 320, Qt::RightButton);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(FieldColorsAtShow, expected);
+    EXPECT_EQ(State().fieldColours.atShow, expected);
     EXPECT_EQ(steps(), 0);
 }

@@ -1,6 +1,7 @@
 // The windows of the exchange commands, driven headless: the name-conflict dialog, the loading
 // window, the backup window and the Open command.
 #include "data/exchange_fixture.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/play_datasets.h"
 #include "editor/backup_window.h"
@@ -152,7 +153,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     storePlay(Pick);
     storePlay(Laps);
     Store().FillPlayDataset();
-    DocumentsDir = MakeTestDir("documents") + "/";
+    State().folders.documents = MakeTestDir("documents") + "/";
     BackupWindow window;
     window.SetCategoryOnly(true);
     state_.selection.wanted.Playtype = Pick.Playtype;
@@ -167,10 +168,10 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
         window.onOkClicked();
         ASSERT_EQ(dialogs.requests.size(), 1);
         EXPECT_EQ(dialogs.requests[0].fileName, "Offense_Zone.bak");
-        EXPECT_EQ(dialogs.requests[0].folder, DocumentsDir);
+        EXPECT_EQ(dialogs.requests[0].folder, State().folders.documents);
         EXPECT_TRUE(window.okButton->isEnabled() && window.cancelButton->isEnabled() && window.helpButton->isEnabled());
     }
-    const QString target = DocumentsDir + "zone.bak";
+    const QString target = State().folders.documents + "zone.bak";
     ScriptedFileDialogs dialogs({{target}});
     window.onOkClicked();
     const QStringList lines = ReadTextLines(target);
@@ -182,8 +183,7 @@ TEST_F(ExchangeWindows, BackupWindowWritesTheCategoryOrStaysOpenWhenCancelled)
     bool filled = false;
     int number = 0;
     ReadParam("Cabkinit", folder, filled, number);
-    EXPECT_EQ(folder, DocumentsDir);
-    DocumentsDir.clear();
+    EXPECT_EQ(folder, State().folders.documents);
 }
 
 TEST_F(ExchangeWindows, BackupReminderNamesTheStartsAndItsBoxTurnsItOff)
@@ -318,7 +318,7 @@ TEST_F(ExchangeWindows, SavingAPlayAsksBeforeOverwritingAndOffersDocumentsWhenRe
     storePlay(Pick);
     Store().FillPlayDataset();
     Store().FillSequenceDataset(Pick.Playtype, Pick.Category, Pick.Drillname);
-    DocumentsDir = MakeTestDir("documents") + "/";
+    State().folders.documents = MakeTestDir("documents") + "/";
     const QString existing = MakeTestDir("out") + "/pick.kdz";
     WriteTextLines(existing, {"old"});
     {
@@ -331,16 +331,15 @@ TEST_F(ExchangeWindows, SavingAPlayAsksBeforeOverwritingAndOffersDocumentsWhenRe
     }
     // A folder that cannot be written: the documents folder is offered and the dialog shown again.
     const QString refused = "/proc/pick.kdz";
-    ScriptedFileDialogs dialogs({{refused}, {DocumentsDir + "pick.kdz"}});
+    ScriptedFileDialogs dialogs({{refused}, {State().folders.documents + "pick.kdz"}});
     ScriptedMessages messages({mrYes});
     EXPECT_TRUE(SavePlayCommand(nullptr, Pick));
     ASSERT_EQ(dialogs.requests.size(), 2);
-    EXPECT_EQ(dialogs.requests[1].fileName, DocumentsDir + "pick.kdz");
+    EXPECT_EQ(dialogs.requests[1].fileName, State().folders.documents + "pick.kdz");
     EXPECT_EQ(messages.texts(), QStringList{refused + "\rYou do not have permission to save in this directory.\r"
                                                       "See the administrator to obtain permission\r\r"
                                                       "Would you like to save in the My Documents folder instead?"});
-    EXPECT_EQ(ReadTextLines(DocumentsDir + "pick.kdz").value(5), "Playname = Pick");
-    DocumentsDir.clear();
+    EXPECT_EQ(ReadTextLines(State().folders.documents + "pick.kdz").value(5), "Playname = Pick");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "editor/field_colour_command.h"
 #include "platform/message_dlg.h"
@@ -19,9 +20,8 @@ protected:
         AddSequence(2, 2, false);
         AddPart(1, 0, "Court", 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, "", "", "", "");
         AddPart(2, 4, "Court", 0, 0, 0, 0, 0x111111, 0x222222, 0, 0, -1, 0, 0, 0, "", "", "", "");
-        BlackAndWhite = PreviousBlackAndWhite = false;
-        FieldColorsAtShow = DefaultFieldColors;
-        FieldColors = DefaultFieldColors;
+        State().fieldColours.atShow = State().colours.defaultField;
+        State().fieldColours.chosen = State().colours.defaultField;
     }
     PartFields field(int drawing) const
     {
@@ -47,8 +47,8 @@ TEST(FieldColourCommandTypes, CourtTypesMapBetweenBlackAndWhiteAndColour)
 TEST_F(FieldColourCommand, CancelChangesNothingForTheSequenceOrTheWholePlay)
 {
     for (bool sequence : {true, false}) {
-        ApplyToSequence = sequence;
-        FieldColors = Chosen;  // as a dialog might leave them; Cancel is what counts
+        State().fieldColours.applyToSequence = sequence;
+        State().fieldColours.chosen = Chosen;  // as a dialog might leave them; Cancel is what counts
         apply(mrCancel);
     }
     EXPECT_EQ(steps(), 0);
@@ -58,8 +58,8 @@ TEST_F(FieldColourCommand, CancelChangesNothingForTheSequenceOrTheWholePlay)
 
 TEST_F(FieldColourCommand, WholePlayRecordsOneStepAndColoursEveryField)
 {
-    ApplyToSequence = false;
-    FieldColors = Chosen;
+    State().fieldColours.applyToSequence = false;
+    State().fieldColours.chosen = Chosen;
     apply(mrOk);
     ASSERT_EQ(steps(), 2);  // both fields in one step
     Datasets().undoTable.First();
@@ -75,11 +75,11 @@ TEST_F(FieldColourCommand, WholePlayRecordsOneStepAndColoursEveryField)
 
 TEST_F(FieldColourCommand, TheSequenceAloneChangesOnlyWhenSomethingChanged)
 {
-    ApplyToSequence = true;
+    State().fieldColours.applyToSequence = true;
     apply(mrOk);
     EXPECT_EQ(steps(), 0);
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     apply(mrOk);
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(field(2).Graphicnr, 1);

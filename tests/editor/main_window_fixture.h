@@ -11,6 +11,7 @@
 #include "data/play_data_file.h"
 #include "data/play_datasets.h"
 #include "data/play_file_names.h"
+#include "data/program_state.h"
 #include "data/table_access.h"
 #include "editor/main_window.h"
 #include "editor/new_play_dialog.h"
@@ -190,7 +191,7 @@ protected:
 
     ProgramState state_;
     FakeFolders folders_;
-    SavedFolderGlobals savedGlobals_;
+    SavedCurrentFolder savedCurrent_;
     ScriptedMessages messages_;
     QString root_;
     std::unique_ptr<PlayDatasets> data_;

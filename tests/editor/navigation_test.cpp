@@ -1,5 +1,6 @@
 // The main window over a real store: start-up, the boxes, the stepper, storing on switching,
 // the shut-down writes.
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "data/system_queries.h"
 #include "animation/animation_window.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QToolButton>
-#include "data/zoom_factor.h"
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -171,17 +171,17 @@ TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettin
             dialog->reject();
     });
     startUp();
-    const QString data = ParamFileDir;
+    const QString data = State().folders.paramFile;
     for (const QString& file : {GraphicFileName, ParamFileName})
         EXPECT_TRUE(QFileInfo::exists(data + file)) << file.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(ControlFileDir + ControlFileName));
+    EXPECT_TRUE(QFileInfo::exists(State().folders.controlFile + ControlFileName));
     EXPECT_EQ(form_->StartCount(), 0);
     EXPECT_EQ(form_->typeBox->currentText(), "Drill");
     EXPECT_TRUE(form_->playOpen()) << messages_.texts().join("|").toStdString();
     EXPECT_TRUE(QFileInfo::exists(playFile("Drill", "Zone", "First")));
 
     // The "-d" root serves this run; the stored root stays the data folder.
-    EXPECT_EQ(PlayRootDir, root_);
+    EXPECT_EQ(State().folders.playRoot, root_);
     EXPECT_EQ(ReadControlString("DatabasePath", UserKey(), ComputerKey()), data);
 
     form_->move(form_->x(), 300);
@@ -309,10 +309,10 @@ TEST_F(MainWindowFixture, EveryActivationResetsZoomButOnlyTheFirstStartsUp)
 {
     writePlay("Play", "Zone", "First", plainSequences(1));
     startUp();
-    ZoomFactor = 2.5;
+    State().zoomFactor = 2.5;
     state_.selection.markModified();
     form_->FormActivate();
-    EXPECT_EQ(ZoomFactor, 1.0);
+    EXPECT_EQ(State().zoomFactor, 1.0);
     EXPECT_TRUE(state_.selection.modified);
 }
 

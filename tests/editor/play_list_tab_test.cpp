@@ -1,5 +1,6 @@
 // The Play List tab on its own widget, driven headless with mouse clicks on its grid.
 #include "data/exchange_fixture.h"
+#include "data/program_state.h"
 #include "editor/file_dialogs.h"
 #include "editor/play_list_tab.h"
 
@@ -168,7 +169,7 @@ TEST_F(PlayListTabTest, LastListIsWrittenAtShutDownAndReadAtStart)
     tab_->titleEdit->setText("Week");
     QTest::keyClick(tab_->titleEdit, Qt::Key_1);
     tab_->SaveLastList();
-    const QString file = PlayRootDir + "lastlst.lst";
+    const QString file = State().folders.playRoot + "lastlst.lst";
     EXPECT_EQ(ReadTextLines(file), (QStringList{"Version  = Dadariru Marvolen 0.7", "Type     = Short",
                                                 "List name= Week1", "Drill\tWarm up\tLaps", "Offense\tZone\tPick",
                                                 "Nr plays = 2"}));

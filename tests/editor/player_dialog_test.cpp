@@ -1,3 +1,4 @@
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_palette.h"
 #include "drawing/colour_widgets.h"
@@ -201,6 +202,6 @@ TEST_F(PlayerDialogTest, DefaultGivesTheTypesDefaults)
     expected.color2 = -1;
     expected.tekst = "";
     expected.transparent = 0;
-    expected.color = DefenseColors.Color;
+    expected.color = State().colours.defense.Color;
     EXPECT_EQ(form->Part(), expected);
 }

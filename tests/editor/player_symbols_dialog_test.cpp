@@ -1,4 +1,5 @@
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
 #include "editor/player_symbols_dialog.h"
@@ -76,17 +77,17 @@ TEST_F(PlayerSymbolsDialogTest, CancelAfterSeveralChangesLeavesRecordsAndSetting
 {
     WriteParam("Offense", "5", false, 0x123456);
     showForm();
-    const Colors offense = OffenseColors;
-    const Colors defense = DefenseColors;
+    const Colors offense = State().colours.offense;
+    const Colors defense = State().colours.defense;
     form->offenseButtons[1]->click();
     form->defenseButtons[4]->click();
     QTest::mouseClick(form->defaultButton, Qt::LeftButton);
-    EXPECT_EQ(OffenseColors, (Colors{true, 0x123456, "0"}));  // Default keeps the colours
+    EXPECT_EQ(State().colours.offense, (Colors{true, 0x123456, "0"}));  // Default keeps the colours
     QTest::keyClick(form.get(), Qt::Key_Escape);             // not bound
     EXPECT_TRUE(form->isVisible());
     QTest::mouseClick(form->cancelButton, Qt::LeftButton);
-    EXPECT_EQ(OffenseColors, offense);
-    EXPECT_EQ(DefenseColors, defense);
+    EXPECT_EQ(State().colours.offense, offense);
+    EXPECT_EQ(State().colours.defense, defense);
     EXPECT_EQ(ReadParamValue("Offense"), (ParamValue{"5", false, 0x123456}));
 }
 
@@ -100,10 +101,10 @@ TEST_F(PlayerSymbolsDialogTest, PreviewsShowTheFieldOrWhiteAndFrameTheTickedChoi
     EXPECT_EQ(cross.pixel(4, 30), 0x318EB0);
     EXPECT_EQ(circle.pixel(10 + 9, 7 + 5), 0xD0FFF8);  // inside the circle, above its label: the offense colour
 
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     form->hide();
     form->show();
-    EXPECT_TRUE(BlackAndWhite);  // the dialog keeps the mode
+    EXPECT_TRUE(State().colours.blackAndWhite);  // the dialog keeps the mode
     EXPECT_EQ(form->PreviewOf(PlayerSide::Defense, 3).pixel(4, 30), ColorWhite);
 }
 

@@ -1,4 +1,5 @@
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
@@ -39,11 +40,10 @@ protected:
     void SetUp() override
     {
         DialogFixture<PreferencesWindow>::SetUp();
-        saved_ = {ProgramFolder, PlayRootDir};
-        ProgramFolder = MakeTestDir("prefs-program") + "/";
-        PlayRootDir = MakeTestDir("prefs-root") + "/";
+        state_.folders.program = MakeTestDir("prefs-program") + "/";
+        state_.folders.playRoot = MakeTestDir("prefs-root") + "/";
         elsewhere_ = MakeTestDir("prefs-elsewhere") + "/";
-        writePicture(ProgramFolder + "logo.bmp", Qt::red);
+        writePicture(State().folders.program + "logo.bmp", Qt::red);
         WriteParam("Fname1", "DejaVu Sans", false, 0);
         WriteParam("Fsize", QString(), false, 12);
         WriteParam("Fbold", QString(), true, 0);
@@ -65,8 +65,6 @@ protected:
     {
         SetFileDialogHook(previousFiles_);
         DialogFixture<PreferencesWindow>::TearDown();
-        ProgramFolder = saved_[0];
-        PlayRootDir = saved_[1];
     }
     void open() { showForm(); }
     void reopen()
@@ -78,7 +76,7 @@ protected:
     void tab(PreferencesTab t) { form->pages->setCurrentIndex(int(t)); }
     void ok() { QTest::mouseClick(form->okButton, Qt::LeftButton); }
     void cancel() { QTest::mouseClick(form->cancelButton, Qt::LeftButton); }
-    QStringList rootFiles() const { return QDir(PlayRootDir).entryList(QDir::Files, QDir::Name); }
+    QStringList rootFiles() const { return QDir(State().folders.playRoot).entryList(QDir::Files, QDir::Name); }
 
     QStringList answers;
     QList<FileDialogRequest> requests;
@@ -86,7 +84,6 @@ protected:
     ScriptedMessages messages_;
 
 private:
-    std::array<QString, 2> saved_;
     FileDialogHook previousFiles_;
 };
 
@@ -164,7 +161,7 @@ TEST_F(Preferences, EachTabIsWrittenOnOkAndReadBackAtTheNextOpening)
     EXPECT_EQ(ReadParamValue("Antiexp2"), (ParamValue{"", true, 8}));
     EXPECT_EQ(ReadParamValue("Antiexp3"), (ParamValue{"", true, 8}));
     EXPECT_EQ(ReadParamValue("Oldprint"), (ParamValue{"", true, 0}));
-    EXPECT_EQ(ReadParamValue("Logopath"), (ParamValue{ProgramFolder + "logo.bmp", true, 0}));
+    EXPECT_EQ(ReadParamValue("Logopath"), (ParamValue{State().folders.program + "logo.bmp", true, 0}));
 
     // Miscellaneous
     reopen();
@@ -289,15 +286,15 @@ TEST_F(Preferences, AMailIdentityIsCheckedOnlyForTheInternalMailClient)
 
 TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
 {
-    const QString saved = writePicture(PlayRootDir + "club.bmp", Qt::blue);
+    const QString saved = writePicture(State().folders.playRoot + "club.bmp", Qt::blue);
     WriteParam("Logopath", saved, true, 0);
     answers = {writePicture(elsewhere_ + "First.png", Qt::green), writePicture(elsewhere_ + "second.bmp", Qt::yellow)};
     open();
     tab(PreferencesTab::Export);
     QTest::mouseClick(form->browseButton, Qt::LeftButton);
     EXPECT_EQ(rootFiles(), (QStringList{"club.bmp", "first.bmp", "first256.bmp"}));
-    EXPECT_EQ(LoadPicture(PlayRootDir + "first.bmp").size(), QSize(270, 180));
-    EXPECT_EQ(LoadPicture(PlayRootDir + "first256.bmp").depth(), 8);
+    EXPECT_EQ(LoadPicture(State().folders.playRoot + "first.bmp").size(), QSize(270, 180));
+    EXPECT_EQ(LoadPicture(State().folders.playRoot + "first256.bmp").depth(), 8);
     EXPECT_EQ(form->logoNameLabel->text(), "First");
     EXPECT_EQ(ParamText("Openlogo"), elsewhere_);
     QTest::mouseClick(form->browseButton, Qt::LeftButton);
@@ -320,15 +317,15 @@ TEST_F(Preferences, BrowsedLogosAreCopiedIntoThePlayRootAndCancelRemovesThem)
 
 TEST_F(Preferences, SavingANewLogoDeletesOnlyTheProgramsOwnOldCopy)
 {
-    writePicture(PlayRootDir + "club.bmp", Qt::blue);
-    writePicture(PlayRootDir + "club256.bmp", Qt::blue);
-    WriteParam("Logopath", PlayRootDir + "club.bmp", true, 0);
+    writePicture(State().folders.playRoot + "club.bmp", Qt::blue);
+    writePicture(State().folders.playRoot + "club256.bmp", Qt::blue);
+    WriteParam("Logopath", State().folders.playRoot + "club.bmp", true, 0);
     answers = {writePicture(elsewhere_ + "new.bmp", Qt::green)};
     open();
     tab(PreferencesTab::Export);
     QTest::mouseClick(form->browseButton, Qt::LeftButton);
     ok();
-    EXPECT_EQ(ParamText("Logopath"), PlayRootDir + "new.bmp");
+    EXPECT_EQ(ParamText("Logopath"), State().folders.playRoot + "new.bmp");
     EXPECT_EQ(rootFiles(), (QStringList{"new.bmp", "new256.bmp"}));
 
     // A logo setting that points outside the play root is left alone when replaced.
@@ -339,22 +336,22 @@ TEST_F(Preferences, SavingANewLogoDeletesOnlyTheProgramsOwnOldCopy)
     QTest::mouseClick(form->defaultLogoButton, Qt::LeftButton);
     ok();
     EXPECT_TRUE(QFile::exists(outside));
-    EXPECT_EQ(ParamText("Logopath"), ProgramFolder + "logo.bmp");
-    EXPECT_TRUE(QFile::exists(ProgramFolder + "logo.bmp"));
+    EXPECT_EQ(ParamText("Logopath"), State().folders.program + "logo.bmp");
+    EXPECT_TRUE(QFile::exists(State().folders.program + "logo.bmp"));
 }
 
 TEST_F(Preferences, OnlyLowerCaseBitmapsRightInsideThePlayRootCountAsOwnLogos)
 {
-    QDir(PlayRootDir).mkpath("Zone");
-    const QString own = writePicture(PlayRootDir + "club.bmp", Qt::blue);
+    QDir(State().folders.playRoot).mkpath("Zone");
+    const QString own = writePicture(State().folders.playRoot + "club.bmp", Qt::blue);
     EXPECT_TRUE(PreferencesRules::OwnLogoFile(own));
-    for (const QString& other : {writePicture(PlayRootDir + "Club.bmp", Qt::blue),
-                                 writePicture(PlayRootDir + "Zone/club.bmp", Qt::blue),
-                                 writePicture(elsewhere_ + "club.bmp", Qt::blue), PlayRootDir + "missing.bmp",
-                                 PlayRootDir + "Zone/../../prefs-elsewhere/club.bmp"})
+    for (const QString& other : {writePicture(State().folders.playRoot + "Club.bmp", Qt::blue),
+                                 writePicture(State().folders.playRoot + "Zone/club.bmp", Qt::blue),
+                                 writePicture(elsewhere_ + "club.bmp", Qt::blue), State().folders.playRoot + "missing.bmp",
+                                 State().folders.playRoot + "Zone/../../prefs-elsewhere/club.bmp"})
         EXPECT_FALSE(PreferencesRules::OwnLogoFile(other)) << other.toStdString();
-    QFile::link(elsewhere_ + "club.bmp", PlayRootDir + "linked.bmp");
-    EXPECT_FALSE(PreferencesRules::OwnLogoFile(PlayRootDir + "linked.bmp"));
+    QFile::link(elsewhere_ + "club.bmp", State().folders.playRoot + "linked.bmp");
+    EXPECT_FALSE(PreferencesRules::OwnLogoFile(State().folders.playRoot + "linked.bmp"));
 }
 
 TEST_F(Preferences, CtrlClickShowsThePlayRootGroupWhichTakesOnlyWritableFolders)

@@ -1,4 +1,5 @@
 #include "data/point_lists.h"
+#include "data/program_state.h"
 #include "drawing/colour_dialog_fixture.h"
 #include "drawing/colour_widgets.h"
 #include "drawing/field_preview.h"
@@ -47,8 +48,8 @@ protected:
     void SetUp() override
     {
         ColourDialogFixture::SetUp();
-        FieldColors = DefaultFieldColors;
-        FieldColorsAtShow = DefaultFieldColors;
+        State().fieldColours.chosen = State().colours.defaultField;
+        State().fieldColours.atShow = State().colours.defaultField;
     }
     void open(const playertype& part)
     {
@@ -136,7 +137,7 @@ TEST_F(ZoneDialogTest, ClearGivesANeutralTintWithEveryChannelAndTheOldBorder)
 TEST_F(ZoneDialogTest, TheTintedPreviewShowsTheFieldShiftedAndItsDroppedChannels)
 {
     Canvas field(ZonePreviewWidth, ZonePreviewHeight);
-    DrawFieldPreview(field, FieldColors, 0.523);
+    DrawFieldPreview(field, State().fieldColours.chosen, 0.523);
     const BgrColor plain = field.pixel(Inside.x(), Inside.y());
     ASSERT_GT(RedOf(plain), 0);
 
@@ -180,7 +181,7 @@ TEST_F(ZoneDialogTest, ASolidZoneTakesItsFillAndBorderFromPaletteAndColourDialog
 
 TEST_F(ZoneDialogTest, InBlackAndWhiteTheFieldIsWhiteAndASolidZoneGrey)
 {
-    BlackAndWhite = true;
+    State().colours.blackAndWhite = true;
     playertype part = zone("ellipse");
     part.transparent = 0;
     part.extra4 = QString::number(0x0000FF);

@@ -1,6 +1,7 @@
 // The classic print: font scaling of the texts, the colour conversions of the print modes, the
 // basket rows and their page numbers, print jobs of one page, and the preview without printer.
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
@@ -119,9 +120,9 @@ TEST_F(ClassicPrintTest, PreviewWithoutPrinterNumbersTheRowsAndRendersAtScaleOne
     EXPECT_EQ(seen_.headerText.toStdString(), "A header longer");
     EXPECT_TRUE(form_.letterButton->isChecked()); // no printer: Letter
     EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
-    EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));
-    EXPECT_FALSE(QFile::exists(TempDir + "print~.bmp"));
-    EXPECT_FALSE(QFile::exists(TempDir + "print2~.bmp"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "printbask.xml"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "print~.bmp"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "print2~.bmp"));
 }
 
 TEST_F(ClassicPrintTest, PrintMakesOneJobAPageWithTheRowsOfThatPage)
@@ -211,5 +212,5 @@ TEST_F(ClassicPrintTest, AFailedRunIsReportedAndTheRunGoesOn)
     form_.onOkClicked();
     // Full page with "Print": five print jobs, each refused by the damaged logo.
     EXPECT_EQ(messages_.texts(), QStringList(5, PrintFailedMessage));
-    EXPECT_FALSE(QFile::exists(TempDir + "printbask.xml"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "printbask.xml"));
 }

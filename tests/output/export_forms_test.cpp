@@ -2,6 +2,7 @@
 // that cannot be written), the scope's controls, the settings they keep, and the documents they
 // make.
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "html_check.h"
 #include "output/export_category_form.h"
@@ -54,8 +55,8 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
-        DocumentsDir = dir_ + "/docs/";
-        QDir().mkpath(DocumentsDir);
+        State().folders.documents = dir_ + "/docs/";
+        QDir().mkpath(State().folders.documents);
         AddPlay({"Zone", "Play A", {"First step", "Second step"}});
         AddPlay({"Zone", "Play B", {"Only step"}});
     }
@@ -105,7 +106,7 @@ TEST_F(ExportFormsTest, CategoryWindowWritesThePagesAndKeepsItsSettings)
         ASSERT_EQ(answers.asked.size(), 1);
         EXPECT_EQ(answers.asked[0].fileName, whole ? "Zone.html" : "Play_A.html");
         // The first export starts in the documents folder, the next where the first one wrote.
-        EXPECT_EQ(answers.asked[0].folder, whole ? DocumentsDir : dir_ + "/");
+        EXPECT_EQ(answers.asked[0].folder, whole ? State().folders.documents : dir_ + "/");
         const QString html = ReadUtf8(page);
         EXPECT_TRUE(HtmlStructureFault(html).isEmpty()) << qPrintable(HtmlStructureFault(html));
         EXPECT_TRUE(MissingPictures(page, html).isEmpty());
@@ -175,14 +176,14 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
     const QString blocked = dir_ + "/blocked";
     WriteTextLines(blocked, {"a file"});
     messages_.answerNext(mrYes);
-    SaveAnswers answers({blocked + "/zone.pdf", DocumentsDir + "zone.pdf"});
+    SaveAnswers answers({blocked + "/zone.pdf", State().folders.documents + "zone.pdf"});
     form.onOkClicked();
     ASSERT_EQ(answers.asked.size(), 2);
     EXPECT_TRUE(messages_.texts().value(0).contains("You do not have permission to save in this directory."));
-    EXPECT_EQ(answers.asked[1].folder, DocumentsDir);
+    EXPECT_EQ(answers.asked[1].folder, State().folders.documents);
     EXPECT_EQ(answers.asked[1].fileName, "zone.pdf");
-    EXPECT_EQ(QpdfCheck(DocumentsDir + "zone.pdf").exitCode, 0);
-    EXPECT_TRUE(PdfText(DocumentsDir + "zone.pdf").contains("Second step"));
+    EXPECT_EQ(QpdfCheck(State().folders.documents + "zone.pdf").exitCode, 0);
+    EXPECT_TRUE(PdfText(State().folders.documents + "zone.pdf").contains("Second step"));
 }
 
 TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)

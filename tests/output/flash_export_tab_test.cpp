@@ -1,5 +1,6 @@
 // The FLASH tab of the export window: settings into the controls and back, the enabling rules
 // and the player bar preview, the colour dialog, and the export with and without a page.
+#include "data/program_state.h"
 #include "output/flash_export_tab.h"
 #include "animation/animation_settings.h"
 #include "animation/player_bar.h"
@@ -26,13 +27,13 @@ protected:
     void SetUp() override
     {
         Data1Fixture::SetUp();
-        savedTemp_ = TempDir;
-        TempDir = MakeTestDir("flash_tab_temp") + "/";
+        savedTemp_ = State().folders.temp;
+        State().folders.temp = MakeTestDir("flash_tab_temp") + "/";
         out_ = MakeTestDir("flash_tab_out");
     }
     void TearDown() override
     {
-        TempDir = savedTemp_;
+        State().folders.temp = savedTemp_;
         SetColorDialogHook({});
         Data1Fixture::TearDown();
     }
@@ -115,7 +116,7 @@ TEST_F(FlashExportTabTest, ExportFillsTheSettingsWritesTheMovieAndStoresTheOptio
     EXPECT_EQ(s.SketchDelay, 300);
     EXPECT_EQ(s.LastDelay, 500);
     EXPECT_TRUE(QFile(file).size() > 0);
-    EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(State().folders.temp).entryList(QDir::Files).isEmpty());
 
     tab.WriteSettings();
     QString text;

@@ -2,6 +2,7 @@
 #include "data/folders.h"
 #include "data/program_state.h"
 #include "data/play_access.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "local_smtp_server.h"
 #include "output/address_book.h"
@@ -76,7 +77,7 @@ protected:
     {
         Data1Fixture::SetUp();
         SetSmtpTrustedCertificatesForTests(local_smtp::TestCertificate().cert);
-        TempDir = MakeTestDir("wizard-temp") + "/";
+        State().folders.temp = MakeTestDir("wizard-temp") + "/";
         state_.selection.wanted.Playtype = "Drill";
         state_.selection.wanted.Category = "Offense";
         PlayInfo_type info;
@@ -129,7 +130,7 @@ protected:
     QStringList leftInTemp() const
     {
         QStringList files;
-        QDirIterator it(TempDir, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(State().folders.temp, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             files += it.next();
         return files;
@@ -325,7 +326,7 @@ TEST_F(MailWizardTest, MailClientGetsSubjectAndFileAsSeparateArgumentsAndAFailur
     const QStringList lines = QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[2], "Off'ense; $(rm -rf x), " + PlayName);
-    EXPECT_EQ(lines[4], TempDir + Base + ".kdz");
+    EXPECT_EQ(lines[4], State().folders.temp + Base + ".kdz");
 
     qputenv("FAKE_MAIL_EXIT", "3");
     ScriptedMessages messages;
@@ -376,7 +377,7 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     wizard.onSendClicked();
     EXPECT_EQ(answers.notices.size(), 1);
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains(TempDir + Base + ".pdf")) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(State().folders.temp + Base + ".pdf")) << messages.texts()[0].toStdString();
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_NE(wizard.result(), QDialog::Accepted);
 }

@@ -4,6 +4,7 @@
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
+#include "data/program_state.h"
 #include "output/common_print.h"
 #include "pdf_tools.h"
 #include "platform/report_system.h"
@@ -21,10 +22,10 @@ void PrintFixture::SetUp()
 {
     Data1Fixture::SetUp();
     dir_ = MakeTestDir("print");
-    PlayRootDir = dir_ + "/root/";
-    TempDir = dir_ + "/tmp/";
-    QDir().mkpath(TempDir);
-    QDir().mkpath(PlayRootDir);
+    State().folders.playRoot = dir_ + "/root/";
+    State().folders.temp = dir_ + "/tmp/";
+    QDir().mkpath(State().folders.temp);
+    QDir().mkpath(State().folders.playRoot);
 }
 
 void PrintFixture::TearDown()

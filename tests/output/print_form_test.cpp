@@ -1,6 +1,7 @@
 // The two print windows: their options and rules, the print job to a printer (Qt's PDF
 // printer) and to the preview, and the play-list print.
 #include "data/folders.h"
+#include "data/program_state.h"
 #include "data/settings_store.h"
 #include "output/classic_print_form.h"
 #include "output/common_print.h"
@@ -87,7 +88,7 @@ TEST_F(PrintFormTest, PrintsTheCategoryToThePrinterWithItsContentsPage)
     form.onOkClicked();
 
     EXPECT_EQ(QpdfCheck(printed).exitCode, 0);
-    EXPECT_FALSE(QFile::exists(TempDir + "TempPrint.prn"));
+    EXPECT_FALSE(QFile::exists(State().folders.temp + "TempPrint.prn"));
     EXPECT_EQ(form.pageState().ReportTitle, "Zone plays");
     const QStringList names{"Play A", "Play B", "Play C"};
     const QMap<QString, int> contents = ContentsNumbers(printed, names);

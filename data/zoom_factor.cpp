@@ -1,3 +1,0 @@
-#include "data/zoom_factor.h"
-
-double ZoomFactor = 1.0;
