@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     const int pictures = PlayCount * SequencesPerPlay;
     std::printf("HTML export of %d plays, %d pictures of 332 x 418\n", PlayCount, pictures);
     for (int factor : {0, 4, 8}) {
-        ExportAntialias = factor;
+        State().rendering.exportAntialias = factor;
         job.PageFile = folder + QString("/motion-%1.html").arg(factor);
         ExportProgress progress;
         QElapsedTimer timer;

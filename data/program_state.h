@@ -8,6 +8,7 @@
 #include "data/field_colour_choice.h"
 #include "data/first_run_findings.h"
 #include "data/program_folders.h"
+#include "data/rendering_preferences.h"
 #include "platform/live_instance.h"
 
 class ProgramState : public LiveInstance<ProgramState> {
@@ -18,6 +19,7 @@ public:
     ColourSlots colours;
     FieldColourChoice fieldColours;
     FirstRunFindings firstRun;
+    RenderingPreferences rendering;
     // The main window's zoom of the drawing: part coordinates are handed in and out multiplied
     // by it. 1.0 whenever the main window is active.
     double zoomFactor = 1.0;

@@ -151,7 +151,7 @@ void DrawPlayElement(Canvas& Image, const QString& Type, const QString& Tekst, c
         size = 100;
     size = Round(size * State().zoomFactor);
 
-    if (AntialiasElements && x2 != -1 && s >= 0.88 && s <= 2.0 && WantsSmoothing(type, rotation)) {
+    if (State().rendering.smoothElements && x2 != -1 && s >= 0.88 && s <= 2.0 && WantsSmoothing(type, rotation)) {
         DrawPlayElementSmooth(Image, Type, Tekst, Fontname, Extra3, Extra4, x1, y1, s <= 1.11 ? 4 : 2, size, thickness, rotation, arrow,
                               graphicnr, color, color2, tagnr, level, transparent, s, Ghost);
         return;

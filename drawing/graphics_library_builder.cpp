@@ -80,10 +80,10 @@ QByteArray GraphicPicture(int Graphicnr, const QString& Type)
     Canvas image(LibraryGraphicWidth, LibraryGraphicHeight, ColorWhite);
     image.pen = CanvasPen{ColorWhite, 1, PenStyle::Solid, PenMode::Copy};
     image.brush = CanvasBrush{ColorWhite, BrushStyle::Solid};
-    AntialiasElements = IsColourGraphic(Type);
+    State().rendering.smoothElements = IsColourGraphic(Type);
     const Placement at = PlacementOf(Type);
     DrawPlayElement(image, Type, "", "", "", "", at.x, at.y, 0, 0, 0, 0, 0, Graphicnr, 0, -1, 0, 0, 0, at.scale, false);
-    if (AntialiasElements)
+    if (State().rendering.smoothElements)
         return EncodeBmp(image.image(), 24);
     return EncodeBmp(BlackAndWhitePicture(image.image()), 1);
 }

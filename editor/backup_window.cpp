@@ -20,8 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BackupWindow* theBackupWindow = nullptr;
-
 namespace {
 
 const QString FullFolderKey = QStringLiteral("Backinit");

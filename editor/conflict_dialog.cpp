@@ -13,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-ConflictDialog* theConflictDialog = nullptr;
-
 namespace {
 
 constexpr int PlayNameLength = 50;

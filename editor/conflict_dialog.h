@@ -54,4 +54,3 @@ private:
 };
 
 // The dialog made at start-up; the loading window asks through one of its own.
-extern ConflictDialog* theConflictDialog;

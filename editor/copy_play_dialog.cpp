@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-CopyPlayDialog* theCopyPlayDialog = nullptr;
-
 namespace {
 
 // Takes the target's play row away again after a failed store.

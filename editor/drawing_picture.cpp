@@ -36,8 +36,7 @@ bool TryAntialiased(Canvas& Image, const QString& Category, const QString& Drill
                     int Size)
 {
     // The supersampling smooths the whole picture; the per-element smoothing would only add work.
-    const bool smoothing = AntialiasElements;
-    AntialiasElements = false;
+    const ElementSmoothingOff off;
     bool done = true;
     try {
         if (antialiasedRenderer())
@@ -47,7 +46,6 @@ bool TryAntialiased(Canvas& Image, const QString& Category, const QString& Drill
     } catch (const std::exception&) {
         done = false;
     }
-    AntialiasElements = smoothing;
     return done;
 }
 

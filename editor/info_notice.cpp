@@ -7,8 +7,6 @@
 #include <QStyle>
 #include <QTimer>
 
-InfoNotice* theInfoNotice = nullptr;
-
 namespace {
 constexpr int InfoformWidth = 212;
 constexpr int InfoformHeight = 95;

@@ -141,9 +141,10 @@ void LoadingForm::AskConflict(NameConflict& conflict, bool newNameAllowed, bool 
         asker_(conflict, newNameAllowed, allAnswers);
         return;
     }
-    if (!theConflictDialog)
-        theConflictDialog = new ConflictDialog(this);
-    theConflictDialog->Ask(conflict, newNameAllowed, allAnswers);
+    // Made on the first conflict and kept for the imports that follow.
+    if (!conflictDialog_)
+        conflictDialog_ = new ConflictDialog(this);
+    conflictDialog_->Ask(conflict, newNameAllowed, allAnswers);
 }
 
 void LoadingForm::ProcessMessages()

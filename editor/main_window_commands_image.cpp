@@ -73,7 +73,7 @@ bool ChoosePictureFile(QWidget* owner, FilteredSaveRequest& dialog)
 
 int& FactorOfSize(int n, EditorPreferences& preferences)
 {
-    return n == DoubleSize ? preferences.doubleSizeAntialias : ExportAntialias;
+    return n == DoubleSize ? preferences.doubleSizeAntialias : State().rendering.exportAntialias;
 }
 
 } // namespace

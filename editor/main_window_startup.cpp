@@ -203,9 +203,9 @@ void MainWindow::readKeptPreferences()
     State().selection.showAllSequences = ReadParamFilled("Showall");
     preferences_.autoMovePlayers = ReadParamFilled("Automove");
     preferences_.keepToolDown = ReadParamFilled("Keepdown");
-    AntialiasElements = ReadParamFilled("Antiexp");
+    State().rendering.smoothElements = ReadParamFilled("Antiexp");
     preferences_.showUndoHistory = ReadParamFilled("Showhis");
-    ExportAntialias = ReadParamNumber("Antiexp2");
+    State().rendering.exportAntialias = ReadParamNumber("Antiexp2");
     preferences_.doubleSizeAntialias = ReadParamNumber("Antiexp3");
     preferences_.symbolZoom = ReadParamNumber("Zfactor");
 }

@@ -147,10 +147,10 @@ void MainWindow::onAnimationClicked()
         return;
     updateText();
     // The animation draws its own frames; the per-element smoothing is only for the editor.
-    const bool smoothing = AntialiasElements;
-    AntialiasElements = false;
-    windows_.animationWindow->Animate(State().selection.loaded.Drillname);
-    AntialiasElements = smoothing;
+    {
+        const ElementSmoothingOff off;
+        windows_.animationWindow->Animate(State().selection.loaded.Drillname);
+    }
     freeSelected();
 }
 

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QScreen>
 
-SplashForm* theSplashForm = nullptr;
-
 namespace {
 constexpr int SplashWidth = 450;
 constexpr int SplashHeight = 300;

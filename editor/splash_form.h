@@ -15,7 +15,6 @@ private:
 };
 
 // The splash while it exists; the start-up frees it and clears this.
-extern SplashForm* theSplashForm;
 
 // Shortest time the splash stays, from its showing to its end.
 constexpr int SplashMinimumMs = 2000;

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-UndoHistoryForm* theUndoHistoryForm = nullptr;
-
 namespace {
 
 // Draws a line's tab-separated fields at tab stops every 12 dialog units (3 average characters).

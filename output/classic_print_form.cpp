@@ -28,8 +28,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-ClassicPrintForm* theClassicPrintForm = nullptr;
-
 const QString PrintFailedMessage = "Printing failed.\r\rPlease check your printer and printer settings";
 const QString PreviewFailedMessage = "Preview failed.\r\rPlease check your printer and printer settings\r\r"
                                      "If you changed the default logo\rmake sure its size is 261x178 pixels";

@@ -148,4 +148,3 @@ private:
     int pageNumber_ = 1; // the page the next basket row goes on
 };
 
-extern ClassicPrintForm* theClassicPrintForm;

@@ -13,8 +13,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-ExportCategoryForm* theExportCategoryForm = nullptr;
-
 namespace {
 
 const ExportSettingKeys CategoryExportKeys{"Expcahtm", "Htmcaone", "Htmcacon", "Htmcahea", "Htmcapla",

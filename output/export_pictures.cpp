@@ -12,19 +12,18 @@
 #include <QFileInfo>
 #include <QPainter>
 
-int ExportAntialias = 0;
 
 QImage RenderExportPicture(const QString& Category, const QString& Drillname, int Sequence, double Scale)
 {
     Canvas picture(Round(369 * Scale), Round(465 * Scale));
-    if (ExportAntialias > 0) {
+    if (State().rendering.exportAntialias > 0) {
         int used = 0;
         {
             // Symbol smoothing is off while the picture is supersampled: the supersampling smooths it.
             const ElementSmoothingOff off;
-            AntialiasJob job(ExportAntialias);
+            AntialiasJob job(State().rendering.exportAntialias);
             used = job.Render(picture, Category, Drillname, Sequence, Scale);
-            ExportAntialias = job.Factor();
+            State().rendering.exportAntialias = job.Factor();
         }
         WriteParam("Antiexp2", QString(), used > 0, used);
         return picture.image();

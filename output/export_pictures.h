@@ -6,13 +6,9 @@
 #include <QImage>
 #include <QString>
 
-// The antialias factor of exported pictures (0 when off). The main window sets it from the
-// "Antiexp2" setting; an export lowers it when a picture cannot be had at that factor, so that
-// the following pictures do not try again.
-extern int ExportAntialias;
-
-// The sequence's drawing of Round(369 x Scale) x Round(465 x Scale) pixels: antialiased at
-// ExportAntialias (lowered as needed, the result written to "Antiexp2") or plainly drawn.
+// The sequence's drawing of Round(369 x Scale) x Round(465 x Scale) pixels: antialiased at the
+// export factor of the rendering preferences or plainly drawn. A picture that cannot be had at
+// that factor lowers it (and writes "Antiexp2"), so that the following pictures do not try again.
 QImage RenderExportPicture(const QString& Category, const QString& Drillname, int Sequence, double Scale);
 
 // The picture as a "jpg" (with Quality) or "png" file's bytes.

@@ -241,7 +241,7 @@ void PrintLayouts::drawSequence(ReportCanvas& report, int sequence, double x, do
         return;
     }
     if (settings_.ExportPictures) {
-        const double exportScale = ExportAntialias > 0 ? 1.0 : 2.0;
+        const double exportScale = State().rendering.exportAntialias > 0 ? 1.0 : 2.0;
         report.StretchDraw(rect, RenderExportPicture(plays_[loaded_].Category, plays_[loaded_].Drillname, sequence,
                                                      exportScale));
         return;

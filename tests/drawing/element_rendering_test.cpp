@@ -133,7 +133,7 @@ TEST_F(ElementRendering, FacingArrowOnlyForSymbolsAndEquipment)
 
 TEST_F(ElementRendering, SmoothedPathForDiagonalShapesAtMiddleScales)
 {
-    AntialiasElements = true;
+    State().rendering.smoothElements = true;
     const QSet<BgrColor> plainColours{ColorWhite, ColorBlack, 0xD0FFF8};
     const struct { int rotation; double scale; bool smoothed; } cases[] = {
         {45, 1, true}, {45, 1.5, true}, {91, 1, false}, {45, 2.5, false}, {45, 0.8, false},
@@ -155,7 +155,7 @@ TEST_F(ElementRendering, SmoothedPathForDiagonalShapesAtMiddleScales)
 
 TEST_F(ElementRendering, SmoothedElementNearTheCornerChangesOnlyItsClippedWindow)
 {
-    AntialiasElements = true;
+    State().rendering.smoothElements = true;
     Canvas picture(PlayWidth, PlayHeight, 0x336699);
     for (int x = 0; x < PlayWidth; x += 3)
         for (int y = 0; y < PlayHeight; y += 2)

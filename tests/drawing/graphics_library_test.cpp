@@ -80,7 +80,7 @@ TEST_F(GraphicsLibrary, FirstStartWritesEveryBuiltInGraphic)
     EXPECT_EQ(kinds.value("pscreen"), 1);
     // Balls, equipment and other symbols; player symbols; the field; line kinds.
     EXPECT_EQ(kinds.size(), 10 + 12 + 1 + 9);
-    EXPECT_FALSE(AntialiasElements) << "left as the last graphic set it";
+    EXPECT_FALSE(State().rendering.smoothElements) << "left as the last graphic set it";
 
     const QByteArray circle = Picture(*table, 7, "Circle");
     EXPECT_EQ(BitsPerPixel(circle), 1);

@@ -59,7 +59,7 @@ QSet<BgrColor> ColorsIn(const Canvas& picture, const QRect& area)
 namespace {
 void ResetGlobals()
 {
-    AntialiasElements = false;
+    State().rendering.smoothElements = false;
 }
 }  // namespace
 

@@ -227,11 +227,11 @@ TEST_F(CommandsFixture, PreferencesAreReadAgainAfterTheirWindowCloses)
     WriteParam("Antiexp2", QString(), true, 8);
     form_->preferences().symbolZoom = 100;
     form_->preferences().keepToolDown = false;
-    ExportAntialias = 0;
+    State().rendering.exportAntialias = 0;
     EXPECT_EQ(ModalWindowsOpenedBy([&] { form_->preferencesAction->trigger(); }), QStringList{"PreferencesWindow"});
     EXPECT_EQ(form_->preferences().symbolZoom, 77);
     EXPECT_TRUE(form_->preferences().keepToolDown);
-    EXPECT_EQ(ExportAntialias, 8);
+    EXPECT_EQ(State().rendering.exportAntialias, 8);
 }
 
 TEST_F(CommandsFixture, PrintStoresThePlayFirstAndReloadsItFromItsFileAfterwards)
@@ -369,7 +369,7 @@ TEST_F(CommandsFixture, PluginItemShowsOnlyForADescriptorWithItsFolder)
 
 TEST_F(CommandsFixture, PictureExportProposesNameAndSequenceAndWritesEachFormat)
 {
-    ExportAntialias = 0;
+    State().rendering.exportAntialias = 0;
     form_->preferences().doubleSizeAntialias = 0;
     const QString folder = MakeTestDir("pictures") + "/";
     struct Case {
@@ -432,7 +432,7 @@ TEST_F(CommandsFixture, AFailingFactorIsLoweredAndTheFactorThatWorkedIsKept)
                 throw PictureTooLargeError(369 * 16, 465 * 16);
             RenderPlayAntialiased(image, category, name, sequence, 1, scale);
         });
-    ExportAntialias = 8;
+    State().rendering.exportAntialias = 8;
     form_->copyImageAction->trigger();
     SetAntialiasedRenderer(previous);
 

@@ -348,16 +348,16 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
     startUp();
     EXPECT_FALSE(animation.stepTimer->isActive());
 
-    AntialiasElements = true;
+    State().rendering.smoothElements = true;
     bool smoothingWhileShown = true;
     QTimer::singleShot(50, [&] {
-        smoothingWhileShown = AntialiasElements;
+        smoothingWhileShown = State().rendering.smoothElements;
         animation.done(0);
     });
     form_->animationAction->trigger();
     EXPECT_FALSE(smoothingWhileShown);
-    EXPECT_TRUE(AntialiasElements);
-    AntialiasElements = false;
+    EXPECT_TRUE(State().rendering.smoothElements);
+    State().rendering.smoothElements = false;
 }
 
 TEST_F(MainWindowFixture, APlayListRowOpensItsPlayAndADamagedPlayLeavesTheListAndTheBoxes)

@@ -1,3 +1,0 @@
-#include "drawing/render_state.h"
-
-bool AntialiasElements = false;
