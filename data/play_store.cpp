@@ -164,7 +164,7 @@ void PlayStore::FillPlayDataset()
     table.setIndexFieldNames(PlayKeyOrder);
 }
 
-bool PlayStore::nodrill()
+bool PlayStore::hasNoPlays()
 {
     FillPlayDataset();
     return Datasets().playTable.CloneCursor()->IsEmpty();

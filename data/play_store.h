@@ -57,7 +57,7 @@ public:
     // Rebuilds playTable from the headers of all play data files.
     void FillPlayDataset();
     // FillPlayDataset; true when the collection then holds no play.
-    bool nodrill();
+    bool hasNoPlays();
     // Reads the play's file into the sequence and part tables; a missing file is reported and
     // the boxes refilled, a corrupt one is reported, moved aside and taken off the play list.
     void FillSequenceDataset(const QString& Playtype, const QString& Category, const QString& Drillname);

@@ -14,8 +14,7 @@ class BackupWindow : public Form {
 public:
     explicit BackupWindow(QWidget* parent = nullptr);
 
-    // The next showing backs up the whole collection, or only the category of WantedPlaytype
-    // and WantedCategory.
+    // The next showing backs up the whole collection, or only the category of the wanted play.
     void SetCategoryOnly(bool categoryOnly);
     // The next showing is the start-up's reminder to back up the whole collection; it names
     // the number of earlier starts.

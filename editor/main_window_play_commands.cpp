@@ -212,7 +212,7 @@ void MainWindow::onDeletePlayClicked()
     }
     ClearSequencesAndParts();
     State().selection.modified = false;
-    if (Store().nodrill()) {
+    if (Store().hasNoPlays()) {
         ForcedNewPlay();
         return;
     }

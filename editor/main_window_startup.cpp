@@ -108,7 +108,7 @@ void MainWindow::StartUp()
         State().selection.forgetLoadedPlay();
         FirstInit();
         resolvePlayRoot();
-        const bool empty = Store().nodrill();
+        const bool empty = Store().hasNoPlays();
         Store().FillGraphDataset();
         startCount_ = ReadParamNumber("Counter");
         readPreferences();
@@ -287,7 +287,7 @@ void MainWindow::offerSamplePlays(bool& empty)
     windows_.loadingForm->ShowModal();
     State().selection.wanted = State().selection.imported;
     State().selection.forgetLoadedPlay();
-    empty = Store().nodrill();
+    empty = Store().hasNoPlays();
 }
 
 void MainWindow::loadLastList()

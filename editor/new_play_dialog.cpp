@@ -99,7 +99,7 @@ void NewPlayDialog::FormShow()
     nameEdit->clear();
     categoryBox->clear();
     playList->clear();
-    const bool empty = Store().nodrill();
+    const bool empty = Store().hasNoPlays();
     abortButton->setVisible(empty);
     cancelButton->setVisible(!empty);
     // Escape leaves only by a visible button: Cancel, never past Abort's question.

@@ -15,8 +15,7 @@ class UndoHistoryForm : public DialogForm {
 public:
     explicit UndoHistoryForm(QWidget* parent = nullptr);
 
-    // The sequence whose steps the next showing lists, of the play DialogPlaytype,
-    // DialogCategory, DialogDrillname.
+    // The sequence whose steps the next showing lists, of the play given with setPlay.
     void SetSequence(int sequence) { sequence_ = sequence; }
 
     QLabel* numberHeading = nullptr; // "Number"

@@ -324,7 +324,7 @@ TEST_F(PlayStoreTest, ScanSkipsUnknownVersionsAndMismatchedNames)
     placeFixture("Offense_Old/abc.dat", "old_play_05.dat");    // holds "Five"
     placeFixture("Offense_Old/five.DAT", "old_play_05.dat");   // name differs in case only
     placeFixture("offense_old/FIVE.dat", "old_play_05.dat");   // a second file of the same play
-    EXPECT_FALSE(Store().nodrill());
+    EXPECT_FALSE(Store().hasNoPlays());
     QStringList types;
     ListPlayTypes(types);
     EXPECT_EQ(types, QStringList{"Offense"});
@@ -332,7 +332,7 @@ TEST_F(PlayStoreTest, ScanSkipsUnknownVersionsAndMismatchedNames)
     ListPlayNames(names, Offense, "Old");
     EXPECT_EQ(names, QStringList{"Five"});
     EXPECT_EQ(Store().PlayDataFilePath(Offense, "Old", "Five"), storePath("Offense_Old/five.DAT"));
-    EXPECT_TRUE(Store().nodrill() == false);
+    EXPECT_TRUE(Store().hasNoPlays() == false);
 }
 
 TEST_F(PlayStoreTest, FileWhoseNameDiffersInCaseLoads)
