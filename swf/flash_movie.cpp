@@ -7,6 +7,8 @@
 #include "swf/flash_image.h"
 #include "swf/flash_placement.h"
 #include "swf/flash_shape.h"
+#include "swf/flash_sound.h"
+#include "swf/flash_video.h"
 #include "swf/sound_tags.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ bool IsShowFrame(const BasedSWFObject* obj)
 bool IsResource(const BasedSWFObject* obj)
 {
     return dynamic_cast<const FlashImage*>(obj) || dynamic_cast<const SWFImageTag*>(obj) ||
-           dynamic_cast<const SWFDefineSound*>(obj);
+           dynamic_cast<const FlashSound*>(obj) || dynamic_cast<const SWFDefineSound*>(obj);
 }
 
 }  // namespace
@@ -57,6 +59,19 @@ SWFRGB& FlashMovie::BackgroundColor()
         backgroundColor_ = std::make_unique<SWFRGB>();
     hasBackgroundColor_ = true;
     return *backgroundColor_;
+}
+
+FlashSound& FlashMovie::BackgroundSound()
+{
+    if (!backgroundSound_)
+        backgroundSound_ = std::make_unique<FlashSound>(this);
+    hasSound_ = true;
+    return *backgroundSound_;
+}
+
+FlashSound* FlashMovie::streamedSound() const
+{
+    return hasSound_ && backgroundSound_ && !backgroundSound_->IsEmpty() ? backgroundSound_.get() : nullptr;
 }
 
 SWFFileAttributes& FlashMovie::FileAttributes()
@@ -162,6 +177,30 @@ FlashButton* FlashMovie::AddButton(bool TrackAsMenu, bool Advanced)
     return button;
 }
 
+FlashSound* FlashMovie::AddSound(const QString& FileName)
+{
+    // Loaded before it is numbered, as pictures are.
+    auto* sound = new FlashSound(this, FileName);
+    addCharacter(sound);
+    return sound;
+}
+
+SWFStartSound* FlashMovie::StartSound(FlashSound* Sound)
+{
+    auto* tag = new SWFStartSound();
+    tag->SoundId = Sound->GetCharacterId();
+    AddObject(tag);
+    return tag;
+}
+
+FlashVideo* FlashMovie::AddVideo(FlashVideo* Video)
+{
+    Video->SetOwner(this);
+    addCharacter(Video);
+    videoList_.Add(Video);
+    return Video;
+}
+
 FlashPlaceObject* FlashMovie::PlaceObject(FlashVisualObject* Obj, uint16_t Depth)
 {
     auto* placement = new FlashPlaceObject(this, Obj, Depth);
@@ -263,6 +302,14 @@ void FlashMovie::MoveResources(int From, int To, int Before)
         objectList_.Insert(at++, obj);
 }
 
+void FlashMovie::writeFrameMedia(BitsEngine& BE, int Frame, FlashSound* Streamed)
+{
+    for (FlashVideo* video : videoList_)
+        video->WriteFrame(BE, Frame);
+    if (Streamed)
+        Streamed->WriteNextStreamBlock(BE);
+}
+
 void FlashMovie::MakeStream()
 {
     MemoryStream& body = BodyStream();
@@ -287,6 +334,12 @@ void FlashMovie::MakeStream()
         tag.BackgroundColor().Assign(*backgroundColor_);
         tag.WriteToStream(BE);
     }
+    FlashSound* streamed = streamedSound();
+    if (streamed) {
+        const std::unique_ptr<SWFSoundStreamHead2> head = streamed->StartStream(FrameRateWord());
+        maxVersion = std::max(maxVersion, head->MinVersion());
+        head->WriteToStream(BE);
+    }
     if (protect_) {
         SWFProtect tag;
         tag.Password = protectPassword_;
@@ -303,7 +356,7 @@ void FlashMovie::MakeStream()
         if (obj->LibraryLevel() == 0) {
             const uint16_t tagID = static_cast<SWFObject*>(obj)->TagID;
             if (tagID == TagShowFrame)
-                ++frames;
+                writeFrameMedia(BE, frames++, streamed);
             if (IsPlacementTag(tagID))
                 placed = true;
         } else if (auto* placement = dynamic_cast<FlashPlaceObject*>(obj)) {
@@ -313,6 +366,7 @@ void FlashMovie::MakeStream()
         obj->WriteToStream(BE);
     }
     if (frames == 0 && placed) {
+        writeFrameMedia(BE, 0, streamed);
         SWFShowFrame().WriteToStream(BE);
         frames = 1;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The Flash movie being built: every object and tag in writing order, character numbers from
-// 1, frames, removals, protection, and the body written with the version its tags need.
+// 1, frames, removals, protection, a background sound and videos streamed with the frames, and
+// the body written with the version its tags need.
 #include "swf/control_tags.h"
 #include "swf/flash_object.h"
 #include "swf/swf_stream.h"
@@ -15,7 +16,10 @@ class FlashEdges;
 class FlashImage;
 class FlashPlaceObject;
 class FlashShape;
+class FlashSound;
+class FlashVideo;
 class FlashVisualObject;
+class SWFStartSound;
 
 class FlashMovie : public BasedSWFStream {
 public:
@@ -53,6 +57,14 @@ public:
     FlashPlaceObject* PlaceObject(FlashVisualObject* Obj, uint16_t Depth);
     // A RemoveObject of Obj at Depth, or a RemoveObject2 of Depth when Obj is nullptr.
     void RemoveObject(uint16_t Depth, FlashIDObject* Obj = nullptr);
+    // An event sound read from FileName (WAV or MP3), defined whole where it stands in the
+    // object list; a file that cannot be read raises its error and uses up no character number.
+    FlashSound* AddSound(const QString& FileName);
+    // A StartSound tag that plays Sound; its sound info can be set on the tag returned.
+    SWFStartSound* StartSound(FlashSound* Sound);
+    // Takes ownership of Video, numbers it and adds it to the object list, where it writes its
+    // definition; from then on each frame gets the video's picture for it.
+    FlashVideo* AddVideo(FlashVideo* Video);
     // Closes Count frames (0 counts as 1).
     void ShowFrame(int Count = 1);
     void SetProtectPassword(const QString& Password);
@@ -64,10 +76,16 @@ public:
     // The background colour, made on first use; any use writes a SetBackgroundColor tag.
     SWFRGB& BackgroundColor();
     bool HasBackgroundColor() const { return hasBackgroundColor_; }
+    // The sound streamed with the frames, made empty on first use; any use marks the movie as
+    // having one, and a sound loaded into it is written.
+    FlashSound& BackgroundSound();
+    bool HasSound() const { return hasSound_; }
     SwfList<BasedSWFObject>& ObjectList() { return objectList_; }
     FlashImageList& ImageList() { return imageList_; }
     FlashShapeList& ShapeList() { return shapeList_; }
     FlashButtonList& ButtonList() { return buttonList_; }
+    FlashVideoList& VideoList() { return videoList_; }
+    int VideoCount() const { return videoList_.Count(); }
     SWFFileAttributes& FileAttributes();
     bool HasMetadata() const { return fileAttributes_ && fileAttributes_->HasMetadata; }
 
@@ -99,14 +117,21 @@ private:
                             void (FlashEdges::*Make)(int32_t Width, int32_t Height));
     void setInsertFrame(int Frame);
     void appendShowFrame();
+    // The background sound when one with samples is to be streamed, else nullptr.
+    FlashSound* streamedSound() const;
+    // What goes before the ShowFrame of frame Frame: each video's picture, then the sound's block.
+    void writeFrameMedia(BitsEngine& BE, int Frame, FlashSound* Streamed);
 
     uint8_t addMode_ = AddAppend;
     int insertIndex_ = -1;
     std::unique_ptr<SWFRGB> backgroundColor_;
     bool hasBackgroundColor_ = false;
+    std::unique_ptr<FlashSound> backgroundSound_;
+    bool hasSound_ = false;
     FlashButtonList buttonList_;
     FlashImageList imageList_;
     FlashShapeList shapeList_;
+    FlashVideoList videoList_;
     uint16_t nextCharacterId_ = 1;
     int currentFrame_ = 0;
     std::unique_ptr<BasedSWFObject> pendingObject_;

@@ -52,6 +52,7 @@ public:
 class FlashButton;
 class FlashImage;
 class FlashShape;
+class FlashVideo;
 
 // Lists that point into the movie's object list and own nothing.
 template <class T>
@@ -62,3 +63,4 @@ public:
 using FlashButtonList = FlashObjectList<FlashButton>;
 using FlashImageList = FlashObjectList<FlashImage>;
 using FlashShapeList = FlashObjectList<FlashShape>;
+using FlashVideoList = FlashObjectList<FlashVideo>;
