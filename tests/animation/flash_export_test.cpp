@@ -22,7 +22,7 @@
 #include "swf/action_base.h"
 #include "swf/bits_engine.h"
 #include "swf/button_tags.h"
-#include "swf/flash_tag_walker.h"
+#include "swf/flash_display_list.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -250,6 +250,44 @@ TEST_F(FlashExportTest, SymbolsKeepTheirPictureUntilTheyChange)
     ASSERT_EQ(p4.size(), 1u);
     EXPECT_EQ(p4[0].Objectnr, p3[1].Objectnr);
     FlashExport::deleteTemporaryImages();
+}
+
+// The picture of the player whose box holds (x, y) in a frame of the movie; empty when no
+// single picture stands there.
+QByteArray PlayerPictureAt(const WalkedMovie& m, const ShownFrame& frame, int x, int y)
+{
+    const QRect box(x - SymbolReferencePoint, y - SymbolReferencePoint, FlashPictureSide, FlashPictureSide);
+    QList<QByteArray> pictures;
+    for (const auto& [depth, shown] : frame)
+        if (box.contains(shown.x, shown.y))
+            pictures.append(FillPicture(Definitions(m), shown.character));
+    return pictures.size() == 1 ? pictures.front() : QByteArray();
+}
+
+// A player relabelled in the next sequence shows his new label there: his still shows the
+// picture a player with that label gets, not the one he came with.
+TEST_F(FlashExportTest, ARelabelledPlayerShowsHisNewLabel)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 100, 200, "1");
+    AddPlainSequence(2);
+    AddSymbol(2, "Circle", 1, 140, 200, "7");
+    const WalkedMovie relabelled = Export();
+    const std::vector<ShownFrame> frames = ShownFrames(relabelled);
+    ASSERT_FALSE(frames.empty());
+    const QByteArray before = PlayerPictureAt(relabelled, frames.front(), 100, 200);
+    const QByteArray after = PlayerPictureAt(relabelled, frames.back(), 140, 200);
+
+    ClearSequencesAndParts();
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 1, 140, 200, "7");
+    const WalkedMovie labelled = Export();
+    const QByteArray seven = PlayerPictureAt(labelled, ShownFrames(labelled).back(), 140, 200);
+
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(seven.isEmpty());
+    EXPECT_TRUE(before != seven) << "the two labels give one picture";
+    EXPECT_TRUE(after == seven) << (after == before ? "he keeps the picture he came with" : "another picture");
 }
 
 TEST_F(FlashExportTest, PicturePairsAreCutToTheirPixels)

@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include "data/play_space.h"
+#include "drawing/court.h"
 #include "platform/hls_color.h"
 #include "platform/picture_memory.h"
 
@@ -158,6 +159,59 @@ TEST_F(GifExportTest, KeyedFramesCarryTheKeyIndexWhereNothingChanged)
     EXPECT_FALSE(step.area.contains(300, 400));
     EXPECT_TRUE(step.area.intersects(QRect(100, 90, 70, 20)));
     EXPECT_EQ(qGray(step.indices.pixel(step.area.left(), step.area.top())), 0);
+}
+
+// Two players of one kind and number: the one whose own slot holds another player takes the
+// other free player of his kind, so each ends the transition where a player of the next still
+// stands and no player of the next still appears from nowhere.
+TEST_F(GifExportTest, TwoAlikePlayersEachEndTheTransitionAtTheirOwnPartner)
+{
+    AddPlainSequence(1);
+    AddSymbol(1, "Circle", 4, 100, 300);
+    AddSymbol(1, "Circle", 4, 260, 300);
+    AddSymbol(1, "Triangle", 9, 60, 150);
+    AddPlainSequence(2);
+    AddSymbol(2, "Triangle", 9, 60, 100);
+    AddSymbol(2, "Circle", 4, 260, 200);
+    AddSymbol(2, "Circle", 4, 100, 200);
+    AnimationSettings settings = Settings("alike.gif");
+    const ExportRun run = Export(settings);
+    ASSERT_TRUE(run.gif.has_value());
+    ASSERT_EQ(run.gif->frames.size(), run.frames.size());
+    const int lastStep = int(run.frames.size()) - 2;
+    ASSERT_GT(lastStep, 0);
+    ASSERT_NE(run.frames[lastStep].FrameNr, 0);
+    ASSERT_EQ(run.frames[lastStep + 1].FrameNr, 0);
+    // The last step and the next still differ in the counter at the top right only.
+    const QRect counter(330, 0, PlayWidth - 330, 25);
+    const QImage step = run.gif->frames[lastStep].shown, still = run.gif->frames[lastStep + 1].shown;
+    int differing = 0;
+    for (int y = 0; y < PlayHeight; ++y)
+        for (int x = 0; x < PlayWidth; ++x)
+            differing += !counter.contains(x, y) && step.pixel(x, y) != still.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// A drawing holds one field part; a play file from elsewhere may hold a second one. The
+// animation paints the first, the one the field commands change and whose colours the field
+// takes, as a play with that field part alone shows it.
+TEST_F(GifExportTest, ASecondFieldPartDoesNotTakeThePlaceOfTheFirst)
+{
+    auto firstFrame = [&](const QList<int>& courtTypes) {
+        ClearSequencesAndParts();
+        AddSequence(1, 1, false);
+        for (int courtType : courtTypes)
+            AddCourt(1, courtType);
+        AddSymbol(1, "Circle", 1, 100, 100);
+        AnimationSettings settings = Settings("fields.gif");
+        const ExportRun run = Export(settings);
+        return run.gif ? run.gif->frames.value(0).shown : QImage();
+    };
+    const QImage plain = firstFrame({EmptyColorCourt}), diamond = firstFrame({3});
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_NE(plain, diamond);
+    EXPECT_EQ(firstFrame({EmptyColorCourt, 3}), plain);
+    EXPECT_EQ(firstFrame({3, EmptyColorCourt}), diamond);
 }
 
 TEST_F(GifExportTest, ExportReplacesAnOldFileOnlyWhenWhole)

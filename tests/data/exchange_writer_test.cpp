@@ -116,22 +116,37 @@ TEST_F(ExchangeWriterTest, FullBackupKeepsThePreviousOneAsBk2)
     EXPECT_TRUE(readBytes(folder + "cat.bak").startsWith("Version"));
 }
 
-TEST_F(ExchangeWriterTest, FailedBackupLeavesThePreviousFileAndNamesIt)
+// A backup that does not fit on the disk (a file-size limit stands in for a full disk): the
+// error names the backup, the previous one stays as it was, and nothing else is left in the
+// folder, not even a ".new" file that an earlier backup, cut off before its last move, left.
+TEST_F(ExchangeWriterTest, ABackupThatDoesNotFitLeavesThePreviousOneAndNoNewFile)
 {
     storePlay(Pick);
     Store().FillPlayDataset();
-    const QString folder = MakeTestDir("blocked") + "/";
-    WriteTextLines(folder + "plays.bak", {"A"});
-    // A folder where the new file should go makes its write fail, whoever runs the test.
-    QDir().mkdir(folder + "plays.bak.new");
-    try {
-        WriteBackupFile(folder + "plays.bak", CollectionPlays(), true);
-        ADD_FAILURE() << "the backup into a read-only folder succeeded";
-    } catch (const IoError& error) {
-        EXPECT_EQ(error.fileName(), folder + "plays.bak");
+    const struct {
+        const char* name;
+        bool keepPrevious;
+        bool leftOver;
+    } cases[] = {{"full backup", true, false}, {"full backup after one cut off", true, true},
+                 {"category backup after one cut off", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = MakeTestDir("full_disk") + "/";
+        WriteTextLines(folder + "plays.bak", {"A"});
+        if (c.leftOver)
+            WriteTextLines(folder + "plays.bak.new", {"Version  = Dadariru Marvolen 0.7", "Backup   = 0"});
+        QString failed;
+        try {
+            const FileSizeLimit fullDisk(200);
+            WriteBackupFile(folder + "plays.bak", CollectionPlays(), c.keepPrevious);
+        } catch (const IoError& error) {
+            failed = error.fileName();
+        }
+        EXPECT_EQ(failed, folder + "plays.bak");
+        EXPECT_EQ(readBytes(folder + "plays.bak"), "A\r\n");
+        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(left.join(", ").toStdString(), "plays.bak");
     }
-    EXPECT_EQ(readBytes(folder + "plays.bak"), "A\r\n");
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"plays.bak"});
 }
 
 // A backup whose last steps fail, the previous backup's move aside or the new file's move into
