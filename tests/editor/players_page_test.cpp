@@ -2,6 +2,7 @@
 // sequence buttons it shares with the Edit Text tab.
 #include "main_window_fixture.h"
 
+#include "editor/picture_widget.h"
 #include "platform/dataset_condition.h"
 #include "platform/message_dlg.h"
 
@@ -163,5 +164,24 @@ TEST_F(PlayersPage, AddingOrDeletingASequenceSendsThePlayerPalettesBackToTheirFi
         EXPECT_EQ(after[0], c.reset ? first[0] : moved[0]) << "offense";
         EXPECT_EQ(after[1], c.reset ? first[1] : moved[1]) << "defense";
         EXPECT_EQ(after[2], moved[2]) << "the other graphics";
+    }
+}
+
+TEST_F(PlayersPage, EachSymbolSitsCentredOverItsNavigator)
+{
+    form_->show();
+    form_->pages->setCurrentWidget(form_->drawingPage);
+    form_->drawingPages->setCurrentWidget(form_->playersPage);
+    QApplication::processEvents();
+    const QWidget* pictures[] = {form_->offenseSymbolImage, form_->defenseSymbolImage, form_->otherGraphicImage};
+    for (int p = 0; p < 3; ++p) {
+        QRect navigator;
+        for (const char* hint : {"First record", "Prior record", "Next record", "Last record"})
+            navigator |= paletteButtons(hint)[p]->geometry();
+        const QRect picture = pictures[p]->geometry();
+        EXPECT_LE(std::abs(picture.center().x() - navigator.center().x()), 1)
+            << "palette " << p << ": picture " << picture.left() << ".." << picture.right() << ", navigator "
+            << navigator.left() << ".." << navigator.right();
+        EXPECT_LT(picture.bottom(), navigator.top()) << "palette " << p;
     }
 }
