@@ -95,19 +95,31 @@ bool DrawingSurfaceInput::surfaceEvent(QEvent* event)
 bool DrawingSurfaceInput::paletteEvent(QObject* palette, QEvent* event)
 {
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse)
+    if (!mouse || mouse->button() != Qt::LeftButton)
         return false;
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        // A coach who drags two symbols from one palette quickly presses it twice within the
+        // double-click interval: the second press comes as a double click, and picks up as any
+        // press does, unless the platform already delivered that press.
+        if (palettePressOpen_)
+            return true;
+        [[fallthrough]];
+    case QEvent::MouseButtonPress:
+        palettePressOpen_ = true;
         palettes_.value(palette)();
-        afterEvent_();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && editor_.Dragging == DragSource::Palette) {
+        break;
+    case QEvent::MouseButtonRelease:
+        palettePressOpen_ = false;
+        if (editor_.Dragging != DragSource::Palette)
+            return false;
         drop(mouse->globalPosition().toPoint());
-        afterEvent_();
-        return true;
+        break;
+    default:
+        return false;
     }
-    return false;
+    afterEvent_();
+    return true;
 }
 
 void DrawingSurfaceInput::drop(QPoint global)

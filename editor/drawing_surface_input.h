@@ -57,4 +57,5 @@ private:
     QHash<QObject*, std::function<void()>> palettes_;
     WindowKeyPreview* keys_ = nullptr;
     bool pressOpen_ = false; // a press reached the editor and its release has not come yet
+    bool palettePressOpen_ = false; // the same for a press on a palette
 };

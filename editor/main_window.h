@@ -420,6 +420,8 @@ private:
     // The preferences kept in memory that the preferences window sets.
     void readKeptPreferences();
     void setUpPalettes();
+    // The offense and defense palettes back to their first symbol.
+    void resetPlayerPalettes();
     void waitForSplash(const QElapsedTimer& shown);
     void remindOfBackup();
     void offerSamplePlays(bool& empty);

@@ -44,7 +44,8 @@ void MainWindow::movePalette(ClientDataSet* palette, int how)
     case 2: palette->Next(); break;
     default: palette->Last(); break;
     }
-    // Next on the last row leaves the cursor past the end; the palette stays on the last symbol.
+    // Next on the last row keeps the cursor on it and only sets Eof; Last clears that, so the
+    // palette stays on its last symbol whatever the table does past the end.
     if (palette->Eof() && !palette->IsEmpty())
         palette->Last();
     showPalettes();

@@ -8,6 +8,7 @@
 #include "data/play_datasets.h"
 #include "data/undo_journal.h"
 #include "editor/move_players.h"
+#include "editor/record_navigator.h"
 #include "platform/dataset.h"
 #include "platform/message_dlg.h"
 
@@ -51,8 +52,17 @@ void MainWindow::onAddSequenceClicked()
         MovePlayers(oldDrawing, newDrawing);
     else
         CopyStandingObjects(oldDrawing, newDrawing);
+    resetPlayerPalettes();
     ResetFont();
     openSequence(added);
+}
+
+// Numbered players are dropped one after the other from the offense and defense palettes; another
+// sequence starts numbering again from each palette's first symbol.
+void MainWindow::resetPlayerPalettes()
+{
+    movePalette(offensePalette.get(), int(RecordMove::First));
+    movePalette(defensePalette.get(), int(RecordMove::First));
 }
 
 void MainWindow::onDeleteSequenceClicked()
@@ -76,5 +86,6 @@ void MainWindow::onDeleteSequenceClicked()
         SetSequenceAnimationOnly(2, false);
     for (int k = current + 1; k <= count; ++k)
         renumberSequence(k, k - 1);
+    resetPlayerPalettes();
     openSequence(current == count ? current - 1 : current);
 }

@@ -167,7 +167,8 @@ void MainWindow::buildPlayersPage()
     for (PictureWidget** palette : {&offenseSymbolImage, &defenseSymbolImage, &otherGraphicImage}) {
         auto* column = new QVBoxLayout;
         *palette = new PictureWidget(PaletteSize, PaletteSize, playersPage);
-        column->addWidget(*palette);
+        // The symbol sits centred over the four buttons that move through it.
+        column->addWidget(*palette, 0, Qt::AlignHCenter);
         auto* arrows = new QHBoxLayout;
         PictureWidget* shownPalette = *palette;
         AddRecordNavigator(playersPage, arrows, true, [this, shownPalette](RecordMove how) {

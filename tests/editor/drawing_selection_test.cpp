@@ -3,9 +3,11 @@
 
 #include "data/selection.h"
 #include "data/table_access.h"
+#include "editor/save_formation_dialog.h"
 #include "platform/dataset.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include "platform/rich_text_edit.h"
 
@@ -386,4 +388,39 @@ TEST_F(DrawingEditorFixture, DraggingAPolygonsFirstVertexMovesBothEndsOfTheChain
     EXPECT_EQ(std::pair(poly[0].f.x1, poly[0].f.y1), std::pair(10, 280));
     EXPECT_EQ(std::pair(end[0].f.x2, end[0].f.y2), std::pair(10, 280));
     EXPECT_EQ(lastCommand(), "Move polygoon point");
+}
+
+TEST_F(DrawingEditorFixture, SaveSelectionAsFormationIsOfferedForMoreThanOnePlayerOnly)
+{
+    addLine("loop", {{20, 300}, {80, 300}, {140, 300}});
+    addCircle(200, 200);
+    form_->showPlay();
+    const QPoint player(121, 131), otherPlayer(211, 211), line(50, 300);
+    const struct {
+        const char* name;
+        QList<QPoint> clicks; // the first plain, the others with Ctrl
+        bool offered;
+    } cases[] = {
+        {"nothing selected", {}, false},
+        {"one player", {player}, false},
+        {"a player and a line", {player, line}, false},
+        {"two players", {player, otherPlayer}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor().freeSelected();
+        for (int k = 0; k < c.clicks.size(); ++k)
+            click(c.clicks[k].x(), c.clicks[k].y(), Qt::LeftButton, k == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        emit form_->editMenu->aboutToShow();
+        EXPECT_EQ(form_->saveSelectionAsFormationAction->isVisible(), c.offered);
+        EXPECT_EQ(form_->saveSelectionAsFormationAction->isEnabled(), c.offered);
+    }
+    // The item offered opens the window that saves the selection.
+    bool opened = false;
+    answerModal<SaveFormationDialog>([&](SaveFormationDialog* dialog) {
+        opened = true;
+        dialog->cancelButton->click();
+    });
+    form_->saveSelectionAsFormationAction->trigger();
+    EXPECT_TRUE(opened);
 }

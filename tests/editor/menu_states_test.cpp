@@ -2,6 +2,8 @@
 // about to open: a table of item x tab x state, with an empty and with a filled play list.
 #include "main_window_fixture.h"
 
+#include "data/settings_store.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,6 +143,35 @@ TEST_F(MenuStatesFixture, TheListsOwnItemsFollowItsRows)
         {f.printListAction, Hidden, Hidden, Hidden, On},
         {f.clearPlayListAction, Hidden, Hidden, Hidden, On},
     });
+}
+
+// A template play shown, with a mail server set: the template's new-play commands and the mail
+// command belong to the play tabs.
+class TemplateAndMailMenuStates : public MenuStatesFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        writePlay("Template", "Base", "Attack", plainSequences(1));
+        startUp();
+        WriteParam("Yoursmt", "127.0.0.1", true, 0);
+    }
+};
+
+TEST_F(TemplateAndMailMenuStates, TheTemplateAndMailCommandsAreOfferedOnThePlayTabsOnly)
+{
+    MainWindow& f = *form_;
+    ASSERT_EQ(f.typeBox->currentText(), "Template");
+    checkTable({
+        {f.newFromTemplateAction, On, On, On, Hidden},
+        {f.sendPlayAction, On, On, On, Hidden},
+    });
+    QWidget* tabs[] = {f.overviewPage, f.drawingPage, f.textPage, f.playListPage};
+    for (QWidget* tab : tabs) {
+        showTab(tab);
+        EXPECT_EQ(f.newFromTemplateButton->isHidden(), tab == f.playListPage)
+            << "the New Play button on tab " << f.pages->indexOf(tab);
+    }
 }
 
 } // namespace
