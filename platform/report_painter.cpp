@@ -42,7 +42,12 @@ QImage RenderReportPage(const ReportPage& page, double dotsPerInch)
     return image;
 }
 
-PrinterReportOutput::PrinterReportOutput(QPrinter& printer) : printer_(printer) {}
+PrinterReportOutput::PrinterReportOutput(QPrinter& printer)
+    : printer_(printer),
+      copies_(printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount())),
+      collate_(printer.collateCopies())
+{
+}
 
 PrinterReportOutput::~PrinterReportOutput()
 {
@@ -57,6 +62,15 @@ void PrinterReportOutput::addPage(const ReportPage& page)
     if (printer_.printRange() == QPrinter::PageRange
         && (pageNumber_ < printer_.fromPage() || (printer_.toPage() > 0 && pageNumber_ > printer_.toPage())))
         return;
+    if (collate_ && copies_ > 1)
+        firstCopy_.append(page);
+    const int copiesNow = collate_ ? 1 : copies_;
+    for (int copy = 0; copy < copiesNow; ++copy)
+        printPage(page);
+}
+
+void PrinterReportOutput::printPage(const ReportPage& page)
+{
     if (!painter_) {
         printer_.setFullPage(true); // our coordinates start at the paper's corner
         painter_ = new QPainter;
@@ -70,6 +84,9 @@ void PrinterReportOutput::addPage(const ReportPage& page)
 
 void PrinterReportOutput::finish()
 {
+    for (int copy = 1; copy < copies_; ++copy) // uncollated copies were made page by page
+        for (const ReportPage& page : std::as_const(firstCopy_))
+            printPage(page);
     if (painter_ && !painter_->end())
         throw ProgramError("The printer \"" + printer_.printerName() + "\" could not finish the print job.");
 }

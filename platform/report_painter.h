@@ -14,7 +14,9 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
 QImage RenderReportPage(const ReportPage& page, double dotsPerInch);
 
 // Sends each page to the printer as it comes; the printer's job starts with the first page
-// printed. With a page range chosen, the pages outside it are left out.
+// printed. With a page range chosen, the pages outside it are left out. A printer that makes
+// no copies itself (a file, Qt's PDF printer) is given the copies the set-up asks for: each
+// page repeated in turn, or, collated, the whole run of pages again at the end.
 class PrinterReportOutput : public ReportOutput {
 public:
     explicit PrinterReportOutput(QPrinter& printer);
@@ -24,7 +26,12 @@ public:
     void finish() override;
 
 private:
+    void printPage(const ReportPage& page);
+
     QPrinter& printer_;
     QPainter* painter_ = nullptr;
     int pageNumber_ = 0;
+    int copies_ = 1;               // the copies this output makes, 1 when the printer makes them
+    bool collate_ = true;
+    QList<ReportPage> firstCopy_;  // the pages printed so far, for the further collated copies
 };
