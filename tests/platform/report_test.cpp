@@ -485,9 +485,10 @@ TEST(ReportSystem, ThePrintDialogsChoiceHoldsForLaterPrintsAndItsPageRangeIsKept
     later.Printer().setPrintRange(QPrinter::AllPages);
     later.Printer().setCopyCount(1);
     SetTestPrinterFile(QString());
-    EXPECT_EQ(PdfPageCount(path), 2);
-    EXPECT_TRUE(PdfText(path, 1).contains("Sheet 2"));
-    EXPECT_TRUE(PdfText(path, 2).contains("Sheet 3"));
+    // Qt's PDF printer makes no copies itself: the three uncollated copies are the program's.
+    ASSERT_EQ(PdfPageCount(path), 6);
+    for (int page = 1; page <= 6; ++page)
+        EXPECT_TRUE(PdfText(path, page).contains(QString("Sheet %1").arg(page <= 3 ? 2 : 3))) << page;
 }
 
 TEST(ReportMemo, AWordIsNeverCutBetweenTheHalvesOfACharacter)
