@@ -1,11 +1,12 @@
 #include "platform/report_painter.h"
 
 #include "platform/errors.h"
+#include "platform/pdf_text_completion.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInch)
+void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerInch, PdfGlyphLog* glyphs)
 {
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -15,6 +16,8 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerIn
         if (const auto* text = std::get_if<ReportTextItem>(&item)) {
             painter.setFont(ReportPaintFont(text->font, dotsPerInch, painter.device()->logicalDpiY()));
             painter.setPen(text->font.color);
+            if (glyphs)
+                glyphs->addText(text->text, painter.font());
             painter.drawText(QPointF(text->x * dotsPerInch, text->baseline * dotsPerInch), text->text);
         } else if (const auto* line = std::get_if<ReportLineItem>(&item)) {
             QPen pen(Qt::black);
@@ -45,7 +48,8 @@ QImage RenderReportPage(const ReportPage& page, double dotsPerInch)
 PrinterReportOutput::PrinterReportOutput(QPrinter& printer)
     : printer_(printer),
       copies_(printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount())),
-      collate_(printer.collateCopies())
+      collate_(printer.collateCopies()),
+      pdfFile_(printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
 {
 }
 
@@ -79,7 +83,7 @@ void PrinterReportOutput::printPage(const ReportPage& page)
     } else if (!printer_.newPage()) {
         throw ProgramError("The printer \"" + printer_.printerName() + "\" could not start a new page.");
     }
-    PaintReportPage(*painter_, page, printer_.resolution());
+    PaintReportPage(*painter_, page, printer_.resolution(), pdfFile_ ? &glyphs_ : nullptr);
 }
 
 void PrinterReportOutput::finish()
@@ -89,4 +93,6 @@ void PrinterReportOutput::finish()
             printPage(page);
     if (painter_ && !painter_->end())
         throw ProgramError("The printer \"" + printer_.printerName() + "\" could not finish the print job.");
+    if (painter_ && pdfFile_)
+        CompletePdfFileText(printer_.outputFileName(), glyphs_);
 }
