@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/jpeg_file.h"
+#include "platform/pdf_text_completion.h"
 #include "platform/report_painter.h"
 
 namespace {
@@ -33,8 +34,9 @@ QByteArray metadata(const PdfOptions& options)
 } // namespace
 
 PdfReportOutput::PdfReportOutput(const QString& path, const PdfOptions& options)
-    : options_(options), file_(path), writer_(std::make_unique<QPdfWriter>(&file_.device()))
+    : options_(options), file_(path), writer_(std::make_unique<QPdfWriter>(&document_))
 {
+    document_.open(QIODevice::WriteOnly);
     writer_->setResolution(WriterDotsPerInch);
     writer_->setTitle(options.title);
     writer_->setCreator("Dadariru Marvolen");
@@ -81,7 +83,7 @@ void PdfReportOutput::addPage(const ReportPage& page)
     for (ReportItem& item : stored.items)
         if (auto* picture = std::get_if<ReportPictureItem>(&item))
             picture->picture = pictureAtQuality(picture->picture);
-    PaintReportPage(painter_, stored, WriterDotsPerInch);
+    PaintReportPage(painter_, stored, WriterDotsPerInch, &glyphs_);
 }
 
 void PdfReportOutput::finish()
@@ -92,6 +94,9 @@ void PdfReportOutput::finish()
         throw IoError(file_.path(), "could not be started as a PDF document");
     if (!painter_.end())
         throw IoError(file_.path(), "could not be completed as a PDF document");
+    const QByteArray& document = document_.data();
+    file_.write(document);
+    file_.write(PdfTextCompletion(document, glyphs_));
     file_.commit();
     finished_ = true;
 }

@@ -152,6 +152,34 @@ TEST_F(ExportFormsTest, CategoryPagesInAFolderWithBlanksAndAHashLeadSomewhere)
     }
 }
 
+// A one-page export carries the play anchors (and the top anchor) only with its contents list,
+// which the category page has when "Show contents" is on and the page of a single play never has.
+TEST_F(ExportFormsTest, APageCarriesPlayAnchorsOnlyWithItsContentsList)
+{
+    struct Case { bool wholeCategory; bool contents; int anchors; const char* page; };
+    const Case cases[] = {
+        {true, true, 3, "/with contents.html"},   // the top and each of the two plays
+        {true, false, 0, "/without contents.html"},
+        {false, true, 0, "/single play.html"},    // the box is hidden for a single play
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ExportCategoryForm form;
+        Open(form, c.wholeCategory);
+        form.onePageCheck->setChecked(true);
+        form.onOnePageClicked();
+        form.htmlContentsCheck->setChecked(c.contents);
+        const QString page = dir_ + c.page;
+        SaveAnswers answers({page});
+        form.onOkClicked();
+        ASSERT_EQ(form.result(), QDialog::Accepted);
+        const QString html = ReadUtf8(page);
+        EXPECT_EQ(html.count("<a name=\""), c.anchors);
+        EXPECT_EQ(html.contains(">Contents<"), c.anchors > 0);
+        EXPECT_EQ(BrokenLinks(page).join('\n').toStdString(), "");
+    }
+}
+
 TEST_F(ExportFormsTest, RefusedOverwriteKeepsTheFileAndTheWindowOpen)
 {
     ExportCategoryForm form;

@@ -53,6 +53,17 @@ QString PageText(const ReportPage& page)
     return texts.join('|');
 }
 
+// The page number in the footer of every page of the file.
+QList<int> FooterNumbers(const QString& pdf)
+{
+    QList<int> numbers;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+        const QStringList lines = PdfText(pdf, page).split('\n', Qt::SkipEmptyParts);
+        numbers.append(lines.isEmpty() ? -1 : lines.last().trimmed().toInt());
+    }
+    return numbers;
+}
+
 class PrintFormTest : public PrintFixture {
 protected:
     void SetUp() override
@@ -296,10 +307,7 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
     form.previewCheck->setChecked(false);
     form.onOkClicked();
     ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
-    EXPECT_EQ(PdfPageCount(printed), 1);
-    const QStringList lines = PdfText(printed).split('\n', Qt::SkipEmptyParts);
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last().trimmed(), "2"); // the footer of the report's second page
+    EXPECT_EQ(FooterNumbers(printed), QList<int>({2, 2})); // the report's second page, twice
 
     // Another print window finds the printer as the set-up left it.
     PrintQuickForm list;
@@ -307,4 +315,37 @@ TEST_F(PrintFormTest, SetupsChoiceOfPaperPagesAndCopiesHoldsForTheNextPrintsOfEv
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(printer.copyCount(), 2);
     EXPECT_FALSE(printer.collateCopies());
+}
+
+// A printer that makes no copies itself (Print to file, the PDF printer) is given them by the
+// program, in the order the set-up's collate box asks for.
+TEST_F(PrintFormTest, CopiesOfAPageRangeComeOutInTheOrderCollateAsks)
+{
+    AddPlay({Zone, "Play D", {Lines(60)}}); // the category then fills more than four pages
+    struct Case { bool collate; QList<int> footers; };
+    for (const Case& c : {Case{false, {3, 3, 4, 4}}, Case{true, {3, 4, 3, 4}}}) {
+        SCOPED_TRACE(c.collate ? "collated" : "uncollated");
+        const QString printed = dir_ + (c.collate ? "/collated.pdf" : "/uncollated.pdf");
+        SetTestPrinterFile(printed);
+        PrintNewForm form;
+        form.SetCurrentPlay("Offense", Zone, "Play A");
+        form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
+        Show(form);
+        ASSERT_FALSE(form.reportSystem.Printer().supportsMultipleCopies());
+        const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(3, 4);
+            printer.setCopyCount(2);
+            printer.setCollateCopies(c.collate);
+            return true;
+        });
+        QTest::mouseClick(form.setupButton, Qt::LeftButton);
+        SetPrintDialogHook(previous);
+        form.categoryButton->setChecked(true);
+        form.previewCheck->setChecked(false);
+        form.onOkClicked();
+        ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
+        EXPECT_EQ(FooterNumbers(printed), c.footers);
+        EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
+    }
 }

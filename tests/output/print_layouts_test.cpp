@@ -5,6 +5,8 @@
 #include "platform/report_canvas.h"
 #include "print_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +187,51 @@ TEST_F(PrintLayoutsTest, PicturesArePlacedAsTheLayoutsSay)
             EXPECT_NEAR(tops[1] - tops[0], c.pitch, 1e-3);
             // The play's heading sits at the header band (0.3 without logo); its picture below it.
             EXPECT_NEAR(tops[0], 0.5 + 0.3 + ReportLineHeight({"Arial", 10}) + 0.02, 1e-3);
+        }
+    }
+}
+
+// A row that needs exactly the room left below the last one is printed on that page; a paper a
+// hair shorter sends it to the next. Rows without header, heading and text lie 2.85 in apart
+// from the top margin; a later row of a play needs 2.8 in, the first row of a play 2.95.
+TEST_F(PrintLayoutsTest, ARowThatExactlyFitsTheRoomLeftStaysOnThePage)
+{
+    AddPlay({Zone, "Two rows", {"", ""}});
+    AddPlay({Zone, "One", {""}});
+    AddPlay({Zone, "Another", {""}});
+    struct Case { QStringList plays; double needs; };
+    const Case cases[] = {{{"Two rows"}, 2.8}, {{"One", "Another"}, 2.95}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plays.join(", ").toStdString());
+        PrintSettings settings;
+        settings.NoText = true;
+        settings.ShowHeader = false;
+        settings.HidePlayName = true;
+        settings.ImageQuality = 1;
+        // The paper on which the second row's need is exactly the room left, as the rule sums it.
+        ReportPageList sizing;
+        ReportCanvas sizingCanvas(ReportDevice{}, sizing);
+        PageState margins;
+        InitPageMetrics(sizingCanvas, margins);
+        const double room = margins.TopMargin + 2.85 + c.needs;
+        double exact = room + margins.BottomMargin;
+        while (exact - margins.BottomMargin < room)
+            exact = std::nextafter(exact, 100.0);
+        while (exact - margins.BottomMargin > room)
+            exact = std::nextafter(exact, 0.0);
+        ASSERT_EQ(exact - margins.BottomMargin, room);
+
+        for (double height : {exact, exact - 0.01}) {
+            ReportPageList pages;
+            ReportCanvas canvas(ReportDevice{8.5, height}, pages);
+            PrintLayouts(PlaysOf(c.plays), settings, page_).PrintReport(canvas);
+            canvas.Finish();
+            QList<int> picturesPerPage;
+            for (const ReportPage& page : pages.pages)
+                picturesPerPage.append(int(std::count_if(page.items.begin(), page.items.end(), [](const ReportItem& item) {
+                    return std::holds_alternative<ReportPictureItem>(item);
+                })));
+            EXPECT_EQ(picturesPerPage, height == exact ? QList<int>({2}) : QList<int>({1, 1})) << height;
         }
     }
 }

@@ -15,7 +15,9 @@
 
 namespace {
 
-const QStringList Characters{"\u00E9", "\u20AC", "\u0141", "\u03A9", "\u4E2D"};
+// Among them two beyond the first 65536, each stored as its two halves: U+1D306 and an emoji.
+const QStringList Characters{"\u00E9", "\u20AC", "\u0141", "\u03A9", "\u4E2D",
+                             QString::fromUcs4(U"\U0001D306"), QString::fromUcs4(U"\U0001F600")};
 const QColor Red(220, 0, 0);
 const QColor Blue(0, 0, 200);
 
@@ -23,7 +25,7 @@ const QColor Blue(0, 0, 200);
 const QString ColourText = QString::fromLatin1(
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
     "{\\colortbl ;\\red220\\green0\\blue0;\\red0\\green0\\blue200;}\\pard\\f0\\fs24 "
-    "Chars \\'e9 \\'80 \\u321? \\u937? \\u20013? end\\par "
+    "Chars \\'e9 \\'80 \\u321? \\u937? \\u20013? \\u-10188?\\u-8442? \\u-10179?\\u-8704? end\\par "
     "\\cf1 RedWord\\cf0  \\ul UnderWord\\ulnone  \\b BoldWord\\b0  \\cf2 BlueWord\\cf0\\par}");
 
 // Share of the box's pixels close to the colour.

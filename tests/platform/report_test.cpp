@@ -485,9 +485,10 @@ TEST(ReportSystem, ThePrintDialogsChoiceHoldsForLaterPrintsAndItsPageRangeIsKept
     later.Printer().setPrintRange(QPrinter::AllPages);
     later.Printer().setCopyCount(1);
     SetTestPrinterFile(QString());
-    EXPECT_EQ(PdfPageCount(path), 2);
-    EXPECT_TRUE(PdfText(path, 1).contains("Sheet 2"));
-    EXPECT_TRUE(PdfText(path, 2).contains("Sheet 3"));
+    // Qt's PDF printer makes no copies itself: the three uncollated copies are the program's.
+    ASSERT_EQ(PdfPageCount(path), 6);
+    for (int page = 1; page <= 6; ++page)
+        EXPECT_TRUE(PdfText(path, page).contains(QString("Sheet %1").arg(page <= 3 ? 2 : 3))) << page;
 }
 
 TEST(ReportMemo, AWordIsNeverCutBetweenTheHalvesOfACharacter)
@@ -513,4 +514,54 @@ TEST(ReportMemo, AWordIsNeverCutBetweenTheHalvesOfACharacter)
     }
     EXPECT_EQ(joined, word);
     EXPECT_GT(lines, 2);
+}
+
+// Characters beyond the first 65536 (U+1D306, emoji) come back from the PDF's text like every
+// other, in the PDF file and in a print to Qt's PDF printer, in every style and in the fonts
+// that stand in for the report fonts where those lack them.
+TEST(PdfWriter, CharactersBeyondTheBasicPlaneComeBackFromTheText)
+{
+    const QString dir = MakeTestDir("pdfwide");
+    const QStringList lines{
+        QString::fromUcs4(U"Tai xuan \U0001D306 jing and a grin \U0001F600 here"),
+        QString::fromUcs4(U"Bold \U0001F60E\U0001F600 twice \U0001D306 again"),
+        QString::fromUcs4(U"Card \U0001F0A1 \u4E2D \U0001D54F \U00010300 end"),
+    };
+    auto print = [&](ReportCanvas& canvas) {
+        canvas.SetFont("Arial", 12);
+        for (int i = 0; i < lines.size(); ++i) {
+            canvas.Bold(i == 1);
+            canvas.SetLineTop(1 + i);
+            canvas.PrintAt(1, lines[i]);
+        }
+        canvas.NewPage();
+        canvas.SetFont("Times New Roman", 10);
+        canvas.SetLineTop(1);
+        canvas.PrintAt(1, lines[0]);
+    };
+    const QString file = dir + "/file.pdf";
+    {
+        PdfReportOutput pdf(file, PdfOptions{});
+        ReportCanvas canvas(ReportDevice{}, pdf);
+        print(canvas);
+        canvas.Finish();
+    }
+    const QString printed = dir + "/printed.pdf";
+    SetTestPrinterFile(printed);
+    ReportSystem system;
+    system.showStatus = false;
+    system.destination = ReportDestination::Printer;
+    system.OnPrint = print;
+    EXPECT_TRUE(system.Execute());
+    SetTestPrinterFile(QString());
+
+    for (const QString& pdf : {file, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const ToolResult check = QpdfCheck(pdf);
+        EXPECT_EQ(check.exitCode, 0) << qPrintable(check.output);
+        const QString first = PdfText(pdf, 1);
+        for (const QString& line : lines)
+            EXPECT_TRUE(first.contains(line)) << qPrintable(first);
+        EXPECT_TRUE(PdfText(pdf, 2).contains(lines[0]));
+    }
 }
