@@ -94,6 +94,7 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::escapePressed()
 {
-    if (escapeButton_ && escapeButton_->isVisible() && escapeButton_->isEnabled())
+    // A click, unlike the button's handler, does nothing on a disabled button.
+    if (escapeButton_ && escapeButton_->isVisible())
         escapeButton_->click();
 }
