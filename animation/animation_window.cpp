@@ -252,6 +252,11 @@ AnimationWindow::AnimationWindow(QWidget* parent) : Form(parent)
     hidePanelLabel->installEventFilter(this);
 }
 
+void AnimationWindow::escapePressed()
+{
+    reject();
+}
+
 bool AnimationWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == hidePanelLabel && event->type() == QEvent::MouseButtonPress) {

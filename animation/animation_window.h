@@ -85,6 +85,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape ends the show in either layout, as both Cancel buttons do, also where the
+    // full-screen layout has hidden them.
+    void escapePressed() override;
 
 private:
     void FormShow();

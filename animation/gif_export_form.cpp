@@ -44,6 +44,7 @@ GifExportForm::GifExportForm(QWidget* parent) : Form(parent)
     cancelButton->setToolTip("Cancel");
     cancelButton->setGeometry(PlayWidth + 8 - 40, 524, 40, 40);
     connect(cancelButton, &QPushButton::clicked, this, &GifExportForm::onCancelClicked);
+    setCancelButton(cancelButton);
     frameTimer = new QTimer(this);
     frameTimer->setInterval(FrameInterval);
     connect(frameTimer, &QTimer::timeout, this, &GifExportForm::onFrameTimer);

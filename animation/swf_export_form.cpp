@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStyle>
@@ -136,12 +135,4 @@ void SWFExportForm::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         Form::closeEvent(event);
-}
-
-void SWFExportForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would close the window in the middle of the export.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    Form::keyPressEvent(event);
 }

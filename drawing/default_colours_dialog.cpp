@@ -94,6 +94,7 @@ DefaultColoursDialog::DefaultColoursDialog(QWidget* parent) : DialogForm(parent)
     connect(pages, &QTabWidget::currentChanged, this, &DefaultColoursDialog::onPageChanged);
     connect(okButton, &QPushButton::clicked, this, &DefaultColoursDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &DefaultColoursDialog::onCancelClicked);
+    setCancelButton(cancelButton);
     connect(defaultButton, &QPushButton::clicked, this, &DefaultColoursDialog::onDefaultClicked);
     connect(resetButton, &QPushButton::clicked, this, &DefaultColoursDialog::onResetClicked);
     connect(helpButton, &QPushButton::clicked, this, &DefaultColoursDialog::ShowHelp);

@@ -63,6 +63,7 @@ FieldColourDialog::FieldColourDialog(QWidget* parent) : DialogForm(parent)
     connect(moreButton, &QPushButton::clicked, this, &FieldColourDialog::onMoreColoursClicked);
     connect(okButton, &QPushButton::clicked, this, &FieldColourDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &FieldColourDialog::reject);
+    setCancelButton(cancelButton);
     connect(defaultButton, &QPushButton::clicked, this, &FieldColourDialog::onDefaultClicked);
     connect(resetButton, &QPushButton::clicked, this, &FieldColourDialog::onResetClicked);
     connect(helpButton, &QPushButton::clicked, this, &FieldColourDialog::ShowHelp);

@@ -52,6 +52,7 @@ BackupWindow::BackupWindow(QWidget* parent) : Form(parent)
     helpButton = buttons[2];
     connect(okButton, &QPushButton::clicked, this, &BackupWindow::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &BackupWindow::onCancelClicked);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &BackupWindow::onHelpClicked);
     // Released over the box: the box has changed by then.
     connect(noReminderCheck, &QCheckBox::clicked, this, &BackupWindow::onNoReminderClicked);
@@ -157,10 +158,6 @@ void BackupWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         onHelpClicked();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        onCancelClicked();
         return;
     }
     Form::keyPressEvent(event);

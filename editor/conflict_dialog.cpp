@@ -76,6 +76,7 @@ ConflictDialog::ConflictDialog(QWidget* parent) : Form(parent)
             connect(*entry.button, &QPushButton::clicked, this, [this, text] { answer(text); });
         }
     }
+    setCancelButton(cancelButton);
     connect(okButton, &QPushButton::clicked, this, &ConflictDialog::onOkClicked);
     connect(helpButton, &QPushButton::clicked, this, &ConflictDialog::onHelpClicked);
     layout->addLayout(buttons, 7, 0, 1, 2);
@@ -138,10 +139,6 @@ void ConflictDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         onHelpClicked();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        answer("CANCEL");
         return;
     }
     Form::keyPressEvent(event);

@@ -131,6 +131,7 @@ CopyPlayDialog::CopyPlayDialog(MainWindow* owner) : DialogForm(owner), owner_(ow
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &CopyPlayDialog::OkClick);
     connect(cancelButton, &QPushButton::clicked, this, &CopyPlayDialog::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &CopyPlayDialog::ShowHelp);
     connect(typeBox, &QComboBox::activated, this, &CopyPlayDialog::onTypeChanged);
     connect(categoryBox, &QComboBox::editTextChanged, this,

@@ -74,6 +74,7 @@ CourtPackWindow::CourtPackWindow(QWidget* parent)
     connect(packBox, &QComboBox::activated, this, [this] { onPackChosen(); });
     connect(okButton, &QPushButton::clicked, this, &CourtPackWindow::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &CourtPackWindow::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, [this] { ShowHelp(); });
     AdjustFormFont(this);
 }

@@ -29,6 +29,7 @@ FormationForm::FormationForm(QWidget* parent, const QString& Title, const QStrin
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(cancelButton, &QPushButton::clicked, this, &FormationForm::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &FormationForm::ShowHelp);
 }
 

@@ -40,7 +40,7 @@ void PrepareNewPlay(int CourtType, const QString& PartType)
     AddPart(drawing, CourtType, PartType, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, pack, "", "", "");
 }
 
-NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogForm(parent, false), layouts_(Layouts)
+NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogForm(parent), layouts_(Layouts)
 {
     setWindowTitle("Add play");
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -85,6 +85,7 @@ NewPlayDialog::NewPlayDialog(ClientDataSet* Layouts, QWidget* parent) : DialogFo
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &NewPlayDialog::OkClick);
     connect(cancelButton, &QPushButton::clicked, this, &NewPlayDialog::reject);
+    setCancelButton(cancelButton);
     connect(abortButton, &QPushButton::clicked, this, &NewPlayDialog::AbortClick);
     connect(helpButton, &QPushButton::clicked, this, &NewPlayDialog::ShowHelp);
     connect(typeBox, &QComboBox::activated, this, &NewPlayDialog::onTypeChanged);

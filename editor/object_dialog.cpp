@@ -11,7 +11,7 @@ constexpr int FootButtonPitch = 72;
 }
 
 ObjectDialog::ObjectDialog(QWidget* parent, int clientWidth, int clientHeight, int buttonTop)
-    : DialogForm(parent, false)
+    : DialogForm(parent)
 {
     setFixedSize(clientWidth, clientHeight);
     const FootButtons buttons = MakeFootButtons(this, 8, buttonTop, FootButtonPitch);

@@ -1,7 +1,8 @@
 #pragma once
-// What the player, line and zone dialogs share: the foot buttons, Escape that does not close,
-// and the record they are given and hand back (the edited record after OK, the record as the
-// editor gave it after Cancel, so that a cancelled dialog changes nothing).
+// What the player, line and zone dialogs share: the foot buttons (Escape presses none of them,
+// so it leaves the dialog open), and the record they are given and hand back (the edited record
+// after OK, the record as the editor gave it after Cancel, so that a cancelled dialog changes
+// nothing).
 #include "editor/edited_part.h"
 #include "platform/color.h"
 #include "platform/dialog_form.h"

@@ -40,6 +40,7 @@ PlayInfoDialog::PlayInfoDialog(QWidget* parent) : DialogForm(parent)
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PlayInfoDialog::OkClick);
     connect(cancelButton, &QPushButton::clicked, this, &PlayInfoDialog::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &PlayInfoDialog::ShowHelp);
 }
 

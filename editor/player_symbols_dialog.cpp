@@ -18,7 +18,7 @@ int sideIndex(PlayerSide side)
 }
 }  // namespace
 
-PlayerSymbolsDialog::PlayerSymbolsDialog(QWidget* parent) : DialogForm(parent, false)
+PlayerSymbolsDialog::PlayerSymbolsDialog(QWidget* parent) : DialogForm(parent)
 {
     setWindowTitle("Change player symbols");
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);

@@ -208,6 +208,7 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : DialogForm(parent)
     connect(okButton, &QPushButton::clicked, this, &PreferencesWindow::OkClick);
     connect(applyButton, &QPushButton::clicked, this, &PreferencesWindow::ApplyClick);
     connect(cancelButton, &QPushButton::clicked, this, &PreferencesWindow::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &PreferencesWindow::ShowHelp);
 }
 

@@ -120,6 +120,7 @@ TextDialog::TextDialog(QWidget* parent) : DialogForm(parent)
     connect(borderColourButton, &QPushButton::clicked, this, &TextDialog::chooseBorderColour);
     connect(okButton, &QPushButton::clicked, this, &TextDialog::OkClick);
     connect(cancelButton, &QPushButton::clicked, this, &TextDialog::reject);
+    setCancelButton(cancelButton);
     connect(defaultButton, &QPushButton::clicked, this, [this] {
         Rules.Default();
         applyFont();

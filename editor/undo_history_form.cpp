@@ -63,6 +63,7 @@ UndoHistoryForm::UndoHistoryForm(QWidget* parent) : DialogForm(parent)
             [this](QListWidgetItem* item) { onStepClicked(stepList->row(item)); });
     connect(undoRedoButton, &QPushButton::clicked, this, &UndoHistoryForm::onUndoRedoClicked);
     connect(cancelButton, &QPushButton::clicked, this, &UndoHistoryForm::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &UndoHistoryForm::ShowHelp);
 }
 

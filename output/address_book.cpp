@@ -75,6 +75,7 @@ AddressBook::AddressBook(QWidget* parent) : Form(parent)
     connect(pages, &QTabWidget::currentChanged, this, &AddressBook::onPageChanged);
     connect(okButton, &QPushButton::clicked, this, &AddressBook::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &AddressBook::onCancelClicked);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, [this] {
         ShowHelpTopic(pages->currentIndex() == 0 ? "Selectemailaddresses" : "Selecteditmailgroups");
     });

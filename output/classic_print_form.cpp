@@ -132,6 +132,7 @@ ClassicPrintForm::ClassicPrintForm(QWidget* parent) : Form(parent)
 
     connect(okButton, &QPushButton::clicked, this, &ClassicPrintForm::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("printplay"); });
     connect(modeButton, &QPushButton::clicked, this, &ClassicPrintForm::onModeClicked);
     connect(setupButton, &QPushButton::clicked, this, &ClassicPrintForm::onSetupClicked);

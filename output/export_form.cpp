@@ -156,6 +156,7 @@ ExportForm::ExportForm(QWidget* parent, const QString& name, const ExportSetting
 
     connect(okButton, &QPushButton::clicked, this, &ExportForm::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &ExportForm::onCancelClicked);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &ExportForm::onHelpClicked);
     connect(onePageCheck, &QCheckBox::clicked, this, &ExportForm::onOnePageClicked);
 }

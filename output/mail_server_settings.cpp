@@ -72,6 +72,7 @@ MailServerSettingsDialog::MailServerSettingsDialog(QWidget* parent) : Form(paren
     connect(authenticationCheck, &QCheckBox::clicked, this, &MailServerSettingsDialog::onAuthenticationClicked);
     connect(okButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &MailServerSettingsDialog::onHelpClicked);
 }
 

@@ -144,6 +144,7 @@ MailWizard::MailWizard(QWidget* parent) : Form(parent)
     connect(nextButton, &QPushButton::clicked, this, &MailWizard::onNextClicked);
     connect(sendButton, &QPushButton::clicked, this, &MailWizard::onSendClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, [] { ShowHelpTopic("sendmail"); });
     addressBook_ = new AddressBook(this);
     failureNotice_ = new MailFailureNotice(this);

@@ -24,6 +24,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : Form(parent)
     layout->addWidget(cancelButton, 2, 1);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cancelButton);
 }
 
 PasswordDialog::~PasswordDialog()

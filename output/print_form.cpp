@@ -129,6 +129,7 @@ PrintForm::PrintForm(QWidget* parent, const QString& caption, const PrintSetting
 
     connect(okButton, &QPushButton::clicked, this, &PrintForm::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &PrintForm::onCancelClicked);
+    setCancelButton(cancelButton);
     connect(helpButton, &QPushButton::clicked, this, &PrintForm::onHelpClicked);
     connect(setupButton, &QPushButton::clicked, this, &PrintForm::onSetupClicked);
     connect(listOnlyCheck, &QCheckBox::clicked, this, &PrintForm::ListOnlyBoxClick);

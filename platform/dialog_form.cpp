@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-DialogForm::DialogForm(QWidget* parent, bool escapeCancels) : Form(parent), escapeCancels_(escapeCancels)
+DialogForm::DialogForm(QWidget* parent) : Form(parent)
 {
 }
 
@@ -23,10 +23,6 @@ void DialogForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {
         ShowHelp();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && !escapeCancels_) {
-        event->accept();
         return;
     }
     Form::keyPressEvent(event);

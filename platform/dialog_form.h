@@ -1,12 +1,12 @@
 #pragma once
-// A modal editing dialog: it sets its controls from its data each time it is shown, opens its
-// help topic on F1 and, unless told otherwise, cancels on Escape.
+// A modal editing dialog: it sets its controls from its data each time it is shown and opens
+// its help topic on F1.
 #include "platform/form.h"
 
 class DialogForm : public Form {
     Q_OBJECT
 public:
-    explicit DialogForm(QWidget* parent = nullptr, bool escapeCancels = true);
+    explicit DialogForm(QWidget* parent = nullptr);
 
     // Sets the controls from the data; runs each time the window is shown.
     virtual void FormShow() = 0;
@@ -18,7 +18,4 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool escapeCancels_;
 };

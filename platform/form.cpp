@@ -1,7 +1,9 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -72,4 +74,27 @@ void Form::showEvent(QShowEvent* event)
 {
     AdjustFormFont(this);
     QDialog::showEvent(event);
+}
+
+void Form::setCancelButton(QAbstractButton* button)
+{
+    escapeButton_ = button;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog's own Escape would reject whatever the window's Cancel says.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        escapePressed();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::escapePressed()
+{
+    // A click, unlike the button's handler, does nothing on a disabled button.
+    if (escapeButton_ && escapeButton_->isVisible())
+        escapeButton_->click();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Base of the program's windows: adjusts its font when created and shown, and shows itself
-// modally centred on the screen or on its owner.
+// Base of the program's windows: adjusts its font when created and shown, shows itself
+// modally centred on the screen or on its owner, and answers Escape through its Cancel button.
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 // Switches a window's font to "Segoe UI" one point larger, or to "Tahoma" where that font is
@@ -21,6 +23,17 @@ public:
     // Shows the window modally, centred on its owner (or the screen), and returns its result.
     int ShowModal();
 
+    // The button that Escape presses, as a click would, while it is visible and enabled. A
+    // window without one, or whose Cancel is hidden or disabled at the time, stays open and
+    // unchanged on Escape; so a window never closes past the work its Cancel does or refuses.
+    void setCancelButton(QAbstractButton* button);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Escape reached the window (no control took it): presses the Cancel button.
+    virtual void escapePressed();
+
+private:
+    QPointer<QAbstractButton> escapeButton_;
 };
