@@ -52,6 +52,8 @@ AboutBox::AboutBox(QWidget* parent) : Form(parent)
     layout->addWidget(panel, 1);
     layout->addWidget(ok, 0, Qt::AlignCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The box only tells; Escape closes it as its one button does.
+    setCancelButton(ok);
 }
 
 void AboutBox::showEvent(QShowEvent* event)

@@ -32,6 +32,8 @@ MailFailureNotice::MailFailureNotice(QWidget* parent) : Form(parent)
     frontTimer->setInterval(FrontIntervalMs);
     connect(frontTimer, &QTimer::timeout, this, &MailFailureNotice::onFrontTimer);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    // The notice only tells; Escape closes it as its one button does.
+    setCancelButton(okButton);
 }
 
 void MailFailureNotice::showEvent(QShowEvent* event)

@@ -483,8 +483,8 @@ TEST_F(WindowEscape, EscapeClosesAsCancelWhereCancelTakesItAndLeavesTheOtherWind
         {"PasswordDialog", "Send in the mail wizard with a server login", m.overviewPage, [&] { useMailServer(true); },
          [&] { ChooseItem(m.sendPlayAction); }, {{"MailWizard", sendToTeam}}, true},
         {"MailFailureNotice", "Cancel in the password prompt", m.overviewPage, [&] { useMailServer(true); },
-         [&] { ChooseItem(m.sendPlayAction); }, {{"MailWizard", sendToTeam}, {"PasswordDialog", CloseWindow}}, false},
-        {"AboutBox", "Help > About...", m.overviewPage, {}, [&] { ChooseItem(m.aboutAction); }, {}, false},
+         [&] { ChooseItem(m.sendPlayAction); }, {{"MailWizard", sendToTeam}, {"PasswordDialog", CloseWindow}}, true},
+        {"AboutBox", "Help > About...", m.overviewPage, {}, [&] { ChooseItem(m.aboutAction); }, {}, true},
     };
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " through " + c.reachedBy);
