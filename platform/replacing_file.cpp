@@ -2,6 +2,9 @@
 
 #include "platform/errors.h"
 
+#include <cerrno>
+#include <cstring>
+
 ReplacingFile::ReplacingFile(const QString& path) : path_(path), file_(path)
 {
     if (!file_.open(QIODevice::WriteOnly))
@@ -31,15 +34,18 @@ void ReplacingFile::commit()
     // QSaveFile::commit() loses the failure of the last buffered write: a file that did not
     // fit would take the old one's place cut short. So the buffer is written out and checked
     // here first.
+    errno = 0;
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
-        fail("Cannot write the file");
+        fail("Cannot write the file", errno);
     if (!file_.commit())
         throw IoError(path_, "Cannot write the file (" + file_.errorString() + ")");
 }
 
-void ReplacingFile::fail(const QString& whatFailed)
+void ReplacingFile::fail(const QString& whatFailed, int systemError)
 {
-    const QString reason = file_.errorString();
+    // A failed flush leaves QSaveFile saying "Unknown error"; the system's own reason (disk
+    // full, file too large) is what the coach needs to read.
+    const QString reason = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : file_.errorString();
     file_.cancelWriting();
     throw IoError(path_, whatFailed + " (" + reason + ")");
 }

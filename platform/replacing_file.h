@@ -24,7 +24,8 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    [[noreturn]] void fail(const QString& whatFailed);
+    // Raises IoError naming the file; systemError, when not 0, is the errno that says why.
+    [[noreturn]] void fail(const QString& whatFailed, int systemError = 0);
 
     QString path_;
     QSaveFile file_;

@@ -1,5 +1,7 @@
 // Every writer that replaces a file, under a file-size limit: the write fails with an error
 // naming the file, and the previous version stays as it was.
+#include <cerrno>
+#include <cstring>
 #include "platform/bmp_file.h"
 #include "platform/datapacket_file.h"
 #include "platform/errors.h"
@@ -80,14 +82,19 @@ TEST(ReplacingWriters, FailedWriteRaisesAndKeepsThePreviousVersion)
             writer.write(path, 1);
             const QByteArray previous = readBytes(path);
             QString failedFile;
+            QString message;
             {
                 FileSizeLimit limited(limit);
                 try {
                     writer.write(path, 2);
                 } catch (const IoError& error) {
                     failedFile = error.fileName();
+                    message = error.message();
                 }
             }
+            // The coach reads why: the system's reason, not "Unknown error".
+            EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+                << writer.name << " at limit " << limit << ": " << message.toStdString();
             EXPECT_EQ(failedFile, path) << writer.name << " at limit " << limit;
             EXPECT_EQ(readBytes(path), previous) << writer.name << " at limit " << limit;
             EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{writer.fileName})
