@@ -233,7 +233,7 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLi
         }
         const qint64 ms = elapsed.elapsed();
         if (c.expected.isEmpty()) {
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(error.toStdString(), "");
             EXPECT_EQ(s.received().size(), 1);
             continue;
         }
