@@ -1,17 +1,19 @@
 #include "platform/smtp_client.h"
 
+#include "platform/smtp_transfer.h"
+
 #include <curl/curl.h>
 
-#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 20;
-// A server that stops answering for this long ends the send: no reply to a command, or no
-// byte of the message taken.
-constexpr long SilentSeconds = 30;
 constexpr int ImplicitTlsPort = 465;
+// curl's own wait for a reply ends this long after the silence limit, so that the transfer's
+// watch, which ends a silent send without a second wait for a reply to QUIT, comes first. It
+// still bounds the wait for that reply after a mail was sent.
+constexpr long ReplyLimitMarginSeconds = 2;
 
 QString& trustedCertificates()
 {
@@ -19,38 +21,17 @@ QString& trustedCertificates()
     return file;
 }
 
-long& silentSeconds()
+SmtpLimits& limits()
 {
-    static long seconds = SilentSeconds;
-    return seconds;
-}
-
-struct UploadState {
-    const QByteArray* message = nullptr;
-    qsizetype offset = 0;
-    const SmtpProgress* progress = nullptr;
-};
-
-size_t readMessage(char* buffer, size_t size, size_t count, void* user)
-{
-    auto* state = static_cast<UploadState*>(user);
-    const qsizetype left = state->message->size() - state->offset;
-    const size_t n = std::min(static_cast<size_t>(left), size * count);
-    std::memcpy(buffer, state->message->constData() + state->offset, n);
-    state->offset += static_cast<qsizetype>(n);
-    return n;
-}
-
-int reportProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    auto* state = static_cast<UploadState*>(user);
-    if (!*state->progress)
-        return 0;
-    return (*state->progress)(state->offset, state->message->size()) ? 0 : 1;
+    static SmtpLimits applied;
+    return applied;
 }
 
 struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
 };
 struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
@@ -72,7 +53,7 @@ bool isEnvelopeAddress(const QString& address)
 // How far the send got when it failed.
 enum class SendStage { NotConnected, Connected, MessageSent };
 
-SendStage stageOf(CURL* c, const UploadState& state)
+SendStage stageOf(CURL* c, const QByteArray& message)
 {
     curl_off_t connectTime = 0;
     curl_off_t uploaded = 0;
@@ -80,18 +61,32 @@ SendStage stageOf(CURL* c, const UploadState& state)
     curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &uploaded);
     if (connectTime <= 0)
         return SendStage::NotConnected;
-    return uploaded >= state.message->size() ? SendStage::MessageSent : SendStage::Connected;
+    return uploaded >= message.size() ? SendStage::MessageSent : SendStage::Connected;
 }
 
-QString failureText(CURLcode code, const char* detail, const SmtpServer& server, SendStage stage)
+std::optional<SmtpLimitReached> limitReached(CURLcode code, CURL* c, const SmtpTransfer& transfer)
 {
-    const QString where = server.host + ":" + QString::number(server.port);
-    const QString silence = QString::number(silentSeconds()) + " seconds";
-    if (code == CURLE_OPERATION_TIMEDOUT && stage == SendStage::MessageSent)
-        return "The mail server " + where + " did not confirm the mail within " + silence +
-               ". The server may have received the mail: ask a recipient before sending it again.";
-    if (code == CURLE_OPERATION_TIMEDOUT && stage == SendStage::Connected)
-        return "The mail server " + where + " stopped answering for " + silence + "; the mail was not sent.";
+    if (code != CURLE_OPERATION_TIMEDOUT && !transfer.silenceReached)
+        return std::nullopt;
+    const SendStage stage = stageOf(c, *transfer.message);
+    if (!transfer.silenceReached) {
+        // curl's own limits: the connect limit until the session is open, then its reply limit.
+        if (stage == SendStage::NotConnected)
+            return SmtpLimitReached::Unreached;
+        if (!transfer.sessionOpen)
+            return SmtpLimitReached::SessionNotOpened;
+    }
+    return stage == SendStage::MessageSent ? SmtpLimitReached::Unconfirmed : SmtpLimitReached::Silent;
+}
+
+QString whereOf(const SmtpServer& server)
+{
+    return server.host + ":" + QString::number(server.port);
+}
+
+QString failureText(CURLcode code, const char* detail, const SmtpServer& server)
+{
+    const QString where = whereOf(server);
     switch (code) {
     case CURLE_USE_SSL_FAILED:
         return "The mail server " + where +
@@ -101,7 +96,6 @@ QString failureText(CURLcode code, const char* detail, const SmtpServer& server,
     case CURLE_COULDNT_RESOLVE_HOST:
         return "The mail server " + server.host + " could not be found.";
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
         return "The mail server " + where + " could not be reached.";
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
@@ -129,9 +123,9 @@ void SetSmtpTrustedCertificatesForTests(const QString& caFile)
     trustedCertificates() = caFile;
 }
 
-void SetSmtpSilenceLimitForTests(int seconds)
+void SetSmtpLimitsForTests(const SmtpLimits& replaced)
 {
-    silentSeconds() = seconds > 0 ? seconds : SilentSeconds;
+    limits() = replaced;
 }
 
 void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& Recipients, const QByteArray& Message,
@@ -157,10 +151,21 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
             throw MailError("\"" + SingleLineHeaderValue(r) + "\" is not an e-mail address.");
     }
 
+    // The handle's callbacks and error text are used up to the cleanup of the multi handle,
+    // which closes the connection: they are made before both and so outlive them.
+    const SmtpLimits applied = limits();
+    SmtpTransfer transfer;
+    transfer.message = &Message;
+    transfer.progress = &progress;
+    transfer.silenceMs = qint64(applied.silenceSeconds) * 1000;
+    char detail[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
         throw MailError("The mail library could not be started.");
     CURL* c = curl.get();
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi)
+        throw MailError("The mail library could not be started.");
 
     const bool implicitTls = server.port == ImplicitTlsPort;
     const QByteArray url = QString("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", server.host.trimmed())
@@ -179,23 +184,15 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
     QByteArray password = server.password.toUtf8();
     const QByteArray caFile = trustedCertificates().toLocal8Bit();
 
-    UploadState state{&Message, 0, &progress};
-    char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, readMessage);
-    curl_easy_setopt(c, CURLOPT_READDATA, &state);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(Message.size()));
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, silentSeconds());
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, silentSeconds());
+    transfer.watch(c);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(applied.connectSeconds));
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, applied.silenceSeconds + ReplyLimitMarginSeconds);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -210,9 +207,14 @@ void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& 
         curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = transfer.run(multi.get());
     password.fill('\0');
     user.fill('\0');
-    if (result != CURLE_OK)
-        throw MailError(failureText(result, detail, server, stageOf(c, state)));
+    if (result == CURLE_OK)
+        return;
+    if (const auto reached = limitReached(result, c, transfer)) {
+        transfer.shutOpenSockets();
+        throw MailError(SmtpLimitMessage(*reached, whereOf(server), applied));
+    }
+    throw MailError(failureText(result, detail, server));
 }

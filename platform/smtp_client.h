@@ -2,6 +2,7 @@
 // Sends a composed mail to an SMTP server: STARTTLS whenever the server offers it, and a log-in
 // only over TLS, so a password never crosses the network in the clear.
 #include "platform/mail_message.h"
+#include "platform/smtp_limits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,16 +23,17 @@ using SmtpProgress = std::function<bool(qint64 sent, qint64 total)>;
 
 // Sends Message from Sender to every recipient. Raises MailError naming what went wrong (the
 // server could not be reached, refused the log-in, a sender or recipient, offered no TLS for a
-// log-in, dropped the connection, or stayed silent for 30 seconds, which after the whole
-// message says that it may have received the mail). Port 465 speaks TLS from the start.
+// log-in, dropped the connection, or reached one of the limits of SmtpLimits, which after the
+// whole message says that it may have received the mail); a limit is reported when it is
+// reached, without waiting for the server again. Port 465 speaks TLS from the start.
 void SendSmtpMail(SmtpServer& server, const QString& Sender, const QStringList& Recipients, const QByteArray& Message,
                   const SmtpProgress& progress = {});
 
 // Test seam: a file of certificate authorities that the client trusts in place of the
 // system's. The program never sets it; certificates are always verified.
 void SetSmtpTrustedCertificatesForTests(const QString& caFile);
-// Test seam: how many seconds a silent server is waited for, in place of 30 (0 restores it).
-void SetSmtpSilenceLimitForTests(int seconds);
+// Test seam: limits in place of the program's own; SmtpLimits{} restores them.
+void SetSmtpLimitsForTests(const SmtpLimits& limits);
 
 // Overwrites the text's characters before it is released.
 void WipeSecret(QString& secret);

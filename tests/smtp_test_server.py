@@ -13,7 +13,10 @@ Misbehaviour: --silent-at GREETING|STARTTLS|EHLO|MAIL|RCPT|END never answers tha
 end of the message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
 end of the message with 554; --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
 continuation lines that never end; --long-reply answers EHLO with a line of 100,000 characters;
---strict-lines refuses a message line over 998 octets with "500 Line too long".
+--strict-lines refuses a message line over 998 octets with "500 Line too long"; --stop-reading
+takes the commands up to DATA with a small receive buffer and then reads no more of the message;
+--read-slowly OCTETS_PER_SECOND does the same but reads the message at that pace and takes it;
+--full-backlog never accepts, and fills its backlog so that a further connection is never made.
 """
 import argparse
 import asyncio
@@ -23,11 +26,13 @@ import socket
 import ssl
 import sys
 import threading
+import time
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 TIME_LIMIT_SECONDS = 60
+RECEIVE_BUFFER_OCTETS = 4096
 DRIP_INTERVAL_SECONDS = 0.05
 MAX_LINE_OCTETS = 998
 
@@ -106,10 +111,53 @@ def authenticator(folder, user, password):
     return check
 
 
-def hold_silent(client, step):
-    """Talks to one client up to the step, then holds the connection without a word."""
+def answer_until_data(client):
+    """Answers every command with success up to DATA, whose 354 it sends last."""
+    client.sendall(b"220 localhost ESMTP\r\n")
+    reader = client.makefile("rb", buffering=0)
+    while True:
+        line = reader.readline()
+        if not line:
+            return
+        verb = line[:4].upper()
+        if verb == b"DATA":
+            client.sendall(b"354 End data with <CR><LF>.<CR><LF>\r\n")
+            return
+        client.sendall(b"250 localhost\r\n" if verb in (b"EHLO", b"HELO") else b"250 OK\r\n")
+
+
+def read_slowly(client, folder, octets_per_second):
+    """Reads the message at that pace to its end, stores it as 1.eml and confirms it."""
+    message = bytearray()
+    start = time.monotonic()
+    while not message.endswith(b"\r\n.\r\n"):
+        allowed = int((time.monotonic() - start) * octets_per_second) - len(message)
+        if allowed <= 0:
+            time.sleep(0.01)
+            continue
+        chunk = client.recv(min(allowed, 1 << 16))
+        if not chunk:
+            return
+        message += chunk
+    with open(os.path.join(folder, "1.eml"), "wb") as f:
+        f.write(message[:-3])
+    client.sendall(b"250 Message accepted\r\n")
+    client.recv(1 << 10)
+    client.sendall(b"221 Bye\r\n")
+
+
+def talk_scripted(client, step, options, done):
+    """Talks to one client up to the step, then reads the message slowly, or holds the
+    connection without a word."""
     client.settimeout(TIME_LIMIT_SECONDS)
     try:
+        if step == "MESSAGE":
+            answer_until_data(client)
+            if options.read_slowly:
+                read_slowly(client, options.folder, options.read_slowly)
+            else:
+                done.wait(TIME_LIMIT_SECONDS)
+            return
         if step == "STARTTLS":
             client.sendall(b"220 localhost ESMTP\r\n")
             reader = client.makefile("rb")
@@ -126,9 +174,13 @@ def hold_silent(client, step):
         client.close()
 
 
-def serve_silence(step, done):
-    """A scripted server for the silences that come before an SMTP session of aiosmtpd."""
+def serve_scripted(step, options, done):
+    """A scripted server for what aiosmtpd cannot do: silences before its SMTP session, and a
+    message read slowly or not at all."""
     listener = socket.socket()
+    if step == "MESSAGE":
+        # Accepted connections inherit the buffer, so a large message fills it at once.
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, RECEIVE_BUFFER_OCTETS)
     listener.bind(("127.0.0.1", 0))
     listener.listen(5)
     listener.settimeout(0.2)
@@ -138,7 +190,23 @@ def serve_silence(step, done):
             client, _ = listener.accept()
         except socket.timeout:
             continue
-        threading.Thread(target=hold_silent, args=(client, step), daemon=True).start()
+        threading.Thread(target=talk_scripted, args=(client, step, options, done), daemon=True).start()
+    listener.close()
+
+
+def serve_full_backlog(done):
+    """A listener that never accepts: its one place in the queue is taken by a connection of
+    its own, so the kernel drops every further connection request."""
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(0)
+    port = listener.getsockname()[1]
+    queued = socket.create_connection(("127.0.0.1", port), timeout=5)
+    # A moment for the kernel to queue the connection made above; the queue is then full.
+    time.sleep(0.1)
+    print("READY %d" % port, flush=True)
+    done.wait()
+    queued.close()
     listener.close()
 
 
@@ -163,6 +231,9 @@ def main():
     p.add_argument("--drip", action="store_true")
     p.add_argument("--long-reply", action="store_true")
     p.add_argument("--strict-lines", action="store_true")
+    p.add_argument("--stop-reading", action="store_true")
+    p.add_argument("--read-slowly", type=int, default=0, metavar="OCTETS_PER_SECOND")
+    p.add_argument("--full-backlog", action="store_true")
     a = p.parse_args()
     done = threading.Event()
     threading.Thread(target=lambda: (sys.stdin.read(), done.set()), daemon=True).start()
@@ -170,7 +241,13 @@ def main():
     timer.daemon = True
     timer.start()
     if a.silent_at in ("GREETING", "STARTTLS"):
-        serve_silence(a.silent_at, done)
+        serve_scripted(a.silent_at, a, done)
+        return
+    if a.stop_reading or a.read_slowly:
+        serve_scripted("MESSAGE", a, done)
+        return
+    if a.full_backlog:
+        serve_full_backlog(done)
         return
     if a.strict_lines:
         # The limit counts the line end too.

@@ -13,6 +13,7 @@
 #include "output/mail_document_export.h"
 #include "data/program_state.h"
 #include "pdf_tools.h"
+#include "platform/bmp_file.h"
 #include "platform/save_dialog.h"
 #include "platform/text_file.h"
 #include "print_fixture.h"
@@ -329,26 +330,56 @@ TEST_F(ExportFormsTest, CancelDuringTheExportClosesTheWindowAndLeavesNoPages)
 }
 
 // The wizard attaches what the export leaves under the names the wizard chose: every format's
-// document, text copy and pictures must be found by the message builder.
+// document, text copy and pictures must be found by the message builder, and every picture the
+// page shows, the header's logo and rule too, is attached under its content id as its type.
 TEST_F(ExportFormsTest, MailExportLeavesEveryFileTheWizardAttaches)
 {
     ExportProgressForm window;
     State().selection.wanted.Playtype = "Offense";
     State().selection.wanted.Category = "Zone";
     State().selection.wanted.Drillname = "Play A";
+    const QString logo = dir_ + "/logo.bmp";
+    QImage logoPicture(40, 20, QImage::Format_RGB32);
+    logoPicture.fill(Qt::blue);
+    SaveBmp(logoPicture, logo, 24);
     struct Case {
         MailFormat format;
         bool png;
+        bool header;
         int attachments; // parts of the message beside the text
     };
-    for (const Case& c : {Case{MailFormat::Pdf, true, 1}, Case{MailFormat::Html, true, 2},
-                          Case{MailFormat::Html, false, 2}, Case{MailFormat::HtmlAnimation, true, 1}}) {
+    // The header pictures of a page take its pictures' format; those of the animation page,
+    // whose picture is a GIF, take JPEG unless the setting asks for PNG.
+    for (const Case& c : {Case{MailFormat::Pdf, true, false, 1}, Case{MailFormat::Html, true, false, 2},
+                          Case{MailFormat::Html, false, false, 2}, Case{MailFormat::HtmlAnimation, true, false, 1},
+                          Case{MailFormat::Html, false, true, 4}, Case{MailFormat::HtmlAnimation, false, true, 3},
+                          Case{MailFormat::HtmlAnimation, true, true, 3}}) {
+        SCOPED_TRACE(QString("format %1 png %2 header %3").arg(int(c.format)).arg(c.png).arg(c.header).toStdString());
+        WriteParam("Htmcahea", QString(), c.header, 0);
+        WriteParam("Gifhead", QString(), c.header, 0);
         const QString temp = MakeTestDir("mail-temp") + "/";
         const MailFiles files = MailFilesFor(c.format, temp, "Play A", c.png, false);
-        ExportMailDocument(window, files, QString(), QString());
-        const MimeEntity body = MailBody(files, "Hello", 2, false);
+        ExportMailDocument(window, files, QString(), logo);
+        const MimeEntity body = MailBody(files, "Hello", 2, c.header);
         // An HTML body holds the alternative texts first, then one part per picture.
         const int pictures = static_cast<int>(body.parts.size()) - 1;
-        EXPECT_EQ(pictures, c.attachments) << static_cast<int>(c.format) << " png " << c.png;
+        EXPECT_EQ(pictures, c.attachments);
+        if (c.format == MailFormat::Pdf)
+            continue;
+        QStringList shown;
+        for (const QString& reference : PageReferences(ReadUtf8(files.document))) {
+            if (reference.startsWith("cid:"))
+                shown += reference.mid(4);
+        }
+        EXPECT_EQ(shown.size(), c.attachments);
+        for (const QString& name : shown) {
+            const auto part = std::find_if(body.parts.begin(), body.parts.end(),
+                                           [&](const MimeEntity& p) { return p.contentId == name; });
+            ASSERT_NE(part, body.parts.end()) << qPrintable(name);
+            EXPECT_EQ(part->contentType, ContentTypeOfFile(name)) << qPrintable(name);
+            if (c.header && (name.startsWith("logo.") || name.startsWith("black."))) {
+                EXPECT_EQ(QFileInfo(name).suffix(), c.png ? "png" : "jpg");
+            }
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -97,7 +98,7 @@ protected:
     void TearDown() override
     {
         SetSmtpTrustedCertificatesForTests(QString());
-        SetSmtpSilenceLimitForTests(0);
+        SetSmtpLimitsForTests({});
         Data1Fixture::TearDown();
     }
     // The files the export leaves for a mail page: page, text copy, pictures and header pictures.
@@ -382,12 +383,18 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
     EXPECT_NE(wizard.result(), QDialog::Accepted);
 }
 
-TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
+TEST_F(MailWizardTest, ServerThatFallsSilentIsReportedWithinTheLimitItNamesAndWhetherTheMailMayHaveArrived)
 {
-    SetSmtpSilenceLimitForTests(2);
-    const struct { const char* silentAt; const char* expected; } cases[] = {
-        {"EHLO", "stopped answering for 2 seconds; the mail was not sent."},
-        {"END", "The server may have received the mail: ask a recipient before sending it again."},
+    SetSmtpLimitsForTests({2, 3});
+    const struct {
+        const char* silentAt;
+        const char* expected;
+        qint64 limitMs;
+    } cases[] = {
+        {"GREETING", "did not answer within 2 seconds; the mail was not sent.", 2000},
+        {"MAIL", "stopped answering for 3 seconds; the mail was not sent.", 3000},
+        {"END", "did not confirm the mail within 3 seconds. The server may have received the mail: ask a recipient "
+                "before sending it again.", 3000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.silentAt);
@@ -400,10 +407,16 @@ TEST_F(MailWizardTest, ServerThatFallsSilentTellsWhetherTheMailMayHaveArrived)
         wizard.kdzButton->setChecked(true);
         wizard.show();
         fillRecipients();
+        QElapsedTimer elapsed;
+        elapsed.start();
         wizard.onSendClicked();
-        EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
+        const qint64 ms = elapsed.elapsed();
         ASSERT_EQ(messages.texts().size(), 1);
+        // The message comes when the limit it names is reached, not a second wait later.
+        EXPECT_GE(ms, c.limitMs - 100);
+        EXPECT_LE(ms, c.limitMs + 1000);
         EXPECT_TRUE(messages.texts()[0].contains(c.expected)) << messages.texts()[0].toStdString();
+        EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
         EXPECT_NE(wizard.result(), QDialog::Accepted);
         EXPECT_EQ(leftInTemp(), QStringList());
     }

@@ -4,6 +4,7 @@
 #include "platform/smtp_client.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
     void TearDown() override
     {
         SetSmtpTrustedCertificatesForTests(QString());
-        SetSmtpSilenceLimitForTests(0);
+        SetSmtpLimitsForTests({});
     }
 };
 
@@ -175,47 +176,75 @@ TEST_F(SmtpTest, FailuresAreReportedAndNothingIsDelivered)
     }
 }
 
-TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReason)
+TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLimitItNames)
 {
-    // Every wait for the server is bounded by the silence limit, lowered here to keep the test short.
-    SetSmtpSilenceLimitForTests(2);
+    // Limits lowered to keep the test short; the connect limit stays below the silence limit,
+    // as the program's own do.
+    const SmtpLimits limits{2, 3};
+    SetSmtpLimitsForTests(limits);
+    // How late a limit may be reported: curl's and the server's own delays.
+    constexpr qint64 MarginMs = 1000;
+    enum Limit { None, Connect, Silence };
     const struct {
         QStringList options;
         QString expected; // empty: the mail goes through
+        Limit limit = None;
+        bool largeAttachment = false;
     } cases[] = {
-        {{"--silent-at", "GREETING"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--silent-at", "STARTTLS"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--silent-at", "EHLO"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--silent-at", "MAIL"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--silent-at", "RCPT"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--drip"}, "stopped answering for 2 seconds; the mail was not sent"},
-        {{"--silent-at", "END"}, "did not confirm the mail within 2 seconds. The server may have received the mail"},
+        // Until the session is open, the connect limit: a listener that takes no more
+        // connections, no greeting, no TLS handshake, no end to the EHLO reply.
+        {{"--full-backlog"}, "could not be reached within 2 seconds.", Connect},
+        {{"--silent-at", "GREETING"}, "did not answer within 2 seconds; the mail was not sent", Connect},
+        {{"--silent-at", "STARTTLS"}, "did not answer within 2 seconds; the mail was not sent", Connect},
+        {{"--silent-at", "EHLO"}, "did not answer within 2 seconds; the mail was not sent", Connect},
+        {{"--drip"}, "did not answer within 2 seconds; the mail was not sent", Connect},
+        // Then the silence limit, counted once: no second wait for a reply to QUIT.
+        {{"--silent-at", "MAIL"}, "stopped answering for 3 seconds; the mail was not sent", Silence},
+        {{"--silent-at", "RCPT"}, "stopped answering for 3 seconds; the mail was not sent", Silence},
+        {{"--stop-reading"}, "stopped answering for 3 seconds; the mail was not sent", Silence, true},
+        {{"--silent-at", "END"}, "did not confirm the mail within 3 seconds. The server may have received the mail", Silence},
         // servers that hang up or refuse the message
         {{"--hang-up-at", "EHLO"}, "did not take the mail"},
         {{"--hang-up-at", "RCPT"}, "did not take the mail"},
         {{"--refuse-message"}, "did not take the mail"},
-        // a reply line of 100,000 characters and replies that keep the client waiting a while
+        // a reply line of 100,000 characters, replies that keep the client waiting a while, and
+        // a message taken slowly but steadily for longer than the silence limit
         {{"--long-reply"}, ""},
         {{"--slow", "0.5"}, ""},
+        {{"--read-slowly", "1500000"}, "", None, true},
     };
+    const QString dir = MakeTestDir("mail-silent");
+    MailMessage large = sampleMessage(dir);
+    // Far more than the socket buffers of both ends hold.
+    large.body.parts.push_back(MimeEntity::filePart(writeFile(dir, "film.kdz", binaryBytes().repeated(6000)),
+                                                    "application/octet-stream", "attachment"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
         local_smtp::Server s(c.options);
         ASSERT_GT(s.port(), 0);
-        const MailMessage m = sampleMessage(MakeTestDir("mail-silent"));
+        const MailMessage m = c.largeAttachment ? large : sampleMessage(dir);
         QString error;
+        QElapsedTimer elapsed;
+        elapsed.start();
         try {
             sendTo(s, {}, m);
         } catch (const MailError& e) {
             error = e.message();
         }
+        const qint64 ms = elapsed.elapsed();
         if (c.expected.isEmpty()) {
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(error.toStdString(), "");
             EXPECT_EQ(s.received().size(), 1);
-        } else {
-            EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
-            EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
-            EXPECT_TRUE(s.received().isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
+        EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
+        EXPECT_TRUE(s.received().isEmpty());
+        if (c.limit != None) {
+            const qint64 limitMs = 1000 * (c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds);
+            // The limit the message names is the one that ended the send, and the coach hears of it then.
+            EXPECT_GE(ms, limitMs - 100);
+            EXPECT_LE(ms, limitMs + MarginMs);
         }
     }
 }
@@ -313,6 +342,24 @@ TEST_F(SmtpTest, UnreachableServerAndUntrustedCertificateFail)
     } catch (const MailError& e) {
         EXPECT_TRUE(e.message().contains("127.0.0.1:25259")) << e.message().toStdString();
     }
+}
+
+TEST(SmtpLimits, TheCoachIsToldOfTheProgramsOwnLimits)
+{
+    const struct {
+        SmtpLimitReached reached;
+        QString message;
+    } cases[] = {
+        {SmtpLimitReached::Unreached, "The mail server mail.example:25 could not be reached within 20 seconds."},
+        {SmtpLimitReached::SessionNotOpened,
+         "The mail server mail.example:25 did not answer within 20 seconds; the mail was not sent."},
+        {SmtpLimitReached::Silent, "The mail server mail.example:25 stopped answering for 30 seconds; the mail was not sent."},
+        {SmtpLimitReached::Unconfirmed,
+         "The mail server mail.example:25 did not confirm the mail within 30 seconds. The server may have received "
+         "the mail: ask a recipient before sending it again."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SmtpLimitMessage(c.reached, "mail.example:25", SmtpLimits{}), c.message);
 }
 
 TEST(MailMessage, HeaderValuesCannotAddHeaders)
