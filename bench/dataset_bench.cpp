@@ -1,7 +1,9 @@
 // Measures the table engine on play tables of 1,000, 10,000 and 100,000 rows, each with the
 // play key as its unique key: adding the rows (every Post checks the key), locates by key in
 // the order of adding and in key order, and one reading pass through a reading copy. The time
-// per operation shows how each grows with the table.
+// per operation shows how each grows with the table. Every key must be found and every row
+// read. With --smoke only the table of 1,000 rows is measured.
+#include "bench/bench_run.h"
 #include "data/play_datasets.h"
 
 #include <QElapsedTimer>
@@ -111,10 +113,11 @@ bool measure(int count)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    bool ok = true;
-    for (int count : {1000, 10000, 100000})
-        ok = measure(count) && ok;
-    return ok ? 0 : 1;
+    const QList<int> counts = bench::SmokeRun(argc, argv) ? QList<int>{1000} : QList<int>{1000, 10000, 100000};
+    bench::WorkCheck check;
+    for (int count : counts)
+        check.expect(measure(count), QString("a key of the table of %1 rows was not found or a row not read").arg(count));
+    return check.verdict();
 }

@@ -4,7 +4,9 @@
 // in the part rows with its undo step, the drawing repainted and the handles drawn with the
 // inverting pen). Prints milliseconds per move, beside a plain copy of the picture as the floor.
 // Run it held to two cores: taskset -c 0,1 build/bench_drawing_drag_bench
-#include "data/program_state.h"
+// The moves go there and back again, so the selection must end where it began, with one undo
+// step for each move. With --smoke 10 moves are made.
+#include "bench/bench_run.h"
 #include "data/part_rows.h"
 #include "data/play_access.h"
 #include "data/play_datasets.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int Moves = 100;
+constexpr int SmokeMoves = 10;
 constexpr int Selected = 5;
 
 // A window stand-in: the drawing picture repainted from the rows as the sequence view does.
@@ -90,6 +93,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int moves = bench::SmokeRun(argc, argv) ? SmokeMoves : Moves;
     ProgramState state;
     auto data = std::make_unique<PlayDatasets>();
     state.selection.shownSequence = 1;
@@ -102,30 +106,37 @@ int main(int argc, char** argv)
     host.showPlay();
     std::printf("drawing of %d parts, %d selected objects\n", LastPartNr(1), SelectedObjectCount(1, QString()));
 
+    PartFields start;
+    ReadPart(1, 2, start);
     QElapsedTimer timer;
     timer.start();
     QPoint at(30, 30);
-    for (int k = 0; k < Moves; ++k) {
+    for (int k = 0; k < moves; ++k) {
         editor.DragStartPoint = at;
         editor.Dragging = DragSource::Surface;
         // Right and down for the first half, back for the second: each step beyond the slack
         // within which a drop leaves the selection where it was.
-        at += k < Moves / 2 ? QPoint(4, 2) : QPoint(-4, -2);
+        at += k < moves / 2 ? QPoint(4, 2) : QPoint(-4, -2);
         editor.onMouseMoved(at.x(), at.y());
         editor.onDropped(DragSource::Surface, at.x(), at.y());
     }
-    const double perMove = timer.nsecsElapsed() / 1e6 / Moves;
+    const double perMove = timer.nsecsElapsed() / 1e6 / moves;
     PartFields moved;
     ReadPart(1, 2, moved);
     const int steps = LastUndoNr("Bench", "Drag", "Forty", 1);
 
     QImage copy;
     timer.restart();
-    for (int k = 0; k < Moves; ++k)
+    for (int k = 0; k < moves; ++k)
         copy = host.Image.image().copy();
-    const double floor = timer.nsecsElapsed() / 1e6 / Moves;
+    const double floor = timer.nsecsElapsed() / 1e6 / moves;
     std::printf("%d moves: %.3f ms per move (goal: under 16 ms); %d undo steps; first symbol back at (%d, %d)\n",
-                Moves, perMove, steps, moved.x1, moved.y1);
+                moves, perMove, steps, moved.x1, moved.y1);
     std::printf("floor, a plain copy of the %d x %d picture: %.3f ms per move\n", copy.width(), copy.height(), floor);
-    return 0;
+    bench::WorkCheck check;
+    check.expect(steps == moves, QString("%1 undo steps for %2 moves").arg(steps).arg(moves));
+    check.expect(moved.x1 == start.x1 && moved.y1 == start.y1,
+                 QString("the first symbol ended at (%1, %2), not where it began, (%3, %4)")
+                     .arg(moved.x1).arg(moved.y1).arg(start.x1).arg(start.y1));
+    return check.verdict();
 }

@@ -1,10 +1,13 @@
 // Speed and size of the animated GIF export against ImageMagick: a six-sequence play is
 // rendered and written as a GIF by the program; the same frames, saved as PNG pictures, are
 // then assembled into a GIF by ImageMagick's convert (with its layer optimisation). Prints the
-// times and file sizes of both.
+// times and file sizes of both. The program's GIF must read back whole with every frame. With
+// --smoke each is made once.
 #include "animation/animation_frames.h"
 #include "animation/gif_export.h"
+#include "bench/bench_run.h"
 #include "bench/bench_sample_play.h"
+#include "bench/movie_checks.h"
 #include "data/program_state.h"
 
 #include <QApplication>
@@ -73,7 +76,7 @@ int main(int argc, char** argv)
     PlayDatasets data;
     LoadBenchSamplePlay(work, data);
 
-    const int runs = 5;
+    const int runs = bench::SmokeRun(argc, argv) ? 1 : 5;
     const QString ours = work.path() + "/ours.gif";
     QList<AnimationFrame> frames;
     QElapsedTimer timer;
@@ -122,5 +125,10 @@ int main(int argc, char** argv)
         QFile::copy(ours, keep + "/ours.gif");
         QFile::copy(theirs, keep + "/imagemagick.gif");
     }
-    return 0;
+    bench::WorkCheck check;
+    if (check.expect(!frames.isEmpty(), "the export rendered no frame")) {
+        const QString fault = bench::GifFault(ours, frames.first().Picture.size(), int(frames.size()));
+        check.expect(fault.isEmpty(), fault);
+    }
+    return check.verdict();
 }

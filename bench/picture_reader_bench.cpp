@@ -2,7 +2,9 @@
 // of 54 bytes claiming far more pixels than it holds, or dimensions whose product overflows,
 // and a 120-byte run-length bitmap that ends at once (the SWF writer's bitmap reader), and a
 // progressive JPEG of thousands of empty scans (the JPEG decoder). Each at two sizes, so that
-// the growth shows; all should be refused in milliseconds.
+// the growth shows; all should be refused in milliseconds, and a file that is read counts as
+// a failure. With --smoke only the smaller size of each is read.
+#include "bench/bench_run.h"
 #include "platform/errors.h"
 #include "platform/jpeg_file.h"
 #include "swf/bmp_reader.h"
@@ -81,25 +83,38 @@ double timed(const std::function<void()>& work, QString& outcome)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool smoke = bench::SmokeRun(argc, argv);
+    // The smaller size first; a smoke run reads only that one.
+    const auto sizes = [smoke](std::initializer_list<int> both) {
+        return smoke ? QList<int>{*both.begin()} : QList<int>(both);
+    };
+    bench::WorkCheck check;
     QString outcome;
-    for (const int height : {4096, 8192}) {
+    const auto refused = [&](const QString& what) {
+        check.expect(outcome != "read", what + " was read instead of refused");
+    };
+    for (const int height : sizes({4096, 8192})) {
         const QByteArray bytes = BitmapHeaderOnly(32767, height);
         const double seconds = timed([&] { readBitmap(bytes); }, outcome);
         std::printf("bitmap header claiming 32767 x %5d  %8.3f s  %s\n", height, seconds, qPrintable(outcome));
+        refused(QString("the bitmap header claiming 32767 x %1").arg(height));
     }
     // Dimensions whose product overflows 64 bits: 8589934588 bytes a row, 2147483647 rows.
     const double overflowSeconds = timed([&] { readBitmap(BitmapHeaderOnly(INT32_MAX, INT32_MAX, 32)); }, outcome);
     std::printf("bitmap header claiming 2^31-1 x 2^31-1 x 32 bits  %8.3f s  %s\n", overflowSeconds, qPrintable(outcome));
-    for (const int height : {7552, 15105}) {
+    refused("the bitmap header claiming 2^31-1 x 2^31-1");
+    for (const int height : sizes({7552, 15105})) {
         const QByteArray bytes = RunLengthBitmapEndingAtOnce(32264, height, 120);
         const double seconds = timed([&] { readBitmap(bytes); }, outcome);
         std::printf("120-byte run-length bitmap claiming 32264 x %5d  %8.3f s  %s\n", height, seconds,
                     qPrintable(outcome));
+        refused(QString("the run-length bitmap claiming 32264 x %1").arg(height));
     }
-    for (const int scans : {60000, 120000}) {
+    for (const int scans : sizes({60000, 120000})) {
         const QByteArray bytes = ManyScanJpeg(4096, scans);
         const double seconds = timed([&] { DecodeJpeg(bytes, "scans.jpg"); }, outcome);
         std::printf("JPEG 4096 x 4096 of %6d scans     %8.3f s  %s\n", scans, seconds, qPrintable(outcome));
+        refused(QString("the JPEG of %1 scans").arg(scans));
     }
-    return 0;
+    return check.verdict();
 }

@@ -1,7 +1,9 @@
 // Times the load and the store of generated plays with many sequences and with many parts,
 // each at two sizes, so that the growth with the size shows: twice the size should take about
-// twice the time.
+// twice the time. Every play must load whole. The smaller size is the argument (8,000 by
+// default; 100 with --smoke).
 #include "bench/bench_play_store.h"
+#include "bench/bench_run.h"
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/part_rows.h"
@@ -65,7 +67,12 @@ int main(int argc, char** argv)
         return 1;
     PlayStore& store = bench.store();
 
-    const int base = argc > 1 ? std::atoi(argv[1]) : 8000;
+    const QStringList arguments = bench::PlainArguments(argc, argv);
+    const int base = !arguments.isEmpty() ? arguments.first().toInt() : bench::SmokeRun(argc, argv) ? 100 : 8000;
+    if (base < 1) {
+        std::fprintf(stderr, "the size must be a whole number above 0\n");
+        return 1;
+    }
     const Shape shapes[] = {
         {"many sequences", base, 2},
         {"many sequences", 2 * base, 2},

@@ -1,7 +1,10 @@
 // Builds a play store of 10,000 play data files of typical size (5 sequences of 30 parts) and
 // times the start-up scan against reading the same bytes with cat (medians of alternating runs
-// on a warm file cache), then one load and one store.
+// on a warm file cache), then one load and one store. Every play must be listed and the loaded
+// one whole. With --smoke the store holds 200 plays, scanned once, and the scan's time is not
+// judged.
 #include "bench/bench_play_store.h"
+#include "bench/bench_run.h"
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/part_rows.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr int PlayCount = 10000;
+constexpr int SmokePlayCount = 200;
 constexpr int SequencesPerPlay = 5;
 constexpr int PartsPerSequence = 30;
 constexpr int CategoryCount = 20;
@@ -35,13 +39,13 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Copies the stored play under PlayCount names, each file's header naming its own play.
-qint64 fillStore(const QByteArray& model, const QString& modelName)
+// Copies the stored play under count names, each file's header naming its own play.
+qint64 fillStore(const QByteArray& model, const QString& modelName, int count)
 {
     qint64 bytes = 0;
     const QByteArray nameLine = "Playname = " + modelName.toLatin1() + "\r\n";
     const QByteArray categoryLine = "Category = Cat0\r\n";
-    for (int i = 0; i < PlayCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString category = QString("Cat%1").arg(i % CategoryCount);
         const QString name = QString("Play %1").arg(i, 5, 10, QChar('0'));
         const QString folder = State().folders.playRoot + "data/Offense_" + category + "/";
@@ -77,6 +81,9 @@ double catSeconds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const bool smoke = bench::SmokeRun(argc, argv);
+    const int playCount = smoke ? SmokePlayCount : PlayCount;
+    const int runs = smoke ? 1 : Runs;
     BenchPlayStore bench;
     if (!bench.ready())
         return 1;
@@ -90,17 +97,17 @@ int main(int argc, char** argv)
     const QByteArray model = modelFile.readAll();
     modelFile.close();
     QFile::remove(modelFile.fileName());
-    const qint64 total = fillStore(model, "Model");
+    const qint64 total = fillStore(model, "Model", playCount);
     if (total < 0) {
         std::fprintf(stderr, "cannot write the store\n");
         return 1;
     }
-    std::printf("store: %d files, %lld bytes (%lld per file)\n", PlayCount, static_cast<long long>(total),
-                static_cast<long long>(total / PlayCount));
+    std::printf("store: %d files, %lld bytes (%lld per file)\n", playCount, static_cast<long long>(total),
+                static_cast<long long>(total / playCount));
 
     catSeconds(); // warm the file cache for both readers
     std::vector<double> cats, scans;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs; ++run) {
         cats.push_back(catSeconds());
         const auto scanStart = Clock::now();
         store.FillPlayDataset();
@@ -117,14 +124,18 @@ int main(int argc, char** argv)
     store.DBUpdate("Offense", "Cat7", "Play 00007");
     const double stored = secondsSince(storeStart);
 
-    std::printf("scan:  %.3f s for %d plays (median of %d)\n", scan, listed, Runs);
-    std::printf("cat:   %.3f s for the same bytes (median of %d)\n", cat, Runs);
+    std::printf("scan:  %.3f s for %d plays (median of %d)\n", scan, listed, runs);
+    std::printf("cat:   %.3f s for the same bytes (median of %d)\n", cat, runs);
     std::printf("load:  %.4f s (%d sequences)\n", load, loadedSequences);
     std::printf("store: %.4f s\n", stored);
-    const bool ok = listed == PlayCount && loadedSequences == SequencesPerPlay &&
-                    *std::min_element(cats.begin(), cats.end()) > 0 &&
-                    scan <= AllowedScanFactor * cat;
-    std::printf("%s: scan %.2f x cat (allowed %.1f x)\n", ok ? "PASS" : "FAIL", cat > 0 ? scan / cat : 0.0,
-                AllowedScanFactor);
-    return ok ? 0 : 1;
+    bench::WorkCheck check;
+    check.expect(listed == playCount, QString("the scan listed %1 of %2 plays").arg(listed).arg(playCount));
+    check.expect(loadedSequences == SequencesPerPlay,
+                 QString("the loaded play has %1 of %2 sequences").arg(loadedSequences).arg(SequencesPerPlay));
+    check.expect(*std::min_element(cats.begin(), cats.end()) > 0, "cat could not read the store");
+    std::printf("scan %.2f x cat (allowed %.1f x)\n", cat > 0 ? scan / cat : 0.0, AllowedScanFactor);
+    // A smoke run's times are too short to judge.
+    if (!smoke)
+        check.expect(scan <= AllowedScanFactor * cat, "the scan took longer than allowed");
+    return check.verdict();
 }

@@ -1,7 +1,9 @@
 // Speed of printing: a category of 20 plays (4 shown sequences each, with texts) printed to
 // a PDF file in the rows layout at image quality 2, with the pictures stored without loss and
 // as JPEG; prints seconds per page and the file's size, next to the time pdftoppm needs to
-// render the lossless file at 100 dots per inch.
+// render the lossless file at 100 dots per inch. Each file must hold as many pages as the
+// print counted and give back the plays' names; with --smoke two plays are printed.
+#include "bench/bench_run.h"
 #include "data/folders.h"
 #include "data/play_store.h"
 #include "data/part_rows.h"
@@ -11,6 +13,7 @@
 #include "output/common_print.h"
 #include "output/print_layouts.h"
 #include "platform/report_system.h"
+#include "tests/pdf_tools.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr int PlayCount = 20;
+constexpr int SmokePlayCount = 2;
 constexpr int SequencesPerPlay = 4;
 
 QString SequenceTextOf(int play, int sequence)
@@ -34,10 +38,15 @@ QString SequenceTextOf(int play, int sequence)
         .arg(sequence);
 }
 
-void StorePlays(QList<PrintPlay>& plays)
+QString PlayName(int play)
 {
-    for (int p = 1; p <= PlayCount; ++p) {
-        const QString name = QString("Play %1").arg(p, 2, 10, QChar('0'));
+    return QString("Play %1").arg(play, 2, 10, QChar('0'));
+}
+
+void StorePlays(int count, QList<PrintPlay>& plays)
+{
+    for (int p = 1; p <= count; ++p) {
+        const QString name = PlayName(p);
         ClearSequencesAndParts();
         WritePlayInfo("Offense", "Motion", name, PlayInfo_type{});
         for (int s = 1; s <= SequencesPerPlay; ++s) {
@@ -65,15 +74,20 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int playCount = bench::SmokeRun(argc, argv) ? SmokePlayCount : PlayCount;
     QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    ProgramState state;
     State().folders.playRoot = dir.path() + "/";
     State().folders.temp = dir.path() + "/";
-    ProgramState state;
     PlayDatasets data;
     PlayStore store;
 
     QList<PrintPlay> plays;
-    StorePlays(plays);
+    StorePlays(playCount, plays);
 
     PrintSettings settings;
     settings.Layout = PrintLayout::Rows;
@@ -86,6 +100,7 @@ int main(int argc, char** argv)
     system.OnPrint = [&](ReportCanvas& report) { PrintLayouts(plays, settings, page).PrintReport(report); };
 
     // JPEG pictures at quality 90, and the export's default 100, which stores them without loss.
+    bench::WorkCheck check;
     QElapsedTimer timer;
     int pages = 0;
     QString pdf;
@@ -99,8 +114,14 @@ int main(int argc, char** argv)
         pages = page.PageCount;
         std::printf("rows layout, %d plays of %d sequences, picture quality %d: %d pages in %.2f s, %.3f s per page, "
                     "file %.1f KiB\n",
-                    PlayCount, SequencesPerPlay, quality, pages, seconds, seconds / qMax(1, pages),
+                    playCount, SequencesPerPlay, quality, pages, seconds, seconds / qMax(1, pages),
                     QFileInfo(pdf).size() / 1024.0);
+        const QString name = QFileInfo(pdf).fileName();
+        check.expect(pages > 0 && PdfPageCount(pdf) == pages,
+                     QString("%1 holds %2 pages, the print counted %3").arg(name).arg(PdfPageCount(pdf)).arg(pages));
+        const QString text = PdfText(pdf);
+        for (int p = 1; p <= playCount; ++p)
+            check.expect(text.contains(PlayName(p)), QString("%1 does not give back \"%2\"").arg(name, PlayName(p)));
     }
 
     timer.restart();
@@ -112,5 +133,5 @@ int main(int argc, char** argv)
     }
     const double renderSeconds = timer.nsecsElapsed() / 1e9;
     std::printf("pdftoppm at 100 dpi: %.2f s, %.3f s per page\n", renderSeconds, renderSeconds / qMax(1, pages));
-    return 0;
+    return check.verdict();
 }

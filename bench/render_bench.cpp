@@ -2,6 +2,9 @@
 // straight and curved lines, shots and text boxes) rendered onto a white picture at scale 1 and
 // at scale 8; then the real drawing path of the off-screen renderer, which walks the rows of the
 // sample play: its coloured field with zones and its 17 elements. Prints pictures per second.
+// Every picture must come out at its size with the drawing on it. With --smoke each is drawn
+// twice instead of for two seconds.
+#include "bench/bench_run.h"
 #include "bench/sample_play.h"
 #include "data/program_state.h"
 #include "drawing/curved_lines.h"
@@ -67,23 +70,27 @@ void Render(Canvas& picture, double scale)
         DrawCurvedElement(picture, CurveTypes[i], ChainControlPoints(Curves[i]), 0, CurveRotations[i], 0, 0, 0, scale, false);
 }
 
-// Draws pictures for two seconds after a warm-up (fonts and caches) and prints the rate.
+// Draws pictures for the time after a warm-up (fonts and caches), at least one, and prints the
+// rate; notes in the check when the last picture does not show the drawing.
 template <typename Draw>
-void Measure(const char* what, double scale, Draw draw)
+void Measure(const char* what, double scale, Draw draw, qint64 milliseconds, bench::WorkCheck& check)
 {
-    Canvas picture(Round(369 * scale), Round(465 * scale));
+    const QSize size(Round(369 * scale), Round(465 * scale));
+    Canvas picture(size.width(), size.height());
     draw(picture, scale);
     QElapsedTimer timer;
     timer.start();
     int pictures = 0;
-    while (timer.elapsed() < 2000) {
+    do {
         draw(picture, scale);
         ++pictures;
-    }
+    } while (timer.elapsed() < milliseconds);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("%s, scale %g: %d x %d pixels, %d pictures in %.2f s: %.1f pictures per second, %.2f ms each\n", what,
                 scale, picture.width(), picture.height(), pictures, seconds, pictures / seconds,
                 seconds * 1000 / pictures);
+    check.expect(bench::ShowsADrawing(picture.image(), size),
+                 QString("%1 at scale %2: the picture does not show the drawing").arg(what).arg(scale));
 }
 
 // The sample play through the off-screen renderer onto a fresh white picture, as every
@@ -103,12 +110,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const qint64 milliseconds = bench::SmokeRun(argc, argv) ? 0 : 2000;
+    bench::WorkCheck check;
     ProgramState state;
     for (double scale : {1.0, 8.0})
-        Measure("40 elements", scale, Render);
+        Measure("40 elements", scale, Render, milliseconds, check);
     auto data = std::make_unique<PlayDatasets>();
     bench::AddSampleSequence();
     for (double scale : {1.0, 8.0})
-        Measure("sample play with field and zones", scale, DrawSamplePlay);
-    return 0;
+        Measure("sample play with field and zones", scale, DrawSamplePlay, milliseconds, check);
+    return check.verdict();
 }

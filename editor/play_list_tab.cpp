@@ -305,10 +305,13 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
         setColumnWidths();
         return false;
     }
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const int y = int(static_cast<QMouseEvent*>(event)->position().y());
+    switch (type) {
     case QEvent::MouseButtonPress: {
-        const int row = grid->rowAt(int(mouse->position().y()));
+        const int row = grid->rowAt(y);
         if (row >= 0) {
             grid->setCurrentCell(row, 0);
             grid->selectRow(row);
@@ -319,7 +322,6 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         if (!dragging_)
             return false;
-        const int y = int(mouse->position().y());
         QScrollBar* bar = grid->verticalScrollBar();
         if (y < ScrollUpZone && bar->value() > bar->minimum())
             bar->setValue(bar->value() - 1);
@@ -331,7 +333,7 @@ bool PlayListTab::eventFilter(QObject* watched, QEvent* event)
         if (!dragging_)
             return false;
         dragging_ = false;
-        DropOnRow(grid->rowAt(int(mouse->position().y())));
+        DropOnRow(grid->rowAt(y));
         return true;
     default:
         return false;

@@ -10,18 +10,20 @@ template <typename T>
 class LiveInstance {
 public:
     // The live object, or nullptr when none is alive.
-    static T* live() { return made().empty() ? nullptr : made().back(); }
+    // The cast is made only here, when the object is read: while the base is made or ended,
+    // the derived object does not exist yet or any more, so the list keeps base pointers.
+    static T* live() { return made().empty() ? nullptr : static_cast<T*>(made().back()); }
 
 protected:
-    LiveInstance() { made().push_back(static_cast<T*>(this)); }
-    ~LiveInstance() { std::erase(made(), static_cast<T*>(this)); }
+    LiveInstance() { made().push_back(this); }
+    ~LiveInstance() { std::erase(made(), this); }
     LiveInstance(const LiveInstance&) = delete;
     LiveInstance& operator=(const LiveInstance&) = delete;
 
 private:
-    static std::vector<T*>& made()
+    static std::vector<LiveInstance*>& made()
     {
-        static std::vector<T*> objects;
+        static std::vector<LiveInstance*> objects;
         return objects;
     }
 };

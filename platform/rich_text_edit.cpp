@@ -38,10 +38,14 @@ void RichTextEdit::refuseExcess(int position, int added)
     const int excess = document()->characterCount() - 1 - maxLength_;
     if (excess <= 0)
         return;
-    const int kept = std::max(0, added - excess);
+    // What goes is the end of the inserted text. A paste into an empty text is reported with
+    // the closing paragraph mark among the added characters, so the added range can reach one
+    // beyond the last position a cursor may take.
+    const int end = std::min(position + added, document()->characterCount() - 1);
+    const int start = std::max(position, end - excess);
     QTextCursor cursor(document());
-    cursor.setPosition(position + kept);
-    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }
 

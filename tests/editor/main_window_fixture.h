@@ -41,6 +41,9 @@ struct TestSequence {
 
 class MainWindowFixture : public ::testing::Test {
 protected:
+    // The timers that answer the test's modal windows (answerModal) go by this name.
+    static inline const QString ModalAnswerName = QStringLiteral("modal answer");
+
     void SetUp() override
     {
         folders_.program = MakeTestDir("program") + "/";
@@ -58,6 +61,8 @@ protected:
 
     void TearDown() override
     {
+        // An answer whose window never came would answer a window of the next test.
+        qDeleteAll(qApp->findChildren<QTimer*>(ModalAnswerName, Qt::FindDirectChildrenOnly));
         form_.reset();
         interface_.reset();
         data_.reset();
@@ -134,7 +139,8 @@ protected:
     }
 
     // Runs the start-up. A first play that the collection lacks and the test does not answer
-    // for is made as "Drill", "Zone", "First".
+    // for is made as "Drill", "Zone", "First". Where the window refuses it (no field layout is
+    // installed) the window is closed, which ends the start-up, rather than asked for ever.
     void startUp()
     {
         QTimer firstPlay;
@@ -146,6 +152,8 @@ protected:
             dialog->categoryBox->setEditText("Zone");
             dialog->nameEdit->setText("First");
             dialog->okButton->click();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         firstPlay.start();
         form_->FormActivate();
@@ -156,7 +164,8 @@ protected:
     template <class Window>
     static void answerModal(const std::function<void(Window*)>& answer)
     {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(qApp);
+        timer->setObjectName(ModalAnswerName);
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer, answer] {
             auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());

@@ -7,8 +7,8 @@
 #include "drawing/render_state.h"
 #include "editor/backup_window.h"
 #include "editor/up_down_arrows.h"
+#include "built_in_graphics.h"
 #include "main_window_fixture.h"
-#include "drawing/graphics_library_builder.h"
 #include "editor/new_play_dialog.h"
 #include "editor/play_list_tab.h"
 
@@ -162,7 +162,7 @@ TEST_F(MainWindowFixture, TheWantedPlayIsChosenAndAMissingOneLoadsNothing)
 TEST_F(MainWindowFixture, FirstStartCreatesTheDataFilesAndClosingWritesTheSettings)
 {
     // The empty collection asks for a first play, on one of the installed field layouts.
-    RegisterGraphicsLibraryBuilder();
+    const BuiltInGraphics graphics;
     answerModal<NewPlayDialog>([](NewPlayDialog* dialog) {
         dialog->categoryBox->setEditText("Zone");
         dialog->nameEdit->setText("First");

@@ -1,5 +1,6 @@
 // New plays, copies, renames, templates, formations, added and deleted sequences, flip, mirror
 // and field colours, driven through the main window's commands and their windows.
+#include "built_in_graphics.h"
 #include "main_window_fixture.h"
 
 #include "data/colour_slots.h"
@@ -8,7 +9,6 @@
 #include "data/selection.h"
 #include "data/undo_journal.h"
 #include "drawing/field_colour_dialog.h"
-#include "drawing/graphics_library_builder.h"
 #include "editor/add_formation_dialog.h"
 #include "editor/copy_play_dialog.h"
 #include "editor/play_list_tab.h"
@@ -78,11 +78,7 @@ int undoRows(const QString& command, int sequence)
 class PlayManagement : public MainWindowFixture {
 protected:
     // A fresh install with the built-in graphics, field layouts included.
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        RegisterGraphicsLibraryBuilder();
-    }
+    BuiltInGraphics graphics_;
 
     // The next copy window gets this target and OK.
     static void answerCopyWindow(const QString& type, const QString& category, const QString& name)

@@ -4,6 +4,7 @@
 #include "editor/backup_window.h"
 #include "editor/loading_form.h"
 #include "editor/play_list_tab.h"
+#include "built_in_graphics.h"
 #include "main_window_fixture.h"
 
 #include <QAction>
@@ -43,6 +44,8 @@ TEST_F(MainWindowFixture, AFirstStartOffersTheSamplePlaysFromTheProgramFolderAnd
 
 TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
 {
+    // The empty collection asks for a first play, on one of the installed field layouts.
+    const BuiltInGraphics graphics;
     const QString current = MakeTestDir("current");
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), current + "/initbplays.bak"));
     const QString before = QDir::currentPath();
@@ -56,6 +59,7 @@ TEST_F(MainWindowFixture, TheSamplePlaysAreNotLookedForInTheCurrentFolder)
 
 TEST_F(MainWindowFixture, AnsweringNoImportsNothingAndAStoreWithPlaysIsNotAskedAfterTheFirstStarts)
 {
+    const BuiltInGraphics graphics;
     ASSERT_TRUE(QFile::copy(FixturePath("../../samples/initbplays.bak"), folders_.program + "initbplays.bak"));
     LoadingForm loading(form_.get());
     handLoadingForm(*form_, loading);

@@ -152,3 +152,19 @@ TEST_F(TextPaste, EveryPastePathTakesTextOrRichTextAndIgnoresAnythingElse)
         }
     }
 }
+
+TEST_F(TextPaste, APasteLongerThanTheLimitIntoAnEmptyTextKeepsTheLimit)
+{
+    // A first paste into an empty text, from another program through Ctrl+V.
+    const QByteArray words = QByteArray("Cut to the basket and wait. ").repeated(600000 / 28);
+    ASSERT_GT(words.size(), SequenceTextMaxLength);
+    const ClipboardState longText{"long text", "UTF8_STRING", "text/plain", words, {}};
+    fillClipboard(longText);
+    RichTextEdit* text = form_->sequenceTextEdit;
+    text->clear();
+    text->setFocus();
+    ASSERT_TRUE(x_input::waitUntil([&] { return text->hasFocus(); }));
+    ASSERT_TRUE(x_input::xdotool({"key", "ctrl+v"}));
+    ASSERT_TRUE(x_input::waitUntil([&] { return !text->document()->isEmpty(); }, 20000));
+    EXPECT_EQ(text->toPlainText().size(), SequenceTextMaxLength);
+}
