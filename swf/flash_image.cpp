@@ -1,6 +1,7 @@
 #include "swf/flash_image.h"
 
 #include "platform/errors.h"
+#include "platform/file_bytes.h"
 #include "platform/jpeg_file.h"
 #include "platform/picture_file.h"
 #include "swf/bitmap_tags.h"
@@ -8,7 +9,6 @@
 #include "swf/jpeg_size.h"
 #include "swf/jpeg_whole.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <zlib.h>
@@ -37,17 +37,6 @@ QByteArray ZlibCompress(const QByteArray& data, const QString& fileName)
         throw ProgramError(QStringLiteral("The picture data of %1 could not be compressed.").arg(fileName));
     out.resize(qsizetype(size));
     return out;
-}
-
-QByteArray ReadWholeFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(fileName, QStringLiteral("Cannot open the picture (%1)").arg(file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(fileName, QStringLiteral("Cannot read the picture (%1)").arg(file.errorString()));
-    return bytes;
 }
 
 }  // namespace
@@ -313,7 +302,7 @@ void FlashImage::writeData(BitsEngine& BE)
         BE.WriteBytes(imageData_);
         return;
     }
-    const QByteArray jpeg = DataState == ImageDataJpegFile ? ReadWholeFile(imageFileName_) : imageData_;
+    const QByteArray jpeg = DataState == ImageDataJpegFile ? ReadFileBytes(imageFileName_) : imageData_;
     BE.WriteWord(EndOfImageWord);
     BE.WriteWord(StartOfImageWord);
     BE.WriteBytes(jpeg);

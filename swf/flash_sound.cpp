@@ -1,25 +1,14 @@
 #include "swf/flash_sound.h"
 
 #include "platform/errors.h"
+#include "platform/file_bytes.h"
 #include "swf/mp3_reader.h"
 #include "swf/sound_tags.h"
 #include "swf/wave_reader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QByteArray ReadWholeFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(fileName, QStringLiteral("Cannot open the sound (%1)").arg(file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(fileName, QStringLiteral("Cannot read the sound (%1)").arg(file.errorString()));
-    return bytes;
-}
 
 SWFDefineSound DefineSoundOf(const SoundData& sound)
 {
@@ -46,7 +35,7 @@ void FlashSound::LoadFromFile(const QString& FileName)
     const QString ext = QFileInfo(FileName).suffix().toUpper();
     if (ext != QLatin1String("WAV") && ext != QLatin1String("MP3"))
         FailSoundFile(QStringLiteral("Sound format \"%1\" not supported, only WAV and MP3").arg(ext), FileName);
-    const QByteArray file = ReadWholeFile(FileName);
+    const QByteArray file = ReadFileBytes(FileName);
     sound_ = ext == QLatin1String("WAV") ? ReadWaveSound(file, FileName) : ReadMp3Sound(file, FileName);
     soundFileName_ = FileName;
     blocks_.clear();
