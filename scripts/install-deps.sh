@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev
   zlib1g-dev libjpeg-dev libpng-dev libgif-dev

@@ -7,7 +7,7 @@ started=$SECONDS
 bash scripts/build.sh
 build_dir=${BUILD_DIR:-build}
 # The benchmark programs are built too, so that a change that breaks one is seen here.
-cmake --build "$build_dir" -j "${JOBS:-$(nproc)}" --target benches
+bash scripts/build.sh --target benches
 ctest --test-dir "$build_dir" --output-on-failure -j "${JOBS:-$(nproc)}" "$@"
 bash scripts/test-shuffled.sh
 bash scripts/run-benchmarks.sh
