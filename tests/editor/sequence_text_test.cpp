@@ -1,4 +1,5 @@
 #include "data/font_lists.h"
+#include "large_rich_texts.h"
 #include "main_window_fixture.h"
 #include "platform/rich_text_edit.h"
 
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextList>
 #include <QToolButton>
+#include <algorithm>
 
 TEST_F(MainWindowFixture, ABulletedListIsStoredAndComesBackAsBullets)
 {
@@ -64,4 +66,69 @@ TEST_F(MainWindowFixture, CopyAllTextLeavesNoSelectionBehind)
     form_->copyAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "Cross the lane");
     EXPECT_FALSE(form_->overviewText->textCursor().hasSelection());
+}
+
+namespace {
+
+// A stored text longer than the editor lets a coach make it (a text from another computer, say),
+// in the form the program stores: numbered lines, one paragraph each.
+QString LinesOverTheLimit()
+{
+    const QString line = QStringLiteral("Line %1: cut to the basket and wait for the pass.");
+    // Each line takes 53 characters with its paragraph end: some 30,000 more than the limit.
+    const int lines = SequenceTextMaxLength / 50;
+    QStringList paragraphs;
+    for (int k = 1; k <= lines; ++k)
+        paragraphs.append(line.arg(k, 5, 10, QChar('0')));
+    return LargeRichTextHeader(1, 0) + paragraphs.join(QStringLiteral("\r\n\\par ")) + QStringLiteral("\\par\\pard }");
+}
+
+// Where two texts part, for a failure message that does not print half a megabyte.
+std::string FirstDifference(const QString& got, const QString& expected)
+{
+    const auto at = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+    const qsizetype offset = at.first - got.begin();
+    return "lengths " + std::to_string(got.size()) + " and " + std::to_string(expected.size()) +
+           ", first difference at " + std::to_string(offset) + ": \"" + got.mid(offset, 20).toStdString() +
+           "\" instead of \"" + expected.mid(offset, 20).toStdString() + "\"";
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, AStoredTextOverTheLimitRefusesATypedCharacterAndLosesNothing)
+{
+    QList<TestSequence> sequences = plainSequences(2);
+    const QString written = LinesOverTheLimit();
+    sequences[0].text = written;
+    writePlay("Play", "Zone", "Long", sequences);
+    startUp();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->pages->setCurrentWidget(form_->textPage);
+    RichTextEdit* edit = form_->sequenceTextEdit;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 20000));
+    const QString loaded = edit->toPlainText();
+    ASSERT_GT(loaded.size(), SequenceTextMaxLength);
+
+    const struct {
+        const char* name;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    } places[] = {
+        {"at the end", {{Qt::Key_End, Qt::ControlModifier}}},
+        {"in the middle of a word",
+         {{Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Right, {}}}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        for (const auto& [key, modifiers] : place.keys)
+            QTest::keyClick(edit, key, modifiers);
+        const int cursor = edit->textCursor().position();
+        QTest::keyClick(edit, Qt::Key_X);
+        EXPECT_TRUE(edit->toPlainText() == loaded) << FirstDifference(edit->toPlainText(), loaded);
+        EXPECT_EQ(edit->textCursor().position(), cursor);
+    }
+    // Stored on the way to the next sequence, the text is the one that was written.
+    form_->stepSequence(true);
+    EXPECT_TRUE(SequenceText(1) == written) << FirstDifference(SequenceText(1), written);
 }

@@ -1,6 +1,7 @@
 // Presses on a symbol palette that follow each other quickly, under a real X server's pointer
 // events: a press that comes soon enough after the one before to count as a double click picks
-// up the symbol as any press does, and every drag onto the drawing adds its player.
+// up the symbol as any press does, and every drag onto the drawing adds its player. A drag with
+// another button than the left adds nothing.
 #include "editor/drawing_editor_fixture.h"
 #include "platform/dataset_condition.h"
 #include "x_input.h"
@@ -89,5 +90,57 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
         }
         EXPECT_EQ(form_->offensePalette->FieldByName("Graphicnr").AsInteger(), drops.size() + 1);
         EXPECT_EQ(steps(), stepsBefore + drops.size());
+    }
+}
+
+TEST_F(DrawingEditorFixture, ADragFromAPaletteWithTheRightOrMiddleButtonAddsNothing)
+{
+    fillOffensePalette(*form_);
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const QWidget* palette = form_->offenseSymbolImage;
+    const QPoint symbol = palette->rect().center();
+    const auto send = [](const QStringList& run) {
+        QString error;
+        EXPECT_TRUE(x_input::xdotool(run, &error)) << error.toStdString();
+    };
+    // A drag with the button of that number (1 left, 2 middle, 3 right).
+    const auto drag = [&](const QString& button, QPoint drop) {
+        send(QStringList{"mousemove"} + x_input::at(palette, symbol) + QStringList{"mousedown", button} +
+             QStringList{"mousemove"} + x_input::at(surface(), drop + QPoint(20, 20)) + QStringList{"mousemove"} +
+             x_input::at(surface(), drop) + QStringList{"mouseup", button});
+    };
+    const struct {
+        const char* name;
+        QString button;
+        QPoint shift; // of the case's points, away from what the case before added
+    } buttons[] = {{"right", "3", {0, 0}}, {"middle", "2", {0, 60}}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        const QPoint ignored = QPoint(150, 200) + b.shift, clicked = QPoint(300, 100) + b.shift,
+                     dropped = QPoint(250, 300) + b.shift;
+        form_->offensePalette->First();
+        form_->showPalettes();
+        const auto before = rows();
+        const size_t circlesBefore = partsOfType("Circle").size();
+        const int stepsBefore = steps();
+        drag(b.button, ignored);
+        // A click on the drawing afterwards drops nothing either: the press picked up no symbol.
+        send(QStringList{"mousemove"} + x_input::at(surface(), clicked) + QStringList{"click", "1"});
+        // The server hands the program the events in order: once the left drag that follows
+        // has added its player, what came before it has been handled too.
+        drag("1", dropped);
+        const auto leftDragged = [&] {
+            const std::vector<DrawingPart> circles = partsOfType("Circle");
+            return circles.size() > circlesBefore && circles.back().f.x1 == dropped.x() - DropOffset &&
+                   circles.back().f.y1 == dropped.y() - DropOffset;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(leftDragged, 20000)) << "the left drag added no player";
+        const auto after = rows();
+        EXPECT_EQ(after.size(), before.size() + 1) << "elements added";
+        EXPECT_TRUE(after.mid(0, before.size()) == before);
+        EXPECT_EQ(after.last().second.Graphicnr, 1) << "the left drag took the palette's first symbol";
+        EXPECT_EQ(steps(), stepsBefore + 1);
     }
 }
