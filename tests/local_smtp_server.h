@@ -4,7 +4,10 @@
 // received mails read back through Python's MIME parser (tests/mail_structure.py).
 #include "test_support.h"
 
+#include <time.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -15,7 +18,23 @@
 
 namespace local_smtp {
 
-constexpr int WaitMs = 15000;
+// How long the helper programs (the server, openssl, the MIME parser) may take to start, answer
+// or end: a guard against a hang, not a measure, so far beyond what a busy machine needs that
+// it is never the reason a test fails.
+constexpr int WaitMs = 120000;
+
+// Now on CLOCK_MONOTONIC, in nanoseconds: the clock of QElapsedTimer, of curl's timeouts (or its
+// unslewed twin CLOCK_MONOTONIC_RAW) and of time.monotonic_ns() in tests/smtp_test_server.py.
+inline qint64 MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+// What two readings of those clocks may disagree by over a few seconds: curl and the client's
+// watch count whole milliseconds, and CLOCK_MONOTONIC_RAW differs from CLOCK_MONOTONIC by NTP's
+// slewing, at most 0.05 %. Far below the second by which a wrong limit would miss.
+constexpr qint64 ClockToleranceNs = 20000000;
 
 inline QString python()
 {
@@ -107,6 +126,23 @@ public:
     {
         QFile f(folder_ + "/auth.log");
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // For a server that fell silent once the session was open (--silent-at MAIL, RCPT or END,
+    // --stop-reading): the MonotonicNs() just before it wrote its last reply, from which on the
+    // client heard nothing more; the client cannot have started counting its silence before
+    // it. The server writes it as it falls silent, so it is waited for while the server runs;
+    // -1 when the server never wrote it.
+    qint64 silentSinceNs()
+    {
+        const QString file = folder_ + "/silent-since";
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(file) && process_.state() == QProcess::Running && !waited.hasExpired(WaitMs))
+            process_.waitForFinished(10);
+        QFile f(file);
+        bool ok = false;
+        const qint64 ns = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong(&ok) : 0;
+        return ok ? ns : -1;
     }
 
 private:

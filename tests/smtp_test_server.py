@@ -11,12 +11,21 @@ connection when the message text begins.
 Misbehaviour: --silent-at GREETING|STARTTLS|EHLO|MAIL|RCPT|END never answers that command
 (GREETING: sends no greeting; STARTTLS: agrees and then takes no part in the handshake; END: the
 end of the message); --hang-up-at STEP closes the connection there instead; --refuse-message answers the
-end of the message with 554; --slow SECONDS waits that long before each of those answers; --drip answers EHLO with
+end of the message with 554; --slow SECONDS waits that long before every reply of the session (the
+greeting, EHLO, MAIL, each RCPT, DATA, the end of the message and QUIT); --drip answers EHLO with
 continuation lines that never end; --long-reply answers EHLO with a line of 100,000 characters;
 --strict-lines refuses a message line over 998 octets with "500 Line too long"; --stop-reading
 takes the commands up to DATA with a small receive buffer and then reads no more of the message;
 --read-slowly OCTETS_PER_SECOND does the same but reads the message at that pace and takes it;
 --full-backlog never accepts, and fills its backlog so that a further connection is never made.
+
+A server that falls silent within its SMTP session (--silent-at EHLO, MAIL, RCPT or END, and
+--stop-reading) writes into the file "silent-since" of its folder the moment from which the
+client has heard nothing more of it: the time.monotonic_ns() taken just before it wrote its last
+reply (for --stop-reading, the 354 to DATA, after which it reads nothing). The client receives
+that reply, or sends the message bytes the reply asked for, only after that moment, so a client's
+silence limit cannot start counting before it. On Linux time.monotonic_ns() reads
+CLOCK_MONOTONIC, the clock of QElapsedTimer and of clock_gettime(CLOCK_MONOTONIC) in the tests.
 """
 import argparse
 import asyncio
@@ -32,9 +41,53 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 TIME_LIMIT_SECONDS = 60
+# How long aiosmtpd may take to start its thread and answer its own first connection: as long as
+# the server may live, so that a busy machine does not make it give up.
+READY_TIMEOUT_SECONDS = TIME_LIMIT_SECONDS
+SILENT_SINCE_FILE = "silent-since"
 RECEIVE_BUFFER_OCTETS = 4096
 DRIP_INTERVAL_SECONDS = 0.05
 MAX_LINE_OCTETS = 998
+
+
+def write_silent_since(folder, moment_ns):
+    """Writes the moment the silence began; renamed into place so that it is never read half."""
+    path = os.path.join(folder, SILENT_SINCE_FILE)
+    with open(path + ".part", "w") as f:
+        f.write("%d\n" % moment_ns)
+    os.replace(path + ".part", path)
+
+
+class PacedSMTP(SMTP):
+    """aiosmtpd's session, which notes when it last wrote a reply and, with --slow, waits before
+    every reply it writes: the greeting, each command's answer (also those aiosmtpd gives
+    without asking the handler: 354 to DATA, 221 to QUIT), once per reply however many lines it
+    has."""
+
+    def __init__(self, handler, slow, **kwargs):
+        super().__init__(handler, **kwargs)
+        self.slow = slow
+        self.last_reply_ns = None
+        self.within_reply = False
+
+    async def push(self, status):
+        line = status if isinstance(status, str) else status.decode("ascii", "replace")
+        if self.slow and not self.within_reply:
+            await asyncio.sleep(self.slow)
+        # "250-..." is followed by more lines of the same reply.
+        self.within_reply = line[3:4] == "-"
+        # Taken before the write: the client cannot have the reply before this moment.
+        self.last_reply_ns = time.monotonic_ns()
+        await super().push(status)
+
+
+class PacedController(Controller):
+    def __init__(self, handler, slow, **kwargs):
+        self.slow = slow
+        super().__init__(handler, **kwargs)
+
+    def factory(self):
+        return PacedSMTP(self.handler, self.slow, **self.SMTP_kwargs)
 
 
 class Handler:
@@ -45,7 +98,6 @@ class Handler:
         self.silent_at = options.silent_at
         self.hang_up_at = options.hang_up_at
         self.refuse_message = options.refuse_message
-        self.slow = options.slow
         self.drip = options.drip
         self.long_reply = options.long_reply
         self.count = 0
@@ -53,10 +105,10 @@ class Handler:
     async def misbehave(self, server, command):
         if self.hang_up_at == command:
             server.transport.abort()
-        if self.silent_at == command or self.hang_up_at == command:
             await asyncio.sleep(TIME_LIMIT_SECONDS)
-        if self.slow:
-            await asyncio.sleep(self.slow)
+        if self.silent_at == command:
+            write_silent_since(self.folder, server.last_reply_ns)
+            await asyncio.sleep(TIME_LIMIT_SECONDS)
 
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
         await self.misbehave(server, "EHLO")
@@ -112,17 +164,19 @@ def authenticator(folder, user, password):
 
 
 def answer_until_data(client):
-    """Answers every command with success up to DATA, whose 354 it sends last."""
+    """Answers every command with success up to DATA, whose 354 it sends last; returns the
+    moment taken just before that 354, or None when the client left before DATA."""
     client.sendall(b"220 localhost ESMTP\r\n")
     reader = client.makefile("rb", buffering=0)
     while True:
         line = reader.readline()
         if not line:
-            return
+            return None
         verb = line[:4].upper()
         if verb == b"DATA":
+            before_reply_ns = time.monotonic_ns()
             client.sendall(b"354 End data with <CR><LF>.<CR><LF>\r\n")
-            return
+            return before_reply_ns
         client.sendall(b"250 localhost\r\n" if verb in (b"EHLO", b"HELO") else b"250 OK\r\n")
 
 
@@ -152,10 +206,13 @@ def talk_scripted(client, step, options, done):
     client.settimeout(TIME_LIMIT_SECONDS)
     try:
         if step == "MESSAGE":
-            answer_until_data(client)
+            before_data_reply_ns = answer_until_data(client)
+            if before_data_reply_ns is None:
+                return
             if options.read_slowly:
                 read_slowly(client, options.folder, options.read_slowly)
             else:
+                write_silent_since(options.folder, before_data_reply_ns)
                 done.wait(TIME_LIMIT_SECONDS)
             return
         if step == "STARTTLS":
@@ -263,8 +320,8 @@ def main():
         kwargs["auth_required"] = True
         kwargs["auth_require_tls"] = not a.login_in_clear
     port = free_port()
-    controller = Controller(Handler(a.folder, a), hostname="127.0.0.1", port=port,
-                            ready_timeout=10, **kwargs)
+    controller = PacedController(Handler(a.folder, a), a.slow, hostname="127.0.0.1", port=port,
+                                 ready_timeout=READY_TIMEOUT_SECONDS, **kwargs)
     controller.start()
     print("READY %d" % port, flush=True)
     done.wait()

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -385,16 +384,18 @@ TEST_F(MailWizardTest, ExportThatLeavesNoDocumentIsAFailureNamingTheFile)
 
 TEST_F(MailWizardTest, ServerThatFallsSilentIsReportedWithinTheLimitItNamesAndWhetherTheMailMayHaveArrived)
 {
-    SetSmtpLimitsForTests({2, 3});
+    const SmtpLimits limits{2, 3};
+    SetSmtpLimitsForTests(limits);
+    enum Limit { Connect, Silence };
     const struct {
         const char* silentAt;
         const char* expected;
-        qint64 limitMs;
+        Limit limit;
     } cases[] = {
-        {"GREETING", "did not answer within 2 seconds; the mail was not sent.", 2000},
-        {"MAIL", "stopped answering for 3 seconds; the mail was not sent.", 3000},
+        {"GREETING", "did not answer within 2 seconds; the mail was not sent.", Connect},
+        {"MAIL", "stopped answering for 3 seconds; the mail was not sent.", Silence},
         {"END", "did not confirm the mail within 3 seconds. The server may have received the mail: ask a recipient "
-                "before sending it again.", 3000},
+                "before sending it again.", Silence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.silentAt);
@@ -402,23 +403,39 @@ TEST_F(MailWizardTest, ServerThatFallsSilentIsReportedWithinTheLimitItNamesAndWh
         ASSERT_GT(server.port(), 0);
         useServer(server.port());
         ScriptedMessages messages;
+        // The moment the coach is told: the wizard's message, shown before its notice.
+        qint64 reportedNs = 0;
+        MessageDlgHook scripted;
+        scripted = SetMessageDlgHook([&](const MessageRecord& record) {
+            if (reportedNs == 0)
+                reportedNs = local_smtp::MonotonicNs();
+            return scripted(record);
+        });
         ModalAnswers answers;
         wizard.setResult(0);
         wizard.kdzButton->setChecked(true);
         wizard.show();
         fillRecipients();
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const qint64 clickNs = local_smtp::MonotonicNs();
         wizard.onSendClicked();
-        const qint64 ms = elapsed.elapsed();
+        SetMessageDlgHook(scripted);
         ASSERT_EQ(messages.texts().size(), 1);
-        // The message comes when the limit it names is reached, not a second wait later.
-        EXPECT_GE(ms, c.limitMs - 100);
-        EXPECT_LE(ms, c.limitMs + 1000);
         EXPECT_TRUE(messages.texts()[0].contains(c.expected)) << messages.texts()[0].toStdString();
         EXPECT_EQ(answers.notices, QStringList({"The program is unable to send this e-mail."}));
         EXPECT_NE(wizard.result(), QDialog::Accepted);
         EXPECT_EQ(leftInTemp(), QStringList());
+
+        // The message comes when the limit it names is reached, not a second wait later;
+        // counted as in SmtpTest.SilentAndHostileServersEndTheSendWithTheirReasonWithinTheLimitItNames
+        // (tests/platform/mail_test.cpp), which says why the bounds hold on a busy machine. The
+        // connect limit counts from the click, before the send starts: the play file written
+        // and the mail composed in between are part of what load may add, within the 2 s.
+        const qint64 limitNs = qint64(c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds) * 1000000000;
+        const qint64 sinceNs = c.limit == Connect ? clickNs : server.silentSinceNs();
+        ASSERT_GE(sinceNs, clickNs) << "the server did not say when it fell silent";
+        const qint64 afterNs = reportedNs - sinceNs;
+        EXPECT_GE(afterNs, limitNs - local_smtp::ClockToleranceNs) << afterNs / 1000000 << " ms";
+        EXPECT_LT(afterNs, 2 * limitNs) << afterNs / 1000000 << " ms";
     }
 }
 

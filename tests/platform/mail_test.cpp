@@ -4,7 +4,6 @@
 #include "platform/smtp_client.h"
 #include "test_support.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -176,14 +175,12 @@ TEST_F(SmtpTest, FailuresAreReportedAndNothingIsDelivered)
     }
 }
 
-TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLimitItNames)
+TEST_F(SmtpTest, SilentAndHostileServersEndTheSendWithTheirReasonWithinTheLimitItNames)
 {
     // Limits lowered to keep the test short; the connect limit stays below the silence limit,
     // as the program's own do.
     const SmtpLimits limits{2, 3};
     SetSmtpLimitsForTests(limits);
-    // How late a limit may be reported: curl's and the server's own delays.
-    constexpr qint64 MarginMs = 1000;
     enum Limit { None, Connect, Silence };
     const struct {
         QStringList options;
@@ -207,10 +204,9 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLi
         {{"--hang-up-at", "EHLO"}, "did not take the mail"},
         {{"--hang-up-at", "RCPT"}, "did not take the mail"},
         {{"--refuse-message"}, "did not take the mail"},
-        // a reply line of 100,000 characters, replies that keep the client waiting a while, and
-        // a message taken slowly but steadily for longer than the silence limit
+        // a reply line of 100,000 characters, and a message taken slowly but steadily for longer
+        // than the silence limit
         {{"--long-reply"}, ""},
-        {{"--slow", "0.5"}, ""},
         {{"--read-slowly", "1500000"}, "", None, true},
     };
     const QString dir = MakeTestDir("mail-silent");
@@ -218,20 +214,25 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLi
     // Far more than the socket buffers of both ends hold.
     large.body.parts.push_back(MimeEntity::filePart(writeFile(dir, "film.kdz", binaryBytes().repeated(6000)),
                                                     "application/octet-stream", "attachment"));
+    const QByteArray largeMail = ComposeMail(large);
+    const MailMessage small = sampleMessage(dir);
+    const QByteArray smallMail = ComposeMail(small);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());
         local_smtp::Server s(c.options);
         ASSERT_GT(s.port(), 0);
-        const MailMessage m = c.largeAttachment ? large : sampleMessage(dir);
+        SmtpServer server{"127.0.0.1", s.port(), "", ""};
+        // Composed before the clock starts: the limits count from the connection on.
+        const QByteArray& mail = c.largeAttachment ? largeMail : smallMail;
         QString error;
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const qint64 sendStartNs = local_smtp::MonotonicNs();
+        qint64 reportedNs = 0;
         try {
-            sendTo(s, {}, m);
+            SendSmtpMail(server, small.senderAddress, small.to + small.cc, mail);
         } catch (const MailError& e) {
+            reportedNs = local_smtp::MonotonicNs();
             error = e.message();
         }
-        const qint64 ms = elapsed.elapsed();
         if (c.expected.isEmpty()) {
             EXPECT_EQ(error.toStdString(), "");
             EXPECT_EQ(s.received().size(), 1);
@@ -240,13 +241,71 @@ TEST_F(SmtpTest, SilentSlowAndHostileServersEndTheSendWithTheirReasonWithinTheLi
         EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
         EXPECT_TRUE(error.contains("127.0.0.1:" + QString::number(s.port()))) << error.toStdString();
         EXPECT_TRUE(s.received().isEmpty());
-        if (c.limit != None) {
-            const qint64 limitMs = 1000 * (c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds);
-            // The limit the message names is the one that ended the send, and the coach hears of it then.
-            EXPECT_GE(ms, limitMs - 100);
-            EXPECT_LE(ms, limitMs + MarginMs);
-        }
+        if (c.limit == None || reportedNs == 0)
+            continue;
+        // The limit the message names is the one that ended the send, and the coach hears of it
+        // then: not before it, and not only after a second wait as long.
+        //
+        // Counted from a moment the client's limit cannot have started before: for the connect
+        // limit the start of the send (curl counts it from the start of the transfer, which
+        // comes after); for the silence limit the moment just before the server wrote its last
+        // reply, which the client receives (or, for the 354 to DATA, answers by sending the
+        // message) only after it, so the client's count of silence starts no earlier.
+        //
+        // Not before: a client that keeps its limit reports at its own start + limit >= since +
+        // limit. Load only makes the report later, so this holds on any machine; a client whose
+        // limit fires early (limit - 1 s) falls short while its start lies within that second
+        // after since, as it does unless the machine stalls there.
+        //
+        // Not a second limit later: a client that, once the limit is reached, waits again (for
+        // a reply to QUIT, or for a doubled limit) reports at >= its start + 2 x limit >= since +
+        // 2 x limit and always fails. A correct client reports at since + limit + what load adds
+        // (the time from since to its own start: one reply over the loopback, or the start of
+        // the transfer; the watch's tenth of a second; being scheduled late), and passes while
+        // that stays under the limit: 2 s for the connect limit, 3 s for the silence limit.
+        const qint64 limitNs = qint64(c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds) * 1000000000;
+        const qint64 sinceNs = c.limit == Connect ? sendStartNs : s.silentSinceNs();
+        ASSERT_GE(sinceNs, sendStartNs) << "the server did not say when it fell silent";
+        const qint64 afterNs = reportedNs - sinceNs;
+        EXPECT_GE(afterNs, limitNs - local_smtp::ClockToleranceNs) << afterNs / 1000000 << " ms";
+        EXPECT_LT(afterNs, 2 * limitNs) << afterNs / 1000000 << " ms";
     }
+}
+
+TEST_F(SmtpTest, ServerThatAnswersEveryCommandSlowlyGetsTheMailThoughAllTheRepliesTakeLongerThanTheSilenceLimit)
+{
+    // The silence limit counts from the server's last sign of life, not from the start of the
+    // send: each reply here comes within it, all of them together take more than twice as long.
+    // The connect limit, which bounds the greeting and EHLO together (two delayed replies, 1.6 s),
+    // is raised above its usual place below the silence limit so that a busy machine, which
+    // can only make those replies later, does not reach it: it is not the limit under test.
+    const SmtpLimits limits{4, 3};
+    SetSmtpLimitsForTests(limits);
+    constexpr qint64 DelayNs = 800000000;
+    local_smtp::Server s({"--slow", "0.8"});
+    ASSERT_GT(s.port(), 0);
+    SmtpServer server{"127.0.0.1", s.port(), "", ""};
+    const MailMessage m = sampleMessage(MakeTestDir("mail-slow"));
+    const QByteArray mail = ComposeMail(m);
+    const QStringList recipients = m.to + m.cc;
+    QString error;
+    const qint64 startNs = local_smtp::MonotonicNs();
+    try {
+        SendSmtpMail(server, m.senderAddress, recipients, mail);
+    } catch (const MailError& e) {
+        error = e.message();
+    }
+    const qint64 tookNs = local_smtp::MonotonicNs() - startNs;
+    EXPECT_EQ(error.toStdString(), "");
+    ASSERT_EQ(s.received().size(), 1);
+    EXPECT_EQ(s.envelope(1)["to"].toArray().size(), recipients.size());
+
+    // Every reply of the session was delayed: the greeting, EHLO, MAIL, one RCPT per recipient,
+    // DATA, the end of the message and QUIT. Delays only ever last longer on a busy machine, so
+    // this lower bound holds on any.
+    const qint64 replies = 6 + recipients.size();
+    EXPECT_GE(tookNs, replies * DelayNs - local_smtp::ClockToleranceNs) << tookNs / 1000000 << " ms";
+    EXPECT_GT(replies * DelayNs, 2 * qint64(limits.silenceSeconds) * 1000000000);
 }
 
 TEST_F(SmtpTest, LongHeadersAndLinesAreFoldedSoAStrictServerTakesThemWhole)
