@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace flashtest;
@@ -122,6 +123,25 @@ TEST(SoundFiles, Mp3FramesOfEachMpegVersion)
     }
 }
 
+TEST(SoundFiles, AnId3v24TagWithAFooterIsPassedOver)
+{
+    // The fixture's own tag (102 bytes, version 3) is replaced by a version 4 tag of the same
+    // size with a footer, which its size does not count.
+    const QString dir = MakeTestDir("sound-id3-footer");
+    const QString plain = FixturePath("tone-22khz-mono.mp3");
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray withFooter = Id3v2Tag(92, 4, true) + f.readAll().mid(102);
+
+    const SoundData expected = FlashSound(nullptr, plain).Sound();
+    const SoundData s = FlashSound(nullptr, WriteFile(dir, "footer.mp3", withFooter)).Sound();
+    EXPECT_EQ(s.SampleCount, 29u * 576);
+    EXPECT_EQ(s.SampleCount, expected.SampleCount);
+    EXPECT_EQ(s.SampleRate, expected.SampleRate);
+    EXPECT_EQ(s.FrameStarts, expected.FrameStarts);
+    EXPECT_EQ(s.Data, expected.Data);
+}
+
 TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
 {
     const QString dir = MakeTestDir("sound-damaged");
@@ -138,6 +158,12 @@ TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
     badBitRate[Mp3FrameLength(mpeg1) + 2] = char(0xF0);  // second frame: bit rate index 15
     Mp3Header mono = mpeg1;
     mono.stereo = false;
+    // A free bit rate says nothing of the frame's length; a reader that looked for the next
+    // frame to learn it would take this file.
+    QByteArray freeBitRate = Mp3Frames(mpeg1, 3);
+    freeBitRate[2] = char(0x02);  // first frame: bit rate index 0, 44.1 kHz, padded
+    // Stereo of 16 bits takes 4 bytes a sample, whatever the format chunk claims.
+    const auto misaligned = [&samples](int blockAlign) { return Wave({11025, 16, 2, 1, blockAlign}, samples); };
 
     struct Case {
         const char* name;
@@ -152,11 +178,15 @@ TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
         {"empty.wav", Wave(pcm, QByteArray()), "holds no samples"},
         {"short.wav", Wave(pcm, samples, 1000), "cut short"},
         {"halfsample.wav", Wave(pcm, samples + "x"), "cut short inside a sample"},
+        {"align0.wav", misaligned(0), "damaged: 0 bytes per sample for 2 channels of 16 bits"},
+        {"align2.wav", misaligned(2), "damaged: 2 bytes per sample for 2 channels of 16 bits"},
+        {"align6.wav", misaligned(6), "damaged: 6 bytes per sample for 2 channels of 16 bits"},
         {"garbage.mp3", QByteArray("not an mp3 file at all"), "not an MP3 sound"},
         {"tagonly.mp3", Id3v2Tag(20), "holds no samples"},
         {"layer2.mp3", Mp3Frames(layer2, 3), "layer 2"},
         {"48k.mp3", Mp3Frames(at48k, 3), "48000 Hz"},
         {"badrate.mp3", badBitRate, "damaged frame header at byte"},
+        {"freerate.mp3", freeBitRate, "free bit rate"},
         {"truncated.mp3", Mp3Frames(mpeg1, 3).chopped(10), "last MP3 frame is cut short"},
         {"switch.mp3", Mp3Frames(mpeg1, 2) + Mp3Frame(mono), "changes its sample rate or channels"},
         {"sound.ogg", samples, "Sound format \"OGG\" not supported"},
