@@ -124,6 +124,7 @@ void ExpectReadOrProgramError(const QList<QByteArray>& samples, int variants, ui
                               DamageOutcome allowed = DamageOutcome::ProgramErrorAllowed)
 {
     ASSERT_FALSE(samples.isEmpty());
+    SCOPED_TRACE(testing::Message() << "damage seed " << seed);
     for (const QByteArray& sample : samples) {
         try {
             read(sample);

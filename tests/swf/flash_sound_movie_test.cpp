@@ -57,6 +57,48 @@ void ExpectABlockBeforeEachFrame(const WalkedMovie& m)
         }
 }
 
+// A SoundStreamBlock of MP3 data: its sample count, the samples it starts before its movie
+// frame, its frames.
+struct Mp3StreamBlock {
+    int sampleCount = 0;
+    int seekSamples = 0;
+    QByteArray frames;
+};
+
+std::vector<Mp3StreamBlock> Mp3StreamBlocks(const WalkedMovie& m)
+{
+    std::vector<Mp3StreamBlock> blocks;
+    for (const WalkedTag* tag : TagsOf(m, SoundStreamBlock))
+        blocks.push_back({U16(tag->body, 0), U16(tag->body, 2), tag->body.mid(4)});
+    return blocks;
+}
+
+// Each block holds whole MP3 frames of the sound and starts SeekSamples before its movie frame,
+// which starts at sample i x rate / frame rate (rounded down); together they hold every sample.
+// Returns every frame streamed, in order.
+QByteArray ExpectBlocksMeetTheirMovieFrames(const std::vector<Mp3StreamBlock>& blocks, const SoundData& sound,
+                                            int framesPerSecond)
+{
+    const int samplesPerMp3Frame = sound.SamplesPerFrame;
+    int samples = 0;
+    QByteArray streamed;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "block " << i);
+        const Mp3StreamBlock& b = blocks[i];
+        EXPECT_EQ(samples + b.seekSamples, int64_t(i) * sound.SampleRate / framesPerSecond);
+        EXPECT_LT(b.seekSamples, samplesPerMp3Frame);
+        EXPECT_EQ(b.sampleCount % samplesPerMp3Frame, 0);
+        EXPECT_EQ(b.frames.isEmpty(), b.sampleCount == 0);
+        if (!b.frames.isEmpty()) {
+            EXPECT_EQ(uint8_t(b.frames[0]), 0xFF) << "the block does not start with a frame";
+        }
+        samples += b.sampleCount;
+        streamed += b.frames;
+    }
+    EXPECT_EQ(samples, int64_t(sound.SampleCount));
+    return streamed;
+}
+
 void ExpectWellFormed(WalkedMovie& m)
 {
     CheckReferences(m);
@@ -188,11 +230,10 @@ TEST(FlashSoundMovie, BackgroundMp3IsStreamedInWholeFrames)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     const QByteArray frames = bytes.mid(102, bytes.size() - 102 - 128);
-    const int fileSamples = 29 * 576;
 
     auto movie = LowVersionMovie();
     movie->BackgroundSound().LoadFromFile(file);
-    EXPECT_EQ(movie->BackgroundSound().Sound().SampleCount, uint32_t(fileSamples));
+    EXPECT_EQ(movie->BackgroundSound().Sound().SampleCount, 29u * 576);
     AddFrames(*movie, 10);
 
     WalkedMovie m = BuildAndWalk(*movie);
@@ -202,28 +243,37 @@ TEST(FlashSoundMovie, BackgroundMp3IsStreamedInWholeFrames)
     EXPECT_EQ(Hex(m.tags[0].body), "0A 2A 2E 07 00 00");
     ExpectABlockBeforeEachFrame(m);
 
-    const std::vector<const WalkedTag*> blocks = TagsOf(m, SoundStreamBlock);
+    const std::vector<Mp3StreamBlock> blocks = Mp3StreamBlocks(m);
     ASSERT_EQ(blocks.size(), 10u);
-    int samples = 0;
-    QByteArray streamed;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        const QByteArray& body = blocks[i]->body;
-        const int count = U16(body, 0), seek = U16(body, 2);
-        // Where the block's MP3 data starts plus the samples it skips is where its frame starts.
-        EXPECT_EQ(samples + seek, int(i) * 22050 / 12) << "block " << i;
-        EXPECT_EQ(count % 576, 0);
-        const QByteArray data = body.mid(4);
-        EXPECT_EQ(data.isEmpty(), count == 0);
-        if (!data.isEmpty()) {
-            EXPECT_EQ(uint8_t(data[0]), 0xFF) << "block " << i << " does not start with a frame";
-        }
-        samples += count;
-        streamed += data;
-    }
-    EXPECT_EQ(samples, fileSamples);
-    EXPECT_EQ(streamed, frames);
+    EXPECT_EQ(ExpectBlocksMeetTheirMovieFrames(blocks, movie->BackgroundSound().Sound(), 12), frames);
     EXPECT_EQ(m.version, 4);
     EXPECT_EQ(movie->Version(), 4);
+}
+
+TEST(FlashSoundMovie, AMovieFrameThatStartsWhereAnMp3FrameEndsSkipsNothing)
+{
+    // 44.1 kHz at 25 frames per second: 1764 samples a movie frame, 1152 an MP3 frame. They
+    // line up every 32nd movie frame: MP3 frames 0 to 48 end where movie frame 32 starts, at
+    // sample 56448, so they all belong to earlier blocks and block 32 skips nothing.
+    const Mp3Header mpeg1;
+    const QByteArray frames = Mp3Frames(mpeg1, 52);
+    const QString file = WriteFile(MakeTestDir("movie-mp3-aligned"), "aligned.mp3", frames);
+    auto movie = PixelMovie(25);
+    movie->BackgroundSound().LoadFromFile(file);
+    AddFrames(*movie, 34);
+
+    WalkedMovie m = BuildAndWalk(*movie);
+    ExpectWellFormed(m);
+    const std::vector<Mp3StreamBlock> blocks = Mp3StreamBlocks(m);
+    ASSERT_EQ(blocks.size(), 34u);
+    EXPECT_EQ(ExpectBlocksMeetTheirMovieFrames(blocks, movie->BackgroundSound().Sound(), 25), frames);
+    // Block 31 starts at MP3 frame 47 (540 samples before its movie frame) and takes frame 48.
+    EXPECT_EQ(blocks[31].seekSamples, 540);
+    EXPECT_EQ(blocks[31].sampleCount, 2 * 1152);
+    EXPECT_EQ(blocks[32].seekSamples, 0);
+    EXPECT_EQ(blocks[32].sampleCount, 1152);
+    const int frame49 = int(Mp3Frames(mpeg1, 49).size());
+    EXPECT_EQ(blocks[32].frames, frames.mid(frame49, Mp3FrameLength(mpeg1)));
 }
 
 TEST(FlashSoundMovie, VideoPicturesComeBeforeTheSoundBlockOfEachFrame)

@@ -9,9 +9,9 @@
 namespace flashtest {
 
 // A movie in pixel coordinates of the size the exports use.
-inline std::unique_ptr<FlashMovie> PixelMovie()
+inline std::unique_ptr<FlashMovie> PixelMovie(float framesPerSecond = 12)
 {
-    return std::make_unique<FlashMovie>(0, 0, 369, 495, 12, true);
+    return std::make_unique<FlashMovie>(0, 0, 369, 495, framesPerSecond, true);
 }
 
 inline QByteArray SavedBytes(FlashMovie& movie)

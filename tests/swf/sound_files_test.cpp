@@ -1,58 +1,16 @@
 // Sound files read for a movie: the WAV and MP3 forms it takes, the blocks a sound is cut into
 // at a frame rate, and the clear error of each file it cannot take.
+#include "sound_block_checks.h"
 #include "sound_test_files.h"
 #include "swf/flash_sound.h"
 #include "swf/sound_tags.h"
 
 #include "platform/errors.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace flashtest;
-
-namespace {
-
-uint16_t FrameRateWord(double framesPerSecond)
-{
-    return uint16_t(framesPerSecond * 256);
-}
-
-// The first sample of movie frame f.
-int64_t FrameStart(const SoundData& sound, uint16_t word, int64_t f)
-{
-    return f * int64_t(sound.SampleRate) * 256 / word;
-}
-
-// Every sample is in exactly one block, in order; an MP3 block holds whole frames and starts
-// SeekSamples before its movie frame, never after it.
-void ExpectBlocksCoverTheSound(const SoundData& sound, uint16_t word, const std::vector<SoundBlockPlan>& blocks)
-{
-    int64_t samples = 0;
-    int bytes = 0;
-    for (size_t f = 0; f < blocks.size(); ++f) {
-        const SoundBlockPlan& b = blocks[f];
-        SCOPED_TRACE(testing::Message() << "block " << f);
-        EXPECT_EQ(b.DataStart, bytes);
-        if (sound.Format == SoundFormatMP3) {
-            EXPECT_EQ(samples + b.SeekSamples, FrameStart(sound, word, int64_t(f)));
-            EXPECT_LT(b.SeekSamples, sound.SamplesPerFrame);
-            EXPECT_EQ(b.SampleCount % sound.SamplesPerFrame, 0);
-            EXPECT_LE(samples + b.SampleCount, FrameStart(sound, word, int64_t(f) + 1));
-        } else {
-            EXPECT_EQ(samples, FrameStart(sound, word, int64_t(f)));
-            EXPECT_EQ(b.DataLength, b.SampleCount * sound.BytesPerSample);
-        }
-        samples += b.SampleCount;
-        bytes += b.DataLength;
-    }
-    EXPECT_EQ(samples, sound.SampleCount);
-    EXPECT_EQ(bytes, sound.Data.size());
-    ASSERT_FALSE(blocks.empty());
-    // No more blocks than the sound needs: the last movie frame is the one its end falls in.
-    EXPECT_LT(FrameStart(sound, word, int64_t(blocks.size()) - 1), int64_t(sound.SampleCount));
-}
-
-}  // namespace
 
 TEST(SoundFiles, WaveFormatsAMovieTakes)
 {
@@ -122,6 +80,25 @@ TEST(SoundFiles, Mp3FramesOfEachMpegVersion)
     }
 }
 
+TEST(SoundFiles, AnId3v24TagWithAFooterIsPassedOver)
+{
+    // The fixture's own tag (102 bytes, version 3) is replaced by a version 4 tag of the same
+    // size with a footer, which its size does not count.
+    const QString dir = MakeTestDir("sound-id3-footer");
+    const QString plain = FixturePath("tone-22khz-mono.mp3");
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray withFooter = Id3v2Tag(92, 4, true) + f.readAll().mid(102);
+
+    const SoundData expected = FlashSound(nullptr, plain).Sound();
+    const SoundData s = FlashSound(nullptr, WriteFile(dir, "footer.mp3", withFooter)).Sound();
+    EXPECT_EQ(s.SampleCount, 29u * 576);
+    EXPECT_EQ(s.SampleCount, expected.SampleCount);
+    EXPECT_EQ(s.SampleRate, expected.SampleRate);
+    EXPECT_EQ(s.FrameStarts, expected.FrameStarts);
+    EXPECT_EQ(s.Data, expected.Data);
+}
+
 TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
 {
     const QString dir = MakeTestDir("sound-damaged");
@@ -138,6 +115,12 @@ TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
     badBitRate[Mp3FrameLength(mpeg1) + 2] = char(0xF0);  // second frame: bit rate index 15
     Mp3Header mono = mpeg1;
     mono.stereo = false;
+    // A free bit rate says nothing of the frame's length; a reader that looked for the next
+    // frame to learn it would take this file.
+    QByteArray freeBitRate = Mp3Frames(mpeg1, 3);
+    freeBitRate[2] = char(0x02);  // first frame: bit rate index 0, 44.1 kHz, padded
+    // Stereo of 16 bits takes 4 bytes a sample, whatever the format chunk claims.
+    const auto misaligned = [&samples](int blockAlign) { return Wave({11025, 16, 2, 1, blockAlign}, samples); };
 
     struct Case {
         const char* name;
@@ -152,11 +135,15 @@ TEST(SoundFiles, AFileAMovieCannotTakeGivesItsErrorAndLeavesTheSoundAsItWas)
         {"empty.wav", Wave(pcm, QByteArray()), "holds no samples"},
         {"short.wav", Wave(pcm, samples, 1000), "cut short"},
         {"halfsample.wav", Wave(pcm, samples + "x"), "cut short inside a sample"},
+        {"align0.wav", misaligned(0), "damaged: 0 bytes per sample for 2 channels of 16 bits"},
+        {"align2.wav", misaligned(2), "damaged: 2 bytes per sample for 2 channels of 16 bits"},
+        {"align6.wav", misaligned(6), "damaged: 6 bytes per sample for 2 channels of 16 bits"},
         {"garbage.mp3", QByteArray("not an mp3 file at all"), "not an MP3 sound"},
         {"tagonly.mp3", Id3v2Tag(20), "holds no samples"},
         {"layer2.mp3", Mp3Frames(layer2, 3), "layer 2"},
         {"48k.mp3", Mp3Frames(at48k, 3), "48000 Hz"},
         {"badrate.mp3", badBitRate, "damaged frame header at byte"},
+        {"freerate.mp3", freeBitRate, "free bit rate"},
         {"truncated.mp3", Mp3Frames(mpeg1, 3).chopped(10), "last MP3 frame is cut short"},
         {"switch.mp3", Mp3Frames(mpeg1, 2) + Mp3Frame(mono), "changes its sample rate or channels"},
         {"sound.ogg", samples, "Sound format \"OGG\" not supported"},

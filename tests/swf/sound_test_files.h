@@ -13,7 +13,13 @@ struct WaveFormat {
     int bits = 16;
     int channels = 1;
     int formatTag = 1;  // PCM
+    int blockAlign = -1;  // bytes of one sample of every channel; -1 for the right value
 };
+
+inline int BlockAlign(const WaveFormat& f)
+{
+    return f.blockAlign == -1 ? f.channels * f.bits / 8 : f.blockAlign;
+}
 
 // The sample bytes of a WAV file: a counting pattern, so that any byte out of place shows.
 inline QByteArray WaveSamples(const WaveFormat& f, int samples)
@@ -39,7 +45,7 @@ inline QByteArray Wave(const WaveFormat& f, const QByteArray& samples, int64_t d
     PutLE(body, uint32_t(f.channels), 2);
     PutLE(body, f.rate, 4);
     PutLE(body, f.rate * uint32_t(f.channels * f.bits / 8), 4);
-    PutLE(body, uint32_t(f.channels * f.bits / 8), 2);
+    PutLE(body, uint32_t(BlockAlign(f)), 2);
     PutLE(body, uint32_t(f.bits), 2);
     body += "data";
     PutLE(body, uint32_t(dataSize == -1 ? samples.size() : dataSize), 4);
@@ -90,12 +96,13 @@ inline QByteArray Mp3Frames(Mp3Header h, int count)
     return frames;
 }
 
-// An ID3v2 tag of size bytes after its header.
-inline QByteArray Id3v2Tag(int size)
+// An ID3v2 tag of size bytes after its header. A version 4 tag may end in a footer, the header
+// again with "3DI" in place of "ID3", which its size does not count.
+inline QByteArray Id3v2Tag(int size, int version = 3, bool footer = false)
 {
-    QByteArray tag = Bytes({'I', 'D', '3', 3, 0, 0, (size >> 21) & 0x7F, (size >> 14) & 0x7F, (size >> 7) & 0x7F,
-                            size & 0x7F});
-    return tag + QByteArray(size, '\0');
+    const QByteArray rest = Bytes({version, 0, footer ? 0x10 : 0, (size >> 21) & 0x7F, (size >> 14) & 0x7F,
+                                   (size >> 7) & 0x7F, size & 0x7F});
+    return "ID3" + rest + QByteArray(size, '\0') + (footer ? "3DI" + rest : QByteArray());
 }
 
 }  // namespace flashtest
