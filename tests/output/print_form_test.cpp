@@ -85,6 +85,21 @@ QList<int> FooterNumbers(const QString& pdf)
     return numbers;
 }
 
+// Clicks the window's Setup button; the print dialog comes back as from a coach who chose the
+// pages from-to and the copies, collated or not.
+void SetUpPagesAndCopies(PrintForm& form, int from, int to, int copies, bool collate)
+{
+    const PrintDialogHook previous = SetPrintDialogHook([=](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        return true;
+    });
+    QTest::mouseClick(form.setupButton, Qt::LeftButton);
+    SetPrintDialogHook(previous);
+}
+
 class PrintFormTest : public PrintFixture {
 protected:
     void SetUp() override
@@ -353,15 +368,7 @@ TEST_F(PrintFormTest, CopiesOfAPageRangeComeOutInTheOrderCollateAsks)
         form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
         Show(form);
         ASSERT_FALSE(form.reportSystem.Printer().supportsMultipleCopies());
-        const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(3, 4);
-            printer.setCopyCount(2);
-            printer.setCollateCopies(c.collate);
-            return true;
-        });
-        QTest::mouseClick(form.setupButton, Qt::LeftButton);
-        SetPrintDialogHook(previous);
+        SetUpPagesAndCopies(form, 3, 4, 2, c.collate);
         form.categoryButton->setChecked(true);
         form.previewCheck->setChecked(false);
         form.onOkClicked();
@@ -390,15 +397,7 @@ TEST_F(PrintFormTest, APrinterThatMakesCopiesGetsEachPageOnceAndTheCopiesToMake)
         ASSERT_GE(preview.pages.size(), 4);
 
         ASSERT_TRUE(form.setupButton->isEnabled());
-        const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& chosen) {
-            chosen.setPrintRange(QPrinter::PageRange);
-            chosen.setFromTo(2, 3);
-            chosen.setCopyCount(3);
-            chosen.setCollateCopies(collate);
-            return true;
-        });
-        QTest::mouseClick(form.setupButton, Qt::LeftButton);
-        SetPrintDialogHook(previous);
+        SetUpPagesAndCopies(form, 2, 3, 3, collate);
         form.previewCheck->setChecked(false);
         ASSERT_TRUE(form.okButton->isEnabled());
         QTest::mouseClick(form.okButton, Qt::LeftButton);
