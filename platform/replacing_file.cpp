@@ -4,6 +4,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
+
+namespace {
+
+BeforeRenameHook& beforeRenameHook()
+{
+    static BeforeRenameHook hook;
+    return hook;
+}
+
+} // namespace
+
+BeforeRenameHook SetBeforeRenameHook(BeforeRenameHook hook)
+{
+    return std::exchange(beforeRenameHook(), std::move(hook));
+}
 
 ReplacingFile::ReplacingFile(const QString& path) : path_(path), file_(path)
 {
@@ -37,6 +53,8 @@ void ReplacingFile::commit()
     errno = 0;
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
         fail("Cannot write the file", errno);
+    if (beforeRenameHook())
+        beforeRenameHook()(path_);
     if (!file_.commit())
         throw IoError(path_, "Cannot write the file (" + file_.errorString() + ")");
 }

@@ -1,10 +1,18 @@
 #pragma once
 // A file written beside its final name that takes the old file's place only once every byte
-// of it is on disk. A failed write (disk full, file-size limit) raises IoError naming the
-// file and leaves the previous version as it was.
+// of it is on disk. A failed write (disk full, file-size limit) or a failed rename into place
+// (a folder standing where the file goes) raises IoError naming the file and leaves what was
+// there as it was.
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
+#include <functional>
+
+// Test seam: while set, the hook is called with the file's path once the new file is written
+// and checked, just before it is renamed into place, so that a test can make that last step
+// fail. An empty hook ends it; returns the previous one.
+using BeforeRenameHook = std::function<void(const QString& path)>;
+BeforeRenameHook SetBeforeRenameHook(BeforeRenameHook hook);
 
 class ReplacingFile {
 public:

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,12 @@ QString& testPrinterFile()
 {
     static QString file;
     return file;
+}
+
+QPrinter*& testPrinter()
+{
+    static QPrinter* printer = nullptr;
+    return printer;
 }
 
 PrintDialogHook& printDialogHook()
@@ -68,13 +75,15 @@ ReportCancelled::ReportCancelled() : ProgramError("The report was cancelled.") {
 
 bool PrinterInstalled()
 {
-    if (!testPrinterFile().isEmpty())
+    if (testPrinter() || !testPrinterFile().isEmpty())
         return true;
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 QString CurrentPrinterName()
 {
+    if (testPrinter())
+        return testPrinter()->printerName();
     if (!testPrinterFile().isEmpty())
         return "PDF";
     return PrinterInstalled() ? QPrinterInfo::defaultPrinterName() : QString();
@@ -83,6 +92,11 @@ QString CurrentPrinterName()
 void SetTestPrinterFile(const QString& pdfPath)
 {
     testPrinterFile() = pdfPath;
+}
+
+QPrinter* SetTestPrinter(QPrinter* printer)
+{
+    return std::exchange(testPrinter(), printer);
 }
 
 PrintDialogHook SetPrintDialogHook(PrintDialogHook hook)
@@ -104,6 +118,8 @@ ReportSystem::~ReportSystem() = default;
 
 QPrinter& ReportSystem::Printer()
 {
+    if (testPrinter())
+        return *testPrinter();
     // Kept to the end of the process: deleting it after the application would talk to a print
     // system that is gone.
     static QPrinter* printer = [] {

@@ -32,6 +32,10 @@ extern const QString NoPrinterText;
 // Test seam: while set, the program's printer is Qt's PDF printer writing to this file and
 // counts as installed. An empty name restores the system's printers.
 void SetTestPrinterFile(const QString& pdfPath);
+// Test seam: while set, the program's printer is the test's own (one with engines of its own,
+// such as a printer that makes the copies itself) and counts as installed; it comes before the
+// test printer file. Null restores the program's printer. Returns the previous one.
+QPrinter* SetTestPrinter(QPrinter* printer);
 // Test seam: while set, the set-up asks the hook instead of showing the system's print
 // dialog; the hook sets up the printer as the dialog would and answers whether it was
 // confirmed.

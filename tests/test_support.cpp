@@ -1,6 +1,8 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 #include <csignal>
 
@@ -59,4 +61,38 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, previousHandler_);
+}
+
+namespace {
+
+const QString HeldFileName = QStringLiteral("notes.txt");
+const QByteArray HeldBytes = "notes kept in the folder";
+
+} // namespace
+
+FolderInTheWay::FolderInTheWay(const QString& path) : path_(QFileInfo(path).absoluteFilePath())
+{
+    previous_ = SetBeforeRenameHook([this](const QString& renamed) {
+        if (QFileInfo(renamed).absoluteFilePath() != path_)
+            return;
+        QDir().mkpath(path_);
+        QFile held(QDir(path_).filePath(HeldFileName));
+        if (held.open(QIODevice::WriteOnly) && held.write(HeldBytes) == HeldBytes.size())
+            appeared_ = true;
+    });
+}
+
+FolderInTheWay::~FolderInTheWay()
+{
+    SetBeforeRenameHook(std::move(previous_));
+}
+
+bool FolderInTheWay::untouched() const
+{
+    const QDir folder(path_);
+    QFile held(folder.filePath(HeldFileName));
+    return QFileInfo(path_).isDir()
+           && folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  == QStringList{HeldFileName}
+           && held.open(QIODevice::ReadOnly) && held.readAll() == HeldBytes;
 }

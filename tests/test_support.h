@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the test programs.
 #include "platform/message_dlg.h"
+#include "platform/replacing_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,4 +47,25 @@ public:
 private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
+};
+
+// While it lives, a folder holding one file comes to stand where the given file goes, just as
+// a replacing write is about to rename the finished file there: the rename then fails for
+// every user, root included, after every byte was written.
+class FolderInTheWay {
+public:
+    explicit FolderInTheWay(const QString& path);
+    ~FolderInTheWay();
+    FolderInTheWay(const FolderInTheWay&) = delete;
+    FolderInTheWay& operator=(const FolderInTheWay&) = delete;
+
+    // True once a write reached the rename of the file and the folder was put there.
+    bool appeared() const { return appeared_; }
+    // True while the folder holds its one file, with the bytes it was given, and nothing else.
+    bool untouched() const;
+
+private:
+    QString path_;
+    bool appeared_ = false;
+    BeforeRenameHook previous_;
 };

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -213,6 +214,31 @@ TEST_F(ExportFormsTest, AFolderThatCannotBeWrittenOffersTheDocumentsFolder)
     EXPECT_EQ(answers.asked[1].fileName, "zone.pdf");
     EXPECT_EQ(QpdfCheck(State().folders.documents + "zone.pdf").exitCode, 0);
     EXPECT_TRUE(PdfText(State().folders.documents + "zone.pdf").contains("Second step"));
+}
+
+// The finished PDF cannot be renamed into place (a folder holding a file has come to stand
+// where it goes): the coach reads an error naming the file and nothing else, the window stays
+// open for another try, and the folder keeps what it holds.
+TEST_F(ExportFormsTest, APdfThatCannotTakeItsPlaceIsReportedAndTheWindowStaysOpen)
+{
+    ExportCategoryForm form;
+    Open(form, 1);
+    form.pages->setCurrentWidget(form.pdfPage);
+    const QString folder = MakeTestDir("export-in-the-way");
+    const QString pdf = folder + "/zone.pdf";
+    SaveAnswers answers({pdf});
+    FolderInTheWay inTheWay(pdf);
+    ASSERT_TRUE(form.okButton->isEnabled());
+    QTest::mouseClick(form.okButton, Qt::LeftButton);
+
+    EXPECT_TRUE(inTheWay.appeared());
+    ASSERT_EQ(messages_.shown().size(), 1) << qPrintable(messages_.texts().join('|'));
+    EXPECT_EQ(messages_.shown()[0].type, MsgDlgType::Error);
+    EXPECT_TRUE(messages_.texts()[0].contains(pdf)) << qPrintable(messages_.texts()[0]);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.okButton->isEnabled());
+    EXPECT_TRUE(inTheWay.untouched());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"zone.pdf"});
 }
 
 TEST_F(ExportFormsTest, PlayListPdfCarriesTheListsTitle)

@@ -1,5 +1,5 @@
 // The two print windows: their options and rules, the print job to a printer (Qt's PDF
-// printer) and to the preview, and the play-list print.
+// printer, and one that makes the copies itself) and to the preview, and the play-list print.
 #include "data/folders.h"
 #include "data/program_state.h"
 #include "data/settings_store.h"
@@ -7,6 +7,7 @@
 #include "output/common_print.h"
 #include "output/print_new_form.h"
 #include "output/print_quick_form.h"
+#include "copying_printer.h"
 #include "pdf_tools.h"
 #include "platform/report_painter.h"
 #include "print_fixture.h"
@@ -44,13 +45,33 @@ struct PreviewCatcher {
     ReportPreviewHook previous;
 };
 
-QString PageText(const ReportPage& page)
+QStringList PageTexts(const ReportPage& page)
 {
     QStringList texts;
     for (const ReportItem& item : page.items)
         if (const auto* t = std::get_if<ReportTextItem>(&item))
             texts << t->text;
-    return texts.join('|');
+    return texts;
+}
+
+QString PageText(const ReportPage& page)
+{
+    return PageTexts(page).join('|');
+}
+
+// For each page a printer was sent (the texts drawn on it), the number of the report page it
+// shows, counted from 1; 0 for a page of none.
+QList<int> ReportPagesPrinted(const QList<QStringList>& printed, const QList<ReportPage>& report)
+{
+    QList<QStringList> drawn;
+    for (const ReportPage& page : report) {
+        drawn.append(PageTexts(page));
+        drawn.last().removeAll(QString()); // an empty text draws nothing
+    }
+    QList<int> numbers;
+    for (const QStringList& page : printed)
+        numbers.append(drawn.indexOf(page) + 1);
+    return numbers;
 }
 
 // The page number in the footer of every page of the file.
@@ -62,6 +83,21 @@ QList<int> FooterNumbers(const QString& pdf)
         numbers.append(lines.isEmpty() ? -1 : lines.last().trimmed().toInt());
     }
     return numbers;
+}
+
+// Clicks the window's Setup button; the print dialog comes back as from a coach who chose the
+// pages from-to and the copies, collated or not.
+void SetUpPagesAndCopies(PrintForm& form, int from, int to, int copies, bool collate)
+{
+    const PrintDialogHook previous = SetPrintDialogHook([=](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        return true;
+    });
+    QTest::mouseClick(form.setupButton, Qt::LeftButton);
+    SetPrintDialogHook(previous);
 }
 
 class PrintFormTest : public PrintFixture {
@@ -332,20 +368,44 @@ TEST_F(PrintFormTest, CopiesOfAPageRangeComeOutInTheOrderCollateAsks)
         form.reportSystem.Printer().setPageSize(QPageSize(QPageSize::Letter));
         Show(form);
         ASSERT_FALSE(form.reportSystem.Printer().supportsMultipleCopies());
-        const PrintDialogHook previous = SetPrintDialogHook([&](QPrinter& printer) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(3, 4);
-            printer.setCopyCount(2);
-            printer.setCollateCopies(c.collate);
-            return true;
-        });
-        QTest::mouseClick(form.setupButton, Qt::LeftButton);
-        SetPrintDialogHook(previous);
+        SetUpPagesAndCopies(form, 3, 4, 2, c.collate);
         form.categoryButton->setChecked(true);
         form.previewCheck->setChecked(false);
         form.onOkClicked();
         ASSERT_EQ(QpdfCheck(printed).exitCode, 0);
         EXPECT_EQ(FooterNumbers(printed), c.footers);
+        EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
+    }
+}
+
+// A printer that makes the copies itself (a CUPS printer) is sent each chosen page once and
+// asked for the copies, collated or not: three copies come out, not nine.
+TEST_F(PrintFormTest, APrinterThatMakesCopiesGetsEachPageOnceAndTheCopiesToMake)
+{
+    AddPlay({Zone, "Play D", {Lines(60)}}); // the category then fills four pages
+    for (const bool collate : {false, true}) {
+        SCOPED_TRACE(collate ? "collated" : "uncollated");
+        CopyingPrinter printer;
+        PrintNewForm form;
+        form.SetCurrentPlay("Offense", Zone, "Play A");
+        Show(form);
+        form.categoryButton->setChecked(true);
+        // The report's pages on this printer's paper, as the preview shows them.
+        PreviewCatcher preview;
+        form.previewCheck->setChecked(true);
+        QTest::mouseClick(form.okButton, Qt::LeftButton);
+        ASSERT_GE(preview.pages.size(), 4);
+
+        ASSERT_TRUE(form.setupButton->isEnabled());
+        SetUpPagesAndCopies(form, 2, 3, 3, collate);
+        form.previewCheck->setChecked(false);
+        ASSERT_TRUE(form.okButton->isEnabled());
+        QTest::mouseClick(form.okButton, Qt::LeftButton);
+
+        EXPECT_EQ(ReportPagesPrinted(printer.pages(), preview.pages), QList<int>({2, 3}));
+        EXPECT_EQ(printer.jobCopies(), 3);
+        EXPECT_EQ(printer.jobCollated(), collate);
+        EXPECT_EQ(preview.previews, 1);
         EXPECT_TRUE(messages_.texts().isEmpty()) << qPrintable(messages_.texts().join('|'));
     }
 }

@@ -1,5 +1,6 @@
-// Every writer that replaces a file, under a file-size limit: the write fails with an error
-// naming the file, and the previous version stays as it was.
+// Every writer that replaces a file, under a file-size limit and where the finished file
+// cannot be renamed into place: the write fails with an error naming the file, and what was
+// there stays as it was.
 #include <cerrno>
 #include <cstring>
 #include "platform/bmp_file.h"
@@ -44,6 +45,22 @@ void saveTable(const QString& path, const QString& value)
     SaveDatapacket(table, path);
 }
 
+// The file and message of the IoError a write raises; empty texts when it raises none.
+struct WriteFailure {
+    QString file;
+    QString message;
+};
+
+WriteFailure FailureOf(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const IoError& error) {
+        return {error.fileName(), error.message()};
+    }
+    return {};
+}
+
 // A writer of one kind of file; version 1 and 2 give different small files.
 struct Writer {
     const char* name;
@@ -81,24 +98,38 @@ TEST(ReplacingWriters, FailedWriteRaisesAndKeepsThePreviousVersion)
             const QString path = QDir(dir).filePath(writer.fileName);
             writer.write(path, 1);
             const QByteArray previous = readBytes(path);
-            QString failedFile;
-            QString message;
-            {
+            const WriteFailure failure = FailureOf([&] {
                 FileSizeLimit limited(limit);
-                try {
-                    writer.write(path, 2);
-                } catch (const IoError& error) {
-                    failedFile = error.fileName();
-                    message = error.message();
-                }
-            }
+                writer.write(path, 2);
+            });
             // The coach reads why: the system's reason, not "Unknown error".
-            EXPECT_TRUE(message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
-                << writer.name << " at limit " << limit << ": " << message.toStdString();
-            EXPECT_EQ(failedFile, path) << writer.name << " at limit " << limit;
+            EXPECT_TRUE(failure.message.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+                << writer.name << " at limit " << limit << ": " << failure.message.toStdString();
+            EXPECT_EQ(failure.file, path) << writer.name << " at limit " << limit;
             EXPECT_EQ(readBytes(path), previous) << writer.name << " at limit " << limit;
             EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{writer.fileName})
                 << writer.name << " at limit " << limit;
         }
+    }
+}
+
+// A folder holding a file has come to stand where the file goes, so the finished file cannot
+// be renamed there: the write fails with an error naming the file and saying why, the folder
+// keeps what it holds and no temporary file is left beside it.
+TEST(ReplacingWriters, FailedRenameIntoPlaceRaisesAndLeavesWhatStandsThere)
+{
+    for (const Writer& writer : Writers) {
+        const QString dir = MakeTestDir("rename");
+        const QString path = QDir(dir).filePath(writer.fileName);
+        FolderInTheWay folder(path);
+        const WriteFailure failure = FailureOf([&] { writer.write(path, 1); });
+        EXPECT_TRUE(folder.appeared()) << writer.name; // the bytes were written, only the rename failed
+        EXPECT_EQ(failure.file.toStdString(), path.toStdString()) << writer.name;
+        EXPECT_TRUE(failure.message.contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+            << writer.name << ": " << failure.message.toStdString();
+        EXPECT_TRUE(folder.untouched()) << writer.name;
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{writer.fileName})
+            << writer.name;
     }
 }
