@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QTest>
 #include <QUuid>
 #include <csignal>
 
@@ -27,6 +28,11 @@ QStringList ScriptedMessages::texts() const
     for (const MessageRecord& r : shown_)
         out.append(r.text);
     return out;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int ms)
+{
+    return QTest::qWaitFor(condition, ms);
 }
 
 QString TestHomeDir()
