@@ -33,7 +33,7 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
     fillOffensePalette(*form_);
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     // A gesture is a press on the palette released on the drawing at a point (a drag), or on
     // the palette itself (a click, which drops nothing).
@@ -76,8 +76,6 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
         }
         QString error;
         ASSERT_TRUE(x_input::xdotool(run, &error)) << error.toStdString();
-        x_input::waitUntil([&] { return partsOfType("Circle").size() >= before + drops.size(); }, 1000);
-        QTest::qWait(100);
         const std::vector<DrawingPart> circles = partsOfType("Circle");
         ASSERT_EQ(circles.size() - before, size_t(drops.size())) << "players added";
         // Each player lies where its drag ended, numbered on from the palette's first symbol.

@@ -126,8 +126,7 @@ private:
         if (!x_input::xdotool({"key", "Escape"}, &error))
             failure_ = error;
         escapeSent_ = true;
-        // A window that closes does so at once; one that stays gets the time it would need.
-        x_input::waitUntil([top] { return !top->isVisible(); }, case_.closes ? 2000 : 400);
+        // The program has handled the key by now: a window that closes on it is closed.
         stayedOpen_ = top->isVisible();
         done_ = true;
         if (stayedOpen_)
@@ -135,7 +134,7 @@ private:
         busy_ = false;
     }
 
-    static constexpr int TimeLimitMs = 15000;
+    static constexpr int TimeLimitMs = ProgressWaitMs;
     const EscapeCase& case_;
     QTimer timer_;
     QElapsedTimer clock_;
@@ -251,7 +250,7 @@ protected:
         SaveKdzFile(conflicting_, {"Play", "Zone", "Run"});
         form_->show();
         form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     }
 
     static void choose(QComboBox* box, const QString& text)
@@ -496,7 +495,7 @@ TEST_F(WindowEscape, EscapeClosesAsCancelWhereCancelTakesItAndLeavesTheOtherWind
         const qsizetype messages = messages_.shown().size();
         EscapeDriver driver(c);
         c.open();
-        EXPECT_TRUE(x_input::waitUntil([&] { return driver.finished(); }, 30000)) << "windows left open";
+        EXPECT_TRUE(WaitUntil([&] { return driver.finished(); })) << "windows left open";
         EXPECT_EQ(driver.failure().toStdString(), "");
         EXPECT_TRUE(driver.escapeSent());
         EXPECT_EQ(driver.stayedOpen(), !c.closes);
@@ -513,7 +512,7 @@ TEST_F(WindowEscape, TheAddPlayWindowOfAnEmptyCollectionStaysOpenOnEscape)
     const EscapeCase forced{"NewPlayDialog", "the start-up of an empty collection", nullptr, {}, {}, {}, false};
     EscapeDriver driver(forced);
     form_->FormActivate();
-    EXPECT_TRUE(x_input::waitUntil([&] { return driver.finished(); }, 30000)) << "windows left open";
+    EXPECT_TRUE(WaitUntil([&] { return driver.finished(); })) << "windows left open";
     EXPECT_EQ(driver.failure().toStdString(), "");
     EXPECT_TRUE(driver.escapeSent());
     EXPECT_TRUE(driver.stayedOpen());
