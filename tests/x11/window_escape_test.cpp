@@ -4,8 +4,8 @@
 #include "data/exchange_writer.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
-#include "drawing/graphics_library_builder.h"
 #include "editor/application.h"
+#include "editor/built_in_graphics.h"
 #include "editor/drawing_editor.h"
 #include "editor/file_dialogs.h"
 #include "editor/main_window_fixture.h"
@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -212,7 +213,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        RegisterGraphicsLibraryBuilder();
+        builtInGraphics_.emplace();
         // Plays stored again by a command come out byte for byte as they were.
         interface_->clock = +[] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); };
         // The program's own set of windows, as the start-up makes them.
@@ -359,6 +360,7 @@ protected:
     }
 
     std::unique_ptr<ProgramWindows> windows_;
+    std::optional<BuiltInGraphics> builtInGraphics_;
     QString conflicting_; // a play file of the shown play, outside the collection
 };
 
