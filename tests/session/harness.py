@@ -10,17 +10,20 @@ import tempfile
 import time
 import unittest
 
+from window_maps import WindowMaps
+
 PROGRAM = os.environ.get("DADARIRU_PROGRAM", "")
 MAIN_TITLE = "Dadariru Marvolen"
 # Where the program keeps its collection inside the data home.
 COLLECTION = os.path.join("Kelvoran", "Dadariru Marvolen 010")
 DISPLAYS = range(60, 100)
 SCREEN = "1280x1024x24"
-# Bounds on every wait: a window or file that has not come by then is a failure.
-WINDOW_WAIT = 15.0
+# Bounds on every wait: a window or file that has not come by then is a failure. Only a failing
+# scenario waits this long, so they are generous: a machine whose every core is busy makes them.
+WINDOW_WAIT = 30.0
 ABSENCE_WAIT = 1.2
-EXIT_WAIT = 20.0
-COMMAND_WAIT = 10.0
+EXIT_WAIT = 30.0
+COMMAND_WAIT = 30.0
 
 
 class SessionError(AssertionError):
@@ -60,7 +63,7 @@ class Display:
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         try:
-            ready, _, _ = select.select([read_end], [], [], 10)
+            ready, _, _ = select.select([read_end], [], [], COMMAND_WAIT)
             announced = os.read(read_end, 16) if ready else b""
         finally:
             os.close(read_end)
@@ -111,6 +114,7 @@ class Session:
             self.env[key] = path
         self.display = Display()
         self.env["DISPLAY"] = self.display.name
+        self.maps = WindowMaps(self.env)
         self.process = None
         self.log_path = os.path.join(self.root, "program.log")
 
@@ -186,6 +190,16 @@ class Session:
     def wait_gone(self, pattern, timeout=WINDOW_WAIT):
         wait_for(lambda: self.find_window(pattern) is None, timeout, f"the window {pattern!r} to close")
 
+    def wait_shown(self, pattern, since, timeout=WINDOW_WAIT):
+        """Waits until a window titled pattern has been mapped since the mark (maps.count()), whether
+        it still shows or has closed again; gives its id."""
+        def look():
+            for window in self.maps.since(since):
+                if re.search(pattern, self._x("getwindowname", window, check=False).strip()):
+                    return window
+            return None
+        return wait_for(look, timeout, f"a window titled {pattern!r} to show")
+
     def _is_popup(self, window):
         info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
                               timeout=COMMAND_WAIT).stdout
@@ -251,12 +265,14 @@ class Session:
         self.key(*keys)
 
     def close_menus(self):
-        for _ in range(3):
-            if not self.popups():
+        """Escape closes the open menus one at a time, each once the program has closed the one
+        before, so that no Escape is left over for the window below them."""
+        while True:
+            shown = len(self.popups())
+            if not shown:
                 return
             self.key("Escape")
-            time.sleep(0.1)
-        wait_for(lambda: not self.popups(), WINDOW_WAIT, "the open menus to close")
+            wait_for(lambda: len(self.popups()) < shown, WINDOW_WAIT, "an open menu to close on Escape")
 
     def answer(self, pattern, *keys):
         """Waits for a dialog titled pattern and presses keys in it, then waits for it to close."""
@@ -302,6 +318,7 @@ class Session:
         if self.alive():
             self.process.kill()
             self.process.wait()
+        self.maps.close()
         self.display.close()
         if not keep_home:
             shutil.rmtree(self.root, ignore_errors=True)
