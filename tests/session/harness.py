@@ -10,6 +10,7 @@ import tempfile
 import time
 import unittest
 
+import processes
 from window_maps import WindowMaps
 
 PROGRAM = os.environ.get("DADARIRU_PROGRAM", "")
@@ -85,12 +86,7 @@ class Display:
 
     def close(self):
         if self.process:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            processes.stop(self.process)
 
 
 class Session:

@@ -5,6 +5,8 @@ import re
 import subprocess
 import threading
 
+import processes
+
 # The second line of xev's report of a map: "event 0x..., window 0x..., override NO".
 MAPPED = re.compile(r"^\s+event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (?:YES|NO)")
 
@@ -40,9 +42,6 @@ class WindowMaps:
             return self._mapped[mark:]
 
     def close(self):
-        self._process.terminate()
-        try:
-            self._process.wait(5)
-        except subprocess.TimeoutExpired:
-            self._process.kill()
-            self._process.wait()
+        processes.stop(self._process)
+        self._reader.join()  # the pipe has ended with xev
+        self._process.stdout.close()
