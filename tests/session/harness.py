@@ -48,15 +48,21 @@ class Display:
 
     def __init__(self):
         self.process = None
+        in_use, failures = 0, []
         for number in DISPLAYS:
             if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                in_use += 1
                 continue
-            if self._start(number):
+            failure = self._start(number)
+            if failure is None:
                 self.name = f":{number}"
                 return
-        raise SessionError("no free X display between 60 and 99")
+            failures.append(f":{number} {failure}")
+        raise SessionError(f"no free X display between 60 and 99: {in_use} in use; "
+                           + ("; ".join(failures) or "no other"))
 
     def _start(self, number):
+        """Starts Xvfb on the display; gives None, or why the display could not be had."""
         read_end, write_end = os.pipe()
         process = subprocess.Popen(
             ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
@@ -68,12 +74,16 @@ class Display:
             announced = os.read(read_end, 16) if ready else b""
         finally:
             os.close(read_end)
-        if announced.strip() == str(number).encode() and self._answers(number):
+        if announced.strip() != str(number).encode():
+            failure = f"Xvfb gave {announced.strip().decode(errors='replace') or 'nothing'} as its display"
+        elif not self._answers(number):
+            failure = "takes no client"
+        else:
             self.process = process
-            return True
+            return None
         process.kill()
         process.wait()
-        return False
+        return failure
 
     @staticmethod
     def _answers(number):
