@@ -43,6 +43,17 @@ def wait_for(condition, timeout, what):
         time.sleep(0.05)
 
 
+def wait_to_see(look, what, timeout=WINDOW_WAIT):
+    """Waits until look, a reading of the screen that raises SessionError while it cannot make out
+    what it reads, gives a true value, which is returned."""
+    def attempt():
+        try:
+            return look()
+        except SessionError:
+            return None
+    return wait_for(attempt, timeout, what)
+
+
 class Display:
     """An Xvfb server on the first free display number of DISPLAYS."""
 

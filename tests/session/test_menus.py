@@ -5,7 +5,7 @@ import hashlib
 import unittest
 
 from coach import Coach
-from harness import ABSENCE_WAIT, WINDOW_WAIT, SessionError, SessionTest, wait_for
+from harness import ABSENCE_WAIT, WINDOW_WAIT, SessionError, SessionTest, wait_for, wait_to_see
 from screen import DrawingArea
 
 ACTS = "acts"  # no window: the menu closes and the program goes on
@@ -107,6 +107,20 @@ def drawing_digest(session):
     return hashlib.sha256(DrawingArea(session).pixels()).hexdigest()
 
 
+def wait_for_drawing(session, what, condition=None):
+    """Waits until the drawing has settled, two looks in a row alike, with a digest that meets the
+    condition; gives the digest. A menu or window that has just closed over the drawing leaves
+    its pixels there until the program has drawn that part again."""
+    last = None
+
+    def look():
+        nonlocal last
+        now, before = drawing_digest(session), last
+        last = now
+        return now if now == before and (condition is None or condition(now)) else None
+    return wait_to_see(look, what)
+
+
 class MenuTest(SessionTest):
     def setUp(self):
         super().setUp()
@@ -132,7 +146,7 @@ class MenuTest(SessionTest):
 
     def check_item(self, keys, outcome):
         session = self.session
-        before = drawing_digest(session) if outcome == CHANGES else None
+        before = wait_for_drawing(session, "the drawing to settle") if outcome == CHANGES else None
         mark = session.maps.count()
         session.menu(keys[0], *keys[1:])
         if outcome == DISABLED:
@@ -152,7 +166,7 @@ class MenuTest(SessionTest):
                 session.still_answers()
             elif outcome in (ACTS, CHANGES):
                 if outcome == CHANGES:
-                    wait_for(lambda: drawing_digest(session) != before, WINDOW_WAIT, "the drawing to change")
+                    wait_for_drawing(session, "the drawing to change", lambda now: now != before)
                 session.still_answers()
                 self.assertEqual(session.dialogs(), [], "the item opened a window or a message")
             else:
@@ -179,11 +193,11 @@ class MenuTest(SessionTest):
 
         # The sequence buttons at the foot's right end: next, then previous.
         x, y, width, height = session.geometry(session.main_window())
-        first = drawing_digest(session)
+        first = wait_for_drawing(session, "the drawing to settle")
         session.click(x + width - SEQUENCE_NEXT[0], y + height - SEQUENCE_NEXT[1])
-        wait_for(lambda: drawing_digest(session) != first, WINDOW_WAIT, "the next sequence's drawing")
+        wait_for_drawing(session, "the next sequence's drawing", lambda now: now != first)
         session.click(x + width - SEQUENCE_PRIOR[0], y + height - SEQUENCE_PRIOR[1])
-        wait_for(lambda: drawing_digest(session) == first, WINDOW_WAIT, "the first sequence's drawing again")
+        wait_for_drawing(session, "the first sequence's drawing again", lambda now: now == first)
         session.exit()
 
     def test_edit_drawing(self):
