@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QUuid>
 #include <csignal>
 
@@ -29,6 +30,11 @@ QStringList ScriptedMessages::texts() const
     for (const MessageRecord& r : shown_)
         out.append(r.text);
     return out;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int ms)
+{
+    return QTest::qWaitFor(condition, ms);
 }
 
 QString TestHomeDir()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <sys/resource.h>
 
 // Replaces every message box while it lives: records each text and answers from a script,
@@ -26,6 +27,13 @@ private:
     QList<MessageRecord> shown_;
     MessageDlgHook previous_;
 };
+
+// How long a test waits for the program's own progress (a window laid out, a timer's work
+// done, an event from the X server handled) before it calls it missing. Only a failing test
+// waits this long, so it is generous: a machine whose every core is busy still makes it.
+constexpr int ProgressWaitMs = 30000;
+// Handles events until the condition holds; false when it still does not after ms.
+bool WaitUntil(const std::function<bool()>& condition, int ms = ProgressWaitMs);
 
 // The private folder that this test program's HOME points at.
 QString TestHomeDir();

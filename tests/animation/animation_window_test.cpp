@@ -23,6 +23,23 @@ namespace {
 
 using AnimationWindowTest = AnimationFixture;
 
+// Whether the window shows its still: it is drawn once the window is laid out, after the
+// moment's pause that lets a resize settle, and after every later layout change again.
+bool StillShown(AnimationWindow& form)
+{
+    return !form.playPicture->picture().isNull() && !form.redrawTimer->isActive();
+}
+
+QImage StillOfSequence(int k)
+{
+    AnimPartTable table;
+    if (!table.FillFromLoadedPlay(CourtChoice::WhereItDiffers))
+        return {};
+    Canvas still = NewAnimationPicture(1.0);
+    DrawAnimationStill(still, table, k, true, 1.0);
+    return still.image().convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
 {
     BuildSamplePlay();
@@ -30,28 +47,31 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
     WriteParam("Speed", "", false, 5);
     WriteParam("Abrush", "", false, 3);
     AnimationWindow form;
-    QImage first, playing, text;
+    QImage first, stopped, text;
     QString plainText;
-    int seqWhilePlaying = 0;
-    QTimer::singleShot(400, &form, [&] {
+    bool stillShown = false, stoppedPlaying = false;
+    int stoppedAt = 0;
+    QTimer::singleShot(0, &form, [&] {
+        stillShown = WaitUntil([&] { return StillShown(form); });
         first = form.playPicture->picture();
         text = form.sequenceText->grab().toImage();
         plainText = form.sequenceText->toPlainText();
         form.playButton->click();
-        QTest::qWait(300);
-        playing = form.playPicture->picture();
-        seqWhilePlaying = form.Player().CurrentSeq;
+        // With "Sketch " on, the animation runs to the still of the next shown sequence and
+        // stops there.
+        stoppedPlaying = WaitUntil([&] { return !form.Player().Playing; });
+        stopped = form.playPicture->picture();
+        stoppedAt = form.Player().CurrentSeq;
         form.speedSpin->setValue(40);
         form.cancelButton->click();
     });
     form.Animate("Sample play");
     EXPECT_EQ(form.playNameLabel->text(), "Sample play");
-    AnimPartTable table;
-    ASSERT_TRUE(table.FillFromLoadedPlay(CourtChoice::WhereItDiffers));
-    Canvas still = NewAnimationPicture(1.0);
-    DrawAnimationStill(still, table, 1, true, 1.0);
-    EXPECT_EQ(first, still.image().convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(playing, first);
+    ASSERT_TRUE(stillShown) << "the window never drew its first still";
+    EXPECT_EQ(first, StillOfSequence(1));
+    EXPECT_TRUE(stoppedPlaying) << "the animation never stopped";
+    EXPECT_EQ(stoppedAt, 2);
+    EXPECT_EQ(stopped, StillOfSequence(2));
     // The explanation of sequence 1 stands beside its still.
     EXPECT_EQ(plainText, "Player 1 runs.");
     bool drawn = false;
@@ -59,7 +79,6 @@ TEST_F(AnimationWindowTest, ShowsTheFirstStillThenPlaysAndKeepsItsSettings)
         for (int x = 0; x < text.width() - 20 && !drawn; ++x)
             drawn = qGray(text.pixel(x, y)) < 64;
     EXPECT_TRUE(drawn);
-    EXPECT_GE(seqWhilePlaying, 2);  // stopped on the still of sequence 2 or beyond
     EXPECT_EQ(ReadParamNumber("Speed"), 40);
     EXPECT_EQ(ReadParamNumber("Abrush"), 3);
 }
@@ -70,23 +89,26 @@ TEST_F(AnimationWindowTest, StrokesOnAStillAndTheFullScreenLayout)
     WriteParam("Abrush", "", false, 9);  // red
     AnimationWindow form;
     QRgb stroke = 0;
-    bool panelShown = false;
+    bool stillShown = false, redrawn = false, panelShown = false;
     double scale = 0;
     QSize pictureSize;
-    QTimer::singleShot(400, &form, [&] {
+    QTimer::singleShot(0, &form, [&] {
+        stillShown = WaitUntil([&] { return StillShown(form); });
         QTest::mousePress(form.playPicture, Qt::LeftButton, {}, QPoint(20, 200));
         QTest::mouseMove(form.playPicture, QPoint(120, 200));
         QTest::mouseRelease(form.playPicture, Qt::LeftButton, {}, QPoint(120, 200));
         stroke = form.playPicture->picture().pixel(70, 200);
         form.resize(1200, 800);
-        QTest::qWait(350);
+        redrawn = WaitUntil([&] { return StillShown(form); });
         panelShown = form.floatingPanel->isVisible();
         scale = form.AnimScale();
         pictureSize = form.playPicture->picture().size();
         form.reject();
     });
     form.Animate("Sample");
+    ASSERT_TRUE(stillShown) << "the window never drew its first still";
     EXPECT_EQ(stroke, qRgb(255, 0, 0));
+    EXPECT_TRUE(redrawn) << "the still was not drawn again after the resize";
     EXPECT_TRUE(panelShown);
     EXPECT_DOUBLE_EQ(scale, (800 - 32) / 465.0);
     EXPECT_EQ(pictureSize, QSize(Round(369 * scale), 768));
@@ -98,7 +120,7 @@ TEST_F(AnimationWindowTest, RefusesPlaysOfMoreThan75Sequences)
         AddPlainSequence(k);
     ScriptedMessages messages;
     AnimationWindow form;
-    QTimer::singleShot(2000, &form, [&] { form.reject(); });  // only if it failed to close itself
+    QTimer::singleShot(ProgressWaitMs, &form, [&] { form.reject(); });  // only if it failed to close itself
     form.Animate("Long");
     EXPECT_EQ(messages.texts(), QStringList{"Unable to animate more than 75 sequences"});
     EXPECT_EQ(form.Player().SequenceCount(), 0);

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -49,10 +48,17 @@ TEST_F(GifExportFormTest, CancelLeavesNoFileBehind)
 {
     BuildSamplePlay();
     GifExportForm form;
-    QTimer::singleShot(60, &form, [&] { form.cancelButton->click(); });
+    // Cancel once the frames of the first sequence are under way, and only once.
+    QObject::connect(
+        form.sequenceProgress, &QProgressBar::valueChanged, &form,
+        [&](int value) {
+            if (value > 0 && form.isVisible())
+                form.cancelButton->click();
+        },
+        Qt::QueuedConnection);
     EXPECT_EQ(form.Export(settings_, "Sample"), mrCancel);
     EXPECT_TRUE(form.Cancelled());
-    EXPECT_GT(form.sequenceProgress->value(), 0);  // cancelled while the frames were being made
+    EXPECT_LT(form.sequenceProgress->value(), form.sequenceProgress->maximum());  // cancelled before the last sequence
     EXPECT_TRUE(FilesLeft().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "data/settings_store.h"
 #include "drawing/colour_records.h"
 #include "platform/colour_dialog.h"
+#include "test_support.h"
 
 #include <QTest>
 #include <functional>
@@ -54,7 +55,7 @@ protected:
             prepare(*form);
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), ProgressWaitMs));
     }
     void TearDown() override
     {

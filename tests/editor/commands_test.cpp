@@ -53,8 +53,10 @@
 
 namespace {
 
-// Closes every modal window that opens while the action runs; gives the class names seen.
-QStringList ModalWindowsOpenedBy(const std::function<void()>& action)
+// Closes every modal window that opens while the action runs, after look (where given) has
+// seen it open; gives the class names seen.
+QStringList ModalWindowsOpenedBy(const std::function<void()>& action,
+                                 const std::function<void(QDialog*)>& look = {})
 {
     QStringList seen;
     QTimer closer;
@@ -62,6 +64,8 @@ QStringList ModalWindowsOpenedBy(const std::function<void()>& action)
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             seen.append(dialog->metaObject()->className());
+            if (look)
+                look(dialog);
             dialog->reject();
         }
     });
@@ -263,10 +267,8 @@ TEST_F(CommandsFixture, ChangeSymbolsTurnsTheFieldsOfEveryDrawingWhenBlackAndWhi
     State().colours.blackAndWhite = false;
     // The symbols window switches to black and white; the command follows with the fields.
     showTab(form_->drawingPage);
-    ModalWindowsOpenedBy([&] {
-        QTimer::singleShot(1, [] { State().colours.blackAndWhite = true; });
-        form_->changeSymbolsAction->trigger();
-    });
+    ModalWindowsOpenedBy([&] { form_->changeSymbolsAction->trigger(); },
+                         [](QDialog*) { State().colours.blackAndWhite = true; });
     // showPlay draws the field and with it sets State().colours.blackAndWhite; the conversion came first.
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(1)), 1);
     EXPECT_EQ(CourtOfDrawing(DrawingOfSequence(2)), 12);
@@ -610,10 +612,8 @@ TEST_F(CommandsFixture, TheClassicPrintGetsTheLogosTwinOfTheSameFolder)
     WriteParam("Logopath", folder + "Team.bmp", true, 0);
     WriteParam("Oldprint", QString(), true, 0);
     QString logoWhilePrinting;
-    ModalWindowsOpenedBy([&] {
-        QTimer::singleShot(1, [&] { logoWhilePrinting = opened_.classicPrintForm->logoFile(); });
-        form_->printAction->trigger();
-    });
+    ModalWindowsOpenedBy([&] { form_->printAction->trigger(); },
+                         [&](QDialog*) { logoWhilePrinting = opened_.classicPrintForm->logoFile(); });
     EXPECT_EQ(logoWhilePrinting, folder + "team256.bmp");
     EXPECT_EQ(LogoPath(), folder + "Team.bmp");
 }

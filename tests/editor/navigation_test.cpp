@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextCursor>
-#include <QTimer>
 #include <unistd.h>
 
 namespace {
@@ -350,9 +349,9 @@ TEST_F(MainWindowFixture, AnimationPlaysTheShownPlayWithoutElementSmoothingAndRe
 
     State().rendering.smoothElements = true;
     bool smoothingWhileShown = true;
-    QTimer::singleShot(50, [&] {
+    answerModal<AnimationWindow>([&](AnimationWindow* shown) {
         smoothingWhileShown = State().rendering.smoothElements;
-        animation.done(0);
+        shown->done(0);
     });
     form_->animationAction->trigger();
     EXPECT_FALSE(smoothingWhileShown);

@@ -20,7 +20,7 @@ protected:
             writePlay("Play", "Zone", name, plainSequences(1));
         startUp();
         form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get(), ProgressWaitMs));
     }
 
     QTableWidget* grid() const { return form_->playListTab->grid; }

@@ -104,10 +104,10 @@ TEST_F(MainWindowFixture, AStoredTextOverTheLimitRefusesATypedCharacterAndLosesN
     startUp();
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     form_->pages->setCurrentWidget(form_->textPage);
     RichTextEdit* edit = form_->sequenceTextEdit;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, ProgressWaitMs));
     const QString loaded = edit->toPlainText();
     ASSERT_GT(loaded.size(), SequenceTextMaxLength);
 

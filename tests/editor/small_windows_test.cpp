@@ -10,20 +10,42 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace {
+
+// A clock that starts when the watched window first shows, as the window's own timers do.
+class ShowClock : public QObject {
+public:
+    explicit ShowClock(QWidget& window) { window.installEventFilter(this); }
+    qint64 elapsed() const { return clock_.isValid() ? clock_.elapsed() : -1; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !clock_.isValid())
+            clock_.start();
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+};
+
+} // namespace
+
 TEST(InfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 {
     InfoNotice notice;
-    QElapsedTimer shown;
-    shown.start();
+    const ShowClock shown(notice);
     QString first;
     QString second;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(0, &notice, [&] {
         first = notice.firstLineLabel->text();
         second = notice.secondLineLabel->text();
     });
     notice.showNotice("Play: Run", "Added to play list");
-    EXPECT_GE(shown.elapsed(), InfoformDisplayMs - 50);
-    EXPECT_LT(shown.elapsed(), 3 * InfoformDisplayMs);
+    // Not before its moment is over, and not another moment later.
+    EXPECT_GE(shown.elapsed(), InfoformDisplayMs);
+    EXPECT_LT(shown.elapsed(), 2 * InfoformDisplayMs);
     EXPECT_EQ(first, "Play: Run");
     EXPECT_EQ(second, "Added to play list");
     EXPECT_EQ(notice.windowTitle(), "Information");
@@ -32,11 +54,16 @@ TEST(InfoNotice, ShowsItsTwoLinesAndClosesItselfAfterAMoment)
 TEST(InfoNotice, OkClosesItEarlier)
 {
     InfoNotice notice;
-    QTimer::singleShot(20, [&] { notice.findChild<QPushButton*>()->click(); });
-    QElapsedTimer shown;
-    shown.start();
-    notice.ShowModal();
-    EXPECT_LT(shown.elapsed(), InfoformDisplayMs / 2);
+    bool momentRunning = false;
+    bool closedByOk = false;
+    QTimer::singleShot(0, &notice, [&] {
+        momentRunning = notice.closeTimer->isActive();
+        notice.findChild<QPushButton*>()->click();
+        closedByOk = !notice.isVisible();
+    });
+    EXPECT_EQ(notice.ShowModal(), QDialog::Accepted);
+    EXPECT_TRUE(momentRunning) << "the notice had closed itself before OK was pressed";
+    EXPECT_TRUE(closedByOk);
 }
 
 TEST(AboutBox, NamesTheProgramAndItsVersion)

@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QFileInfo>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace {
 const QString SampleQuestion = "Do you want to load the sample plays?";
@@ -86,8 +85,8 @@ TEST_F(MainWindowFixture, TheTwentyFifthStartRemindsOfTheBackupAndTheShownPlayIs
     windows.backupWindow = &backup;
     form_->setWindows(windows);
     bool shown = false;
-    QTimer::singleShot(50, [&] {
-        shown = backup.isVisible();
+    answerModal<BackupWindow>([&](BackupWindow* window) {
+        shown = window == &backup;
         // A backup that stopped halfway leaves another play in the tables under the name of
         // the play it meant to finish with.
         ClearSequencesAndParts();

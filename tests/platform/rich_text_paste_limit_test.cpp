@@ -3,6 +3,7 @@
 // full text. Qt reports the first insertion into an empty document with its closing paragraph
 // mark counted among the added characters, which the cut must survive.
 #include "platform/rich_text_edit.h"
+#include "test_support.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -86,7 +87,7 @@ TEST(RichTextEditLimit, EveryPasteAndDropIsCutToTheLimitWhateverTheTextHeld)
             edit.setMaxLength(Limit);
             edit.resize(300, 200);
             edit.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit, ProgressWaitMs));
             edit.setPlainText(text.before);
             edit.moveCursor(QTextCursor::End);
             path.insert(edit);

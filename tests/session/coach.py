@@ -2,7 +2,7 @@
 import os
 import time
 
-from harness import WINDOW_WAIT, SessionError, wait_for
+from harness import WINDOW_WAIT, wait_for, wait_to_see
 from play_files import stored_plays
 from screen import DrawingArea, Picture, palette_cells
 
@@ -41,13 +41,10 @@ class Coach:
     def wait_shows_field(self):
         """Waits until the main window shows a play's field in its drawing area."""
         def shown():
-            try:
-                area = DrawingArea(self.session)
-            except SessionError:
-                return False
+            area = DrawingArea(self.session)
             size = (area.right - area.left) * (area.bottom - area.top)
             return area.field_pixels() > size // 2
-        wait_for(shown, WINDOW_WAIT, "the drawing of a play on the main window")
+        wait_to_see(shown, "the drawing of a play on the main window")
 
     def restart(self):
         self.session.start()
@@ -67,7 +64,7 @@ class Coach:
         """Clicks the tab, then waits until the tab bar shows it chosen."""
         wanted = TABS.index(name)
         self.session.click(*self._window_point((TAB_CENTRES[wanted], TAB_ROW)))
-        wait_for(lambda: self.shown_tab() == wanted, WINDOW_WAIT, f"the {name} tab to show")
+        wait_to_see(lambda: self.shown_tab() == wanted, f"the {name} tab to show")
 
     def shown_tab(self):
         """The tab the tab bar draws as chosen: the brightest of the four."""
@@ -84,7 +81,9 @@ class Coach:
 
     def drop(self, palette, area, x, y):
         """Drags the palette's symbol onto the drawing at (x, y)."""
-        cell = palette_cells(Picture(self.session, self.session.main_window()))[PALETTES.index(palette)]
+        cells = wait_to_see(lambda: palette_cells(Picture(self.session, self.session.main_window())),
+                            "the symbol palettes")
+        cell = cells[PALETTES.index(palette)]
         self.session.drag(self._window_point(cell), area.at(x, y))
         time.sleep(PRESS_PAUSE)
 

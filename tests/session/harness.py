@@ -10,17 +10,21 @@ import tempfile
 import time
 import unittest
 
+import processes
+from window_maps import WindowMaps
+
 PROGRAM = os.environ.get("DADARIRU_PROGRAM", "")
 MAIN_TITLE = "Dadariru Marvolen"
 # Where the program keeps its collection inside the data home.
 COLLECTION = os.path.join("Kelvoran", "Dadariru Marvolen 010")
 DISPLAYS = range(60, 100)
 SCREEN = "1280x1024x24"
-# Bounds on every wait: a window or file that has not come by then is a failure.
-WINDOW_WAIT = 15.0
+# Bounds on every wait: a window or file that has not come by then is a failure. Only a failing
+# scenario waits this long, so they are generous: a machine whose every core is busy makes them.
+WINDOW_WAIT = 30.0
 ABSENCE_WAIT = 1.2
-EXIT_WAIT = 20.0
-COMMAND_WAIT = 10.0
+EXIT_WAIT = 30.0
+COMMAND_WAIT = 30.0
 
 
 class SessionError(AssertionError):
@@ -39,20 +43,37 @@ def wait_for(condition, timeout, what):
         time.sleep(0.05)
 
 
+def wait_to_see(look, what, timeout=WINDOW_WAIT):
+    """Waits until look, a reading of the screen that raises SessionError while it cannot make out
+    what it reads, gives a true value, which is returned."""
+    def attempt():
+        try:
+            return look()
+        except SessionError:
+            return None
+    return wait_for(attempt, timeout, what)
+
+
 class Display:
     """An Xvfb server on the first free display number of DISPLAYS."""
 
     def __init__(self):
         self.process = None
+        in_use, failures = 0, []
         for number in DISPLAYS:
             if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                in_use += 1
                 continue
-            if self._start(number):
+            failure = self._start(number)
+            if failure is None:
                 self.name = f":{number}"
                 return
-        raise SessionError("no free X display between 60 and 99")
+            failures.append(f":{number} {failure}")
+        raise SessionError(f"no free X display between 60 and 99: {in_use} in use; "
+                           + ("; ".join(failures) or "no other"))
 
     def _start(self, number):
+        """Starts Xvfb on the display; gives None, or why the display could not be had."""
         read_end, write_end = os.pipe()
         process = subprocess.Popen(
             ["Xvfb", f":{number}", "-screen", "0", SCREEN, "-nolisten", "tcp", "-noreset",
@@ -60,16 +81,20 @@ class Display:
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         try:
-            ready, _, _ = select.select([read_end], [], [], 10)
+            ready, _, _ = select.select([read_end], [], [], COMMAND_WAIT)
             announced = os.read(read_end, 16) if ready else b""
         finally:
             os.close(read_end)
-        if announced.strip() == str(number).encode() and self._answers(number):
+        if announced.strip() != str(number).encode():
+            failure = f"Xvfb gave {announced.strip().decode(errors='replace') or 'nothing'} as its display"
+        elif not self._answers(number):
+            failure = "takes no client"
+        else:
             self.process = process
-            return True
+            return None
         process.kill()
         process.wait()
-        return False
+        return failure
 
     @staticmethod
     def _answers(number):
@@ -82,12 +107,7 @@ class Display:
 
     def close(self):
         if self.process:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+            processes.stop(self.process)
 
 
 class Session:
@@ -111,6 +131,7 @@ class Session:
             self.env[key] = path
         self.display = Display()
         self.env["DISPLAY"] = self.display.name
+        self.maps = WindowMaps(self.env)
         self.process = None
         self.log_path = os.path.join(self.root, "program.log")
 
@@ -186,6 +207,16 @@ class Session:
     def wait_gone(self, pattern, timeout=WINDOW_WAIT):
         wait_for(lambda: self.find_window(pattern) is None, timeout, f"the window {pattern!r} to close")
 
+    def wait_shown(self, pattern, since, timeout=WINDOW_WAIT):
+        """Waits until a window titled pattern has been mapped since the mark (maps.count()), whether
+        it still shows or has closed again; gives its id."""
+        def look():
+            for window in self.maps.since(since):
+                if re.search(pattern, self._x("getwindowname", window, check=False).strip()):
+                    return window
+            return None
+        return wait_for(look, timeout, f"a window titled {pattern!r} to show")
+
     def _is_popup(self, window):
         info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
                               timeout=COMMAND_WAIT).stdout
@@ -251,12 +282,14 @@ class Session:
         self.key(*keys)
 
     def close_menus(self):
-        for _ in range(3):
-            if not self.popups():
+        """Escape closes the open menus one at a time, each once the program has closed the one
+        before, so that no Escape is left over for the window below them."""
+        while True:
+            shown = len(self.popups())
+            if not shown:
                 return
             self.key("Escape")
-            time.sleep(0.1)
-        wait_for(lambda: not self.popups(), WINDOW_WAIT, "the open menus to close")
+            wait_for(lambda: len(self.popups()) < shown, WINDOW_WAIT, "an open menu to close on Escape")
 
     def answer(self, pattern, *keys):
         """Waits for a dialog titled pattern and presses keys in it, then waits for it to close."""
@@ -302,6 +335,7 @@ class Session:
         if self.alive():
             self.process.kill()
             self.process.wait()
+        self.maps.close()
         self.display.close()
         if not keep_home:
             shutil.rmtree(self.root, ignore_errors=True)

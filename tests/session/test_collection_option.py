@@ -5,7 +5,7 @@ import os
 import unittest
 
 from coach import SAMPLE_PLAYS, Coach
-from harness import SessionTest, wait_for
+from harness import WINDOW_WAIT, SessionTest, wait_for
 from play_files import read_play, store_folder
 
 
@@ -40,7 +40,7 @@ class CollectionOptionTest(SessionTest):
         self.session.type("Warm up")
         self.session.key("Return")
         made = os.path.join(store_folder(other), "Drill_Drills", "Warm up.dat")
-        wait_for(lambda: os.path.exists(made), 15, f"the new play in {other}")
+        wait_for(lambda: os.path.exists(made), WINDOW_WAIT, f"the new play in {other}")
         self.session.exit()
 
         self.assertEqual(snapshot(default_store), before)

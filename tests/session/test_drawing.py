@@ -4,7 +4,7 @@ import unittest
 from collections import Counter
 
 from coach import FIRST_SAMPLE, Coach
-from harness import SessionTest
+from harness import SessionTest, wait_to_see
 from play_files import read_play
 from screen import DrawingArea
 
@@ -22,7 +22,7 @@ class DrawingTest(SessionTest):
         coach.first_start()
         before = read_play(coach.plays()[FIRST_SAMPLE]).sequences[0].objects()
         coach.show_tab("Edit Drawing")
-        area = DrawingArea(self.session)
+        area = wait_to_see(lambda: DrawingArea(self.session), "the drawing's frame")
 
         coach.drop("circle", area, 100, 100)
         coach.drop("triangle", area, 260, 110)

@@ -3,7 +3,7 @@ to the new play window, whose Abort ends the program without writing a play."""
 import unittest
 
 from coach import SAMPLE_PLAYS, Coach
-from harness import SessionTest
+from harness import SessionTest, wait_to_see
 from play_files import plain_text, read_play
 from screen import Picture, is_dark
 
@@ -41,11 +41,12 @@ class FirstStartTest(SessionTest):
             play = read_play(path)
             self.assertEqual((play.type, play.category, play.name), key)
             self.assertTrue(all(plain_text(s.text) for s in play.sequences), f"{path} has a sequence without text")
-        shown = Picture(self.session, self.session.main_window())
         # The four boxes name the play's type, category, name and sequence; the text is shown.
-        self.assertGreater(dark_pixels(shown, navigation_box(shown)),
-                           dark_pixels(empty, navigation_box(empty)) + 400, "the navigation boxes stay empty")
-        self.assertGreater(dark_pixels(shown, text_box(shown)), 200, "the sequence's text is not shown")
+        def named_and_explained():
+            shown = Picture(self.session, self.session.main_window())
+            return (dark_pixels(shown, navigation_box(shown)) > dark_pixels(empty, navigation_box(empty)) + 400
+                    and dark_pixels(shown, text_box(shown)) > 200)
+        wait_to_see(named_and_explained, "the navigation boxes to name the play and its text to show")
         self.session.exit()
 
     def test_no_leads_to_the_new_play_window_whose_abort_ends_the_program(self):

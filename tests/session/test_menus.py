@@ -5,12 +5,13 @@ import hashlib
 import unittest
 
 from coach import Coach
-from harness import ABSENCE_WAIT, SessionError, SessionTest, wait_for
+from harness import ABSENCE_WAIT, WINDOW_WAIT, SessionError, SessionTest, wait_for, wait_to_see
 from screen import DrawingArea
 
 ACTS = "acts"  # no window: the menu closes and the program goes on
 CHANGES = "changes the drawing"
 NOTE = "a note"  # a note that shows for a moment and goes by itself
+NOTE_TITLE = "^Information$"
 DISABLED = "disabled"
 
 # The items of the sample plays' first play, per tab: caption, keys after Alt+letter, outcome
@@ -106,6 +107,20 @@ def drawing_digest(session):
     return hashlib.sha256(DrawingArea(session).pixels()).hexdigest()
 
 
+def wait_for_drawing(session, what, condition=None):
+    """Waits until the drawing has settled, two looks in a row alike, with a digest that meets the
+    condition; gives the digest. A menu or window that has just closed over the drawing leaves
+    its pixels there until the program has drawn that part again."""
+    last = None
+
+    def look():
+        nonlocal last
+        now, before = drawing_digest(session), last
+        last = now
+        return now if now == before and (condition is None or condition(now)) else None
+    return wait_to_see(look, what)
+
+
 class MenuTest(SessionTest):
     def setUp(self):
         super().setUp()
@@ -124,9 +139,15 @@ class MenuTest(SessionTest):
             if not self.session.alive():
                 self.fail(f"the program ended at {tab}: {caption}")
 
+    def note_shows_and_goes(self, since):
+        """The note has shown since the mark (it may be gone already) and goes by itself."""
+        self.session.wait_shown(NOTE_TITLE, since)
+        self.session.wait_gone(NOTE_TITLE)
+
     def check_item(self, keys, outcome):
         session = self.session
-        before = drawing_digest(session) if outcome == CHANGES else None
+        before = wait_for_drawing(session, "the drawing to settle") if outcome == CHANGES else None
+        mark = session.maps.count()
         session.menu(keys[0], *keys[1:])
         if outcome == DISABLED:
             # A disabled item leaves its menu open and opens nothing.
@@ -138,13 +159,14 @@ class MenuTest(SessionTest):
             self.assertEqual(session.dialogs(), [], "a disabled item opened a window")
             session.close_menus()
         else:
-            wait_for(lambda: not session.popups(), 5, "the menu to close: the item did not act, as if disabled")
+            wait_for(lambda: not session.popups(), WINDOW_WAIT,
+                     "the menu to close: the item did not act, as if disabled")
             if outcome == NOTE:
-                wait_for(lambda: not session.dialogs(), 10, "the note to go by itself")
+                self.note_shows_and_goes(mark)
                 session.still_answers()
             elif outcome in (ACTS, CHANGES):
                 if outcome == CHANGES:
-                    wait_for(lambda: drawing_digest(session) != before, 5, "the drawing to change")
+                    wait_for_drawing(session, "the drawing to change", lambda now: now != before)
                 session.still_answers()
                 self.assertEqual(session.dialogs(), [], "the item opened a window or a message")
             else:
@@ -160,21 +182,22 @@ class MenuTest(SessionTest):
         session = self.session
         area = DrawingArea(session)
         session.click(*area.at(100, 100), button=3)
-        wait_for(session.popups, 5, "the Overview's pop-up menu")
+        wait_for(session.popups, WINDOW_WAIT, "the Overview's pop-up menu")
+        mark = session.maps.count()
         session.key("l")  # Add Play to Play List
-        wait_for(lambda: not session.popups(), 5, "the pop-up to close")
-        wait_for(lambda: not session.dialogs(), 10, "the note to go by itself")
+        wait_for(lambda: not session.popups(), WINDOW_WAIT, "the pop-up to close")
+        self.note_shows_and_goes(mark)
         # The play is in the list now: adding it again says so.
         session.menu("l", "l")
         session.close_window("^Information$")
 
         # The sequence buttons at the foot's right end: next, then previous.
         x, y, width, height = session.geometry(session.main_window())
-        first = drawing_digest(session)
+        first = wait_for_drawing(session, "the drawing to settle")
         session.click(x + width - SEQUENCE_NEXT[0], y + height - SEQUENCE_NEXT[1])
-        wait_for(lambda: drawing_digest(session) != first, 5, "the next sequence's drawing")
+        wait_for_drawing(session, "the next sequence's drawing", lambda now: now != first)
         session.click(x + width - SEQUENCE_PRIOR[0], y + height - SEQUENCE_PRIOR[1])
-        wait_for(lambda: drawing_digest(session) == first, 5, "the first sequence's drawing again")
+        wait_for_drawing(session, "the first sequence's drawing again", lambda now: now == first)
         session.exit()
 
     def test_edit_drawing(self):

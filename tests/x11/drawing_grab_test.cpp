@@ -13,7 +13,7 @@ TEST_F(DrawingEditorFixture, ASecondPressSoonOrLateAfterSelectingDragsThePlayer)
 {
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const struct {
         const char* name;
@@ -31,19 +31,18 @@ TEST_F(DrawingEditorFixture, ASecondPressSoonOrLateAfterSelectingDragsThePlayer)
                    0, "A", "Arial", "", "");
         editor().freeSelected();
         form_->showPlay();
-        QString error;
-        const QStringList from = x_input::at(surface(), c.from);
-        ASSERT_TRUE(x_input::xdotool(QStringList{"mousemove"} + from + QStringList{"click", "1"}, &error))
-            << error.toStdString();
-        QTest::qWait(c.pauseMs);
-        // The press and the moves go in one run so that the press keeps its timing.
-        QStringList grab = {"mousedown", "1"};
+        // The selecting click, the press and the moves go in one run so that the press keeps
+        // its timing.
+        QStringList run = QStringList{"mousemove"} + x_input::at(surface(), c.from) + QStringList{"click", "1"};
+        if (c.pauseMs > 0)
+            run += {"sleep", QString::number(c.pauseMs / 1000.0, 'f', 3)};
+        run += {"mousedown", "1"};
         const QPoint half = (c.from + c.to) / 2;
-        grab += QStringList{"mousemove"} + x_input::at(surface(), half);
-        grab += QStringList{"mousemove"} + x_input::at(surface(), c.to);
-        grab += {"mouseup", "1"};
-        ASSERT_TRUE(x_input::xdotool(grab, &error)) << error.toStdString();
-        QTest::qWait(200);
+        run += QStringList{"mousemove"} + x_input::at(surface(), half);
+        run += QStringList{"mousemove"} + x_input::at(surface(), c.to);
+        run += {"mouseup", "1"};
+        QString error;
+        ASSERT_TRUE(x_input::xdotool(run, &error)) << error.toStdString();
         const QPoint moved = corner + c.to - c.from;
         PartFields player;
         ReadPart(drawingNr(), FixturePlayer, player);

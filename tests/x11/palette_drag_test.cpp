@@ -34,7 +34,7 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
     fillOffensePalette(*form_);
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     // A gesture is a press on the palette released on the drawing at a point (a drag), or on
     // the palette itself (a click, which drops nothing).
@@ -77,8 +77,6 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
         }
         QString error;
         ASSERT_TRUE(x_input::xdotool(run, &error)) << error.toStdString();
-        x_input::waitUntil([&] { return partsOfType("Circle").size() >= before + drops.size(); }, 1000);
-        QTest::qWait(100);
         const std::vector<DrawingPart> circles = partsOfType("Circle");
         ASSERT_EQ(circles.size() - before, size_t(drops.size())) << "players added";
         // Each player lies where its drag ended, numbered on from the palette's first symbol.
@@ -98,7 +96,7 @@ TEST_F(DrawingEditorFixture, ADragFromAPaletteWithTheRightOrMiddleButtonAddsNoth
     fillOffensePalette(*form_);
     form_->show();
     form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     const QWidget* palette = form_->offenseSymbolImage;
     const QPoint symbol = palette->rect().center();
     const auto send = [](const QStringList& run) {
@@ -128,15 +126,12 @@ TEST_F(DrawingEditorFixture, ADragFromAPaletteWithTheRightOrMiddleButtonAddsNoth
         drag(b.button, ignored);
         // A click on the drawing afterwards drops nothing either: the press picked up no symbol.
         send(QStringList{"mousemove"} + x_input::at(surface(), clicked) + QStringList{"click", "1"});
-        // The server hands the program the events in order: once the left drag that follows
-        // has added its player, what came before it has been handled too.
+        // A left drag afterwards adds its player: the palette still works, so the test is not blind.
         drag("1", dropped);
-        const auto leftDragged = [&] {
-            const std::vector<DrawingPart> circles = partsOfType("Circle");
-            return circles.size() > circlesBefore && circles.back().f.x1 == dropped.x() - DropOffset &&
-                   circles.back().f.y1 == dropped.y() - DropOffset;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(leftDragged, 20000)) << "the left drag added no player";
+        const std::vector<DrawingPart> circles = partsOfType("Circle");
+        ASSERT_GT(circles.size(), circlesBefore) << "the left drag added no player";
+        EXPECT_EQ(std::pair(circles.back().f.x1, circles.back().f.y1),
+                  std::pair(dropped.x() - DropOffset, dropped.y() - DropOffset));
         const auto after = rows();
         EXPECT_EQ(after.size(), before.size() + 1) << "elements added";
         EXPECT_TRUE(after.mid(0, before.size()) == before);

@@ -34,7 +34,7 @@ protected:
         startUp();
         form_->show();
         form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
         form_->pages->setCurrentWidget(form_->textPage);
     }
 
@@ -51,7 +51,7 @@ protected:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         if (!state.target) {
-            ASSERT_TRUE(x_input::waitUntil([&] {
+            ASSERT_TRUE(WaitUntil([&] {
                 const QMimeData* data = clipboard->mimeData();
                 return !data || data->formats().isEmpty();
             })) << "the clipboard kept an owner";
@@ -60,7 +60,7 @@ protected:
         QString error;
         ASSERT_TRUE(x_input::run("xclip", {"-selection", "clipboard", "-t", state.target, "-i"}, &error, state.content))
             << error.toStdString();
-        ASSERT_TRUE(x_input::waitUntil([&] {
+        ASSERT_TRUE(WaitUntil([&] {
             const QMimeData* data = clipboard->mimeData();
             return data && data->formats().contains(state.seenAs);
         })) << "xclip did not take the clipboard with " << state.target;
@@ -74,7 +74,7 @@ protected:
         text->setPlainText("Start");
         text->moveCursor(QTextCursor::End);
         text->setFocus();
-        ASSERT_TRUE(x_input::waitUntil([&] { return text->hasFocus(); }));
+        ASSERT_TRUE(WaitUntil([&] { return text->hasFocus(); }));
     }
 
     QMenu* textPopup() const { return form_->sequenceTextEdit->findChild<QMenu*>(); }
@@ -126,7 +126,7 @@ TEST_F(TextPaste, EveryPastePathTakesTextOrRichTextAndIgnoresAnythingElse)
                                           x_input::at(text->viewport(), text->viewport()->rect().center()) +
                                           QStringList{"click", "3"}));
              QMenu* popup = textPopup();
-             ASSERT_TRUE(popup && x_input::waitUntil([&] { return popup->isVisible(); }));
+             ASSERT_TRUE(popup && WaitUntil([&] { return popup->isVisible(); }));
              QAction* paste = nullptr;
              for (QAction* item : popup->actions())
                  if (item->text() == "Paste")
@@ -135,7 +135,7 @@ TEST_F(TextPaste, EveryPastePathTakesTextOrRichTextAndIgnoresAnythingElse)
              ASSERT_TRUE(x_input::xdotool(QStringList{"mousemove"} +
                                           x_input::at(popup, popup->actionGeometry(paste).center()) +
                                           QStringList{"click", "1"}));
-             ASSERT_TRUE(x_input::waitUntil([&] { return !popup->isVisible(); }));
+             ASSERT_TRUE(WaitUntil([&] { return !popup->isVisible(); }));
          }},
     };
     for (const auto& state : states) {
@@ -144,7 +144,6 @@ TEST_F(TextPaste, EveryPastePathTakesTextOrRichTextAndIgnoresAnythingElse)
             fillClipboard(state);
             startText();
             path.paste();
-            QTest::qWait(100);
             EXPECT_EQ(text->toPlainText(), state.expectedText);
             QTextCursor last(text->document());
             last.movePosition(QTextCursor::End);
@@ -163,8 +162,8 @@ TEST_F(TextPaste, APasteLongerThanTheLimitIntoAnEmptyTextKeepsTheLimit)
     RichTextEdit* text = form_->sequenceTextEdit;
     text->clear();
     text->setFocus();
-    ASSERT_TRUE(x_input::waitUntil([&] { return text->hasFocus(); }));
+    ASSERT_TRUE(WaitUntil([&] { return text->hasFocus(); }));
     ASSERT_TRUE(x_input::xdotool({"key", "ctrl+v"}));
-    ASSERT_TRUE(x_input::waitUntil([&] { return !text->document()->isEmpty(); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return !text->document()->isEmpty(); }));
     EXPECT_EQ(text->toPlainText().size(), SequenceTextMaxLength);
 }

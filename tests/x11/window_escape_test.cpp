@@ -4,8 +4,8 @@
 #include "data/exchange_writer.h"
 #include "data/play_datasets.h"
 #include "data/settings_store.h"
-#include "drawing/graphics_library_builder.h"
 #include "editor/application.h"
+#include "editor/built_in_graphics.h"
 #include "editor/drawing_editor.h"
 #include "editor/file_dialogs.h"
 #include "editor/main_window_fixture.h"
@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -126,8 +127,7 @@ private:
         if (!x_input::xdotool({"key", "Escape"}, &error))
             failure_ = error;
         escapeSent_ = true;
-        // A window that closes does so at once; one that stays gets the time it would need.
-        x_input::waitUntil([top] { return !top->isVisible(); }, case_.closes ? 2000 : 400);
+        // The program has handled the key by now: a window that closes on it is closed.
         stayedOpen_ = top->isVisible();
         done_ = true;
         if (stayedOpen_)
@@ -135,7 +135,7 @@ private:
         busy_ = false;
     }
 
-    static constexpr int TimeLimitMs = 15000;
+    static constexpr int TimeLimitMs = ProgressWaitMs;
     const EscapeCase& case_;
     QTimer timer_;
     QElapsedTimer clock_;
@@ -213,7 +213,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        RegisterGraphicsLibraryBuilder();
+        builtInGraphics_.emplace();
         // Plays stored again by a command come out byte for byte as they were.
         interface_->clock = +[] { return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); };
         // The program's own set of windows, as the start-up makes them.
@@ -251,7 +251,7 @@ protected:
         SaveKdzFile(conflicting_, {"Play", "Zone", "Run"});
         form_->show();
         form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
     }
 
     static void choose(QComboBox* box, const QString& text)
@@ -360,6 +360,7 @@ protected:
     }
 
     std::unique_ptr<ProgramWindows> windows_;
+    std::optional<BuiltInGraphics> builtInGraphics_;
     QString conflicting_; // a play file of the shown play, outside the collection
 };
 
@@ -496,7 +497,7 @@ TEST_F(WindowEscape, EscapeClosesAsCancelWhereCancelTakesItAndLeavesTheOtherWind
         const qsizetype messages = messages_.shown().size();
         EscapeDriver driver(c);
         c.open();
-        EXPECT_TRUE(x_input::waitUntil([&] { return driver.finished(); }, 30000)) << "windows left open";
+        EXPECT_TRUE(WaitUntil([&] { return driver.finished(); })) << "windows left open";
         EXPECT_EQ(driver.failure().toStdString(), "");
         EXPECT_TRUE(driver.escapeSent());
         EXPECT_EQ(driver.stayedOpen(), !c.closes);
@@ -513,7 +514,7 @@ TEST_F(WindowEscape, TheAddPlayWindowOfAnEmptyCollectionStaysOpenOnEscape)
     const EscapeCase forced{"NewPlayDialog", "the start-up of an empty collection", nullptr, {}, {}, {}, false};
     EscapeDriver driver(forced);
     form_->FormActivate();
-    EXPECT_TRUE(x_input::waitUntil([&] { return driver.finished(); }, 30000)) << "windows left open";
+    EXPECT_TRUE(WaitUntil([&] { return driver.finished(); })) << "windows left open";
     EXPECT_EQ(driver.failure().toStdString(), "");
     EXPECT_TRUE(driver.escapeSent());
     EXPECT_TRUE(driver.stayedOpen());
