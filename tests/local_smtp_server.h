@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace local_smtp {
@@ -35,6 +36,17 @@ inline qint64 MonotonicNs()
 // watch count whole milliseconds, and CLOCK_MONOTONIC_RAW differs from CLOCK_MONOTONIC by NTP's
 // slewing, at most 0.05 %. Far below the second by which a wrong limit would miss.
 constexpr qint64 ClockToleranceNs = 20000000;
+
+// A send that a limit of limitSeconds ended, reported at reportedNs, where the client's count
+// toward the limit cannot have started before sinceNs: reported not before the limit, and not
+// only after a second wait as long.
+inline void ExpectReportedAtTheLimit(qint64 sinceNs, qint64 reportedNs, int limitSeconds)
+{
+    const qint64 limitNs = qint64(limitSeconds) * 1000000000;
+    const qint64 afterNs = reportedNs - sinceNs;
+    EXPECT_GE(afterNs, limitNs - ClockToleranceNs) << afterNs / 1000000 << " ms";
+    EXPECT_LT(afterNs, 2 * limitNs) << afterNs / 1000000 << " ms";
+}
 
 inline QString python()
 {

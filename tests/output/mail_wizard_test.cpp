@@ -430,12 +430,10 @@ TEST_F(MailWizardTest, ServerThatFallsSilentIsReportedWithinTheLimitItNamesAndWh
         // (tests/platform/mail_test.cpp), which says why the bounds hold on a busy machine. The
         // connect limit counts from the click, before the send starts: the play file written
         // and the mail composed in between are part of what load may add, within the 2 s.
-        const qint64 limitNs = qint64(c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds) * 1000000000;
         const qint64 sinceNs = c.limit == Connect ? clickNs : server.silentSinceNs();
         ASSERT_GE(sinceNs, clickNs) << "the server did not say when it fell silent";
-        const qint64 afterNs = reportedNs - sinceNs;
-        EXPECT_GE(afterNs, limitNs - local_smtp::ClockToleranceNs) << afterNs / 1000000 << " ms";
-        EXPECT_LT(afterNs, 2 * limitNs) << afterNs / 1000000 << " ms";
+        local_smtp::ExpectReportedAtTheLimit(sinceNs, reportedNs,
+                                             c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds);
     }
 }
 

@@ -263,12 +263,10 @@ TEST_F(SmtpTest, SilentAndHostileServersEndTheSendWithTheirReasonWithinTheLimitI
         // (the time from since to its own start: one reply over the loopback, or the start of
         // the transfer; the watch's tenth of a second; being scheduled late), and passes while
         // that stays under the limit: 2 s for the connect limit, 3 s for the silence limit.
-        const qint64 limitNs = qint64(c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds) * 1000000000;
         const qint64 sinceNs = c.limit == Connect ? sendStartNs : s.silentSinceNs();
         ASSERT_GE(sinceNs, sendStartNs) << "the server did not say when it fell silent";
-        const qint64 afterNs = reportedNs - sinceNs;
-        EXPECT_GE(afterNs, limitNs - local_smtp::ClockToleranceNs) << afterNs / 1000000 << " ms";
-        EXPECT_LT(afterNs, 2 * limitNs) << afterNs / 1000000 << " ms";
+        local_smtp::ExpectReportedAtTheLimit(sinceNs, reportedNs,
+                                             c.limit == Connect ? limits.connectSeconds : limits.silenceSeconds);
     }
 }
 
