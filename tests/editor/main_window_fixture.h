@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <QFile>
@@ -157,6 +158,14 @@ protected:
         });
         firstPlay.start();
         form_->FormActivate();
+    }
+
+    // Shows the main window and waits until it is the active one, as it is for a coach at work.
+    [[nodiscard]] bool showActive()
+    {
+        form_->show();
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs);
     }
 
     // Runs answer on the next modal window of kind Window as soon as it shows; answer must

@@ -102,12 +102,10 @@ TEST_F(MainWindowFixture, AStoredTextOverTheLimitRefusesATypedCharacterAndLosesN
     sequences[0].text = written;
     writePlay("Play", "Zone", "Long", sequences);
     startUp();
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+    ASSERT_TRUE(showActive());
     form_->pages->setCurrentWidget(form_->textPage);
     RichTextEdit* edit = form_->sequenceTextEdit;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, ProgressWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus(); }));
     const QString loaded = edit->toPlainText();
     ASSERT_GT(loaded.size(), SequenceTextMaxLength);
 

@@ -48,11 +48,18 @@ MailMessage sampleMessage(const QString& dir)
     return m;
 }
 
-void sendTo(const local_smtp::Server& s, SmtpServer server, const MailMessage& m)
+// Sends mail, the message m composed beforehand, to the local server s: for a test that times
+// the send alone.
+void sendComposed(const local_smtp::Server& s, const MailMessage& m, const QByteArray& mail, SmtpServer server = {})
 {
     server.host = "127.0.0.1";
     server.port = s.port();
-    SendSmtpMail(server, m.senderAddress, m.to + m.cc, ComposeMail(m));
+    SendSmtpMail(server, m.senderAddress, m.to + m.cc, mail);
+}
+
+void sendTo(const local_smtp::Server& s, const SmtpServer& server, const MailMessage& m)
+{
+    sendComposed(s, m, ComposeMail(m), server);
 }
 
 class SmtpTest : public ::testing::Test {
@@ -221,14 +228,13 @@ TEST_F(SmtpTest, SilentAndHostileServersEndTheSendWithTheirReasonWithinTheLimitI
         SCOPED_TRACE(c.options.join(' ').toStdString());
         local_smtp::Server s(c.options);
         ASSERT_GT(s.port(), 0);
-        SmtpServer server{"127.0.0.1", s.port(), "", ""};
         // Composed before the clock starts: the limits count from the connection on.
         const QByteArray& mail = c.largeAttachment ? largeMail : smallMail;
         QString error;
         const qint64 sendStartNs = local_smtp::MonotonicNs();
         qint64 reportedNs = 0;
         try {
-            SendSmtpMail(server, small.senderAddress, small.to + small.cc, mail);
+            sendComposed(s, small, mail);
         } catch (const MailError& e) {
             reportedNs = local_smtp::MonotonicNs();
             error = e.message();
@@ -282,14 +288,13 @@ TEST_F(SmtpTest, ServerThatAnswersEveryCommandSlowlyGetsTheMailThoughAllTheRepli
     constexpr qint64 DelayNs = 800000000;
     local_smtp::Server s({"--slow", "0.8"});
     ASSERT_GT(s.port(), 0);
-    SmtpServer server{"127.0.0.1", s.port(), "", ""};
     const MailMessage m = sampleMessage(MakeTestDir("mail-slow"));
     const QByteArray mail = ComposeMail(m);
     const QStringList recipients = m.to + m.cc;
     QString error;
     const qint64 startNs = local_smtp::MonotonicNs();
     try {
-        SendSmtpMail(server, m.senderAddress, recipients, mail);
+        sendComposed(s, m, mail);
     } catch (const MailError& e) {
         error = e.message();
     }

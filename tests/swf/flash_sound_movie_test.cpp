@@ -2,6 +2,7 @@
 // sounds defined and started, video pictures written at each frame before the sound's block,
 // and sound files the movie cannot take. Every movie is read back tag by tag.
 #include "flash_test_movie.h"
+#include "sound_block_checks.h"
 #include "sound_test_files.h"
 #include "swf/flash_shape.h"
 #include "swf/flash_sound.h"
@@ -73,29 +74,23 @@ std::vector<Mp3StreamBlock> Mp3StreamBlocks(const WalkedMovie& m)
     return blocks;
 }
 
-// Each block holds whole MP3 frames of the sound and starts SeekSamples before its movie frame,
-// which starts at sample i x rate / frame rate (rounded down); together they hold every sample.
-// Returns every frame streamed, in order.
+// The blocks as the movie holds them meet the checks of the blocks the sound is planned into,
+// and each starts with a frame. Returns every frame streamed, in order.
 QByteArray ExpectBlocksMeetTheirMovieFrames(const std::vector<Mp3StreamBlock>& blocks, const SoundData& sound,
                                             int framesPerSecond)
 {
-    const int samplesPerMp3Frame = sound.SamplesPerFrame;
-    int samples = 0;
+    std::vector<SoundBlockPlan> plans;
     QByteArray streamed;
     for (size_t i = 0; i < blocks.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "block " << i);
         const Mp3StreamBlock& b = blocks[i];
-        EXPECT_EQ(samples + b.seekSamples, int64_t(i) * sound.SampleRate / framesPerSecond);
-        EXPECT_LT(b.seekSamples, samplesPerMp3Frame);
-        EXPECT_EQ(b.sampleCount % samplesPerMp3Frame, 0);
-        EXPECT_EQ(b.frames.isEmpty(), b.sampleCount == 0);
+        EXPECT_EQ(b.frames.isEmpty(), b.sampleCount == 0) << "block " << i;
         if (!b.frames.isEmpty()) {
-            EXPECT_EQ(uint8_t(b.frames[0]), 0xFF) << "the block does not start with a frame";
+            EXPECT_EQ(uint8_t(b.frames[0]), 0xFF) << "block " << i << " does not start with a frame";
         }
-        samples += b.sampleCount;
+        plans.push_back({int(streamed.size()), int(b.frames.size()), uint16_t(b.sampleCount), uint16_t(b.seekSamples)});
         streamed += b.frames;
     }
-    EXPECT_EQ(samples, int64_t(sound.SampleCount));
+    ExpectBlocksCoverTheSound(sound, FrameRateWord(framesPerSecond), plans);
     return streamed;
 }
 

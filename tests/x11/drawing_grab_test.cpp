@@ -11,9 +11,7 @@ constexpr int FixturePlayer = 2; // the "Circle" at (110, 120)
 
 TEST_F(DrawingEditorFixture, ASecondPressSoonOrLateAfterSelectingDragsThePlayer)
 {
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+    ASSERT_TRUE(showActive());
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const struct {
         const char* name;

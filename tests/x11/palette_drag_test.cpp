@@ -32,9 +32,7 @@ void fillOffensePalette(MainWindow& form)
 TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
 {
     fillOffensePalette(*form_);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+    ASSERT_TRUE(showActive());
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     // A gesture is a press on the palette released on the drawing at a point (a drag), or on
     // the palette itself (a click, which drops nothing).
@@ -94,9 +92,7 @@ TEST_F(DrawingEditorFixture, EveryQuickPressOnAPalettePicksUpItsSymbol)
 TEST_F(DrawingEditorFixture, ADragFromAPaletteWithTheRightOrMiddleButtonAddsNothing)
 {
     fillOffensePalette(*form_);
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+    ASSERT_TRUE(showActive());
     const QWidget* palette = form_->offenseSymbolImage;
     const QPoint symbol = palette->rect().center();
     const auto send = [](const QStringList& run) {

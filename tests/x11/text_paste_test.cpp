@@ -32,9 +32,7 @@ protected:
         MainWindowFixture::SetUp();
         writePlay("Play", "Zone", "Run", plainSequences(2));
         startUp();
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+        ASSERT_TRUE(showActive());
         form_->pages->setCurrentWidget(form_->textPage);
     }
 

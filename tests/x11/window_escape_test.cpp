@@ -249,9 +249,7 @@ protected:
         form_->showPlay();
         conflicting_ = MakeTestDir("elsewhere") + "/run.kdz";
         SaveKdzFile(conflicting_, {"Play", "Zone", "Run"});
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get(), ProgressWaitMs));
+        ASSERT_TRUE(showActive());
     }
 
     static void choose(QComboBox* box, const QString& text)
